@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "girdex1/attr_types.h"
+#include "girdex1/services.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
 #include "joints/base/linked_joints.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "commands/element_commands.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/services.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
@@ -13,8 +15,6 @@
 #include "joints/butt/joint_unit.h"
 #include "joints/simple/simple_unit.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace {
 

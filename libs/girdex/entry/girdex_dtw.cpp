@@ -5,9 +5,9 @@
 #include "base/dispatcher.h"
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/services.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
-#include "module/services.h"
 
 
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
 #include "joints/butt/butt_block.h"
 #include "joints/butt/butt_geometry.h"
@@ -18,7 +19,6 @@
 #include "joints/spider/spider_geometry.h"
 #include "joints/base/unit_block.h"
 #include "members/profile_block.h"
-#include "records/records.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
 #include "members/profile_block.h"
-#include "records/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ProfileStruct block{};

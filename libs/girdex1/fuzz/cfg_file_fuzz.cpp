@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "config/cfg_file.h"
+#include "girdex1/cfg_file.h"
 #include "ui/driver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,10 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
 #include "dbf/spec_to_dbf.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/lattice_command.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/view_params.h"
@@ -14,11 +16,9 @@
 #include "documents/detailing.h"
 #include "joints/delete_joint.h"
 #include "joints/unit_factory.h"
-#include "lattice/lattice_command.h"
 #include "lists/lists.h"
 #include "members/member_commands.h"
 #include "replace/change_profile_dialog.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "base/ids.h"
-#include "module/services.h"
+#include "girdex1/services.h"
 
 namespace girdex {
 

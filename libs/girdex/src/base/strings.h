@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "module/string_module.h"
+#include "girdex1/string_module.h"
 
 namespace girdex {
 

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "base/ids.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/services.h"
 #include "joints/base/mark_rewrite.h"
 #include "base/strings.h"
 #include "commands/element_commands.h"
@@ -18,8 +20,6 @@
 #include "joints/base/marking_lines.h"
 #include "joints/unit_factory.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

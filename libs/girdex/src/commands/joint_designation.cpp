@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "commands/element_commands.h"
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
@@ -13,7 +14,6 @@
 #include "hostapi/record_attributes.h"
 #include "joints/base/joint_attr_row.h"
 #include "joints/unit_factory.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

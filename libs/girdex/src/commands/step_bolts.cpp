@@ -3,13 +3,13 @@
 #include "base/strings.h"
 #include "commands/element_commands.h"
 #include "commands/step_dialog.h"
+#include "girdex1/attr_types.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -6,7 +6,9 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "hostapi/draw.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
@@ -14,8 +16,6 @@
 #include "hostapi/validators.h"
 #include "joints/base/joint_dialog.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 #include "ui/message_map.h"
 
 namespace girdex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 #include "hostapi/types.h"
 #include "joints/base/marking_lines.h"
 #include "ui/button.h"

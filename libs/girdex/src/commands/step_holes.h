@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
-#include "records/records.h"
 
 // The step bolts of a member read back as holes (its detail view's second flange).
 namespace girdex {

@@ -6,8 +6,10 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
 #include "control/control_dialogs.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"
@@ -22,8 +24,6 @@
 #include "members/profile_block.h"
 #include "members/profile_tables.h"
 #include "members/stability.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 #include "progress/gauge.h"
 
 namespace girdex {

@@ -1,9 +1,9 @@
 #include "control/control_dialogs.h"
 
-#include "config/cfg_file.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "hostapi/objects.h"
-#include "module/services.h"
 #include "ui/button.h"
 #include "ui/message_map.h"
 

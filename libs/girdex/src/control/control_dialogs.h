@@ -3,7 +3,7 @@
 #include <string>
 
 #include "control/error_list.h"
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 #include "ui/checkbox.h"
 #include "ui/listbox.h"
 #include "ui/owl/dialog.h"

@@ -8,8 +8,8 @@
 
 #include "base/strings.h"
 #include "dialogs/dialog_ids.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/profile_dialog.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"

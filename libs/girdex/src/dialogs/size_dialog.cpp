@@ -6,8 +6,8 @@
 
 #include "base/strings.h"
 #include "dialogs/dialog_ids.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/profile_dialog.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/messages.h"
 #include "members/profile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 #include "members/profile_tables.h"
 #include "ui/owl/controls.h"
 #include "ui/panel.h"

@@ -2,9 +2,9 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
-#include "dialogs/dialog_kit.h"
-#include "module/services.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "ui/message_map.h"
 
 namespace girdex {

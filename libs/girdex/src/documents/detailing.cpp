@@ -8,7 +8,6 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "commands/step_holes.h"
-#include "config/cfg_file.h"
 #include "documents/detail_dialogs.h"
 #include "documents/detail_document.h"
 #include "documents/dimension_kit.h"
@@ -16,6 +15,9 @@
 #include "documents/profile_view.h"
 #include "documents/sheet_layout.h"
 #include "documents/stamp.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "holes/hole_symbol.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
@@ -34,8 +36,6 @@
 #include "members/profile.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 #include "progress/gauge.h"
 
 namespace girdex {

@@ -1,7 +1,7 @@
 #include "documents/doc_names.h"
 
-#include "config/cfg_file.h"
-#include "module/services.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 
 namespace girdex {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/requests.h"
-#include "records/records.h"
 
 // The holes, cut-out stretches and working ends a member gets from the requests on its lines. Pure
 // geometry: the host reads the requests and draws the result.

@@ -8,6 +8,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
@@ -15,7 +16,6 @@
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -3,15 +3,15 @@
 #include <charconv>
 #include <cstdio>
 
-#include "config/cfg_file.h"
 #include "documents/detail_document.h"
 #include "documents/doc_names.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/records.h"
 #include "hostapi/specification.h"
 #include "members/profile_block.h"
-#include "module/services.h"
 #include "platform/codepage.h"
 
 namespace girdex {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "joints/base/bolt_table.h"
-#include "records/records.h"
 
 // The rows of the three bill-of-materials lists and how equal rows merge. Rows keep the order in
 // which they were first met.

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "base/ids.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/macro_edit.h"
@@ -17,8 +19,6 @@
 #include "joints/unit_factory.h"
 #include "lists/list_document.h"
 #include "members/profile.h"
-#include "module/services.h"
-#include "module/attr_types.h"
 #include "platform/paths.h"
 #include "progress/gauge.h"
 

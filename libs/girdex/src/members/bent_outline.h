@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
-#include "records/records.h"
 
 // The outline of a member bent along a polyline marking line.
 namespace girdex {

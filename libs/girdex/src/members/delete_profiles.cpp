@@ -4,6 +4,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
@@ -12,7 +13,6 @@
 #include "members/member_commands.h"
 #include "members/profile.h"
 #include "members/mark_text.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_reads.h"
@@ -10,7 +11,6 @@
 #include "hostapi/record_attributes.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

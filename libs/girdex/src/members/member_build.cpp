@@ -7,8 +7,10 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "commands/element_commands.h"
-#include "config/cfg_file.h"
 #include "dialogs/profile_dialog.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -28,8 +30,6 @@
 #include "members/profile_block.h"
 #include "members/profile_tables.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

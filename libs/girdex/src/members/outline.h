@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
-#include "records/records.h"
 
 // The outline of a member on a straight marking line, in the member's own frame: x along the member
 // from the frame's origin, y to the left, the marking line at y = 0.

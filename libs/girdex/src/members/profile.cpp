@@ -8,7 +8,9 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
@@ -23,8 +25,6 @@
 #include "members/outline.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

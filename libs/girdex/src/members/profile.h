@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
 #include "members/outline.h"
 #include "hostapi/types.h"
-#include "records/records.h"
 
 // A steel member read from the document: its marking line, its macro object with the parameter
 // block, its extra marking lines and the requests on them. The member owns its lists, never the

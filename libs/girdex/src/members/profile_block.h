@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The member's parameter block as read from a macro object: outside input.
 namespace girdex {

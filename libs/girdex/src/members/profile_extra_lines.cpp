@@ -1,6 +1,7 @@
 // The member's extra marking lines: segments or polylines parallel to its marking line.
 #include <cmath>
 
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_picking.h"
@@ -10,7 +11,6 @@
 #include "members/member_attrs.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

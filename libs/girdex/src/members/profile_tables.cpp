@@ -5,12 +5,12 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/services.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/messages.h"
 #include "hostapi/tables.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

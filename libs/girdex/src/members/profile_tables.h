@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "girdex1/records.h"
 #include "hostapi/types.h"
-#include "records/records.h"
 
 // The profile tables (8510.loa, 19772.loa, 8239.loa: host text tables) and the lookup of a member's
 // row in them.

@@ -2,6 +2,7 @@
 // each into a new macro object, with the progress window.
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/macro_edit.h"
@@ -10,7 +11,6 @@
 #include "hostapi/record_attributes.h"
 #include "members/member_commands.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
 #include "progress/gauge.h"
 
 namespace girdex {

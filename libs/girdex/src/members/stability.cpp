@@ -6,8 +6,8 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/services.h"
 #include "hostapi/tables.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

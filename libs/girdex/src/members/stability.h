@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The member's free length between the holes of its joints and its stability check.
 namespace girdex {

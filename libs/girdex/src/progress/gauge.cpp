@@ -4,7 +4,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/attributes.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"

@@ -1,7 +1,8 @@
 #include "replace/change_profile_dialog.h"
 
-#include "dialogs/dialog_kit.h"
 #include "dialogs/profile_dialog.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/attributes.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"
@@ -9,7 +10,6 @@
 #include "hostapi/record_attributes.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
-#include "module/attr_types.h"
 #include "progress/gauge.h"
 #include "ui/message_map.h"
 

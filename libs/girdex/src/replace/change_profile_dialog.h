@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 #include "replace/profile_types.h"
 #include "ui/button.h"
 #include "ui/listbox.h"

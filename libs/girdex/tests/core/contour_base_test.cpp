@@ -4,13 +4,13 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/record_shapes.h"
 #include "joints/contour/intermediate_unit.h"
-#include "records/records.h"
 
 namespace girdex::testing {
 namespace {

@@ -5,11 +5,11 @@
 #include <fstream>
 
 #include "base/ids.h"
+#include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
 #include "platform/run_folders.h"
-#include "records/records.h"
 
 namespace girdex::testing {
 namespace {

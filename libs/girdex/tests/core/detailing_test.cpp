@@ -12,6 +12,7 @@
 #include "documents/detailing.h"
 #include "documents/profile_view.h"
 #include "documents/sheet_layout.h"
+#include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "member_blocks.h"
 #include "members/profile.h"
@@ -19,7 +20,6 @@
 #include "hostapi/open_documents.h"
 #include "hostapi/record_attributes.h"
 #include "platform/paths.h"
-#include "records/records.h"
 
 namespace girdex::testing {
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ids.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 #include "girdex_fixture.h"
 #include "joints/base/error_dialog.h"
 #include "joints/base/joint_errors.h"

@@ -7,14 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "host/testing/library_run.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "libkit/testing/host_test.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 #include "ui/driver.h"
 
 namespace girdex::testing {

@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "base/ids.h"
+#include "girdex1/attr_types.h"
 #include "joints/base/bolt_choice.h"
 #include "joints/base/designation.h"
 #include "joints/base/edge_distance.h"
 #include "joints/base/joint_errors.h"
 #include "joints/base/linked_joints.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace {

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "girdex1/records.h"
 #include "holes/requests.h"
-#include "records/records.h"
 
 // Small member blocks and request rows the tests write.
 namespace girdex::testing {

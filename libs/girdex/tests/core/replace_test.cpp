@@ -2,12 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "base/ids.h"
+#include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "records/records.h"
 #include "replace/change_profile_dialog.h"
 #include "replace/profile_types.h"
 

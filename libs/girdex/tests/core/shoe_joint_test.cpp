@@ -10,6 +10,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "contour_joints.h"
+#include "girdex1/cfg_file.h"
 #include "host/macro_editing.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"

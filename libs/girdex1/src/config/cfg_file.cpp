@@ -1,9 +1,9 @@
-#include "config/cfg_file.h"
+#include "girdex1/cfg_file.h"
 
 #include <cstring>
 
+#include "girdex1/services.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <vector>
 
-#include "config/cfg_file.h"
 #include "config/cfg_ranges.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 #include "hostapi/types.h"
 #include "libkit/byte_stream.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/grid_params.h"
-#include "records/records.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/records.h"
 
 // Values read from girdex.cfg are outside input: a block passes the ranges its dialogs accept before
 // it replaces a default, so a damaged file never reaches a drawing. Each check also ends the texts

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "config/cfg_file.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/codepage.h"
 #include "ui/message_map.h"
 

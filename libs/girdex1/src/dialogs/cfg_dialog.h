@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "dialogs/lbase_dialog.h"
-#include "records/records.h"
+#include "girdex1/lbase_dialog.h"
+#include "girdex1/records.h"
 #include "ui/owl/controls.h"
 
 namespace girdex1 {

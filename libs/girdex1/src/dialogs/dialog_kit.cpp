@@ -1,4 +1,4 @@
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 
 #include "module/resource_ids.h"
 #include "platform/numtext.h"

@@ -1,11 +1,11 @@
 #include "dialogs/grid_dialog.h"
 
 #include "config/cfg_ranges.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "hostapi/validators.h"
 #include "lattice/grid.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/numtext.h"
 #include "ui/message_map.h"
 

@@ -1,11 +1,11 @@
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 
-#include "config/cfg_file.h"
 #include "dialogs/zoom_dialog.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/host.h"
 #include "hostapi/lang_window.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/paths.h"
 
 namespace girdex1 {

@@ -1,11 +1,11 @@
 // Dialog 503 "Параметры сегмента", kind E.
 #include "config/cfg_ranges.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/dialog_kit.h"
+#include "girdex1/services.h"
 #include "hostapi/validators.h"
 #include "lattice/segment.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "ui/message_map.h"
 
 namespace girdex1 {

@@ -1,7 +1,7 @@
 // Dialog 505 "Параметры сегмента", kind C.
 #include "config/cfg_ranges.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/geometry.h"
 #include "hostapi/validators.h"
 #include "lattice/grid.h"

@@ -1,7 +1,7 @@
 // Dialog 506 "Параметры сегмента", kind D.
 #include "config/cfg_ranges.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "lattice/segment.h"
 #include "module/resource_ids.h"

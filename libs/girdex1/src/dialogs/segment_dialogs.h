@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "dialogs/lbase_dialog.h"
-#include "girdex/sarray.h"
+#include "girdex1/lbase_dialog.h"
+#include "girdex1/sarray.h"
 #include "ui/owl/controls.h"
 #include "ui/updating.h"
 

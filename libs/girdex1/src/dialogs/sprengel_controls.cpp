@@ -1,6 +1,6 @@
 #include "config/cfg_ranges.h"
-#include "dialogs/dialog_kit.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "module/resource_ids.h"
 #include "platform/numtext.h"

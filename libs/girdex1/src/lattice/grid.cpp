@@ -3,15 +3,16 @@
 #include <cmath>
 #include <memory>
 
-#include "config/grid_params.h"
 #include "dialogs/grid_dialog.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/lattice_command.h"
+#include "girdex1/services.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
-#include "lattice/lattice_command.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/numtext.h"
 
 namespace girdex1 {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "girdex/parray.h"
+#include "girdex1/parray.h"
 #include "hostapi/types.h"
 #include "lattice/segment.h"
 

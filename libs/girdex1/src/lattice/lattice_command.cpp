@@ -1,11 +1,11 @@
-#include "lattice/lattice_command.h"
+#include "girdex1/lattice_command.h"
 
+#include "girdex1/services.h"
 #include "hostapi/boundary.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "lattice/grid.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 
 namespace girdex1 {
 

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "config/grid_params.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/services.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/number_prompt.h"
 #include "hostapi/objects.h"
 #include "lattice/grid.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 
 namespace girdex1 {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "girdex/sarray.h"
+#include "girdex1/sarray.h"
 #include "hostapi/types.h"
 #include "ui/owl/dialog.h"
 

@@ -1,11 +1,12 @@
 // Kinds B (one brace) and C (a gusset).
 #include <cmath>
 
-#include "config/grid_params.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/services.h"
 #include "hostapi/geometry.h"
 #include "lattice/grid.h"
-#include "module/services.h"
 
 namespace girdex1 {
 

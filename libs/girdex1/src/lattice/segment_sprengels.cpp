@@ -2,11 +2,12 @@
 // nodes on the leg to the brace.
 #include <cmath>
 
-#include "config/grid_params.h"
 #include "dialogs/segment_dialogs.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/services.h"
 #include "hostapi/geometry.h"
 #include "lattice/grid.h"
-#include "module/services.h"
 
 namespace girdex1 {
 namespace {

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "module/services.h"
+#include "girdex1/services.h"
 #include "platform/clock.h"
 
 namespace girdex1 {

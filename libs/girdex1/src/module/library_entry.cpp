@@ -1,11 +1,11 @@
 // Girdex1 as an application library of its own: one command, the lattice scheme.
 #include <string>
 
+#include "girdex1/lattice_command.h"
+#include "girdex1/services.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
-#include "lattice/lattice_command.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 
 namespace {
 

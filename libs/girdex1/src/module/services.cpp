@@ -1,6 +1,5 @@
-#include "module/services.h"
+#include "girdex1/services.h"
 
-#include "config/cfg_file.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "module/resource_ids.h"
@@ -66,13 +65,3 @@ bool _GetDirectoryName(std::string& out, int /*owner*/) {
   out = folder;
   return true;
 }
-
-CfgFile* _CFG() { return &CfgFile::cfgFile; }
-
-void READCFGFILE() { CfgFile::cfgFile.ReadCfgFile(); }
-
-int WRITECFGFILE() { return CfgFile::cfgFile.WriteCfgFile(); }
-
-void GETGRIDPARAM(int kind, void* record) { CfgFile::cfgFile.GetGridParam(record, kind); }
-
-void SETGRIDPARAM(int kind, const void* record) { CfgFile::cfgFile.SetGridParam(record, kind); }

@@ -1,8 +1,8 @@
 // Girdex1's string table.
 #include <map>
 
+#include "girdex1/string_module.h"
 #include "module/resource_ids.h"
-#include "module/string_module.h"
 
 namespace girdex1 {
 

@@ -5,15 +5,15 @@
 #include <cstring>
 #include <string>
 
-#include "config/cfg_file.h"
 #include "dialogs/cfg_dialog.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/messages.h"
 #include "module/resource_ids.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace {
 

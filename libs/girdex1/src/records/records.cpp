@@ -1,10 +1,10 @@
-#include "records/records.h"
+#include "girdex1/records.h"
 
 #include <cstddef>
 #include <cstring>
 
+#include "girdex1/services.h"
 #include "module/resource_ids.h"
-#include "module/services.h"
 #include "platform/codepage.h"
 
 namespace girdex1 {

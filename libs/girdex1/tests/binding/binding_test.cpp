@@ -2,8 +2,8 @@
 // one configuration object.
 #include <gtest/gtest.h>
 
-#include "config/cfg_file.h"
-#include "module/services.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "platform/module.h"
 
 namespace {

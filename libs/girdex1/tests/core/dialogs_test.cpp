@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/dialog_kit.h"
 #include "dialogs/grid_dialog.h"
 #include "dialogs/segment_dialogs.h"
 #include "dialogs/zoom_dialog.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/host.h"
 #include "hostapi/view_zoom.h"
 #include "lattice_fixture.h"

@@ -4,9 +4,9 @@
 #include <ctime>
 #include <string>
 
-#include "config/cfg_file.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "libkit/testing/host_test.h"
-#include "module/services.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 

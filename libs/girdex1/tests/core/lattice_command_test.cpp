@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lattice/lattice_command.h"
+#include "girdex1/lattice_command.h"
 #include "lattice_fixture.h"
 #include "module/resource_ids.h"
 #include "platform/paths.h"

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "girdex1/records.h"
 #include "girdex1_fixture.h"
 #include "platform/codepage.h"
-#include "records/records.h"
 
 namespace girdex1::testing {
 namespace {

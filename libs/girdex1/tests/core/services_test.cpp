@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "girdex1/records.h"
 #include "girdex1_fixture.h"
 #include "host/testing/translations.h"
 #include "hostapi/types.h"
 #include "platform/module.h"
 #include "platform/paths.h"
-#include "records/records.h"
 
 namespace girdex1::testing {
 namespace {

@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/cfg_file.h"
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/lbase_dialog.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -30,8 +32,6 @@
 #include "members/profile.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "hostapi/types.h"
 #include "joints/base/bolt_table.h"
 #include "joints/base/detail_holes.h"
 #include "joints/base/joint_errors.h"
-#include "records/records.h"
 
 #include "ui/owl/dialog.h"
 

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/cfg_file.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/tables.h"
 #include "joints/base/bolt_choice.h"
 #include "members/profile_block.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
+#include "girdex1/services.h"
 #include "holes/hole_symbol.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "joints/base/marking_lines.h"
 #include "members/profile.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "girdex1/records.h"
 #include "holes/hole_layout.h"
 #include "hostapi/types.h"
-#include "records/records.h"
 
 // The members' holes on a joint's detail documents: the members loaded with the holes this joint
 // put on them, and the symbols of those holes drawn onto a plate or along a member.

@@ -3,7 +3,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 #include "joints/base/joint_errors.h"
 #include "ui/message_map.h"
 

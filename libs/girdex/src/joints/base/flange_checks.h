@@ -1,9 +1,9 @@
 #pragma once
 
+#include "girdex1/records.h"
 #include "hostapi/types.h"
 #include "joints/base/joint_errors.h"
 #include "joints/base/marking_lines.h"
-#include "records/records.h"
 
 // Whether the flanges of members meeting at a joint run into each other.
 namespace girdex {

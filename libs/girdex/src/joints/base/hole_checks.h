@@ -1,7 +1,7 @@
 #pragma once
 
+#include "girdex1/records.h"
 #include "joints/base/joint_errors.h"
-#include "records/records.h"
 
 // The common check of one member's bolt holes in a joint: pitch, edge and row distances.
 namespace girdex {

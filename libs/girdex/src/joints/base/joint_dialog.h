@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/lbase_dialog.h"
+#include "girdex1/lbase_dialog.h"
 #include "joints/contour/member_page.h"
 #include "ui/owl/controls.h"
 

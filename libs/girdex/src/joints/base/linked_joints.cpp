@@ -4,10 +4,10 @@
 #include <array>
 #include <cmath>
 
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace {

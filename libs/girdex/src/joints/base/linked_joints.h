@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "girdex/sarray.h"
+#include "girdex1/sarray.h"
 #include "hostapi/types.h"
 
 // Which joints hold a member: the request keys joints write onto marking lines, each value starting

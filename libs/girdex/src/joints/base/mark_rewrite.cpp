@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "holes/requests.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace {

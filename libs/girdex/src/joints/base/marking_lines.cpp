@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "members/member_attrs.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

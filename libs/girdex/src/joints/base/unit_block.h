@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The header every joint's stored block starts with, as outside input.
 namespace girdex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The butt joint's stored block: the header and the joint record with its formed geometry named.
 namespace girdex {

@@ -5,18 +5,18 @@
 #include <string>
 #include <utility>
 
-#include "config/cfg_file.h"
 #include "documents/detail_document.h"
 #include "documents/detail_drawing.h"
 #include "documents/dimension_kit.h"
 #include "documents/stamp.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "joints/butt/joint_unit.h"
 #include "members/profile_block.h"
 #include "members/sortament.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "girdex1/records.h"
 #include "joints/butt/butt_block.h"
-#include "records/records.h"
 
 // The butt joint's formed geometry in its local frame (origin at the attach point, x along the
 // axis) and the checks that need no document.

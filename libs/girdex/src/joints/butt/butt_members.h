@@ -1,7 +1,7 @@
 #pragma once
 
+#include "girdex1/records.h"
 #include "joints/base/joint_errors.h"
-#include "records/records.h"
 
 // Whether the butt joint's two members can be spliced, and how the rows of a beam or channel pair
 // are shifted.

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "girdex1/attr_types.h"
 #include "holes/requests.h"
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 

@@ -7,6 +7,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/attr_types.h"
 #include "holes/hole_layout.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
@@ -22,7 +23,6 @@
 #include "hostapi/record_attributes.h"
 #include "joints/base/marking_lines.h"
 #include "members/profile.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "girdex1/attr_types.h"
 #include "joints/base/base_unit.h"
-#include "module/attr_types.h"
 
 namespace girdex {
 class Profile;

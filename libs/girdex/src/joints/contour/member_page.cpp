@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/ids.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 #include "joints/base/joint_dialog.h"
 
 namespace girdex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The cross joint's stored block and the hole and cut-out requests it writes on its members.
 namespace girdex {

@@ -7,7 +7,7 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "dialogs/dialog_kit.h"
+#include "girdex1/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "joints/base/base_unit.h"
 #include "joints/base/marking_lines.h"

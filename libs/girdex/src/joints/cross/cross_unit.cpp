@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "base/ids.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "holes/requests.h"
 #include "hostapi/attributes.h"
 #include "hostapi/object_picking.h"
@@ -25,8 +27,6 @@
 #include "joints/simple/simple_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/ids.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_picking.h"
@@ -24,8 +26,6 @@
 #include "joints/gusset/gusset_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "girdex/sarray.h"
+#include "girdex1/sarray.h"
 #include "joints/contour/intermediate_unit.h"
 #include "joints/gusset/gusset_block.h"
 

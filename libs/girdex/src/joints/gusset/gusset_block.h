@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The gusset joints' stored block and the request rows they write on their members. The header's
 // bolt diameter is the plate thickness, its size 2 the middle member's hole-group offset and its

@@ -8,10 +8,11 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
 #include "documents/detail_document.h"
 #include "documents/detail_drawing.h"
 #include "documents/stamp.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -21,7 +22,6 @@
 #include "joints/butt/butt_detail.h"
 #include "joints/gusset/fashion_unit.h"
 #include "members/profile_block.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

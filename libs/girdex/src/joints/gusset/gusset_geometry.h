@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The pure geometry of the gusset joints: a member's hole zone, the connecting angle's needs.
 namespace girdex {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The shoe joint's stored block and the request rows it writes on its members.
 namespace girdex {

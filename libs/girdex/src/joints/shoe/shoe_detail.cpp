@@ -9,10 +9,11 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
 #include "documents/detail_document.h"
 #include "documents/detail_drawing.h"
 #include "documents/stamp.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -23,7 +24,6 @@
 #include "joints/shoe/shoe_unit.h"
 #include "members/profile.h"
 #include "members/profile_block.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

@@ -5,7 +5,9 @@
 
 #include "base/ids.h"
 #include "base/strings.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
@@ -27,8 +29,6 @@
 #include "joints/shoe/shoe_dialog.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 #include "ui/messagebox.h"
 
 namespace girdex {

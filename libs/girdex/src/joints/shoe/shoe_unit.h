@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex/sarray.h"
+#include "girdex1/sarray.h"
 #include "joints/contour/intermediate_unit.h"
 #include "joints/shoe/shoe_block.h"
 

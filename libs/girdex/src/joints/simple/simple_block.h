@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The simple joint's stored block and the marks it writes on its members' marking lines.
 namespace girdex {

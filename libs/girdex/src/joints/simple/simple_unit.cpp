@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/ids.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
@@ -21,8 +23,6 @@
 #include "joints/simple/simple_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

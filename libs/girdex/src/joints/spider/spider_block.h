@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The spider joint's stored block and the hole requests it writes on its five members.
 namespace girdex {

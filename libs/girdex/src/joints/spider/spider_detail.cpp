@@ -6,17 +6,17 @@
 #include <string>
 #include <utility>
 
-#include "config/cfg_file.h"
 #include "documents/detail_document.h"
 #include "documents/detail_drawing.h"
 #include "documents/stamp.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "joints/spider/spider_unit.h"
 #include "members/profile_block.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace {

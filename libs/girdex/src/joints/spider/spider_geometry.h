@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/records.h"
+#include "girdex1/records.h"
 
 // The spider's plate in the joint's frame: origin at the joint point, x along the middle marking
 // line, y to its left.

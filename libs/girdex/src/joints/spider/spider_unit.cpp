@@ -7,7 +7,9 @@
 #include <cstring>
 
 #include "base/ids.h"
-#include "config/cfg_file.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
 #include "joints/spider/spider_detail.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_picking.h"
@@ -29,8 +31,6 @@
 #include "holes/requests.h"
 #include "members/profile.h"
 #include "members/sortament.h"
-#include "module/attr_types.h"
-#include "module/services.h"
 
 namespace girdex {
 namespace attr = girdex1::attr;

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "module/exports.h"
+#include "girdex1/exports.h"
 
 namespace girdex1 {
 

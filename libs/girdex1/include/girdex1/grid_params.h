@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "girdex/sarray.h"
+#include "girdex1/sarray.h"
 
 // The lattice's parameter records, one per kind (the scheme itself is kind 0, the segments' kinds
 // 1 to 5). Kinds 0, 1, 3 and 4 are packed bytes as girdex.cfg keeps them; kinds 2 and 5 carry lists.

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "module/exports.h"
-#include "module/string_module.h"
-
-class CfgFile;
+#include "girdex1/exports.h"
+#include "girdex1/string_module.h"
 
 // The services both steel-construction libraries call, exported by name.
 
@@ -23,13 +21,6 @@ extern "C" GIRDEX1_API double RANDNUMBER();
 
 // The folder a person chooses for new documents; true with `out` set, false and `out` unchanged.
 GIRDEX1_API bool _GetDirectoryName(std::string& out, int owner);
-
-// The one configuration object.
-extern "C" GIRDEX1_API CfgFile* _CFG();
-extern "C" GIRDEX1_API void READCFGFILE();
-extern "C" GIRDEX1_API int WRITECFGFILE();
-extern "C" GIRDEX1_API void GETGRIDPARAM(int kind, void* record);
-extern "C" GIRDEX1_API void SETGRIDPARAM(int kind, const void* record);
 
 namespace girdex1 {
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "girdex/parray.h"
-#include "girdex/sarray.h"
+#include "girdex1/parray.h"
+#include "girdex1/sarray.h"
 
 namespace girdex {
 namespace {

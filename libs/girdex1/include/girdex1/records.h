@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "module/exports.h"
+#include "girdex1/exports.h"
 
 // The parameter records of members and joints: packed, little-endian, of fixed size. The same bytes
 // are a macro object's parameter block, a default kept in girdex.cfg and a dialog's work copy, so

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "girdex1/exports.h"
 #include "hostapi/command_window.h"
 #include "hostapi/processes.h"
-#include "module/exports.h"
 
 // The lattice command as the host and Girdex reach it.
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "module/exports.h"
+#include "girdex1/exports.h"
 #include "ui/form_kit.h"
 #include "ui/owl/controls.h"
 #include "ui/owl/dialog.h"

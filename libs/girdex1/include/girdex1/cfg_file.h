@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "config/grid_params.h"
-#include "girdex/sarray.h"
+#include "girdex1/exports.h"
+#include "girdex1/grid_params.h"
+#include "girdex1/records.h"
+#include "girdex1/sarray.h"
 #include "hostapi/types.h"
-#include "module/exports.h"
-#include "records/records.h"
 
 // The last-used parameters of every kind of element, a few options and a copy of the drawing's
 // project data: the one configuration object of the process, kept in girdex.cfg (settings folder).
@@ -110,3 +110,11 @@ class GIRDEX1_API CfgFile {
   girdex1::SegmentValueParam grid4{100, 0, 0};
   girdex1::Segment5Param grid5;
 };
+
+// The one configuration object, exported by name (the settings reader's services: the module's
+// services below it know nothing of it).
+extern "C" GIRDEX1_API CfgFile* _CFG();
+extern "C" GIRDEX1_API void READCFGFILE();
+extern "C" GIRDEX1_API int WRITECFGFILE();
+extern "C" GIRDEX1_API void GETGRIDPARAM(int kind, void* record);
+extern "C" GIRDEX1_API void SETGRIDPARAM(int kind, const void* record);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/exports.h"
+#include "girdex1/exports.h"
 #include "ui/owl/dialog.h"
 
 // The base of every dialog of both steel-construction libraries: modal towards the host (its task
