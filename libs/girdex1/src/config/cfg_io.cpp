@@ -1,6 +1,8 @@
 // girdex.cfg: string records (u8 length, bytes) and blocks (u8 presence, then items), little-endian,
 // read once per process and written whole.
 #include <cstring>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "config/cfg_ranges.h"
@@ -133,6 +135,124 @@ class CfgWriter {
   libkit::ByteWriter out_;
 };
 
+
+// The optional blocks as a table. A block present is read into copies of its fields; read whole
+// and in range, the copies are taken and the block counts as present; out of range, the block's
+// fallback restores its kind's defaults (the project and grid blocks have none: their fields stay).
+// What follows the records (a member list) is read after the take or the fallback, and the block
+// counts as present only when that list reads too.
+enum class BlockRead { kFailed, kOutOfRange, kTaken };
+
+struct BlockRow {
+  CfgFile::Block block;
+  BlockRead (*records)(CfgReader&, CfgFile&);
+  void (CfgFile::*fallback)() = nullptr;
+  bool (*after)(CfgReader&, CfgFile&) = nullptr;
+};
+
+// Fixed records, one per field named, each rec(L) into a copy of the field; `Check` sees the copies.
+template <auto Check, auto... Fields>
+BlockRead ReadRecords(CfgReader& in, CfgFile& cfg) {
+  auto copies = std::tuple{cfg.*Fields...};
+  const bool read = std::apply([&](auto&... v) { return (in.Record(&v, sizeof v) && ...); }, copies);
+  if (!read) return BlockRead::kFailed;
+  if (!std::apply(Check, copies)) return BlockRead::kOutOfRange;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((cfg.*Fields = std::get<I>(copies)), ...);
+  }(std::index_sequence_for<decltype(Fields)...>{});
+  return BlockRead::kTaken;
+}
+
+template <auto List>
+bool ReadMembers(CfgReader& in, CfgFile& cfg) {
+  return in.Members(cfg.*List);
+}
+
+// The range checks of the rows (they end the copies' text fields, as the dialogs keep them).
+constexpr auto kEachInRange = [](auto&... v) { return (girdex1::InRange(v) && ...); };
+constexpr auto kSimpleInRange = [](UnitBaseStruct& base, std::int32_t& bolts) {
+  return girdex1::InRange(base) && bolts >= 0 && bolts <= 1000;
+};
+constexpr auto kSegmentAInRange = [](girdex1::SegmentLengthParam& a) { return girdex1::InSegmentARange(a.length); };
+constexpr auto kSegmentBInRange = [](girdex1::SegmentValueParam& b) { return girdex1::InSegmentBRange(b); };
+constexpr auto kSegmentCInRange = [](girdex1::SegmentValueParam& c) { return girdex1::InSegmentCRange(c); };
+
+// The project block: the name as a length and that many bytes, then the bolt standard (0 or 1).
+BlockRead ReadProject(CfgReader& in, CfgFile& cfg) {
+  std::uint32_t length = 0;
+  BaseData project = cfg.projectData;
+  std::int32_t bolts = 0;
+  if (!(in.Value(length) && in.Bytes(project.projectName, length, sizeof project.projectName) && in.Value(bolts)))
+    return BlockRead::kFailed;
+  project.projectName[sizeof project.projectName - 1] = '\0';
+  if (bolts != 0 && bolts != 1) return BlockRead::kOutOfRange;
+  std::memcpy(cfg.projectData.projectName, project.projectName, sizeof project.projectName);
+  cfg.projectData.boltStandard = bolts;
+  return BlockRead::kTaken;
+}
+
+// Segment E: the list head (length and flags), then the lower and the upper spans.
+BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
+  girdex1::Segment2Param e;
+  girdex1::SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
+  if (!(in.Record(&head, kGridListHeadSize) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
+    return BlockRead::kFailed;
+  e.length = head.length;
+  e.flags = head.flags;
+  if (!girdex1::InRange(e)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&e, girdex1::kGridKindE);
+  return BlockRead::kTaken;
+}
+
+// Segment D: the list head, then its spans.
+BlockRead ReadSegmentD(CfgReader& in, CfgFile& cfg) {
+  girdex1::Segment5Param d;
+  girdex1::SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
+  if (!(in.Record(&head, kGridListHeadSize) && in.List(d.spans))) return BlockRead::kFailed;
+  d.length = head.length;
+  d.flags = head.flags;
+  if (!girdex1::InRange(d)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&d, girdex1::kGridKindD);
+  return BlockRead::kTaken;
+}
+
+// The element blocks, in file order; the three options follow them, then the grid blocks.
+const BlockRow kUnitBlocks[] = {
+    {CfgFile::kProfile, ReadRecords<kEachInRange, &CfgFile::profileDefaults>, &CfgFile::InitProfile},
+    {CfgFile::kSimple, ReadRecords<kSimpleInRange, &CfgFile::simpleBase, &CfgFile::simpleBoltCount>,
+     &CfgFile::InitSimpleUnit},
+    {CfgFile::kButt, ReadRecords<kEachInRange, &CfgFile::buttJoint, &CfgFile::buttBase>, &CfgFile::InitJointUnit},
+    {CfgFile::kCross, ReadRecords<kEachInRange, &CfgFile::crossBase, &CfgFile::crossJoint>, &CfgFile::InitCrossUnit},
+    {CfgFile::kSpider, ReadRecords<kEachInRange, &CfgFile::spiderJoint, &CfgFile::spiderBase>,
+     &CfgFile::InitSpiderUnit},
+    {CfgFile::kShoe, ReadRecords<kEachInRange, &CfgFile::shoeBase, &CfgFile::shoeJoint>, &CfgFile::InitShoeUnit,
+     ReadMembers<&CfgFile::shoeProfiles>},
+    {CfgFile::kGusset, ReadRecords<kEachInRange, &CfgFile::gussetBase>, &CfgFile::InitFashionUnit,
+     ReadMembers<&CfgFile::gussetProfiles>},
+    {CfgFile::kProject, ReadProject},
+};
+
+const BlockRow kGridBlocks[] = {
+    {CfgFile::kGrid0, ReadRecords<kEachInRange, &CfgFile::grid0>},
+    {CfgFile::kGrid1, ReadRecords<kSegmentAInRange, &CfgFile::grid1>},
+    {CfgFile::kGrid2, ReadSegmentE},
+    {CfgFile::kGrid3, ReadRecords<kSegmentBInRange, &CfgFile::grid3>},
+    {CfgFile::kGrid4, ReadRecords<kSegmentCInRange, &CfgFile::grid4>},
+    {CfgFile::kGrid5, ReadSegmentD},
+};
+
+template <std::size_t N>
+void ReadBlocks(CfgReader& in, CfgFile& cfg, const BlockRow (&rows)[N]) {
+  for (const BlockRow& row : rows) {
+    if (!in.Present()) continue;
+    const BlockRead read = row.records(in, cfg);
+    if (read == BlockRead::kFailed) continue;
+    if (read == BlockRead::kOutOfRange && row.fallback) (cfg.*row.fallback)();
+    const bool afterRead = row.after == nullptr || row.after(in, cfg);
+    if (read == BlockRead::kTaken && afterRead) cfg.blockPresent[row.block] = 1;
+  }
+}
+
 }  // namespace
 
 std::string CfgFile::FilePath() { return dt::FullPathOf(dt::kFolderSettings, kFileName); }
@@ -148,7 +268,6 @@ void CfgFile::ReadCfgFile() {
 }
 
 bool CfgFile::ReadBytes(const std::string& bytes) {
-  using namespace girdex1;
   CfgReader in(bytes);
   std::string magic;
   if (!in.StringRecord(magic) || magic != kMagic) return true;  // a foreign file: the defaults stay
@@ -157,167 +276,18 @@ bool CfgFile::ReadBytes(const std::string& bytes) {
     profileFolder = folder;
     controlLogPath = logPath;
   }
-
-  if (in.Present()) {
-    ProfileStruct p = profileDefaults;
-    if (in.Record(&p, sizeof p)) {
-      if (InRange(p)) {
-        profileDefaults = p;
-        blockPresent[kProfile] = 1;
-      } else {
-        InitProfile();
-      }
-    }
-  }
-  if (in.Present()) {
-    UnitBaseStruct base = simpleBase;
-    std::int32_t bolts = simpleBoltCount;
-    if (in.Record(&base, sizeof base) && in.Record(&bolts, sizeof bolts)) {
-      if (InRange(base) && bolts >= 0 && bolts <= 1000) {
-        simpleBase = base;
-        simpleBoltCount = bolts;
-        blockPresent[kSimple] = 1;
-      } else {
-        InitSimpleUnit();
-      }
-    }
-  }
-  if (in.Present()) {
-    JointStruct joint = buttJoint;
-    UnitBaseStruct base = buttBase;
-    if (in.Record(&joint, sizeof joint) && in.Record(&base, sizeof base)) {
-      if (InRange(joint) && InRange(base)) {
-        buttJoint = joint;
-        buttBase = base;
-        blockPresent[kButt] = 1;
-      } else {
-        InitJointUnit();
-      }
-    }
-  }
-  if (in.Present()) {
-    UnitBaseStruct base = crossBase;
-    CrosUnitStruct cross = crossJoint;
-    if (in.Record(&base, sizeof base) && in.Record(&cross, sizeof cross)) {
-      if (InRange(base) && InRange(cross)) {
-        crossBase = base;
-        crossJoint = cross;
-        blockPresent[kCross] = 1;
-      } else {
-        InitCrossUnit();
-      }
-    }
-  }
-  if (in.Present()) {
-    SpiderStruct spider = spiderJoint;
-    UnitBaseStruct base = spiderBase;
-    if (in.Record(&spider, sizeof spider) && in.Record(&base, sizeof base)) {
-      if (InRange(spider) && InRange(base)) {
-        spiderJoint = spider;
-        spiderBase = base;
-        blockPresent[kSpider] = 1;
-      } else {
-        InitSpiderUnit();
-      }
-    }
-  }
-  if (in.Present()) {
-    UnitBaseStruct base = shoeBase;
-    ShoeUnitStruct shoe = shoeJoint;
-    if (in.Record(&base, sizeof base) && in.Record(&shoe, sizeof shoe)) {
-      const bool inRange = InRange(base) && InRange(shoe);
-      if (inRange) {
-        shoeBase = base;
-        shoeJoint = shoe;
-      } else {
-        InitShoeUnit();
-      }
-      if (in.Members(shoeProfiles) && inRange) blockPresent[kShoe] = 1;
-    }
-  }
-  if (in.Present()) {
-    UnitBaseStruct base = gussetBase;
-    if (in.Record(&base, sizeof base)) {
-      const bool inRange = InRange(base);
-      if (inRange) gussetBase = base;
-      else InitFashionUnit();
-      if (in.Members(gussetProfiles) && inRange) blockPresent[kGusset] = 1;
-    }
-  }
-  if (in.Present()) {
-    std::uint32_t length = 0;
-    BaseData project = projectData;
-    std::int32_t bolts = 0;
-    if (in.Value(length) && in.Bytes(project.projectName, length, sizeof project.projectName) && in.Value(bolts)) {
-      project.projectName[sizeof project.projectName - 1] = '\0';
-      if (bolts == 0 || bolts == 1) {
-        std::memcpy(projectData.projectName, project.projectName, sizeof project.projectName);
-        projectData.boltStandard = bolts;
-        blockPresent[kProject] = 1;
-      }
-    }
-  }
+  ReadBlocks(in, *this, kUnitBlocks);
   std::uint8_t all = 0, open = 1;
   std::int32_t step = 500;
   if (in.Value(all) && in.Value(open) && in.Value(step)) {
     processAll = all != 0 ? 1 : 0;
     openCreated = open != 0 ? 1 : 0;
-    zoomStep = InZoomStepRange(step) ? step : 500;
+    zoomStep = girdex1::InZoomStepRange(step) ? step : 500;
   }
-
-  if (in.Present()) {
-    GridWidthsParam widths = grid0;
-    if (in.Record(&widths, sizeof widths) && InRange(widths)) {
-      grid0 = widths;
-      blockPresent[kGrid0] = 1;
-    }
-  }
-  if (in.Present()) {
-    SegmentLengthParam a = grid1;
-    if (in.Record(&a, sizeof a) && InSegmentARange(a.length)) {
-      grid1 = a;
-      blockPresent[kGrid1] = 1;
-    }
-  }
-  if (in.Present()) {
-    Segment2Param e;
-    e.length = grid2.length;
-    e.flags = grid2.flags;
-    SegmentValueParam head{e.length, e.flags, 0};
-    if (in.Record(&head, kGridListHeadSize) && in.List(e.lowerSpans) && in.List(e.upperSpans)) {
-      e.length = head.length;
-      e.flags = head.flags;
-      if (InRange(e)) {
-        SetGridParam(&e, kGridKindE);
-      }
-    }
-  }
-  if (in.Present()) {
-    SegmentValueParam b = grid3;
-    if (in.Record(&b, sizeof b) && InSegmentBRange(b)) {
-      grid3 = b;
-      blockPresent[kGrid3] = 1;
-    }
-  }
-  if (in.Present()) {
-    SegmentValueParam c = grid4;
-    if (in.Record(&c, sizeof c) && InSegmentCRange(c)) {
-      grid4 = c;
-      blockPresent[kGrid4] = 1;
-    }
-  }
-  if (in.Present()) {
-    Segment5Param d;
-    SegmentValueParam head{grid5.length, grid5.flags, 0};
-    if (in.Record(&head, kGridListHeadSize) && in.List(d.spans)) {
-      d.length = head.length;
-      d.flags = head.flags;
-      if (InRange(d)) SetGridParam(&d, kGridKindD);
-    }
-  }
+  ReadBlocks(in, *this, kGridBlocks);
 
   if (in.ok) return true;
-  dt::Error(_LoadStr_(ids::kStrCfgDamaged));
+  dt::Error(_LoadStr_(girdex1::ids::kStrCfgDamaged));
   InitFlags();
   Init();
   return false;
