@@ -64,9 +64,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&row, data + sizeof block, sizeof row);
     ShoeProfileStruct record;
     record.Init();
-    girdex::ShoeRecordFromRow(row, record);
+    girdex::RecordFromEndRow(row, record);
     if (!girdex::ShoeRecordIsSound(record)) return 0;
-    const girdex::ShoeMemberRow written = girdex::ShoeRowOf(block.base.id, record);
+    const girdex::ShoeMemberRow written = girdex::MemberEndRowOf(block.base.id, record);
     LayOut(girdex::kShoeMemberKind, &written, sizeof written);
     return 0;
   }
@@ -80,10 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::memcpy(&row, data + sizeof block, sizeof row);
     FashionStruct record;
     record.Init();
-    girdex::GussetRecordFromRow(row, record);
+    girdex::RecordFromEndRow(row, record);
     if (!girdex::GussetRecordIsSound(record)) return 0;
     girdex::HoleZoneLength(record);
-    const girdex::GussetEndRow end = girdex::GussetEndRowOf(block.base.id, record);
+    const girdex::GussetEndRow end = girdex::MemberEndRowOf(block.base.id, record);
     LayOut(girdex::kGussetEndKind, &end, sizeof end);
     const girdex::GussetMiddleRow middle = girdex::GussetMiddleRowOf(block.base.id, record, 500);
     LayOut(girdex::kGussetMiddleKind, &middle, sizeof middle);

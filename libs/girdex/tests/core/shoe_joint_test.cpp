@@ -207,7 +207,7 @@ TEST_F(ShoeJoint, HolesMustLieInsideTheContourWithTheirClearance) {
   r.bolts = 2;
   r.arrangement = 1;
   r.pitch = 60;
-  const ShoeMemberRow row = ShoeRowOf(9, r);
+  const ShoeMemberRow row = MemberEndRowOf(9, r);
   WriteRequest(line, kShoeMemberKey, kShoeMemberKind, std::string(reinterpret_cast<const char*>(&row), sizeof row));
   Profile member(line, false, 0);
   HoleLayout layout(member.block);

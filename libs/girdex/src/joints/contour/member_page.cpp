@@ -1,13 +1,21 @@
 #include "joints/contour/member_page.h"
 
+#include <cstdio>
 #include <string>
 
 #include "base/ids.h"
+#include "base/strings.h"
 #include "girdex1/dialog_kit.h"
 #include "joints/base/joint_dialog.h"
 
 namespace girdex {
 namespace kit = girdex1::kit;
+
+std::string MemberCaption(int i) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, girdex::Text(ids::kStrProfileNumber).c_str(), i + 1);
+  return buf;
+}
 
 void MemberPage::Fill(const MemberHoles& m, const char* factorFormat) {
   diameter->Clear();

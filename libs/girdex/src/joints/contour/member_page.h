@@ -1,7 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
+#include "joints/contour/member_records.h"
+#include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/combobox.h"
 #include "ui/owl/controls.h"
@@ -9,15 +14,6 @@
 
 // The member page the shoe and gusset dialogs share: a member's bolts and their arrangement.
 namespace girdex {
-
-struct MemberHoles {
-  double d = 0;
-  double cutSize = 0;
-  std::int32_t holes = 1;
-  std::int32_t bolts = 0;
-  double a1 = 0, a2 = 0, pitch = 0;
-  std::int32_t arrangement = 1;
-};
 
 struct MemberPage {
   ui::TComboBox *diameter = nullptr, *holes = nullptr, *bolts = nullptr;
@@ -34,5 +30,15 @@ struct MemberPage {
   void HolesChanged(MemberHoles& m);
   bool Valid(bool report) const;
 };
+
+// The member list's caption of member i (from 0).
+std::string MemberCaption(int i);
+
+// A text field of a record: cleared, then the text in Windows-1251, cut to fit.
+template <std::size_t N>
+void PutRecordText(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  platform::PutFixedCp1251(field, N, text);
+}
 
 }  // namespace girdex

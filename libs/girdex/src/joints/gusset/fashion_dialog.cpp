@@ -43,18 +43,6 @@ constexpr int kFdDesignationChars = 49, kFdTextChars = 19;
 constexpr double kFdThicknessLow = 1, kFdThicknessHigh = 100, kFdOffsetHigh = 1000, kFdBendLow = 1, kFdBendHigh = 500;
 constexpr std::uint8_t kFdAngleSizesOnly = 0x06;  // no channels, no beams
 
-std::string FdMemberCaption(int i) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, girdex::Text(ids::kStrProfileNumber).c_str(), i + 1);
-  return buf;
-}
-
-template <std::size_t N>
-void FdPutText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  platform::PutFixedCp1251(field, N, text);
-}
-
 }  // namespace
 
 FashionUnitDialog::FashionUnitDialog(ui::owl::TWindow* parent, FashionUnit& unit)
@@ -157,23 +145,12 @@ int FashionUnitDialog::GetIdTopicHelp() { return page_ == kFdPageJoint ? kFdHelp
 
 MemberHoles FashionUnitDialog::CurrentHoles() const {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
-  if (i >= unit_.records.Count()) return {};
-  const FashionStruct& r = unit_.records[i];
-  return {r.boltDiameter, r.cutSize, r.holes, r.bolts, r.a1, r.a2, r.pitch, r.arrangement};
+  return i < unit_.records.Count() ? MemberHolesOf(unit_.records[i]) : MemberHoles{};
 }
 
 void FashionUnitDialog::StoreHoles(const MemberHoles& m) {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
-  if (i >= unit_.records.Count()) return;
-  FashionStruct& r = unit_.records[i];
-  r.boltDiameter = static_cast<float>(m.d);
-  r.cutSize = static_cast<float>(m.cutSize);
-  r.holes = m.holes;
-  r.bolts = m.bolts;
-  r.a1 = static_cast<float>(m.a1);
-  r.a2 = static_cast<float>(m.a2);
-  r.pitch = static_cast<float>(m.pitch);
-  r.arrangement = m.arrangement;
+  if (i < unit_.records.Count()) StoreMemberHoles(m, unit_.records[i]);
 }
 
 bool FashionUnitDialog::IsEndMember(int i) const { return i > 0 || !unit_.hasMiddle; }
@@ -230,7 +207,7 @@ void FashionUnitDialog::SetupWindow() {
   angleSteel_->SetItemIndex(a.angleSteel);
   plateMarking_->SetText(FieldText(unit_.block.plate.plateMarking));
   plateDesignation_->SetText(FieldText(unit_.block.plate.plateDesignation));
-  for (std::size_t i = 0; i < unit_.profiles.size(); ++i) members_->Items().Add(FdMemberCaption(static_cast<int>(i)));
+  for (std::size_t i = 0; i < unit_.profiles.size(); ++i) members_->Items().Add(MemberCaption(static_cast<int>(i)));
   if (currentIndex >= 0 && static_cast<std::size_t>(currentIndex) < unit_.profiles.size()) unit_.currentMember = currentIndex;
   if (unit_.currentMember < 0 || static_cast<std::size_t>(unit_.currentMember) >= unit_.profiles.size())
     unit_.currentMember = 0;
@@ -274,11 +251,11 @@ void FashionUnitDialog::Changed() {
 
 void FashionUnitDialog::TextsChanged() {
   if (settingUp_) return;
-  FdPutText(unit_.block.base.designation, designation_->Text());
-  FdPutText(unit_.block.plate.plateMarking, plateMarking_->Text());
-  FdPutText(unit_.block.plate.plateDesignation, plateDesignation_->Text());
-  FdPutText(unit_.block.angle.angleDesignation, angleDesignation_->Text());
-  FdPutText(unit_.block.angle.angleMarking, angleMarking_->Text());
+  PutRecordText(unit_.block.base.designation, designation_->Text());
+  PutRecordText(unit_.block.plate.plateMarking, plateMarking_->Text());
+  PutRecordText(unit_.block.plate.plateDesignation, plateDesignation_->Text());
+  PutRecordText(unit_.block.angle.angleDesignation, angleDesignation_->Text());
+  PutRecordText(unit_.block.angle.angleMarking, angleMarking_->Text());
   Changed();
 }
 

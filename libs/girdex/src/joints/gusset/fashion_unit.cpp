@@ -20,6 +20,7 @@
 #include "joints/base/marking_lines.h"
 #include "joints/base/profiles_overlap.h"
 #include "joints/contour/contour_rows.h"
+#include "joints/contour/member_records.h"
 #include "joints/delete_joint.h"
 #include "joints/gusset/fashion_dialog.h"
 #include "joints/gusset/gusset_detail.h"
@@ -31,7 +32,6 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
-constexpr double kFuSingleHolePitch = 900;
 constexpr double kFuClearanceFactor = 1.5;  // the holes keep 1.5 d from the contour
 constexpr double kFuMemberGap = 14;         // outlines widened by 6.9 must not meet
 constexpr double kFuMaxAngleGap = 30;
@@ -39,12 +39,6 @@ constexpr double kFuParallel = 0.001;
 constexpr int kFuStyleMain = 1, kFuStyleAxis = 3, kFuStyleHidden = 4;
 
 double FuCross(Pt o, Pt a, Pt b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
-
-double FuPointSegment(Pt p, Pt a, Pt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 
 }  // namespace
 
@@ -88,10 +82,7 @@ void FashionUnit::Assign(const BaseUnit& other) {
 }
 
 void FashionUnit::MapSampleProfile(const FashionUnit& sample, int i, int j) {
-  if (i < 0 || j < 0 || static_cast<std::uint32_t>(i) >= sample.records.Count() ||
-      static_cast<std::uint32_t>(j) >= records.Count())
-    return;
-  records[static_cast<std::uint32_t>(j)].Assign(sample.records[static_cast<std::uint32_t>(i)], false);
+  MapSampleRecord(records, sample.records, i, j);
 }
 
 int FashionUnit::JointEndOf(dt::reference line) const {
@@ -131,7 +122,7 @@ bool FashionUnit::OnMarkedObject(dt::reference object) {
     profiles.push_back(object);
   } else if (c == 2) {
     const std::vector<Pt> p = LinePoints(object);
-    if (p.size() >= 2 && FuPointSegment({X(), Y()}, p.front(), p.back()) > kPointMatch) errors.Add(ids::kStrMiddleOffPoint);
+    if (p.size() >= 2 && DistanceToSegment({X(), Y()}, p.front(), p.back()) > kPointMatch) errors.Add(ids::kStrMiddleOffPoint);
     hasMiddle = true;
     if (profiles.empty())
       profiles.push_back(object);
@@ -171,7 +162,7 @@ bool FashionUnit::CollectProfiles() {
     } else {
       GussetEndRow row{};
       found = ReadJointRow(line, kGussetEndKey, block.base.id, &row, sizeof row);
-      if (found) GussetRecordFromRow(row, record);
+      if (found) RecordFromEndRow(row, record);
     }
     found = found && GussetRecordIsSound(record);  // a damaged row takes the defaults
     if (!found) record.Init();
@@ -205,7 +196,7 @@ void FashionUnit::DrawBody() {
       continue;
     }
     r.jointEnd = JointEndOf(line);
-    const GussetEndRow row = GussetEndRowOf(block.base.id, r);
+    const GussetEndRow row = MemberEndRowOf(block.base.id, r);
     WriteJointRow(line, kGussetEndKey, kGussetEndKind, &row, sizeof row, lib);
   }
 }
@@ -214,12 +205,7 @@ float FashionUnit::GetPackThickness() {
   double t = block.base.boltDiameter;  // the plate's thickness
   const std::size_t i = static_cast<std::size_t>(std::max(currentMember, 0));
   if (i < profiles.size()) {
-    const Profile member(ResolveMarkingLine(profiles[i]), false, 0);
-    if (member.macro != 0) {
-      const ProfileStruct& b = member.block;
-      const bool web = (b.gost == kGost8239 || b.gost == kGost8240) && !(b.flags & profile_flag::kTopView);
-      t += web ? b.webThickness : b.thickness;
-    }
+    t += MemberPackThickness(profiles[i]);
     if (IsJoined(i)) t += block.angle.angleThickness;
   }
   return static_cast<float>(t);
@@ -258,18 +244,7 @@ bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
       if (AngleFlangeNeed(r) > block.angle.angleHeight || AngleFlangeNeed(r) > block.angle.angleWidth)
         errors.Add(ids::kStrLargerAngle, n);
     }
-    HoleCheck c;
-    c.d = r.boltDiameter;
-    c.layout = r.arrangement;
-    c.pitch = r.holes == 1 ? kFuSingleHolePitch : r.pitch;
-    c.a1 = r.a1;
-    c.a2 = r.a2;
-    c.t = r.cutSize;
-    c.n = n;
-    c.useA1 = true;
-    c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
-    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
-    CheckHoles(checked, c, errors);
+    CheckHoles(checked, MemberHoleCheck(MemberHolesOf(r), r.jointEnd, profiles[i], member.block.markOffset, n), errors);
   }
   if (buttKind) {
     const std::size_t a = static_cast<std::size_t>(std::max(block.angle.firstMember, 0));
@@ -385,7 +360,7 @@ void FashionUnit::DrawConnectingAngle() {
       for (int pass = 0; pass < 2 && best < 0; ++pass)
         for (int f = 0; f < n; ++f) {
           if (pass == 0 && !forward(found[f])) continue;
-          const double d = FuPointSegment({found[f].centre.x, found[f].centre.y}, pts[0][p], pts[1][p]);
+          const double d = DistanceToSegment({found[f].centre.x, found[f].centre.y}, pts[0][p], pts[1][p]);
           if (best < 0 || d < nearest) best = f, nearest = d;
         }
       if (best < 0) continue;

@@ -13,25 +13,8 @@ constexpr double kGuBendLow = 1, kGuBendHigh = 500;
 
 }  // namespace
 
-GussetEndRow GussetEndRowOf(double id, const FashionStruct& r) {
-  return {id, r.jointEnd, r.boltDiameter, r.holes, r.endDistance, r.arrangement, r.cutSize, r.a1, r.a2, r.pitch, r.bolts};
-}
-
 GussetMiddleRow GussetMiddleRowOf(double id, const FashionStruct& r, float position) {
   return {id, r.boltDiameter, r.holes, r.arrangement, r.cutSize, r.a1, r.a2, r.pitch, position, r.bolts};
-}
-
-void GussetRecordFromRow(const GussetEndRow& row, FashionStruct& r) {
-  r.jointEnd = row.jointEnd;
-  r.boltDiameter = row.boltDiameter;
-  r.holes = row.holes;
-  r.endDistance = row.endDistance;
-  r.arrangement = row.arrangement;
-  r.cutSize = row.cutSize;
-  r.a1 = row.a1;
-  r.a2 = row.a2;
-  r.pitch = row.pitch;
-  r.bolts = row.bolts;
 }
 
 void GussetRecordFromRow(const GussetMiddleRow& row, FashionStruct& r) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "girdex1/records.h"
+#include "joints/contour/member_records.h"
 
 // The gusset joints' stored block and the request rows they write on their members. The header's
 // bolt diameter is the plate thickness, its size 2 the middle member's hole-group offset and its
@@ -21,21 +22,6 @@ struct GussetBlock {
 static_assert(sizeof(GussetBlock) == 240);
 inline constexpr int kGussetBlockSize = 143;  // the gusset joint stores header and plate only
 
-// On an end member (kind 12).
-struct GussetEndRow {
-  double id;
-  std::int32_t jointEnd;
-  float boltDiameter;
-  std::int32_t holes;
-  float endDistance;  // signed
-  std::int32_t arrangement;
-  float cutSize;
-  float a1;
-  float a2;
-  float pitch;
-  std::int32_t bolts;
-};
-static_assert(sizeof(GussetEndRow) == 48);
 // On the middle member (kind 13): the hole group's position along its marking line.
 struct GussetMiddleRow {
   double id;
@@ -51,14 +37,14 @@ struct GussetMiddleRow {
 };
 static_assert(sizeof(GussetMiddleRow) == 44);
 #pragma pack(pop)
+// On an end member (kind 12); its end distance is signed.
+using GussetEndRow = MemberEndRow;
 
 inline constexpr double kGussetEndKey = 115970417007.0;
 inline constexpr double kGussetMiddleKey = 214084816552.0;
 inline constexpr int kGussetEndKind = 12, kGussetMiddleKind = 13;
 
-GussetEndRow GussetEndRowOf(double id, const FashionStruct& record);
 GussetMiddleRow GussetMiddleRowOf(double id, const FashionStruct& record, float position);
-void GussetRecordFromRow(const GussetEndRow& row, FashionStruct& record);
 void GussetRecordFromRow(const GussetMiddleRow& row, FashionStruct& record);
 
 // Blocks before version 4 had no plate marking, designation nor material of their own.

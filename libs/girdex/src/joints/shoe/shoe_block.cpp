@@ -8,24 +8,6 @@
 
 namespace girdex {
 
-ShoeMemberRow ShoeRowOf(double id, const ShoeProfileStruct& r) {
-  return {id,      r.jointEnd, static_cast<float>(r.boltDiameter), r.holes, r.endDistance, r.arrangement,
-          r.cutSize, r.a1,     r.a2,                               r.pitch, r.bolts};
-}
-
-void ShoeRecordFromRow(const ShoeMemberRow& row, ShoeProfileStruct& r) {
-  r.jointEnd = row.jointEnd;
-  r.boltDiameter = row.boltDiameter;
-  r.holes = row.holes;
-  r.endDistance = row.endDistance;
-  r.arrangement = row.arrangement;
-  r.cutSize = row.cutSize;
-  r.a1 = row.a1;
-  r.a2 = row.a2;
-  r.pitch = row.pitch;
-  r.bolts = row.bolts;
-}
-
 void ShoeAfterLoad(ShoeBlock& block) {
   ShoeUnitStruct& s = block.shoe;
   if (block.base.version < kShoeBlockVersion) {

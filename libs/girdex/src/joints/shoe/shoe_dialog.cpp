@@ -43,18 +43,6 @@ std::string ShShown(double v) {
   return buf;
 }
 
-std::string ShMemberCaption(int i) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, girdex::Text(ids::kStrProfileNumber).c_str(), i + 1);
-  return buf;
-}
-
-template <std::size_t N>
-void ShPutText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  platform::PutFixedCp1251(field, N, text);
-}
-
 }  // namespace
 
 ShoeUnitDialog::ShoeUnitDialog(ui::owl::TWindow* parent, ShoeUnit& unit) : JointDialog(parent, kShDlgShoe), unit_(unit) {
@@ -156,23 +144,12 @@ int ShoeUnitDialog::GetIdTopicHelp() { return kShHelpTopics[page_]; }
 
 MemberHoles ShoeUnitDialog::CurrentHoles() const {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
-  if (i >= unit_.records.Count()) return {};
-  const ShoeProfileStruct& r = unit_.records[i];
-  return {r.boltDiameter, r.cutSize, r.holes, r.bolts, r.a1, r.a2, r.pitch, r.arrangement};
+  return i < unit_.records.Count() ? MemberHolesOf(unit_.records[i]) : MemberHoles{};
 }
 
 void ShoeUnitDialog::StoreHoles(const MemberHoles& m) {
   const std::uint32_t i = static_cast<std::uint32_t>(unit_.currentMember);
-  if (i >= unit_.records.Count()) return;
-  ShoeProfileStruct& r = unit_.records[i];
-  r.boltDiameter = m.d;
-  r.cutSize = static_cast<float>(m.cutSize);
-  r.holes = m.holes;
-  r.bolts = m.bolts;
-  r.a1 = static_cast<float>(m.a1);
-  r.a2 = static_cast<float>(m.a2);
-  r.pitch = static_cast<float>(m.pitch);
-  r.arrangement = m.arrangement;
+  if (i < unit_.records.Count()) StoreMemberHoles(m, unit_.records[i]);
 }
 
 void ShoeUnitDialog::FillMember() {
@@ -200,13 +177,13 @@ void ShoeUnitDialog::SetupWindow() {
     unit_.currentMember = 0;
   if (currentIndex >= 0 && static_cast<std::size_t>(currentIndex) < unit_.profiles.size()) unit_.currentMember = currentIndex;
   FillMember();
-  for (std::size_t i = 0; i < unit_.profiles.size(); ++i) members_->Items().Add(ShMemberCaption(static_cast<int>(i)));
+  for (std::size_t i = 0; i < unit_.profiles.size(); ++i) members_->Items().Add(MemberCaption(static_cast<int>(i)));
   members_->SetItemIndex(unit_.currentMember);
   int beltEntry = -1;
   for (std::size_t i = 0; i < unit_.profiles.size(); ++i) {
     if (!unit_.EndsAtAttach(unit_.profiles[i])) continue;
     if (unit_.profiles[i] == unit_.belt) beltEntry = belt_->Items().Count();
-    belt_->Items().Add(ShMemberCaption(static_cast<int>(i)));
+    belt_->Items().Add(MemberCaption(static_cast<int>(i)));
   }
   if (beltEntry < 0 && !unit_.profiles.empty()) {
     // The belt is no longer among the lines ending at the point: member 1 takes its place.
@@ -262,8 +239,8 @@ void ShoeUnitDialog::ThicknessRanges() {
 
 void ShoeUnitDialog::TextsChanged() {
   if (settingUp_) return;
-  ShPutText(unit_.block.base.designation, designation_->Text());
-  ShPutText(unit_.block.shoe.marking, marking_->Text());
+  PutRecordText(unit_.block.base.designation, designation_->Text());
+  PutRecordText(unit_.block.shoe.marking, marking_->Text());
   Changed();
 }
 
@@ -305,7 +282,7 @@ void ShoeUnitDialog::BeltChosen() {
   if (entry < 0) return;
   const std::string caption = belt_->Items()[entry];
   for (std::size_t i = 0; i < unit_.profiles.size(); ++i)
-    if (ShMemberCaption(static_cast<int>(i)) == caption) unit_.belt = unit_.profiles[i];
+    if (MemberCaption(static_cast<int>(i)) == caption) unit_.belt = unit_.profiles[i];
   Changed();
 }
 

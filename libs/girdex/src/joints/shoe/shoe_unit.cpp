@@ -24,6 +24,7 @@
 #include "joints/base/member_ranges.h"
 #include "joints/base/profiles_overlap.h"
 #include "joints/contour/contour_rows.h"
+#include "joints/contour/member_records.h"
 #include "joints/delete_joint.h"
 #include "joints/shoe/shoe_detail.h"
 #include "joints/shoe/shoe_dialog.h"
@@ -37,18 +38,9 @@ namespace {
 
 constexpr int kShMaxEntries = 3;
 constexpr double kShLowerEdgeSlack = 0.1;
-constexpr double kShSingleHolePitch = 900;
 constexpr double kShPlateReach = 14.9;   // a member's outline widened this far must miss the plate
 constexpr double kShMemberGap = 15;      // two outlines widened by 7.4 must not meet
 constexpr int kShStyleMain = 1, kShStyleAxis = 3;
-
-double ShLineDistance(Pt p, const std::vector<Pt>& line) {
-  if (line.size() < 2) return 1e300;
-  const Pt a = line.front(), b = line.back();
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
 
 }  // namespace
 
@@ -80,10 +72,7 @@ void ShoeUnit::Assign(const BaseUnit& other) {
 }
 
 void ShoeUnit::MapSampleProfile(const ShoeUnit& sample, int i, int j) {
-  if (i < 0 || j < 0 || static_cast<std::uint32_t>(i) >= sample.records.Count() ||
-      static_cast<std::uint32_t>(j) >= records.Count())
-    return;
-  records[static_cast<std::uint32_t>(j)].Assign(sample.records[static_cast<std::uint32_t>(i)], false);
+  MapSampleRecord(records, sample.records, i, j);
 }
 
 bool ShoeUnit::AskYesNo(const std::string& text) {
@@ -120,7 +109,8 @@ bool ShoeUnit::OnMarkedObject(dt::reference object) {
   if (dt::ObjectType(object) != dt::LINESEG_OBJ) return true;
   if (view != 0 && dt::ObjectView(object) != view) return true;
   const Pt attach{X(), Y()};
-  if (ShLineDistance(attach, LinePoints(object)) > kPointMatch) {
+  const std::vector<Pt> p = LinePoints(object);
+  if (p.size() < 2 || DistanceToSegment(attach, p.front(), p.back()) > kPointMatch) {
     if (CountContourCrossings(object) != 1) return true;
     if (profiles.empty()) profiles.push_back(0);  // the belt's place
     profiles.push_back(object);
@@ -167,7 +157,7 @@ bool ShoeUnit::CollectProfiles() {
     const double key = line == belt ? kShoeBeltKey : kShoeMemberKey;
     bool found = ReadJointRow(line, key, block.base.id, &row, sizeof row);
     if (found) {
-      ShoeRecordFromRow(row, record);
+      RecordFromEndRow(row, record);
       found = ShoeRecordIsSound(record);  // a damaged row takes the defaults
     }
     if (!found) {
@@ -200,7 +190,7 @@ void ShoeUnit::DrawBody() {
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const dt::reference line = profiles[i];
     if (line == 0) continue;
-    const ShoeMemberRow row = ShoeRowOf(block.base.id, records[static_cast<std::uint32_t>(i)]);
+    const ShoeMemberRow row = MemberEndRowOf(block.base.id, records[static_cast<std::uint32_t>(i)]);
     if (line == belt)
       WriteJointRow(line, kShoeBeltKey, kShoeBeltKind, &row, sizeof row, lib);
     else
@@ -243,14 +233,8 @@ void ShoeUnit::CreateMarkerMacro() {
 
 float ShoeUnit::GetPackThickness() {
   double t = block.shoe.gussetThickness;
-  if (currentMember >= 0 && static_cast<std::size_t>(currentMember) < profiles.size()) {
-    const Profile member(ResolveMarkingLine(profiles[static_cast<std::size_t>(currentMember)]), false, 0);
-    if (member.macro != 0) {
-      const ProfileStruct& b = member.block;
-      const bool web = (b.gost == kGost8239 || b.gost == kGost8240) && !(b.flags & profile_flag::kTopView);
-      t += web ? b.webThickness : b.thickness;
-    }
-  }
+  if (currentMember >= 0 && static_cast<std::size_t>(currentMember) < profiles.size())
+    t += MemberPackThickness(profiles[static_cast<std::size_t>(currentMember)]);
   return static_cast<float>(t);
 }
 
@@ -283,18 +267,8 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     found[i] = true;
     const ShoeProfileStruct& r = records[static_cast<std::uint32_t>(i)];
     if (member.block.gost == kGost8239) errors.Add(ids::kStrNoIBeam, n);
-    HoleCheck c;
-    c.d = r.boltDiameter;
-    c.layout = r.arrangement;
-    c.pitch = r.holes == 1 ? kShSingleHolePitch : r.pitch;
-    c.a1 = r.a1;
-    c.a2 = r.a2;
-    c.t = r.cutSize;
-    c.n = n;
-    c.useA1 = true;
-    c.lineOffset = MarkingOffset(profiles[i], member.block.markOffset);
-    c.cutEdgeTooClose = CutEdgeTooClose(profiles[i], c.d, r.jointEnd);
-    CheckHoles(member.block, c, errors);
+    CheckHoles(member.block, MemberHoleCheck(MemberHolesOf(r), r.jointEnd, profiles[i], member.block.markOffset, n),
+               errors);
     if (MemberNearSegment(profiles[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
     if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);
   }
