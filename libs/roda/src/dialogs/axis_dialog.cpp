@@ -6,6 +6,7 @@
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
+#include "dialogs/dialog_support.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "ui/combobox.h"
@@ -59,12 +60,6 @@ ui::mfc::DialogTemplate Layout(bool concentric) {
   return t;
 }
 
-std::string HeightText(double h) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", h);
-  return text;
-}
-
 const ui::TMessageMap<CAxisDialogBase>& MessageMap() {
   static const ui::TMessageMap<CAxisDialogBase> map{
       {kCmbMarkerDiameter, ui::TNotify::SelChange, &CAxisDialogBase::OnDiameterChosen},
@@ -97,27 +92,21 @@ bool CAxisDialogBase::OnInitDialog() {
   tooltip_->AddTool(GetDlgItem(kPicTextHeight), LibText(kStrFontSize));
   tooltip_->Activate(true);
 
-  auto* diameters = Item<ui::TComboBox>(kCmbMarkerDiameter);
-  for (int d = kFirstDiameter; d <= kLastDiameter; ++d) diameters->Items().Add(std::to_string(d));
-  const int diameterIndex = static_cast<int>(diameter - kFirstDiameter);
-  diameters->SetItemIndex(diameter >= kFirstDiameter && diameterIndex <= kLastDiameter - kFirstDiameter ? diameterIndex
-                                                                                                        : -1);
+  FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMarkerDiameter), diameter);
 
   auto* heights = Item<ui::TComboBox>(kCmbTextHeight);
+  FillTextHeights(*heights);
   const auto& table = GetVoreApp().textHeights;
   int heightIndex = 0;
-  for (int i = 0; i < kHeightsOffered && i < static_cast<int>(table.size()); ++i) {
-    heights->Items().Add(HeightText(table[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < heights->Items().Count(); ++i) {
     if (std::fabs(table[static_cast<std::size_t>(i)] - textHeight) < kDialogHeightTolerance && heightIndex == 0) {
       heightIndex = i;
     }
   }
   heights->SetItemIndex(heightIndex);
 
-  auto* modes = Item<ui::TComboBox>(kCmbInputType);
-  for (int id : {kStrByPointAndLength, kStrByPointLengthAngle, kStrByTwoPoints}) modes->Items().Add(LibText(id));
-  if (redefine_) modes->Items().Add(LibText(kStrRedefine));
-  modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
+  FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle, kStrByTwoPoints},
+                 redefine_, inputType);
 
   Item<ui::TUpDown>(kSpnAxisLength)->SetMin(0);
   Item<ui::TUpDown>(kSpnAxisLength)->SetMax(static_cast<int>(kMaxLength));
@@ -133,14 +122,11 @@ bool CAxisDialogBase::OnInitDialog() {
 void CAxisDialogBase::EnableLength() { GetDlgItem(LengthId())->SetEnabled(inputType != kByTwoPointsIndex); }
 
 void CAxisDialogBase::OnDiameterChosen() {
-  const int index = Item<ui::TComboBox>(kCmbMarkerDiameter)->ItemIndex();
-  if (index >= 0) diameter = index + kFirstDiameter;
+  if (const auto d = ChosenMarkerDiameter(*Item<ui::TComboBox>(kCmbMarkerDiameter))) diameter = *d;
 }
 
 void CAxisDialogBase::OnHeightChosen() {
-  const int index = Item<ui::TComboBox>(kCmbTextHeight)->ItemIndex();
-  const auto& table = GetVoreApp().textHeights;
-  if (index >= 0 && index < static_cast<int>(table.size())) textHeight = table[static_cast<std::size_t>(index)];
+  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbTextHeight))) textHeight = *h;
 }
 
 void CAxisDialogBase::OnInputTypeChosen() {

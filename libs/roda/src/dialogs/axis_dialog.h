@@ -22,8 +22,6 @@ class CAxisDialogBase : public ui::mfc::CDialog {
   int markerMode = 0;
   int inputType = -1;
 
-  static constexpr int kFirstDiameter = 6, kLastDiameter = 12;
-  static constexpr int kHeightsOffered = 6;
   static constexpr double kMaxLength = 10000000.0, kMaxOpening = 360.0;
 
  protected:

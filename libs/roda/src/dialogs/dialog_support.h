@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "ui/mfc/dialog.h"
 
+namespace ui {
+class TComboBox;
+}
 namespace ui::mfc {
 class CComboBoxEx;
 }
@@ -21,5 +26,22 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId);
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, int index);
 // The library's warning box, system-modal, with the library's name as caption.
 void SystemModalWarning(const std::string& text);
+
+// The element dialogs' lists of how an element is placed: the texts of `modes`, then
+// "Переопределить макрообъект" when redefining; `inputType` selected, none when it is not offered.
+void FillInputTypes(ui::TComboBox& list, std::initializer_list<int> modes, bool redefine, int inputType);
+
+// The marker diameters the axes and meshes dialogs offer, 6 to 12 mm, and the text heights: the
+// application's first six.
+inline constexpr int kFirstMarkerDiameter = 6, kLastMarkerDiameter = 12;
+inline constexpr int kTextHeightsOffered = 6;
+// The diameters into the list, `diameter` selected (none when it is not offered).
+void FillMarkerDiameters(ui::TComboBox& list, double diameter);
+// The diameter chosen in the list; none without a choice.
+std::optional<int> ChosenMarkerDiameter(const ui::TComboBox& list);
+// The heights offered into the list ("%.1f"), none selected.
+void FillTextHeights(ui::TComboBox& list);
+// The height chosen in the list; none without a choice.
+std::optional<double> ChosenTextHeight(const ui::TComboBox& list);
 
 }  // namespace roda

@@ -110,10 +110,8 @@ bool CDialogLadder::OnInitDialog() {
   tooltip_->Activate(true);
   TickViews();
   TickAnchor();
-  auto* modes = Item<ui::TComboBox>(kCmbInputType);
-  for (int id : {kStrByPointAndLength, kStrByPointLengthAngle}) modes->Items().Add(LibText(id));
-  if (redefine_) modes->Items().Add(LibText(kStrRedefine));
-  modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
+  FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
+                 inputType);
   buttons_.FillList(browser_, styleName);
   UpdateData(false);
   preview_ = PreviewWindow(*this, kPicPreview);
@@ -145,14 +143,7 @@ void CDialogLadder::ShowSizes() {
 }
 
 void CDialogLadder::OnStyleChosen() {
-  UpdateData(true);
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0 || !GetDlgItem(kPicPreview)) return;
-  styleName = list->Items()[index];
-  browser_.DrawStylePreview(preview_, styleName, true, kStairKind);
-  SetCaption(LibText(kStrStairKind) + " - " + styleName);
-  ShowSizes();
+  if (buttons_.ShowChosen(browser_, preview_, styleName, kStrStairKind)) ShowSizes();
 }
 
 bool CDialogLadder::OnCommand(int id) {

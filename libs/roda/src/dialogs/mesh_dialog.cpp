@@ -95,12 +95,6 @@ ui::mfc::DialogTemplate MeshLayout(bool concentric) {
   return t;
 }
 
-std::string MeshHeightText(double h) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f", h);
-  return text;
-}
-
 const ui::TMessageMap<CDialogMesh>& MeshMessageMap() {
   static const ui::TMessageMap<CDialogMesh> map{
       {kCmbLeftKind, ui::TNotify::SelChange, &CDialogMesh::OnLeftKindChosen},
@@ -168,24 +162,13 @@ bool CDialogMesh::OnInitDialog() {
   iconAndTip(kPicMarkerBreak, kIconMarkerBreak, kStrMarkerBreak);
   tooltip_->Activate(true);
 
-  auto* diameters = Item<ui::TComboBox>(kCmbMeshDiameter);
-  for (int d = kFirstDiameter; d <= kLastDiameter; ++d) diameters->Items().Add(std::to_string(d));
-  const int diameterIndex = static_cast<int>(diameter1) - kFirstDiameter;
-  diameters->SetItemIndex(diameter1 >= kFirstDiameter && diameterIndex <= kLastDiameter - kFirstDiameter
-                              ? diameterIndex
-                              : -1);
+  FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMeshDiameter), diameter1);
   auto* heights = Item<ui::TComboBox>(kCmbMeshHeight);
-  const CVoreApp& app = GetVoreApp();
-  for (int i = 0; i < kHeightsOffered && i < static_cast<int>(app.textHeights.size()); ++i) {
-    heights->Items().Add(MeshHeightText(app.textHeights[static_cast<std::size_t>(i)]));
-  }
-  heights->SetItemIndex(app.FindTextHeight(textHeight1));
+  FillTextHeights(*heights);
+  heights->SetItemIndex(GetVoreApp().FindTextHeight(textHeight1));
 
-  auto* inputs = Item<ui::TComboBox>(kCmbInputType);
-  inputs->Items().Add(LibText(kStrByPointAndLength));
-  inputs->Items().Add(LibText(kStrByPointLengthAngle));
-  if (redefine_) inputs->Items().Add(LibText(kStrRedefine));
-  inputs->SetItemIndex(inputType >= 0 && inputType < inputs->Items().Count() ? inputType : -1);
+  FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
+                 inputType);
 
   for (int h = 0; h < 2; ++h) {
     auto* kinds = Item<ui::TComboBox>(kHalves[h].kind);
@@ -390,16 +373,11 @@ bool CDialogMesh::OnCommand(int id) {
 void CDialogMesh::OnHelpCommand() { ShowRodaHelp(concentric_ ? kHelpConcentricMesh : kHelpMesh); }
 
 void CDialogMesh::OnDiameterChosen() {
-  const int index = Item<ui::TComboBox>(kCmbMeshDiameter)->ItemIndex();
-  if (index < 0) return;
-  diameter1 = diameter2 = index + kFirstDiameter;
+  if (const auto d = ChosenMarkerDiameter(*Item<ui::TComboBox>(kCmbMeshDiameter))) diameter1 = diameter2 = *d;
 }
 
 void CDialogMesh::OnHeightChosen() {
-  const int index = Item<ui::TComboBox>(kCmbMeshHeight)->ItemIndex();
-  const auto& table = GetVoreApp().textHeights;
-  if (index < 0 || index >= static_cast<int>(table.size())) return;
-  textHeight1 = textHeight2 = table[static_cast<std::size_t>(index)];
+  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbMeshHeight))) textHeight1 = textHeight2 = *h;
 }
 
 void CDialogMesh::DoDataExchange(ui::mfc::CDataExchange& dx) {

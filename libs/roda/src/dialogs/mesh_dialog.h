@@ -45,8 +45,6 @@ class CDialogMesh : public ui::mfc::CDialog {
   void ApplyLabels(Half half);
   void ReverseLabels(Half half);
 
-  static constexpr int kFirstDiameter = 6, kLastDiameter = 12;
-  static constexpr int kHeightsOffered = 6;
   static constexpr double kMaxLength = 10000000.0, kMaxAngle = 360.0;
 
  protected:

@@ -96,10 +96,8 @@ bool CDialogPole::OnInitDialog() {
   tooltip_->Activate(true);
   TickHatched();
   TickAnchor();
-  auto* modes = Item<ui::TComboBox>(kCmbInputType);
-  for (int id : {kStrByPointAndLength, kStrByPointLengthAngle}) modes->Items().Add(LibText(id));
-  if (redefine_) modes->Items().Add(LibText(kStrRedefine));
-  modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
+  FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
+                 inputType);
   buttons_.FillList(browser_, styleName);
   UpdateData(false);
   preview_ = PreviewWindow(*this, kPicPreview);
@@ -107,15 +105,7 @@ bool CDialogPole::OnInitDialog() {
   return true;
 }
 
-void CDialogPole::OnStyleChosen() {
-  UpdateData(true);
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index < 0 || !GetDlgItem(kPicPreview)) return;
-  styleName = list->Items()[index];
-  browser_.DrawStylePreview(preview_, styleName, true, kColumnKind);
-  SetCaption(LibText(kStrColumnKind) + " - " + styleName);
-}
+void CDialogPole::OnStyleChosen() { buttons_.ShowChosen(browser_, preview_, styleName, kStrColumnKind); }
 
 bool CDialogPole::OnCommand(int id) {
   for (int i = 0; i < 9; ++i) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ids.h"
+#include "base/strings.h"
 #include "base/style_ids.h"
 #include "browser/browser.h"
 #include "dialogs/organizer_dialog.h"
@@ -41,6 +42,17 @@ void StyleListButtons::FillList(CBrowser& controller, const std::string& select)
   const int found = list->Items().IndexOf(select);
   list->SetItemIndex(found >= 0 ? found : (list->Items().Count() > 0 ? 0 : -1));
   EnableDelete();
+}
+
+bool StyleListButtons::ShowChosen(CBrowser& controller, std::int32_t preview, std::string& styleName, int kindText) {
+  dialog_.UpdateData(true);
+  auto* list = StyleList(dialog_);
+  const int index = list ? list->ItemIndex() : -1;
+  if (index < 0 || !dialog_.GetDlgItem(kPicPreview)) return false;
+  styleName = list->Items()[index];
+  controller.DrawStylePreview(preview, styleName, true, kind_);
+  dialog_.SetCaption(LibText(kindText) + " - " + styleName);
+  return true;
 }
 
 void StyleListButtons::Create(CBrowser& controller) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ class StyleListButtons {
   // Fills both name arrays of the kind, puts the drawing's names into the list and selects `select`,
   // or the first line when the list has not that name.
   void FillList(CBrowser& controller, const std::string& select);
+  // After the dialog's data is read: the line chosen becomes `styleName`, drawn into the preview
+  // window and named in the caption after the kind's text (`kindText`). False, and nothing changed,
+  // with no line chosen or no preview picture.
+  bool ShowChosen(CBrowser& controller, std::int32_t preview, std::string& styleName, int kindText);
 
  private:
   void Create(CBrowser& controller);

@@ -133,12 +133,8 @@ bool CDialogWall::OnInitDialog() {
   tooltip_->Activate(true);
   EnableBody();
 
-  auto* modes = Item<ui::TComboBox>(kCmbInputType);
-  for (int id : {kStrByPointAndLength, kStrByPointLengthAngle, kStrByTwoPoints, kStrContinuous}) {
-    modes->Items().Add(LibText(id));
-  }
-  if (redefine_) modes->Items().Add(LibText(kStrRedefine));
-  modes->SetItemIndex(inputType >= 0 && inputType < modes->Items().Count() ? inputType : -1);
+  FillInputTypes(*Item<ui::TComboBox>(kCmbInputType),
+                 {kStrByPointAndLength, kStrByPointLengthAngle, kStrByTwoPoints, kStrContinuous}, redefine_, inputType);
   EnableLength();
 
   auto* offsets = Item<ui::TComboBox>(kCmbBaseOffset);
@@ -185,14 +181,7 @@ void CDialogWall::EnableBody() {
 }
 
 void CDialogWall::OnStyleChosen() {
-  UpdateData(true);
-  auto* list = Item<ui::TListBox>(kLstStyles);
-  const int index = list->ItemIndex();
-  if (index >= 0 && GetDlgItem(kPicPreview)) {
-    styleName = list->Items()[index];
-    browser_.DrawStylePreview(preview_, styleName, true, kWallKind);
-    SetCaption(LibText(kStrWallKind) + " - " + styleName);
-  }
+  buttons_.ShowChosen(browser_, preview_, styleName, kStrWallKind);
   const double t = Thickness();
   SetDlgItemText(kStcThickness, WallFixed2(t));
   double offset = ParseNumber(GetDlgItemText(kCmbBaseOffset));
