@@ -207,14 +207,15 @@ void CDialogMesh::SetUpGrid(Half half) {
   }
 }
 
-void CDialogMesh::ShowAxisTable(Half half) {
+CStepsGrid& CDialogMesh::StartTable(Half half, bool axisTable, int secondHeader) {
   const HalfIds& id = kHalves[half];
-  view[half] = 0;
-  CheckDlgButton(id.runsView, 0);
-  CheckDlgButton(id.axisView, 1);
-  for (int control : {id.kind, id.start, id.apply, id.reverse}) GetDlgItem(control)->SetEnabled(true);
+  view[half] = axisTable ? 0 : 1;
+  CheckDlgButton(axisTable ? id.runsView : id.axisView, 0);
+  CheckDlgButton(axisTable ? id.axisView : id.runsView, 1);
+  // The labels are made from the axis table only.
+  for (int control : {id.kind, id.start, id.apply, id.reverse}) GetDlgItem(control)->SetEnabled(axisTable);
   CStepsGrid& grid = Grid(half);
-  grid.SetAxisTable(true);
+  grid.SetAxisTable(axisTable);
   grid.SetStepTable(&Table(half));
   for (int r = 0; r <= grid.GetRowCount(); ++r) {
     grid.SetValue(r, 1, "");
@@ -223,7 +224,12 @@ void CDialogMesh::ShowAxisTable(Half half) {
   const int stepHeader = concentric_ ? (half == kLeft ? kStrAngleStep : kStrRadiusStep)
                                      : (half == kLeft ? kStrStepY : kStrStepX);
   grid.SetValue(0, 1, LibText(stepHeader));
-  grid.SetValue(0, 2, LibText(kStrAxisNames));
+  grid.SetValue(0, 2, LibText(secondHeader));
+  return grid;
+}
+
+void CDialogMesh::ShowAxisTable(Half half) {
+  CStepsGrid& grid = StartTable(half, true, kStrAxisNames);
   const std::vector<CMeshStep>& table = Table(half);
   for (std::size_t i = 0; i < table.size() && static_cast<int>(i) + 1 <= grid.GetRowCount(); ++i) {
     const int row = static_cast<int>(i) + 1;
@@ -234,22 +240,7 @@ void CDialogMesh::ShowAxisTable(Half half) {
 }
 
 void CDialogMesh::ShowRunsTable(Half half) {
-  const HalfIds& id = kHalves[half];
-  view[half] = 1;
-  CheckDlgButton(id.axisView, 0);
-  CheckDlgButton(id.runsView, 1);
-  for (int control : {id.kind, id.start, id.apply, id.reverse}) GetDlgItem(control)->SetEnabled(false);
-  CStepsGrid& grid = Grid(half);
-  grid.SetAxisTable(false);
-  grid.SetStepTable(&Table(half));
-  for (int r = 0; r <= grid.GetRowCount(); ++r) {
-    grid.SetValue(r, 1, "");
-    grid.SetValue(r, 2, "");
-  }
-  const int stepHeader = concentric_ ? (half == kLeft ? kStrAngleStep : kStrRadiusStep)
-                                     : (half == kLeft ? kStrStepY : kStrStepX);
-  grid.SetValue(0, 1, LibText(stepHeader));
-  grid.SetValue(0, 2, LibText(kStrStepCount));
+  CStepsGrid& grid = StartTable(half, false, kStrStepCount);
   int row = 1;
   for (const auto& [step, count] : RunsOf(Table(half))) {
     if (row > grid.GetRowCount()) break;

@@ -39,6 +39,8 @@ class CDialogMesh : public ui::mfc::CDialog {
   CStepsGrid& Grid(Half half) const;
   std::vector<CMeshStep>& Table(Half half) { return half == kLeft ? longitudinal : transverse; }
 
+  // A half's grid emptied for the axis table or the runs table, its view boxes and header set.
+  CStepsGrid& StartTable(Half half, bool axisTable, int secondHeader);
   void ShowAxisTable(Half half);
   void ShowRunsTable(Half half);
   void FillStartSymbols(Half half);
