@@ -260,6 +260,29 @@ TEST_F(CfgFileTest, ValuesOutsideTheirRangesFallBackToTheirBlocksDefaults) {
   EXPECT_FALSE(Traced(kDamaged));
 }
 
+TEST_F(CfgFileTest, ABlockOutOfRangeStillReadsItsMemberListAndTheBlocksAfterIt) {
+  // The shoe's header fails its ranges: the kind's defaults, then its member list read on its own;
+  // the project's bolt standard fails: its name stays; neither counts as present, the rest is taken.
+  CfgFile& c = CfgFile::cfgFile;
+  FillEveryBlock(c);
+  c.shoeJoint.plateWidth = std::numeric_limits<float>::infinity();
+  c.projectData.boltStandard = 2;
+  const std::string bytes = c.WriteBytes();
+  CfgFile fresh;
+  EXPECT_TRUE(fresh.ReadBytes(bytes));
+  EXPECT_EQ(fresh.blockPresent[CfgFile::kShoe], 0);
+  EXPECT_EQ(fresh.shoeJoint.plateWidth, ShoeUnitStruct().plateWidth);
+  ASSERT_EQ(fresh.shoeProfiles.Count(), 2u);
+  EXPECT_EQ(fresh.shoeProfiles[1].jointEnd, 2);
+  EXPECT_EQ(fresh.blockPresent[CfgFile::kProject], 0);
+  EXPECT_STRNE(fresh.projectData.projectName, "P-17");
+  EXPECT_EQ(fresh.blockPresent[CfgFile::kGusset], 1);
+  EXPECT_EQ(fresh.gussetProfiles[0].endDistance, -5.f);
+  EXPECT_EQ(fresh.zoomStep, 250);
+  EXPECT_EQ(fresh.grid5.spans.Count(), 1u);
+  EXPECT_FALSE(Traced(kDamaged));
+}
+
 TEST_F(CfgFileTest, AFileCutAnywhereReadsSafelyAndWritesBackWhole) {
   CfgFile& c = CfgFile::cfgFile;
   FillEveryBlock(c);
