@@ -14,7 +14,6 @@
 
 #include "render/cairo_sink.h"
 #include "render/layout.h"
-#include "render/png_file.h"
 #include "render/raster_bands.h"
 #include "render/svg_file.h"
 
@@ -78,9 +77,7 @@ bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path
       break;
     case PictureFormat::kPng: {
       const auto [w, h] = PngSizeOf(page, options);
-      scale = w / width;
-      surface.reset(DrawRaster(doc, options, page, scale, w, h));
-      break;
+      return WriteRasterPng(doc, options, page, w / width, w, h, file, path, error);
     }
     case PictureFormat::kSvg:
     case PictureFormat::kUnknown:
@@ -88,9 +85,6 @@ bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path
       return false;
   }
   if (!Check(cairo_surface_status(surface.get()), path, error)) return false;
-  if (format == PictureFormat::kPng) {
-    return Check(cairo_surface_status(surface.get()), path, error) && WritePng(surface.get(), file, path, error);
-  }
   DrawGathered(surface.get(), doc, options, page, scale);
   cairo_status_t status = cairo_surface_status(surface.get());
   cairo_surface_finish(surface.get());

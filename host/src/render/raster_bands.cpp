@@ -6,12 +6,14 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <variant>
 #include <vector>
 
 #include "render/cairo_sink.h"
 #include "render/display_list.h"
 #include "render/picture_threads.h"
+#include "render/png_file.h"
 
 namespace host::render {
 namespace {
@@ -103,18 +105,43 @@ std::vector<Band> BandsOf(int height, int bandRows) {
   return bands;
 }
 
+// The items and where each reaches, shared by every band.
 struct BandWork {
-  const std::vector<DisplayItem>& items;
-  const std::vector<RowSpan>& spans;
-  const std::vector<std::size_t>& clipEnds;  // for a clip: the index of its unclip (or the end)
-  const Page& page;
-  double scale;
+  std::vector<DisplayItem> items;
+  std::vector<RowSpan> spans;
+  std::vector<std::size_t> clipEnds;  // for a clip: the index of its unclip (or the end)
+  Page page;
+  double scale = 1;
 };
 
-void DrawBand(const BandWork& s, unsigned char* pixels, int stride, int width, const Band& band) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(pixels + static_cast<std::ptrdiff_t>(band.y0) * stride,
-                                          CAIRO_FORMAT_RGB24, width, band.rows, stride);
+BandWork PrepareBands(const Document& doc, const RenderOptions& options, const Page& page, double scale) {
+  BandWork work;
+  work.page = page;
+  work.scale = scale;
+  ItemList list;
+  LayOut(doc, options, page, list);
+  work.items = std::move(list.items);
+  const std::size_t n = work.items.size();
+  work.spans.reserve(n);
+  for (const DisplayItem& item : work.items) work.spans.push_back(SpanOf(item, page, scale));
+  // A clip's outline bounds what it holds; where it misses a band, the band skips to its unclip.
+  work.clipEnds.assign(n, n);
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::holds_alternative<Clip>(work.items[i].shape)) {
+      open.push_back(i);
+    } else if (std::holds_alternative<Unclip>(work.items[i].shape) && !open.empty()) {
+      work.clipEnds[open.back()] = i;
+      open.pop_back();
+    }
+  }
+  for (const std::size_t i : open) work.clipEnds[i] = n - 1;
+  return work;
+}
+
+// Draws the band into `rows`, the pixels of its first row on (`stride` bytes a row).
+void DrawBand(const BandWork& s, unsigned char* rows, int stride, int width, const Band& band) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_RGB24, width, band.rows, stride);
   cairo_surface_set_device_offset(surface, 0, -band.y0);
   cairo_t* cr = cairo_create(surface);
   PreparePage(cr, s.page, s.scale);
@@ -131,6 +158,7 @@ void DrawBand(const BandWork& s, unsigned char* pixels, int stride, int width, c
     sink.Finish();
   }
   cairo_destroy(cr);
+  cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
 }
 
@@ -173,35 +201,50 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
     return picture;  // in error already, or says so now
   }
 
-  ItemList list;
-  LayOut(doc, options, page, list);
-  std::vector<RowSpan> spans;
-  spans.reserve(list.items.size());
-  for (const DisplayItem& item : list.items) spans.push_back(SpanOf(item, page, scale));
-  // A clip's outline bounds what it holds; where it misses a band, the band skips to its unclip.
-  std::vector<std::size_t> clipEnds(list.items.size(), list.items.size());
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (std::holds_alternative<Clip>(list.items[i].shape)) {
-      open.push_back(i);
-    } else if (std::holds_alternative<Unclip>(list.items[i].shape) && !open.empty()) {
-      clipEnds[open.back()] = i;
-      open.pop_back();
-    }
-  }
-  for (const std::size_t i : open) clipEnds[i] = list.items.size() - 1;
-
   const std::vector<Band> bands = BandsOf(height, bandRows);
-  const BandWork shared{list.items, spans, clipEnds, page, scale};
   try {
-    ForEachOnThreads(bands.size(), PictureThreads(),
-                     [&](std::size_t b) { DrawBand(shared, pixels, stride, width, bands[b]); });
+    const BandWork shared = PrepareBands(doc, options, page, scale);
+    ForEachOnThreads(bands.size(), PictureThreads(), [&](std::size_t b, int) {
+      DrawBand(shared, pixels + static_cast<std::ptrdiff_t>(bands[b].y0) * stride, stride, width, bands[b]);
+    });
   } catch (...) {
     cairo_surface_destroy(picture);
     throw;
   }
   cairo_surface_mark_dirty(picture);
   return picture;
+}
+
+bool WriteRasterPng(const Document& doc, const RenderOptions& options, const Page& page, double scale, int width,
+                    int height, std::FILE* file, const std::string& path, std::string* error) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride <= 0 || height <= 0) {
+    if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(CAIRO_STATUS_INVALID_SIZE);
+    return false;
+  }
+  const BandWork shared = PrepareBands(doc, options, page, scale);
+  const std::vector<Band> bands = BandsOf(height, kBandRows);
+  std::size_t mostRows = 0;
+  for (const Band& b : bands) mostRows = std::max(mostRows, static_cast<std::size_t>(b.rows));
+  // Each thread draws a band into memory of its own, small enough to stay in the cache while it is
+  // deflated, and reuses it for its next band: the whole picture is never held.
+  struct Worker {
+    std::unique_ptr<unsigned char[]> rows;  // not cleared: a band paints all its pixels
+    PngDeflater deflater;
+  };
+  const int threads = PictureThreads();
+  std::vector<std::unique_ptr<Worker>> workers(static_cast<std::size_t>(threads));
+  std::vector<PngPiece> pieces(bands.size());
+  ForEachOnThreads(bands.size(), threads, [&](std::size_t b, int index) {
+    auto& worker = workers[static_cast<std::size_t>(index)];
+    if (!worker) {
+      worker = std::make_unique<Worker>();
+      worker->rows.reset(new unsigned char[mostRows * static_cast<std::size_t>(stride)]);
+    }
+    DrawBand(shared, worker->rows.get(), stride, width, bands[b]);
+    pieces[b] = worker->deflater.Rows(worker->rows.get(), stride, width, bands[b].rows, b + 1 == bands.size());
+  });
+  return WritePngPieces(file, width, height, pieces, path, error);
 }
 
 }  // namespace host::render

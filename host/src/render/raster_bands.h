@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <cstdio>
+#include <string>
+
 #include "host/model/document.h"
 #include "render/layout.h"
 #include "render/render.h"
@@ -18,5 +21,15 @@ constexpr int kBandRows = 128;
 // The caller owns the surface (cairo_surface_destroy); its status tells a failure.
 DT_API cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, const Page& page,
                                    double scale, int width, int height, int bandRows = kBandRows);
+
+}  // namespace host::render
+
+namespace host::render {
+
+// The same picture written as a PNG into FILE (PATH names it in messages) without holding it whole:
+// each thread draws a band into memory of its own and deflates it there. The pixels are those of
+// DrawRaster; false with "cannot write PATH: ..." in *error (when given).
+bool WriteRasterPng(const Document& doc, const RenderOptions& options, const Page& page, double scale, int width,
+                    int height, std::FILE* file, const std::string& path, std::string* error);
 
 }  // namespace host::render
