@@ -65,6 +65,12 @@ PictureFormat FormatOfPath(const std::string& path) {
 
 bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path, PictureFormat format,
                    const RenderOptions& options, std::string* error) {
+  if (format == PictureFormat::kPng) {
+    std::vector<DisplayItem> items;
+    const Page page = LayOutWithPage(doc, options, items);
+    const auto [w, h] = PngSizeOf(page, options);
+    return WriteRasterPng(std::move(items), page, w / (page.x1 - page.x0), w, h, file, path, error);
+  }
   const Page page = PageOf(doc, options);
   if (format == PictureFormat::kSvg) return WriteSvg(doc, options, page, file, path, error);
   const double width = page.x1 - page.x0, height = page.y1 - page.y0;
@@ -75,10 +81,7 @@ bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path
       scale = std::min(kPointsPerMm, kLargestPdfPoints / std::max(width, height));
       surface.reset(cairo_pdf_surface_create_for_stream(WriteToFile, file, width * scale, height * scale));
       break;
-    case PictureFormat::kPng: {
-      const auto [w, h] = PngSizeOf(page, options);
-      return WriteRasterPng(doc, options, page, w / width, w, h, file, path, error);
-    }
+    case PictureFormat::kPng:
     case PictureFormat::kSvg:
     case PictureFormat::kUnknown:
       if (error) *error = "cannot render " + path + ": the picture format must be .svg, .png or .pdf";

@@ -114,13 +114,11 @@ struct BandWork {
   double scale = 1;
 };
 
-BandWork PrepareBands(const Document& doc, const RenderOptions& options, const Page& page, double scale) {
+BandWork PrepareBands(std::vector<DisplayItem> items, const Page& page, double scale) {
   BandWork work;
   work.page = page;
   work.scale = scale;
-  ItemList list;
-  LayOut(doc, options, page, list);
-  work.items = std::move(list.items);
+  work.items = std::move(items);
   const std::size_t n = work.items.size();
   work.spans.reserve(n);
   for (const DisplayItem& item : work.items) work.spans.push_back(SpanOf(item, page, scale));
@@ -203,7 +201,9 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
 
   const std::vector<Band> bands = BandsOf(height, bandRows);
   try {
-    const BandWork shared = PrepareBands(doc, options, page, scale);
+    ItemList list;
+    LayOut(doc, options, page, list);
+    const BandWork shared = PrepareBands(std::move(list.items), page, scale);
     ForEachOnThreads(bands.size(), PictureThreads(), [&](std::size_t b, int) {
       DrawBand(shared, pixels + static_cast<std::ptrdiff_t>(bands[b].y0) * stride, stride, width, bands[b]);
     });
@@ -215,14 +215,14 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
   return picture;
 }
 
-bool WriteRasterPng(const Document& doc, const RenderOptions& options, const Page& page, double scale, int width,
-                    int height, std::FILE* file, const std::string& path, std::string* error) {
+bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
+                    std::FILE* file, const std::string& path, std::string* error) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
   if (stride <= 0 || height <= 0) {
     if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(CAIRO_STATUS_INVALID_SIZE);
     return false;
   }
-  const BandWork shared = PrepareBands(doc, options, page, scale);
+  const BandWork shared = PrepareBands(std::move(items), page, scale);
   const std::vector<Band> bands = BandsOf(height, kBandRows);
   std::size_t mostRows = 0;
   for (const Band& b : bands) mostRows = std::max(mostRows, static_cast<std::size_t>(b.rows));

@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "host/model/document.h"
+#include "render/display_list.h"
 #include "render/layout.h"
 #include "render/render.h"
 
@@ -26,10 +28,10 @@ DT_API cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& opt
 
 namespace host::render {
 
-// The same picture written as a PNG into FILE (PATH names it in messages) without holding it whole:
-// each thread draws a band into memory of its own and deflates it there. The pixels are those of
-// DrawRaster; false with "cannot write PATH: ..." in *error (when given).
-bool WriteRasterPng(const Document& doc, const RenderOptions& options, const Page& page, double scale, int width,
-                    int height, std::FILE* file, const std::string& path, std::string* error);
+// The picture of the items (LayOut's for the page) written as a PNG into FILE (PATH names it in
+// messages), the pixels of DrawRaster, without holding it whole: each thread draws a band into memory
+// of its own and deflates it there. False with "cannot write PATH: ..." in *error (when given).
+bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
+                    std::FILE* file, const std::string& path, std::string* error);
 
 }  // namespace host::render
