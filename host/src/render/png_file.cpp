@@ -54,6 +54,8 @@ class PngWriter {
 // threads as there are: the file is the same on one thread or many.
 constexpr std::size_t kPieceBytes = 1 << 20;  // raw rows in one piece, about
 constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};  // deflate, 32K window, fastest
+// A smaller match table than zlib's default: as small a file, and quicker on drawings (fewer cache misses).
+constexpr int kMemLevel = 6;
 
 void FillRow(const unsigned char* pixels, int stride, int width, int y, unsigned char* row) {
   row[0] = kNoFilter;
@@ -113,7 +115,7 @@ struct PngDeflater::State {
 };
 
 PngDeflater::PngDeflater() : state_(std::make_unique<State>()) {
-  state_->ready = deflateInit2(&state_->z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+  state_->ready = deflateInit2(&state_->z, Z_BEST_SPEED, Z_DEFLATED, -15, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
 }
 
 PngDeflater::~PngDeflater() {

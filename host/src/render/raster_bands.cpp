@@ -14,6 +14,7 @@
 #include "render/display_list.h"
 #include "render/picture_threads.h"
 #include "render/png_file.h"
+#include "render/vec.h"
 
 namespace host::render {
 namespace {
@@ -75,12 +76,17 @@ RowSpan SpanOf(const DisplayItem& item, const Page& page, double scale) {
   } else if (const auto* c = std::get_if<Clip>(&item.shape)) {
     known = PathRows(c->path, low, high);
   } else if (const auto* t = std::get_if<TextRun>(&item.shape)) {
-    // A circle round the start of the base line holding the run whatever its angle: its length and
-    // room for capitals, accents and descenders.
-    const double reach = std::abs(t->width) * std::max(1.0, std::abs(t->widthFactor)) + 3 * std::abs(t->height);
-    known = std::isfinite(t->p.y) && std::isfinite(reach);
-    low = t->p.y - reach;
-    high = t->p.y + reach;
+    // The run's box along its base line turned by its angle, grown on every side by three times its
+    // height: room for capitals, accents, descenders and glyphs past their advance.
+    const double room = 3 * std::abs(t->height);
+    const double length = std::abs(t->width) * std::max(1.0, std::abs(t->widthFactor));
+    const double a = Radians(t->angle);
+    const double along = std::sin(a), across = std::cos(a);  // y of the base line's and the upward direction
+    const double y0 = t->p.y - room * along, y1 = t->p.y + (length + room) * along;
+    const double spread = room * std::abs(across);
+    low = std::min(y0, y1) - spread;
+    high = std::max(y0, y1) + spread;
+    known = std::isfinite(low) && std::isfinite(high);
   }
   RowSpan span;
   if (!known || !std::isfinite(grow)) return span;  // unknown reach: every band takes it
