@@ -222,7 +222,7 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
 }
 
 bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
-                    std::FILE* file, const std::string& path, std::string* error) {
+                    std::FILE* file, const std::string& path, std::string* error, int threads) {
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
   if (stride <= 0 || height <= 0) {
     if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(CAIRO_STATUS_INVALID_SIZE);
@@ -238,7 +238,7 @@ bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double sca
     std::unique_ptr<unsigned char[]> rows;  // not cleared: a band paints all its pixels
     PngDeflater deflater;
   };
-  const int threads = PictureThreads();
+  if (threads <= 0) threads = PictureThreads();
   std::vector<std::unique_ptr<Worker>> workers(static_cast<std::size_t>(threads));
   std::vector<PngPiece> pieces(bands.size());
   ForEachOnThreads(bands.size(), threads, [&](std::size_t b, int index) {

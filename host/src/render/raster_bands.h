@@ -31,7 +31,8 @@ namespace host::render {
 // The picture of the items (LayOut's for the page) written as a PNG into FILE (PATH names it in
 // messages), the pixels of DrawRaster, without holding it whole: each thread draws a band into memory
 // of its own and deflates it there. False with "cannot write PATH: ..." in *error (when given).
-bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
-                    std::FILE* file, const std::string& path, std::string* error);
+// THREADS 0: as many as pictures take here; the file does not depend on it.
+DT_API bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
+                           std::FILE* file, const std::string& path, std::string* error, int threads = 0);
 
 }  // namespace host::render
