@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <variant>
@@ -23,7 +24,6 @@ namespace {
 struct RowSpan {
   double top = -std::numeric_limits<double>::infinity();
   double bottom = std::numeric_limits<double>::infinity();
-  bool Meets(double y0, double y1) const { return top < y1 && bottom > y0; }
 };
 
 class ItemList : public DisplaySink {
@@ -111,54 +111,67 @@ std::vector<Band> BandsOf(int height, int bandRows) {
   return bands;
 }
 
-// The items and where each reaches, shared by every band.
+// The items, and for each band the ones it draws, in drawing order.
 struct BandWork {
   std::vector<DisplayItem> items;
-  std::vector<RowSpan> spans;
-  std::vector<std::size_t> clipEnds;  // for a clip: the index of its unclip (or the end)
+  std::vector<std::vector<std::uint32_t>> drawn;  // by band: indices into items
   Page page;
   double scale = 1;
 };
 
-BandWork PrepareBands(std::vector<DisplayItem> items, const Page& page, double scale) {
+// A band takes the items whose reach meets its rows. A clip's outline bounds what it holds: a band it
+// misses takes nothing up to its unclip, that one too. Each item is dealt to the bands it reaches
+// only, not tested by every band.
+BandWork PrepareBands(std::vector<DisplayItem> items, const std::vector<Band>& bands, const Page& page,
+                      double scale) {
   BandWork work;
   work.page = page;
   work.scale = scale;
   work.items = std::move(items);
   const std::size_t n = work.items.size();
-  work.spans.reserve(n);
-  for (const DisplayItem& item : work.items) work.spans.push_back(SpanOf(item, page, scale));
-  // A clip's outline bounds what it holds; where it misses a band, the band skips to its unclip.
-  work.clipEnds.assign(n, n);
+  std::vector<std::size_t> clipEnds(n, n);  // for a clip: the index of its unclip (or the last item)
   std::vector<std::size_t> open;
   for (std::size_t i = 0; i < n; ++i) {
     if (std::holds_alternative<Clip>(work.items[i].shape)) {
       open.push_back(i);
     } else if (std::holds_alternative<Unclip>(work.items[i].shape) && !open.empty()) {
-      work.clipEnds[open.back()] = i;
+      clipEnds[open.back()] = i;
       open.pop_back();
     }
   }
-  for (const std::size_t i : open) work.clipEnds[i] = n - 1;
+  for (const std::size_t i : open) clipEnds[i] = n - 1;
+
+  work.drawn.resize(bands.size());
+  std::vector<std::size_t> resume(bands.size(), 0);  // a band skips the items before this one
+  for (std::size_t i = 0; i < n; ++i) {
+    const RowSpan span = SpanOf(work.items[i], page, scale);
+    // The bands from the first whose rows end below the span's top to the last that starts above its
+    // bottom: the ones it meets.
+    const auto first = std::partition_point(bands.begin(), bands.end(),
+                                            [&](const Band& b) { return !(span.top < b.y0 + b.rows); });
+    const auto last = std::partition_point(first, bands.end(), [&](const Band& b) { return b.y0 < span.bottom; });
+    const auto from = static_cast<std::size_t>(first - bands.begin()), to = static_cast<std::size_t>(last - bands.begin());
+    for (std::size_t b = from; b < to; ++b) {
+      if (i >= resume[b]) work.drawn[b].push_back(static_cast<std::uint32_t>(i));
+    }
+    if (std::holds_alternative<Clip>(work.items[i].shape)) {
+      for (std::size_t b = 0; b < bands.size(); ++b) {
+        if ((b < from || b >= to) && i >= resume[b]) resume[b] = clipEnds[i] + 1;
+      }
+    }
+  }
   return work;
 }
 
-// Draws the band into `rows`, the pixels of its first row on (`stride` bytes a row).
-void DrawBand(const BandWork& s, unsigned char* rows, int stride, int width, const Band& band) {
+// Draws band `index` into `rows`, the pixels of its first row on (`stride` bytes a row).
+void DrawBand(const BandWork& s, unsigned char* rows, int stride, int width, const Band& band, std::size_t index) {
   cairo_surface_t* surface = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_RGB24, width, band.rows, stride);
   cairo_surface_set_device_offset(surface, 0, -band.y0);
   cairo_t* cr = cairo_create(surface);
   PreparePage(cr, s.page, s.scale);
   {
     CairoSink sink(cr, false);
-    const double y0 = band.y0, y1 = band.y0 + band.rows;
-    for (std::size_t i = 0; i < s.items.size(); ++i) {
-      if (s.spans[i].Meets(y0, y1)) {
-        sink.Add(s.items[i]);
-      } else if (std::holds_alternative<Clip>(s.items[i].shape)) {
-        i = s.clipEnds[i];  // everything inside the clip stays inside its outline: none of it shows here
-      }
-    }
+    for (const std::uint32_t i : s.drawn[index]) sink.Add(s.items[i]);
     sink.Finish();
   }
   cairo_destroy(cr);
@@ -209,9 +222,9 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
   try {
     ItemList list;
     LayOut(doc, options, page, list);
-    const BandWork shared = PrepareBands(std::move(list.items), page, scale);
+    const BandWork shared = PrepareBands(std::move(list.items), bands, page, scale);
     ForEachOnThreads(bands.size(), PictureThreads(), [&](std::size_t b, int) {
-      DrawBand(shared, pixels + static_cast<std::ptrdiff_t>(bands[b].y0) * stride, stride, width, bands[b]);
+      DrawBand(shared, pixels + static_cast<std::ptrdiff_t>(bands[b].y0) * stride, stride, width, bands[b], b);
     });
   } catch (...) {
     cairo_surface_destroy(picture);
@@ -228,8 +241,8 @@ bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double sca
     if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(CAIRO_STATUS_INVALID_SIZE);
     return false;
   }
-  const BandWork shared = PrepareBands(std::move(items), page, scale);
   const std::vector<Band> bands = BandsOf(height, kBandRows);
+  const BandWork shared = PrepareBands(std::move(items), bands, page, scale);
   std::size_t mostRows = 0;
   for (const Band& b : bands) mostRows = std::max(mostRows, static_cast<std::size_t>(b.rows));
   // Each thread draws a band into memory of its own, small enough to stay in the cache while it is
@@ -247,7 +260,7 @@ bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double sca
       worker = std::make_unique<Worker>();
       worker->rows.reset(new unsigned char[mostRows * static_cast<std::size_t>(stride)]);
     }
-    DrawBand(shared, worker->rows.get(), stride, width, bands[b]);
+    DrawBand(shared, worker->rows.get(), stride, width, bands[b], b);
     pieces[b] = worker->deflater.Rows(worker->rows.get(), stride, width, bands[b].rows, b + 1 == bands.size());
   });
   return WritePngPieces(file, width, height, pieces, path, error);
