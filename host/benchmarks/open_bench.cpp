@@ -2,6 +2,7 @@
 // circles and one-line texts, and a session script of many input steps. Both must read in time linear
 // in their size (10k and 100k objects, 20k and 80k steps: the second about ten, resp. four, times the
 // first). Then the whole `drafton render` of a fragment of 100k and 200k objects, to PNG and to SVG.
+// Goal: 100k under 1 s and 200k under 2 s of wall time in each format on two cores (taskset -c 0,1).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

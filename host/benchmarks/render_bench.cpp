@@ -1,4 +1,5 @@
 // Rendering a dense sheet: the display list alone, and the whole way to a PNG and to an SVG file.
+// Goal: 100,000 objects under a second to PNG and to SVG, on two cores too (taskset -c 0,1).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

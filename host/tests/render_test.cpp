@@ -787,6 +787,95 @@ TEST_F(RenderFileTest, BandsDrawWhatTheWholePictureDraws) {
   cairo_surface_destroy(whole);
 }
 
+// Pixels of two RGB24 surfaces of one size that differ.
+int DifferingPixels(cairo_surface_t* a, cairo_surface_t* b) {
+  const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+  if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b)) return -1;
+  int differ = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* pa = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) +
+                                                            y * cairo_image_surface_get_stride(a));
+    const auto* pb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) +
+                                                            y * cairo_image_surface_get_stride(b));
+    for (int x = 0; x < w; ++x) differ += (pa[x] & 0xFFFFFF) != (pb[x] & 0xFFFFFF);
+  }
+  return differ;
+}
+
+// Texts turned every way, narrow and wide, long and short, in a fragment (its page is what it draws):
+// a band takes a text only where the run's turned box reaches it, and each glyph lands on a whole
+// pixel, so a text cut by band edges is drawn exactly as on one surface.
+TEST_F(RenderFileTest, TurnedTextsAcrossBandsAreDrawnWhole) {
+  Document doc = Sheet(3, 1);
+  doc.type = dt::kDocFragment;
+  int k = 0;
+  for (const double angle : {0.0, 17.0, 45.0, 90.0, 135.0, 180.0, 250.0, 270.0, -30.0}) {
+    for (const double widthFactor : {0.4, 1.0, 2.5}) {
+      TextData t;
+      t.p = {(k % 6) * 60.0, (k / 6) * 35.0};
+      t.height = 3 + k % 4;
+      t.angle = angle;
+      t.widthFactor = widthFactor;
+      t.lines = {Line{{{k % 2 ? "Йё Щу gjpq ÅÉ" : "Ширина 25", 0, 0}}, 0}};
+      Add(doc, 0, t);
+      ++k;
+    }
+  }
+  const render::Page page = render::PageOf(doc, {});
+  const auto [w, h] = render::PngSizeOf(page, {});
+  const double scale = w / (page.x1 - page.x0);
+  cairo_surface_t* whole = render::DrawRaster(doc, {}, page, scale, w, h, 1 << 30);
+  for (const int rows : {render::kBandRows, 37, 5}) {
+    cairo_surface_t* banded = render::DrawRaster(doc, {}, page, scale, w, h, rows);
+    EXPECT_EQ(DifferingPixels(whole, banded), 0) << rows;
+    cairo_surface_destroy(banded);
+  }
+  cairo_surface_destroy(whole);
+}
+
+// A PNG file is drawn and deflated band by band, each thread in memory of its own: it holds the
+// banded picture's pixels, of a sheet and of fragments (one without hatches laid out once for its page
+// and its items), and the same bytes on one thread or several.
+TEST_F(RenderFileTest, PngFileHoldsTheBandedPicture) {
+  Document hatched = Showcase();
+  hatched.type = dt::kDocFragment;
+  Document plain = Sheet(3, 1);
+  plain.type = dt::kDocFragment;
+  plain.views = hatched.views;
+  for (const Object& o : hatched.objects) {
+    if (!std::holds_alternative<HatchData>(o.data)) plain.objects.Append(Object(o));
+  }
+  ASSERT_LT(plain.objects.size(), hatched.objects.size());
+  for (const Document& doc : {Showcase(), hatched, plain}) {
+    const render::Page page = render::PageOf(doc, {});
+    const auto [w, h] = render::PngSizeOf(page, {});
+    cairo_surface_t* banded = render::DrawRaster(doc, {}, page, w / (page.x1 - page.x0), w, h);
+    const fs::path p = dir_ / "banded.png";
+    std::string error;
+    ASSERT_TRUE(RenderDocument(doc, p.string(), &error)) << error;
+    cairo_surface_t* back = cairo_image_surface_create_from_png(p.c_str());
+    ASSERT_EQ(cairo_surface_status(back), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(DifferingPixels(banded, back), 0) << doc.type;
+    cairo_surface_destroy(back);
+
+    const render::DisplayList list = render::BuildDisplayList(doc, {});
+    std::string bytes[2];
+    for (const int threads : {1, 3}) {
+      std::FILE* file = std::fopen(p.c_str(), "wb");
+      ASSERT_NE(file, nullptr);
+      EXPECT_TRUE(render::WriteRasterPng(list.items, page, w / (page.x1 - page.x0), w, h, file, p.string(), &error,
+                                         threads))
+          << error;
+      std::fclose(file);
+      std::ifstream in(p, std::ios::binary);
+      bytes[threads == 1 ? 0 : 1].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_GT(bytes[0].size(), 1000u);
+    EXPECT_EQ(bytes[0], bytes[1]);
+    cairo_surface_destroy(banded);
+  }
+}
+
 TEST_F(RenderFileTest, LargeSheetsAreCappedInPixels) {
   Document doc = Sheet(0, 1);  // A0 landscape: 1189 x 841
   doc.sheet.format.standard.multiplicity = 3;

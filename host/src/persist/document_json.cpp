@@ -372,12 +372,20 @@ namespace {
 // Owners come from outside: an object owning itself, or a ring of owners, would send every walk up
 // from a part to its macro round for ever. Each chain is followed once (linear in the objects).
 void CheckOwners(const ObjectList& objects, const Reader& where) {
+  // A walk from an object without an owner could only repeat the walk of an owned object with its
+  // ref (the first one holds the ref's owner): most objects have none and start no walk.
+  bool owned = false;
+  for (const Object& o : objects) owned = owned || o.owner.value() != 0;
+  if (!owned) return;
   std::unordered_map<std::int64_t, std::int64_t> ownerOf;
+  ownerOf.reserve(objects.size());
   for (const Object& o : objects) ownerOf.emplace(o.ref.value(), o.owner.value());
   enum class Mark { kOpen, kDone };
   std::unordered_map<std::int64_t, Mark> marks;
+  std::vector<std::int64_t> chain;
   for (const Object& o : objects) {
-    std::vector<std::int64_t> chain;
+    if (o.owner.value() == 0) continue;
+    chain.clear();
     for (std::int64_t r = o.ref.value(); r != 0;) {
       const auto mark = marks.find(r);
       if (mark != marks.end()) {

@@ -52,9 +52,9 @@ void SetColour(cairo_t* cr, std::uint32_t rgb) {
   cairo_set_source_rgb(cr, ((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0);
 }
 
-void SetPen(cairo_t* cr, const Pen& pen) {
+// The width and dashes of a pen; its colour is set apart.
+void SetLine(cairo_t* cr, const Pen& pen) {
   cairo_set_line_width(cr, pen.width);
-  SetColour(cr, pen.rgb);
   static const double kDashed[] = {4, 1.5};
   static const double kDashDot[] = {12, 1.5, 1, 1.5};
   switch (pen.dash) {
@@ -73,18 +73,36 @@ void SetPen(cairo_t* cr, const Pen& pen) {
   }
 }
 
+bool SameLine(const Pen& a, const Pen& b) {
+  return a.width == b.width && a.dash == b.dash && a.patternCount == b.patternCount && a.pattern == b.pattern;
+}
+
 }  // namespace
 
+// A raster draws shape by shape, most of them in the pen of the one before: the context's line and
+// colour are set only when they change.
 void CairoSink::StrokePaths(const Pen& pen, const std::vector<Path>& paths) {
-  SetPen(cr_, pen);
+  if (!lineSet_ || !SameLine(line_, pen)) {
+    SetLine(cr_, pen);
+    line_ = pen;
+    lineSet_ = true;
+  }
+  UseColour(pen.rgb);
   AppendAll(paths);
   cairo_stroke(cr_);
 }
 
 void CairoSink::FillPaths(std::uint32_t rgb, const std::vector<Path>& paths) {
-  SetColour(cr_, rgb);
+  UseColour(rgb);
   AppendAll(paths);
   cairo_fill(cr_);
+}
+
+void CairoSink::UseColour(std::uint32_t rgb) {
+  if (colourSet_ && colour_ == rgb) return;
+  SetColour(cr_, rgb);
+  colour_ = rgb;
+  colourSet_ = true;
 }
 
 void CairoSink::Text(const TextRun& t) {
@@ -128,7 +146,11 @@ void CairoSink::BeginClip(const Path* path) {
   cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
 }
 
-void CairoSink::EndClip() { cairo_restore(cr_); }
+// The restore brings back the line and colour of the clip's start.
+void CairoSink::EndClip() {
+  cairo_restore(cr_);
+  lineSet_ = colourSet_ = false;
+}
 
 // Each shape starts a sub-path of its own, so none is joined to the one before.
 void CairoSink::AppendAll(const std::vector<Path>& paths) {

@@ -25,8 +25,14 @@ class CairoSink : public GatheringSink {
   void BeginClip(const Path* path) override;
   void EndClip() override;
   void AppendAll(const std::vector<Path>& paths);
+  void UseColour(std::uint32_t rgb);
 
   cairo_t* cr_;
+  // What the context holds now (a text's own colour is saved and restored around it).
+  Pen line_;
+  bool lineSet_ = false;
+  std::uint32_t colour_ = 0;
+  bool colourSet_ = false;
 };
 
 // White paper, then user space in millimetres of the page at `scale` device units per millimetre

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -152,10 +153,10 @@ Page PageOf(const Document& doc, const RenderOptions& options) {
   return {e.x0 - kFragmentMargin, e.y0 - kFragmentMargin, e.x1 + kFragmentMargin, e.y1 + kFragmentMargin};
 }
 
-void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
-  const Area area = VisibleAreaOf(page);
-  VisibleAreaSink visible(area, sink);
-  LayOutBody(doc, options, page, visible, &area);
+namespace {
+
+// The auxiliary lines, cut to the page.
+void LayOutAuxLines(const Document& doc, const Page& page, const Area& area, DisplaySink& visible) {
   Canvas canvas(visible);
   canvas.area = &area;
   for (const auto& o : doc.objects) {
@@ -164,6 +165,58 @@ void LayOut(const Document& doc, const RenderOptions& options, const Page& page,
     canvas.object = o.ref.value();
     DrawAuxLine(canvas, *aux, ViewMapFor(doc, o.view), page);
   }
+}
+
+// Holds the items of the body while their extents make the page.
+class MeasuredItems : public DisplaySink {
+ public:
+  void Add(DisplayItem item) override {
+    std::visit(ExtentsOf{extents}, item.shape);
+    items.push_back(std::move(item));
+  }
+  Extents extents;
+  std::vector<DisplayItem> items;
+};
+
+class VectorSink : public DisplaySink {
+ public:
+  explicit VectorSink(std::vector<DisplayItem>& items) : items_(items) {}
+  void Add(DisplayItem item) override { items_.push_back(std::move(item)); }
+
+ private:
+  std::vector<DisplayItem>& items_;
+};
+
+}  // namespace
+
+void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
+  const Area area = VisibleAreaOf(page);
+  VisibleAreaSink visible(area, sink);
+  LayOutBody(doc, options, page, visible, &area);
+  LayOutAuxLines(doc, page, area, visible);
+}
+
+Page LayOutWithPage(const Document& doc, const RenderOptions& options, std::vector<DisplayItem>& items) {
+  const bool hatched = std::any_of(doc.objects.begin(), doc.objects.end(),
+                                   [](const Object& o) { return std::holds_alternative<HatchData>(o.data); });
+  VectorSink out(items);
+  if (IsSheet(doc) || hatched) {
+    const Page page = PageOf(doc, options);
+    LayOut(doc, options, page, out);
+    return page;
+  }
+  MeasuredItems body;
+  LayOutBody(doc, options, {}, body, nullptr);
+  const Extents& e = body.extents;
+  const Page page = e.empty() ? Page{0, 0, kEmptyPage, kEmptyPage}
+                              : Page{e.x0 - kFragmentMargin, e.y0 - kFragmentMargin, e.x1 + kFragmentMargin,
+                                     e.y1 + kFragmentMargin};
+  const Area area = VisibleAreaOf(page);
+  VisibleAreaSink visible(area, out);
+  for (DisplayItem& item : body.items) visible.Add(std::move(item));
+  body.items = {};
+  LayOutAuxLines(doc, page, area, visible);
+  return page;
 }
 
 DisplayList BuildDisplayList(const Document& doc, const RenderOptions& options) {

@@ -14,7 +14,6 @@
 
 #include "render/cairo_sink.h"
 #include "render/layout.h"
-#include "render/png_file.h"
 #include "render/raster_bands.h"
 #include "render/svg_file.h"
 
@@ -66,6 +65,12 @@ PictureFormat FormatOfPath(const std::string& path) {
 
 bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path, PictureFormat format,
                    const RenderOptions& options, std::string* error) {
+  if (format == PictureFormat::kPng) {
+    std::vector<DisplayItem> items;
+    const Page page = LayOutWithPage(doc, options, items);
+    const auto [w, h] = PngSizeOf(page, options);
+    return WriteRasterPng(std::move(items), page, w / (page.x1 - page.x0), w, h, file, path, error);
+  }
   const Page page = PageOf(doc, options);
   if (format == PictureFormat::kSvg) return WriteSvg(doc, options, page, file, path, error);
   const double width = page.x1 - page.x0, height = page.y1 - page.y0;
@@ -76,21 +81,13 @@ bool PaintDocument(const Document& doc, std::FILE* file, const std::string& path
       scale = std::min(kPointsPerMm, kLargestPdfPoints / std::max(width, height));
       surface.reset(cairo_pdf_surface_create_for_stream(WriteToFile, file, width * scale, height * scale));
       break;
-    case PictureFormat::kPng: {
-      const auto [w, h] = PngSizeOf(page, options);
-      scale = w / width;
-      surface.reset(DrawRaster(doc, options, page, scale, w, h));
-      break;
-    }
+    case PictureFormat::kPng:
     case PictureFormat::kSvg:
     case PictureFormat::kUnknown:
       if (error) *error = "cannot render " + path + ": the picture format must be .svg, .png or .pdf";
       return false;
   }
   if (!Check(cairo_surface_status(surface.get()), path, error)) return false;
-  if (format == PictureFormat::kPng) {
-    return Check(cairo_surface_status(surface.get()), path, error) && WritePng(surface.get(), file, path, error);
-  }
   DrawGathered(surface.get(), doc, options, page, scale);
   cairo_status_t status = cairo_surface_status(surface.get());
   cairo_surface_finish(surface.get());

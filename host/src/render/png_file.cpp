@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/files.h"
@@ -49,20 +50,12 @@ class PngWriter {
   std::FILE* file_;
 };
 
-// The zlib stream of the image rows (filter byte first) is made of pieces of whole rows, fixed by the
-// image's size alone: each piece is deflated on its own (raw, ending on a byte), on as many threads as
-// there are, and the pieces are joined in order behind one header with one checksum. The file is the
-// same on one thread or many.
+// The whole image is cut into pieces of whole rows fixed by its size alone, deflated on as many
+// threads as there are: the file is the same on one thread or many.
 constexpr std::size_t kPieceBytes = 1 << 20;  // raw rows in one piece, about
 constexpr unsigned char kZlibHeader[2] = {0x78, 0x01};  // deflate, 32K window, fastest
-
-struct RowPiece {
-  int y0 = 0, rows = 0;
-  std::vector<unsigned char> bytes;
-  uLong adler = 1;
-  uLong length = 0;  // raw bytes
-  bool ok = false;
-};
+// A smaller match table than zlib's default: as small a file, and quicker on drawings (fewer cache misses).
+constexpr int kMemLevel = 6;
 
 void FillRow(const unsigned char* pixels, int stride, int width, int y, unsigned char* row) {
   row[0] = kNoFilter;
@@ -76,45 +69,6 @@ void FillRow(const unsigned char* pixels, int stride, int width, int y, unsigned
     out[2] = static_cast<unsigned char>(p);
     out += 3;
   }
-}
-
-void DeflatePiece(RowPiece& piece, const unsigned char* pixels, int stride, int width, bool last) {
-  z_stream z{};
-  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return;
-  std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(width));
-  piece.bytes.resize(deflateBound(&z, static_cast<uLong>(row.size()) * piece.rows) + 16);
-  z.next_out = piece.bytes.data();
-  z.avail_out = static_cast<uInt>(piece.bytes.size());
-  bool ok = true;
-  for (int r = 0; ok && r < piece.rows; ++r) {
-    FillRow(pixels, stride, width, piece.y0 + r, row.data());
-    piece.adler = adler32(piece.adler, row.data(), static_cast<uInt>(row.size()));
-    piece.length += static_cast<uLong>(row.size());
-    z.next_in = row.data();
-    z.avail_in = static_cast<uInt>(row.size());
-    const int flush = r + 1 < piece.rows ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
-    const int status = deflate(&z, flush);
-    ok = z.avail_in == 0 && (flush == Z_FINISH ? status == Z_STREAM_END : status == Z_OK);
-  }
-  piece.bytes.resize(piece.bytes.size() - z.avail_out);
-  deflateEnd(&z);
-  piece.ok = ok;
-}
-
-std::vector<RowPiece> DeflateRows(const unsigned char* pixels, int stride, int width, int height, int threads) {
-  const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
-  const int rowsPerPiece = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / rowBytes));
-  std::vector<RowPiece> pieces;
-  for (int y = 0; y < height; y += rowsPerPiece) {
-    RowPiece p;
-    p.y0 = y;
-    p.rows = std::min(rowsPerPiece, height - y);
-    pieces.push_back(std::move(p));
-  }
-  ForEachOnThreads(pieces.size(), threads > 0 ? threads : PictureThreads(), [&](std::size_t k) {
-    DeflatePiece(pieces[k], pixels, stride, width, k + 1 == pieces.size());
-  });
-  return pieces;
 }
 
 // The joined stream goes out in IDAT chunks of kChunkBytes.
@@ -152,15 +106,57 @@ bool Fail(const std::string& path, const char* why, std::string* error) {
 
 }  // namespace
 
-bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, std::string* error, int threads) {
-  cairo_surface_flush(image);
-  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
-  const int stride = cairo_image_surface_get_stride(image);
-  const unsigned char* pixels = cairo_image_surface_get_data(image);
-  if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_RGB24 || !pixels || width <= 0 || height <= 0)
-    return Fail(path, "not an RGB image", error);
+struct PngDeflater::State {
+  z_stream z{};
+  bool ready = false;
+  std::vector<unsigned char> row;
+  std::unique_ptr<unsigned char[]> out;  // not cleared: deflate writes what is kept
+  std::size_t outSize = 0;
+};
 
+PngDeflater::PngDeflater() : state_(std::make_unique<State>()) {
+  state_->ready = deflateInit2(&state_->z, Z_BEST_SPEED, Z_DEFLATED, -15, kMemLevel, Z_DEFAULT_STRATEGY) == Z_OK;
+}
+
+PngDeflater::~PngDeflater() {
+  if (state_->ready) deflateEnd(&state_->z);
+}
+
+PngPiece PngDeflater::Rows(const unsigned char* pixels, int stride, int width, int rows, bool last) {
+  PngPiece piece;
+  State& s = *state_;
+  if (!s.ready || rows <= 0 || width <= 0 || deflateReset(&s.z) != Z_OK) return piece;
+  z_stream& z = s.z;
+  s.row.resize(1 + 3 * static_cast<std::size_t>(width));
+  const std::size_t bound = deflateBound(&z, static_cast<uLong>(s.row.size()) * static_cast<uLong>(rows)) + 16;
+  if (bound > s.outSize) {
+    s.out.reset(new unsigned char[bound]);
+    s.outSize = bound;
+  }
+  z.next_out = s.out.get();
+  z.avail_out = static_cast<uInt>(bound);
+  uLong adler = 1;
+  bool ok = true;
+  for (int r = 0; ok && r < rows; ++r) {
+    FillRow(pixels, stride, width, r, s.row.data());
+    adler = adler32(adler, s.row.data(), static_cast<uInt>(s.row.size()));
+    piece.length += s.row.size();
+    z.next_in = s.row.data();
+    z.avail_in = static_cast<uInt>(s.row.size());
+    const int flush = r + 1 < rows ? Z_NO_FLUSH : (last ? Z_FINISH : Z_SYNC_FLUSH);
+    const int status = deflate(&z, flush);
+    ok = z.avail_in == 0 && (flush == Z_FINISH ? status == Z_STREAM_END : status == Z_OK);
+  }
+  piece.bytes.assign(s.out.get(), s.out.get() + (bound - z.avail_out));
+  piece.adler = static_cast<std::uint32_t>(adler);
+  piece.ok = ok;
+  return piece;
+}
+
+bool WritePngPieces(std::FILE* file, int width, int height, const std::vector<PngPiece>& pieces,
+                    const std::string& path, std::string* error) {
   if (!file) return Fail(path, "no file open", error);
+  if (width <= 0 || height <= 0 || pieces.empty()) return Fail(path, "no pixels", error);
   PngWriter writer(file);
   unsigned char header[13] = {};
   PutBigEndian(header, static_cast<std::uint32_t>(width));
@@ -170,10 +166,9 @@ bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, 
   bool ok = writer.Put(kSignature.data(), kSignature.size()) && writer.Chunk("IHDR", header, sizeof header);
 
   ImageData data(writer);
-  const std::vector<RowPiece> pieces = DeflateRows(pixels, stride, width, height, threads);
   ok = ok && data.Add(kZlibHeader, sizeof kZlibHeader);
   uLong adler = 1;
-  for (const RowPiece& p : pieces) {
+  for (const PngPiece& p : pieces) {
     ok = ok && p.ok && data.Add(p.bytes.data(), p.bytes.size());
     adler = adler32_combine(adler, p.adler, static_cast<z_off_t>(p.length));
   }
@@ -182,6 +177,30 @@ bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, 
   ok = ok && data.Add(check, sizeof check);
   ok = ok && data.Finish() && writer.Chunk("IEND", nullptr, 0) && std::fflush(file) == 0;
   return ok || Fail(path, "error while writing to output stream", error);
+}
+
+bool WritePng(cairo_surface_t* image, std::FILE* file, const std::string& path, std::string* error, int threads) {
+  cairo_surface_flush(image);
+  const int width = cairo_image_surface_get_width(image), height = cairo_image_surface_get_height(image);
+  const int stride = cairo_image_surface_get_stride(image);
+  const unsigned char* pixels = cairo_image_surface_get_data(image);
+  if (cairo_image_surface_get_format(image) != CAIRO_FORMAT_RGB24 || !pixels || width <= 0 || height <= 0)
+    return Fail(path, "not an RGB image", error);
+  if (!file) return Fail(path, "no file open", error);
+
+  const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+  const int rowsPerPiece = static_cast<int>(std::max<std::size_t>(1, kPieceBytes / rowBytes));
+  std::vector<PngPiece> pieces(static_cast<std::size_t>((height + rowsPerPiece - 1) / rowsPerPiece));
+  const int workers = threads > 0 ? threads : PictureThreads();
+  std::vector<std::unique_ptr<PngDeflater>> deflaters(static_cast<std::size_t>(workers));
+  ForEachOnThreads(pieces.size(), workers, [&](std::size_t k, int worker) {
+    auto& deflater = deflaters[static_cast<std::size_t>(worker)];
+    if (!deflater) deflater = std::make_unique<PngDeflater>();
+    const int y0 = static_cast<int>(k) * rowsPerPiece;
+    pieces[k] = deflater->Rows(pixels + static_cast<std::ptrdiff_t>(y0) * stride, stride, width,
+                               std::min(rowsPerPiece, height - y0), k + 1 == pieces.size());
+  });
+  return WritePngPieces(file, width, height, pieces, path, error);
 }
 
 bool WritePng(cairo_surface_t* image, const std::string& path, std::string* error) {

@@ -5,13 +5,17 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <variant>
 #include <vector>
 
 #include "render/cairo_sink.h"
 #include "render/display_list.h"
 #include "render/picture_threads.h"
+#include "render/png_file.h"
+#include "render/vec.h"
 
 namespace host::render {
 namespace {
@@ -20,7 +24,6 @@ namespace {
 struct RowSpan {
   double top = -std::numeric_limits<double>::infinity();
   double bottom = std::numeric_limits<double>::infinity();
-  bool Meets(double y0, double y1) const { return top < y1 && bottom > y0; }
 };
 
 class ItemList : public DisplaySink {
@@ -73,12 +76,17 @@ RowSpan SpanOf(const DisplayItem& item, const Page& page, double scale) {
   } else if (const auto* c = std::get_if<Clip>(&item.shape)) {
     known = PathRows(c->path, low, high);
   } else if (const auto* t = std::get_if<TextRun>(&item.shape)) {
-    // A circle round the start of the base line holding the run whatever its angle: its length and
-    // room for capitals, accents and descenders.
-    const double reach = std::abs(t->width) * std::max(1.0, std::abs(t->widthFactor)) + 3 * std::abs(t->height);
-    known = std::isfinite(t->p.y) && std::isfinite(reach);
-    low = t->p.y - reach;
-    high = t->p.y + reach;
+    // The run's box along its base line turned by its angle, grown on every side by three times its
+    // height: room for capitals, accents, descenders and glyphs past their advance.
+    const double room = 3 * std::abs(t->height);
+    const double length = std::abs(t->width) * std::max(1.0, std::abs(t->widthFactor));
+    const double a = Radians(t->angle);
+    const double along = std::sin(a), across = std::cos(a);  // y of the base line's and the upward direction
+    const double y0 = t->p.y - room * along, y1 = t->p.y + (length + room) * along;
+    const double spread = room * std::abs(across);
+    low = std::min(y0, y1) - spread;
+    high = std::max(y0, y1) + spread;
+    known = std::isfinite(low) && std::isfinite(high);
   }
   RowSpan span;
   if (!known || !std::isfinite(grow)) return span;  // unknown reach: every band takes it
@@ -103,34 +111,71 @@ std::vector<Band> BandsOf(int height, int bandRows) {
   return bands;
 }
 
+// The items, and for each band the ones it draws, in drawing order.
 struct BandWork {
-  const std::vector<DisplayItem>& items;
-  const std::vector<RowSpan>& spans;
-  const std::vector<std::size_t>& clipEnds;  // for a clip: the index of its unclip (or the end)
-  const Page& page;
-  double scale;
+  std::vector<DisplayItem> items;
+  std::vector<std::vector<std::uint32_t>> drawn;  // by band: indices into items
+  Page page;
+  double scale = 1;
 };
 
-void DrawBand(const BandWork& s, unsigned char* pixels, int stride, int width, const Band& band) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create_for_data(pixels + static_cast<std::ptrdiff_t>(band.y0) * stride,
-                                          CAIRO_FORMAT_RGB24, width, band.rows, stride);
+// A band takes the items whose reach meets its rows. A clip's outline bounds what it holds: a band it
+// misses takes nothing up to its unclip, that one too. Each item is dealt to the bands it reaches
+// only, not tested by every band.
+BandWork PrepareBands(std::vector<DisplayItem> items, const std::vector<Band>& bands, const Page& page,
+                      double scale) {
+  BandWork work;
+  work.page = page;
+  work.scale = scale;
+  work.items = std::move(items);
+  const std::size_t n = work.items.size();
+  std::vector<std::size_t> clipEnds(n, n);  // for a clip: the index of its unclip (or the last item)
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::holds_alternative<Clip>(work.items[i].shape)) {
+      open.push_back(i);
+    } else if (std::holds_alternative<Unclip>(work.items[i].shape) && !open.empty()) {
+      clipEnds[open.back()] = i;
+      open.pop_back();
+    }
+  }
+  for (const std::size_t i : open) clipEnds[i] = n - 1;
+
+  work.drawn.resize(bands.size());
+  std::vector<std::size_t> resume(bands.size(), 0);  // a band skips the items before this one
+  for (std::size_t i = 0; i < n; ++i) {
+    const RowSpan span = SpanOf(work.items[i], page, scale);
+    // The bands from the first whose rows end below the span's top to the last that starts above its
+    // bottom: the ones it meets.
+    const auto first = std::partition_point(bands.begin(), bands.end(),
+                                            [&](const Band& b) { return !(span.top < b.y0 + b.rows); });
+    const auto last = std::partition_point(first, bands.end(), [&](const Band& b) { return b.y0 < span.bottom; });
+    const auto from = static_cast<std::size_t>(first - bands.begin()), to = static_cast<std::size_t>(last - bands.begin());
+    for (std::size_t b = from; b < to; ++b) {
+      if (i >= resume[b]) work.drawn[b].push_back(static_cast<std::uint32_t>(i));
+    }
+    if (std::holds_alternative<Clip>(work.items[i].shape)) {
+      for (std::size_t b = 0; b < bands.size(); ++b) {
+        if ((b < from || b >= to) && i >= resume[b]) resume[b] = clipEnds[i] + 1;
+      }
+    }
+  }
+  return work;
+}
+
+// Draws band `index` into `rows`, the pixels of its first row on (`stride` bytes a row).
+void DrawBand(const BandWork& s, unsigned char* rows, int stride, int width, const Band& band, std::size_t index) {
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(rows, CAIRO_FORMAT_RGB24, width, band.rows, stride);
   cairo_surface_set_device_offset(surface, 0, -band.y0);
   cairo_t* cr = cairo_create(surface);
   PreparePage(cr, s.page, s.scale);
   {
     CairoSink sink(cr, false);
-    const double y0 = band.y0, y1 = band.y0 + band.rows;
-    for (std::size_t i = 0; i < s.items.size(); ++i) {
-      if (s.spans[i].Meets(y0, y1)) {
-        sink.Add(s.items[i]);
-      } else if (std::holds_alternative<Clip>(s.items[i].shape)) {
-        i = s.clipEnds[i];  // everything inside the clip stays inside its outline: none of it shows here
-      }
-    }
+    for (const std::uint32_t i : s.drawn[index]) sink.Add(s.items[i]);
     sink.Finish();
   }
   cairo_destroy(cr);
+  cairo_surface_flush(surface);
   cairo_surface_destroy(surface);
 }
 
@@ -173,35 +218,52 @@ cairo_surface_t* DrawRaster(const Document& doc, const RenderOptions& options, c
     return picture;  // in error already, or says so now
   }
 
-  ItemList list;
-  LayOut(doc, options, page, list);
-  std::vector<RowSpan> spans;
-  spans.reserve(list.items.size());
-  for (const DisplayItem& item : list.items) spans.push_back(SpanOf(item, page, scale));
-  // A clip's outline bounds what it holds; where it misses a band, the band skips to its unclip.
-  std::vector<std::size_t> clipEnds(list.items.size(), list.items.size());
-  std::vector<std::size_t> open;
-  for (std::size_t i = 0; i < list.items.size(); ++i) {
-    if (std::holds_alternative<Clip>(list.items[i].shape)) {
-      open.push_back(i);
-    } else if (std::holds_alternative<Unclip>(list.items[i].shape) && !open.empty()) {
-      clipEnds[open.back()] = i;
-      open.pop_back();
-    }
-  }
-  for (const std::size_t i : open) clipEnds[i] = list.items.size() - 1;
-
   const std::vector<Band> bands = BandsOf(height, bandRows);
-  const BandWork shared{list.items, spans, clipEnds, page, scale};
   try {
-    ForEachOnThreads(bands.size(), PictureThreads(),
-                     [&](std::size_t b) { DrawBand(shared, pixels, stride, width, bands[b]); });
+    ItemList list;
+    LayOut(doc, options, page, list);
+    const BandWork shared = PrepareBands(std::move(list.items), bands, page, scale);
+    ForEachOnThreads(bands.size(), PictureThreads(), [&](std::size_t b, int) {
+      DrawBand(shared, pixels + static_cast<std::ptrdiff_t>(bands[b].y0) * stride, stride, width, bands[b], b);
+    });
   } catch (...) {
     cairo_surface_destroy(picture);
     throw;
   }
   cairo_surface_mark_dirty(picture);
   return picture;
+}
+
+bool WriteRasterPng(std::vector<DisplayItem> items, const Page& page, double scale, int width, int height,
+                    std::FILE* file, const std::string& path, std::string* error, int threads) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+  if (stride <= 0 || height <= 0) {
+    if (error) *error = "cannot write " + path + ": " + cairo_status_to_string(CAIRO_STATUS_INVALID_SIZE);
+    return false;
+  }
+  const std::vector<Band> bands = BandsOf(height, kBandRows);
+  const BandWork shared = PrepareBands(std::move(items), bands, page, scale);
+  std::size_t mostRows = 0;
+  for (const Band& b : bands) mostRows = std::max(mostRows, static_cast<std::size_t>(b.rows));
+  // Each thread draws a band into memory of its own, small enough to stay in the cache while it is
+  // deflated, and reuses it for its next band: the whole picture is never held.
+  struct Worker {
+    std::unique_ptr<unsigned char[]> rows;  // not cleared: a band paints all its pixels
+    PngDeflater deflater;
+  };
+  if (threads <= 0) threads = PictureThreads();
+  std::vector<std::unique_ptr<Worker>> workers(static_cast<std::size_t>(threads));
+  std::vector<PngPiece> pieces(bands.size());
+  ForEachOnThreads(bands.size(), threads, [&](std::size_t b, int index) {
+    auto& worker = workers[static_cast<std::size_t>(index)];
+    if (!worker) {
+      worker = std::make_unique<Worker>();
+      worker->rows.reset(new unsigned char[mostRows * static_cast<std::size_t>(stride)]);
+    }
+    DrawBand(shared, worker->rows.get(), stride, width, bands[b], b);
+    pieces[b] = worker->deflater.Rows(worker->rows.get(), stride, width, bands[b].rows, b + 1 == bands.size());
+  });
+  return WritePngPieces(file, width, height, pieces, path, error);
 }
 
 }  // namespace host::render
