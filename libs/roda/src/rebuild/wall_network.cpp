@@ -10,6 +10,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
+#include "elements/redraw_in_place.h"
 #include "openings/opening_redraw.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
@@ -75,8 +76,9 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
   if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
-    if (doc && o.objectRef != 0 && doc->Exists(o.objectRef)) doc->DeleteObject(o.objectRef);
+    const dt::reference old = o.objectRef;
     o.objectRef = RedrawOpening(o, wall);
+    ReplaceDrawn(o.objectRef, old);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
@@ -259,6 +261,7 @@ void WallNetwork::RedrawColumns(const std::vector<char>& only) {
   if (!doc || columns.empty()) return;
   if (!only.empty() && std::find(only.begin(), only.end(), 1) == only.end()) return;
   doc->BeginGroup(1);
+  std::vector<std::pair<dt::reference, dt::reference>> drawnFor;  // (new, old)
   for (std::size_t j = 0; j < columns.size(); ++j) {
     if (!only.empty() && !only[j]) continue;
     NetColumn& c = columns[j];
@@ -278,9 +281,10 @@ void WallNetwork::RedrawColumns(const std::vector<char>& only) {
     c.data.ReadParams(*columnParams_, CElementData::kDeclare, false, 0);
     columnParams_->SetProperty(3, std::int32_t{kCmdColumn});
     c.data.WriteParams(*columnParams_, c.data.objectRef, true, 0);
-    if (old != 0 && doc->Exists(old)) doc->DeleteObject(old);
+    drawnFor.emplace_back(c.data.objectRef, old);
   }
   doc->FixGroup(doc->EndGroup());
+  for (const auto& [made, old] : drawnFor) ReplaceDrawn(made, old);
 }
 
 void WallNetwork::RedrawAxesAndGrids() {
@@ -321,16 +325,18 @@ void WallNetwork::RedrawAxesAndGrids() {
     }
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
-    if (doc->Exists(axes[i].objectRef)) doc->DeleteObject(axes[i].objectRef);
+    const dt::reference old = axes[i].objectRef;
     CCoordAxe axis(axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
+    ReplaceDrawn(axis.Data().objectRef, old);
   }
   for (std::size_t i = 0; i < grids.size(); ++i) {
-    if (doc->Exists(grids[i].objectRef)) doc->DeleteObject(grids[i].objectRef);
+    const dt::reference old = grids[i].objectRef;
     CCoordMesh grid(grids[i], gridCommands[i]);
     grid.Draw(false, false, 0);
     grid.StoreParams(0);
+    ReplaceDrawn(grid.Data().objectRef, old);
   }
 }
 
