@@ -131,6 +131,8 @@ bool WallNetwork::CollectElements() {
   auto& doc = appbase::GetDocument2D();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return false;
+  listsCurrent_ = false;
+  wallGrid_.Clear();
   walls.clear();
   columns.clear();
   windows.clear();
@@ -234,8 +236,11 @@ void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
   }
 }
 
-void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw) {
-  IndexWalls();
+void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw, bool placed) {
+  if (placed)
+    IndexPlacedWall();
+  else
+    IndexWalls();
   for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
     const auto i = static_cast<std::size_t>(a);
     if (!cut.empty() && !cut[i]) continue;
@@ -253,7 +258,6 @@ void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>
     if (draw.empty() || draw[i]) DrawWall(a);
   }
   sections.clear();
-  wallGrid_.Clear();
 }
 
 void WallNetwork::RedrawColumns(const std::vector<char>& only) {
@@ -340,15 +344,56 @@ void WallNetwork::RedrawAxesAndGrids() {
   }
 }
 
+bool WallNetwork::TakePlacedWall(dt::reference placed) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || !wallParams_ || !doc->Exists(placed) || standing_.count(placed) ||
+      doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc->LayerNumber(placed)))
+    return false;
+  NetWall w;
+  if (!w.data.ReadParams(*wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
+      !browser_.wallStyles.Resolve(w.data.styleName))
+    return false;
+  w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
+  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+  walls.push_back(std::move(w));
+  // What the rebuild will draw again must stand as the last rebuild left it.
+  const auto stands = [&](dt::reference r) { return doc->Exists(r); };
+  bool standing = reachGrid_.Size() + 1 == walls.size();
+  for (const int a : standing ? reachGrid_.Meeting(WallStanding(walls.size() - 1).box) : std::vector<int>{})
+    standing = standing && stands(walls[static_cast<std::size_t>(a)].data.objectRef);
+  for (const NetColumn& c : columns) standing = standing && stands(c.data.objectRef);
+  for (const NetWindow& o : windows) standing = standing && stands(o.data.objectRef);
+  for (const NetDoor& o : doors) standing = standing && stands(o.data.objectRef);
+  if (!standing) walls.pop_back();
+  return standing;
+}
+
+WallNetwork::Redrawn WallNetwork::DrawnAs() const {
+  Redrawn was;
+  for (const NetWall& w : walls) was.walls.push_back(w.data.objectRef);
+  for (const NetColumn& c : columns) was.columns.push_back(c.data.objectRef);
+  for (const NetWindow& w : windows) was.windows.push_back({w.data.objectRef, w.data.x, w.data.y, w.data.angle});
+  for (const NetDoor& d : doors) was.doors.push_back({d.data.objectRef, d.data.x, d.data.y, d.data.angle});
+  return was;
+}
+
 void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
-                               bool whole) {
-  if (!CollectElements()) return;
+                               bool whole, dt::reference placed) {
   const CVoreApp& app = GetVoreApp();
+  // Within the command that placed it, nothing but the command changed the drawing since the last
+  // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
+  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == app.entryCount &&
+                          standingDrawing_ == ActiveDrawing() && standingContext_ == ContextKey() &&
+                          TakePlacedWall(placed);
+  if (!onlyPlaced && !CollectElements()) return;
+  listsCurrent_ = false;
   scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
   if (scaleChanged) scale = app.viewScale;
   std::vector<char> cut, draw, columnsToDraw;
   const bool some = !whole && !scaleChanged && wallDraw == -1 && columnHatched == -1 &&
-                    MarkChanged(cut, draw, columnsToDraw);
+                    (onlyPlaced ? MarkPlaced(cut, draw, columnsToDraw) : MarkChanged(cut, draw, columnsToDraw));
+  const bool incremental = onlyPlaced && some;
+  const Redrawn was = incremental ? DrawnAs() : Redrawn{};
   if (!some) cut.clear(), draw.clear(), columnsToDraw.clear();
   if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
     for (NetWall& w : walls) {
@@ -382,7 +427,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
   }
   nextContourId = ids.wall;
-  WallPass(cut, draw);
+  WallPass(cut, draw, onlyPlaced);
   for (NetColumn& c : columns) {
     c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
@@ -391,7 +436,12 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
   RedrawColumns(columnsToDraw);
   if (scaleChanged) RedrawAxesAndGrids();
-  NoteStanding();
+  if (incremental)
+    NoteRedrawn(was, draw, columnsToDraw);
+  else
+    NoteStanding();
+  listsCurrent_ = true;
+  listsEntry_ = app.entryCount;
 }
 
 }  // namespace roda
