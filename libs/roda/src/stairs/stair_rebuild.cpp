@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "elements/redraw_in_place.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
+#include "elements/redraw_in_place.h"
 #include "elements/stair_room_records.h"
 #include "stairs/stair_drawing.h"
 
