@@ -65,13 +65,8 @@ constexpr Fault kKnownFaults[] = {
     {"manway-4046", "edit", "macro 2: drafton exits with 1 (the leak checker crashes reading the library's thread-local storage)"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
     // the window's wall, and the copy's edit rightly cuts that wall again for it.
-    {"roda-7-wall-copy-edit", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-7-wall-drag-start", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-9-window", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-9-window-and-door", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-copy-edit", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"valvia-20-pipe", "edit", "macro 3: the stored parameters change"},
     {"valvia-40-reducer", "edit", "macro 3: the stored parameters change"},
     {"vediruvavor-1-duct-by-points", "edit", "macros 4, 5: the stored parameters change"},
