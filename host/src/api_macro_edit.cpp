@@ -56,6 +56,10 @@ bool AddObjectToMacro(reference macro, reference objectOrGroup) {
 
 bool PutInPlaceOfEdited(reference macro) { return host::PutInPlaceOfEditedMacro(host::ObjectRef{macro}); }
 
+bool PutInPlaceOf(reference made, reference old) {
+  return host::PutInPlaceOfMacro(host::ObjectRef{made}, host::ObjectRef{old});
+}
+
 }  // namespace dt
 
 namespace host {

@@ -17,6 +17,8 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored, GroupRef carrier =
 // Puts a macro the library made in place of the edited one; false outside an edit, for what is no
 // top-level macro, and once the edit has its replacement.
 bool PutInPlaceOfEditedMacro(ObjectRef macro);
+// A macro drawn anew takes an old object's place (dt::PutInPlaceOf).
+bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old);
 // A library placed a macro during an edit: absolutely (where it stands is its own) or in its own frame.
 void NoteMacroPlacement(ObjectRef macro, bool absolute);
 

@@ -194,6 +194,33 @@ bool PutInPlaceOfEditedMacro(ObjectRef macro) {
   return true;
 }
 
+bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old) {
+  SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
+  Documents& docs = dt::api::Docs();
+  const Object* m = docs.FindObject(made);
+  const Object* o = docs.FindObject(old);
+  if (!m || !o || m->type != dt::MACRO_OBJ || m->owner || o->owner || made == old) return false;
+  const ObjectPlace at = docs.Locate(made), was = docs.Locate(old);
+  if (!at.document || at.document != was.document || at.group != was.group) return false;
+  // It stands for the old object: the groups it was stored by are not its own.
+  for (GroupRef g : docs.StoredGroupsOf(made))
+    if (!LibraryKeepsGroup(*at.document, g)) docs.LeaveGroup(g, made);
+  // The macro under edit drawn again is the edit's replacement (its groups come at the edit's end).
+  if (edit.edited && old == (edit.replacement ? edit.replacement : edit.edited)) {
+    TakePlace(made);
+    return true;
+  }
+  std::vector<std::pair<GroupRef, std::size_t>> groups;
+  for (GroupRef g : docs.StoredGroupsOf(old)) groups.emplace_back(g, *docs.MemberIndex(g, old));
+  const Tree gone = TreeOf(docs, old);
+  docs.TakeListPlaces(made, old);
+  HandOverAttributes(docs, old, made);
+  RelinkSpecifications(docs, gone, made);
+  docs.Delete(old);
+  for (const auto& [g, index] : groups) docs.JoinGroupAt(g, made, index);
+  return true;
+}
+
 void NoteMacroPlacement(ObjectRef macro, bool absolute) {
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
   if (!edit.edited) return;

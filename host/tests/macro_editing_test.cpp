@@ -251,6 +251,56 @@ TEST_F(MacroEditing, TheReplacementTakesTheEditedMacrosPlace) {
   EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newPart}}));
 }
 
+// A library drawing its objects anew outside an edit (a rebuild): each new macro takes its old
+// object's list place and groups, where it stood, and no group it was stored by is left; inside an
+// edit, the macro under edit drawn again is the edit's replacement.
+TEST_F(MacroEditing, AMacroDrawnAnewTakesTheOldObjectsPlace) {
+  dt::reference firstGroup = 0, unused = 0;
+  const dt::reference first = StoredMacroBy(firstGroup);
+  const dt::reference second = StoredMacro();
+  ASSERT_TRUE(dt::AddObjGroup(firstGroup, second));  // one group holding both, as a rebuild's
+  const dt::reference last = StoredMacro();
+  const std::string styles = std::string(std::getenv("DRAFTON_ROOT")) + "/sys/graphic.lyt";
+  ASSERT_TRUE(dt::SpcObjectCreate(styles, 1, 25, 0, 142518653349.0, 0));
+  ASSERT_TRUE(dt::SpcIncludeReference(second, dt::kSpcGeometry));
+  const dt::reference spc = dt::SpcObjectEnd();
+  const std::vector<dt::reference> was = TopLevel();
+
+  // Both drawn anew in one temporary group, stored, then put in place.
+  dt::reference carrier = 0;
+  const dt::reference newFirst = StoredMacroBy(carrier);
+  const dt::reference newSecond = StoredMacro();
+  EXPECT_FALSE(dt::PutInPlaceOf(newFirst, 999999));  // nothing to replace
+  EXPECT_FALSE(dt::PutInPlaceOf(newFirst, newFirst));
+  ASSERT_TRUE(dt::PutInPlaceOf(newFirst, first));
+  ASSERT_TRUE(dt::PutInPlaceOf(newSecond, second));
+  EXPECT_FALSE(dt::ExistObj(first));
+  EXPECT_FALSE(dt::ExistObj(second));
+  std::vector<dt::reference> now = was;
+  std::replace(now.begin(), now.end(), first, newFirst);
+  std::replace(now.begin(), now.end(), second, newSecond);
+  EXPECT_EQ(TopLevel(), now);
+  EXPECT_EQ(dt::GroupObjects(firstGroup), (std::vector<dt::reference>{newFirst, newSecond}));
+  EXPECT_TRUE(dt::GroupObjects(carrier).empty());
+  EXPECT_EQ(StoredGroupsHolding(newFirst), (std::vector<dt::reference>{firstGroup}));
+  const auto& geometry = std::get<host::SpcObjectData>(host::inspect::FindObject(spc)->data).geometry;
+  EXPECT_EQ(geometry, (std::vector<host::ObjectRef>{host::ObjectRef{newSecond}}));
+
+  // In an edit: the element's own replacement, then the rebuild's redraw of it and of another.
+  dt::reference again = 0, other = 0;
+  host::EditMacro(newFirst, [&] {
+    const dt::reference replacement = StoredMacroBy(unused);
+    again = StoredMacro();
+    other = StoredMacro();
+    EXPECT_TRUE(dt::PutInPlaceOf(other, last));
+    EXPECT_TRUE(dt::PutInPlaceOf(again, replacement));
+    EXPECT_EQ(dt::MacroUnderEdit(), again);
+  });
+  now = TopLevel();
+  EXPECT_EQ(now, (std::vector<dt::reference>{again, newSecond, other, spc}));
+  EXPECT_EQ(dt::GroupObjects(firstGroup), (std::vector<dt::reference>{again, newSecond}));
+}
+
 // A part in a stored group hands its place there to the replacement's part in the same place of
 // its tree; a library's record (a group holding attributes, as a pipeline's) takes the replacement
 // where the edited macro stood, unless the library made its record anew for it.

@@ -30,5 +30,12 @@ DT_API bool AddObjectToMacro(reference macro, reference objectOrGroup);
 // new one takes over its place and links and is object 0 from then on. False outside an edit, for an
 // object that is no top-level macro, and for the macro that already stands in the place.
 DT_API bool PutInPlaceOfEdited(reference macro);
+// A library drawing an object anew (a rebuild redrawing what it drew before): the new top-level macro
+// takes the old object's place, as an edit's replacement takes the edited macro's: its list place (its
+// parts the old parts' places), the stored groups it was in, where it stood (it leaves the anonymous
+// groups it was stored by), its attributes and the specification objects naming it or its parts; the
+// old object goes with its parts. During an edit, for the macro under edit it is PutInPlaceOfEdited.
+// False (nothing changes) for what is no top-level macro, an old object that is gone or in another list.
+DT_API bool PutInPlaceOf(reference made, reference old);
 
 }  // namespace dt

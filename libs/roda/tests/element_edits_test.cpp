@@ -106,6 +106,18 @@ std::map<Macro, std::vector<std::string>> Drawing(const host::Document& doc) {
   return out;
 }
 
+// The drawing's library macros in the drawing's order, each by its command and placement.
+std::vector<Macro> MacroOrder(const host::Document& doc) {
+  std::vector<Macro> out;
+  for (const host::Object& o : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty())
+      out.push_back({m->command, std::lround(m->placement.x), std::lround(m->placement.y),
+                     std::lround(std::remainder(m->angle, 360.0))});
+  }
+  return out;
+}
+
 // The records the drawing's library macros store (their block items), by command and placement.
 std::map<Macro, std::vector<std::string>> Records(const host::Document& doc) {
   std::map<Macro, std::vector<std::string>> out;
@@ -242,7 +254,8 @@ TEST_F(ElementEdits, EveryElementEditedStaysInItsPlaceAndLeavesTheRestAsItWas) {
 }
 
 // Walls, a column and openings placed with the rebuild after each placing (which redraws what meets
-// the new element) leave the drawing the whole rebuild draws. The column stands first, so the walls
+// the new element, within one command without walking the drawing again) leave the drawing the
+// whole rebuild draws. The column stands first, so the walls
 // placed over it cut it; the window goes into the second wall after the walls stand.
 TEST_F(ElementEdits, RebuildsAfterPlacingDrawWhatTheWholeRebuildDraws) {
   constexpr const char* kPlaced = R"({
@@ -270,6 +283,7 @@ TEST_F(ElementEdits, RebuildsAfterPlacingDrawWhatTheWholeRebuildDraws) {
   const host::Document* placed = Run("placed", kPlaced, {Example("roda-plan.hdw")});
   ASSERT_TRUE(placed);
   const auto drawn = Drawing(*placed);
+  const auto order = MacroOrder(*placed);
   ASSERT_EQ(drawn.size(), 6u);
   const host::Document* rebuilt =
       Run("rebuilt", R"({"document": {"open": "placed.hdw"}, "library": "Roda", "commands": [1],
@@ -277,6 +291,8 @@ TEST_F(ElementEdits, RebuildsAfterPlacingDrawWhatTheWholeRebuildDraws) {
           {folder_ / "placed.hdw"});
   ASSERT_TRUE(rebuilt);
   EXPECT_EQ(Drawing(*rebuilt), drawn);
+  // What the whole rebuild draws again takes the place of what it was drawn as.
+  EXPECT_EQ(MacroOrder(*rebuilt), order);
 }
 
 // The room named in each specification object, by its room's place; "nothing" for a link to no room.

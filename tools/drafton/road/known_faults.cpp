@@ -62,22 +62,10 @@ constexpr Fault kKnownFaults[] = {
     {"boltset-4021", "edit", "macro 1: the stored parameters change"},
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
     {"manway-4044", "edit", "macro 3: the stored parameters change"},
-    {"roda-1-rebuild", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-1-rebuild", "edit", "the columns the rebuild draws again leave the one stored group they were drawn in together"},
-    {"roda-10-door", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-10-door", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"roda-7-wall-copy-edit", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-7-wall-copy-edit", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"roda-7-wall-drag-start", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-7-wall-redefine", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-7-walls", "copy", "the copy's box is its own: standing alone the wall has no corner joint"},
-    {"roda-8-column", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-9-window", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-9-window", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"roda-9-window-and-door", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-9-window-redefine", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-copy-edit", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
-    {"roda-copy-edit", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
+    // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
+    // the window's wall, and the copy's edit rightly cuts that wall again for it.
+    {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
+    {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"valvia-20-pipe", "edit", "macro 3: the stored parameters change"},
     {"valvia-40-reducer", "edit", "macro 3: the stored parameters change"},
     {"vediruvavor-1-duct-by-points", "edit", "macros 4, 5: the stored parameters change"},
@@ -90,7 +78,26 @@ constexpr Fault kKnownFaults[] = {
     {"vediruvavor-25-duct-fan-section", "edit", "macro 1: the stored parameters change"},
 };
 
+struct ShapedCopy {
+  const char* example;
+  const char* reason;
+};
+
+// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out.
+constexpr ShapedCopy kCopiesShapedByTheirPlace[] = {
+    // The wall closes a corner with the next wall: the rebuild's joint lengthens it to the outer
+    // corner. Its copy, clear of every wall, meets none, so it is rebuilt with square ends on its base
+    // line, 370 shorter than the original.
+    {"roda-7-walls", "standing alone the copied wall has no corner joint"},
+};
+
 }  // namespace
+
+const char* CopyShapedByItsPlace(const std::string& example) {
+  for (const ShapedCopy& c : kCopiesShapedByTheirPlace)
+    if (example == c.example) return c.reason;
+  return nullptr;
+}
 
 const char* EditAskingMore(const std::string& example, const std::string& library, int command) {
   for (const EditLeftOut& e : kEditsAskingMore) {

@@ -14,4 +14,8 @@ const char* EditAskingMore(const std::string& example, const std::string& librar
 // when the step must pass.
 const char* KnownFault(const std::string& example, const std::string& step);
 
+// The copy of this example's macro is rightly shaped by where it lands, so its box is not the
+// original's moved by the offset: why, null when the copy's box is checked.
+const char* CopyShapedByItsPlace(const std::string& example);
+
 }  // namespace road

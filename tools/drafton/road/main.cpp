@@ -244,7 +244,9 @@ class Road {
       const Box& copy = afterBoxes.back();
       if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
         step.fault += "  " + what + ": the original moved\n";
-      if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
+      if (const char* why = road::CopyShapedByItsPlace(example_)) {
+        notes_.push_back("  the copy's box is not checked: " + std::string(why));
+      } else if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
           !near(copy.y1, box.y1 + dy)) {
         std::ostringstream s;
         s << "  " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1

@@ -70,9 +70,10 @@ class CBrowser : public CCommandElement {
   // The wall-network rebuild (rebuild/): command 1 with its dialog, and the rebuild itself; -1 leaves
   // each object its own display values.
   bool Rebuild();
-  // `whole` false: only what meets a change since the last rebuild (after placing or editing).
+  // `whole` false: only what meets a change since the last rebuild (after placing or editing);
+  // `placed`, the wall a command just placed (WallNetwork::RebuildWalls).
   void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
-                    bool whole = true);
+                    bool whole = true, dt::reference placed = 0);
   WallNetwork& Network();
   // The wall-editing commands 13-16 (wall_editing/): false when the person left before a change.
   bool ExtendWalls();

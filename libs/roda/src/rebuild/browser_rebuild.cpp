@@ -13,8 +13,8 @@ WallNetwork& CBrowser::Network() {
 }
 
 void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
-                            bool whole) {
-  Network().RebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick, whole);
+                            bool whole, dt::reference placed) {
+  Network().RebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick, whole, placed);
 }
 
 bool CBrowser::Rebuild() {

@@ -95,42 +95,50 @@ std::vector<std::uint8_t> WallNetwork::ContextKey() const {
   return out.Data();
 }
 
+WallNetwork::Standing WallNetwork::WallStanding(std::size_t a) {
+  const NetWall& w = walls[a];
+  KeyHash h;
+  h.Value(KeyOf(w.data, wallsRead_));
+  for (const CWallLayer& l : w.layers) {
+    h.Value(l.hatch);
+    h.Value(l.thickness);
+    h.Value(l.hatchStep);
+    h.Value(l.hatchAngle);
+  }
+  return {w.data.objectRef, h.Done(), WallReach(w, GetVoreApp().wallExtension)};
+}
+
+WallNetwork::Standing WallNetwork::ColumnStanding(std::size_t j) {
+  const Footprint& f = columnFootprints[j];
+  CPoleStyle style;
+  KeyHash h;
+  h.Value(KeyOf(columns[j].data, columnsRead_));
+  h.Value(FindStyle(browser_.columnStyles, columns[j].data.styleName, style));
+  h.Value(style.hatch);
+  h.Value(style.hatchStep);
+  h.Value(style.hatchAngle);
+  h.Value(style.depth);
+  h.Value(style.width);
+  return {columns[j].data.objectRef, h.Done(), BoxOf(f.polygon, f.centre, f.reach)};
+}
+
+WallNetwork::Standing WallNetwork::WindowStanding(std::size_t k) {
+  const Footprint& f = windowFootprints[k];
+  return {windows[k].data.objectRef, KeyOf(windows[k].data, windowsRead_), BoxOf(f.polygon, f.centre, f.reach)};
+}
+
+WallNetwork::Standing WallNetwork::DoorStanding(std::size_t k) {
+  const Footprint& f = doorFootprints[k];
+  return {doors[k].data.objectRef, KeyOf(doors[k].data, doorsRead_), BoxOf(f.polygon, f.centre, f.reach)};
+}
+
 std::vector<WallNetwork::Standing> WallNetwork::Elements() {
-  const double e = GetVoreApp().wallExtension;
   std::vector<Standing> out;
   out.reserve(walls.size() + columns.size() + windows.size() + doors.size());
-  for (const NetWall& w : walls) {
-    KeyHash h;
-    h.Value(KeyOf(w.data, wallsRead_));
-    for (const CWallLayer& l : w.layers) {
-      h.Value(l.hatch);
-      h.Value(l.thickness);
-      h.Value(l.hatchStep);
-      h.Value(l.hatchAngle);
-    }
-    out.push_back({w.data.objectRef, h.Done(), WallReach(w, e)});
-  }
-  for (std::size_t j = 0; j < columns.size(); ++j) {
-    const Footprint& f = columnFootprints[j];
-    CPoleStyle style;
-    KeyHash h;
-    h.Value(KeyOf(columns[j].data, columnsRead_));
-    h.Value(FindStyle(browser_.columnStyles, columns[j].data.styleName, style));
-    h.Value(style.hatch);
-    h.Value(style.hatchStep);
-    h.Value(style.hatchAngle);
-    h.Value(style.depth);
-    h.Value(style.width);
-    out.push_back({columns[j].data.objectRef, h.Done(), BoxOf(f.polygon, f.centre, f.reach)});
-  }
-  for (std::size_t k = 0; k < windows.size(); ++k) {
-    const Footprint& f = windowFootprints[k];
-    out.push_back({windows[k].data.objectRef, KeyOf(windows[k].data, windowsRead_), BoxOf(f.polygon, f.centre, f.reach)});
-  }
-  for (std::size_t k = 0; k < doors.size(); ++k) {
-    const Footprint& f = doorFootprints[k];
-    out.push_back({doors[k].data.objectRef, KeyOf(doors[k].data, doorsRead_), BoxOf(f.polygon, f.centre, f.reach)});
-  }
+  for (std::size_t a = 0; a < walls.size(); ++a) out.push_back(WallStanding(a));
+  for (std::size_t j = 0; j < columns.size(); ++j) out.push_back(ColumnStanding(j));
+  for (std::size_t k = 0; k < windows.size(); ++k) out.push_back(WindowStanding(k));
+  for (std::size_t k = 0; k < doors.size(); ++k) out.push_back(DoorStanding(k));
   return out;
 }
 
@@ -179,11 +187,66 @@ bool WallNetwork::MarkChanged(std::vector<char>& cut, std::vector<char>& draw, s
   return true;
 }
 
+bool WallNetwork::MarkPlaced(std::vector<char>& cut, std::vector<char>& draw, std::vector<char>& columnsToDraw) {
+  if (walls.empty() || reachGrid_.Size() + 1 != walls.size()) return false;
+  const std::size_t placed = walls.size() - 1;
+  const Box changed = WallStanding(placed).box;
+  draw.assign(walls.size(), 0);
+  std::vector<Box> drawn{changed};
+  draw[placed] = 1;
+  for (const int a : reachGrid_.Meeting(changed)) {
+    draw[static_cast<std::size_t>(a)] = 1;
+    drawn.push_back(reachGrid_.BoxAt(a));
+  }
+  columnsToDraw.assign(columns.size(), 0);
+  cut = draw;
+  for (std::size_t j = 0; j < columns.size(); ++j) {
+    const Standing s = ColumnStanding(j);
+    if (!std::any_of(drawn.begin(), drawn.end(), [&](const Box& b) { return Meet(s.box, b); })) continue;
+    columnsToDraw[j] = 1;
+    for (const int a : reachGrid_.Meeting(s.box)) cut[static_cast<std::size_t>(a)] = 1;
+    if (Meet(s.box, changed)) cut[placed] = 1;
+  }
+  return true;
+}
+
+void WallNetwork::NoteRedrawn(const Redrawn& was, const std::vector<char>& draw,
+                              const std::vector<char>& columnsToDraw) {
+  const auto renote = [&](dt::reference old, Standing now) {
+    if (old != now.ref) standing_.erase(old);
+    standing_[now.ref] = std::move(now);
+  };
+  for (std::size_t a = 0; a < walls.size() && a < draw.size(); ++a)
+    if (draw[a]) renote(was.walls[a], WallStanding(a));
+  reachGrid_.Add(WallStanding(walls.size() - 1).box);
+  for (std::size_t j = 0; j < columns.size() && j < columnsToDraw.size(); ++j)
+    if (columnsToDraw[j]) renote(was.columns[j], ColumnStanding(j));
+  // An opening fitted again is drawn anew, or moved onto its wall's face: its key is made afresh.
+  const auto refit = [&](auto& openings, auto& read, const std::vector<Placed>& before, auto standing) {
+    for (std::size_t k = 0; k < openings.size() && k < before.size(); ++k) {
+      const auto& o = openings[k].data;
+      if (o.objectRef == before[k].ref && o.x == before[k].x && o.y == before[k].y && o.angle == before[k].angle)
+        continue;
+      read.erase(before[k].ref);
+      read.erase(o.objectRef);
+      renote(before[k].ref, (this->*standing)(k));
+    }
+  };
+  refit(windows, windowsRead_, was.windows, &WallNetwork::WindowStanding);
+  refit(doors, doorsRead_, was.doors, &WallNetwork::DoorStanding);
+}
+
 void WallNetwork::NoteStanding() {
   standing_.clear();
   standingDrawing_ = ActiveDrawing();
   standingContext_ = ContextKey();
-  for (Standing& s : Elements()) standing_[s.ref] = std::move(s);
+  std::vector<Box> reaches;
+  reaches.reserve(walls.size());
+  for (Standing& s : Elements()) {
+    if (reaches.size() < walls.size()) reaches.push_back(s.box);
+    standing_[s.ref] = std::move(s);
+  }
+  reachGrid_.Build(reaches);
 }
 
 }  // namespace roda

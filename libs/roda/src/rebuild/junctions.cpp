@@ -74,6 +74,11 @@ void WallNetwork::IndexWalls() {
   wallGrid_.Build(boxes);
 }
 
+void WallNetwork::IndexPlacedWall() {
+  if (walls.empty() || wallGrid_.Size() + 1 != walls.size()) return IndexWalls();
+  wallGrid_.Add(WallBox(walls.back().data, GetVoreApp().wallExtension));
+}
+
 void WallNetwork::SectionWall(int a) {
   sections.clear();
   const NetWall& A = walls[static_cast<std::size_t>(a)];

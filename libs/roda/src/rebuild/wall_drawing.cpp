@@ -3,6 +3,7 @@
 
 #include "base/ids.h"
 #include "binding/host_binding.h"
+#include "elements/redraw_in_place.h"
 #include "geometry/plan_lines.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
@@ -142,9 +143,9 @@ void WallNetwork::DrawWall(int a) {
     wallParams_->SetProperty(3, std::int32_t{kCmdWall});
     A.WriteParams(*wallParams_, A.objectRef, true, 0);
   }
-  if (old != 0 && doc->Exists(old)) doc->DeleteObject(old);
   const dt::reference group = doc->EndGroup();
   doc->FixGroup(group);
+  ReplaceDrawn(A.objectRef, old);
 }
 
 }  // namespace roda

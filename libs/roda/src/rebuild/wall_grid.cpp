@@ -7,6 +7,8 @@ namespace roda {
 namespace {
 
 constexpr long long kWallGridMaxCells = 256;  // a box covering more is met by everything
+// Added boxes met by everything, past this share (and count), size the cells again.
+constexpr std::size_t kWideShare = 8, kWideAllowed = 16;
 
 bool FiniteBox(const WallGrid::Box& b) {
   return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1) && b.x0 <= b.x1 &&
@@ -42,21 +44,35 @@ void WallGrid::Build(const std::vector<Box>& boxes) {
   cell_ = n > 0 ? std::max(sum / static_cast<double>(n), std::max(maxX - minX, maxY - minY) / 4096.0) : 1.0;
   if (!(cell_ > 0) || !std::isfinite(cell_)) cell_ = 1;
   ox_ = minX, oy_ = minY;
-  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) {
-    const Box& b = boxes[static_cast<std::size_t>(i)];
-    if (!FiniteBox(b)) {
-      wide_.push_back(i);
-      continue;
-    }
-    const long long x0 = CellOf(b.x0, ox_), x1 = CellOf(b.x1, ox_), y0 = CellOf(b.y0, oy_), y1 = CellOf(b.y1, oy_);
-    if (x1 - x0 + 1 > kWallGridMaxCells || y1 - y0 + 1 > kWallGridMaxCells ||
-        (x1 - x0 + 1) * (y1 - y0 + 1) > kWallGridMaxCells) {
-      wide_.push_back(i);
-      continue;
-    }
-    for (long long x = x0; x <= x1; ++x)
-      for (long long y = y0; y <= y1; ++y) cells_[WallCellKey(x, y)].push_back(i);
+  for (int i = 0; i < static_cast<int>(boxes.size()); ++i) Insert(i);
+}
+
+void WallGrid::Insert(int i) {
+  const Box& b = boxes_[static_cast<std::size_t>(i)];
+  if (!FiniteBox(b)) {
+    wide_.push_back(i);
+    return;
   }
+  const long long x0 = CellOf(b.x0, ox_), x1 = CellOf(b.x1, ox_), y0 = CellOf(b.y0, oy_), y1 = CellOf(b.y1, oy_);
+  if (x1 - x0 + 1 > kWallGridMaxCells || y1 - y0 + 1 > kWallGridMaxCells ||
+      (x1 - x0 + 1) * (y1 - y0 + 1) > kWallGridMaxCells) {
+    wide_.push_back(i);
+    return;
+  }
+  for (long long x = x0; x <= x1; ++x)
+    for (long long y = y0; y <= y1; ++y) cells_[WallCellKey(x, y)].push_back(i);
+}
+
+void WallGrid::Add(const Box& box) {
+  boxes_.push_back(box);
+  // Cells sized for other boxes (or for none) leave the new ones met by everything: past a few,
+  // the cells are sized again, so that adding stays cheap on the whole.
+  if (wide_.size() * kWideShare >= boxes_.size() + kWideAllowed) {
+    const std::vector<Box> all = std::move(boxes_);
+    Build(all);
+    return;
+  }
+  Insert(static_cast<int>(boxes_.size()) - 1);
 }
 
 std::vector<int> WallGrid::Meeting(const Box& box) const {

@@ -10,6 +10,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
+#include "elements/redraw_in_place.h"
 #include "openings/opening_redraw.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
@@ -75,8 +76,9 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
   if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
-    if (doc && o.objectRef != 0 && doc->Exists(o.objectRef)) doc->DeleteObject(o.objectRef);
+    const dt::reference old = o.objectRef;
     o.objectRef = RedrawOpening(o, wall);
+    ReplaceDrawn(o.objectRef, old);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
@@ -129,6 +131,8 @@ bool WallNetwork::CollectElements() {
   auto& doc = appbase::GetDocument2D();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return false;
+  listsCurrent_ = false;
+  wallGrid_.Clear();
   walls.clear();
   columns.clear();
   windows.clear();
@@ -232,8 +236,11 @@ void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
   }
 }
 
-void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw) {
-  IndexWalls();
+void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>& draw, bool placed) {
+  if (placed)
+    IndexPlacedWall();
+  else
+    IndexWalls();
   for (int a = 0; a < static_cast<int>(walls.size()); ++a) {
     const auto i = static_cast<std::size_t>(a);
     if (!cut.empty() && !cut[i]) continue;
@@ -251,7 +258,6 @@ void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>
     if (draw.empty() || draw[i]) DrawWall(a);
   }
   sections.clear();
-  wallGrid_.Clear();
 }
 
 void WallNetwork::RedrawColumns(const std::vector<char>& only) {
@@ -259,6 +265,7 @@ void WallNetwork::RedrawColumns(const std::vector<char>& only) {
   if (!doc || columns.empty()) return;
   if (!only.empty() && std::find(only.begin(), only.end(), 1) == only.end()) return;
   doc->BeginGroup(1);
+  std::vector<std::pair<dt::reference, dt::reference>> drawnFor;  // (new, old)
   for (std::size_t j = 0; j < columns.size(); ++j) {
     if (!only.empty() && !only[j]) continue;
     NetColumn& c = columns[j];
@@ -278,9 +285,10 @@ void WallNetwork::RedrawColumns(const std::vector<char>& only) {
     c.data.ReadParams(*columnParams_, CElementData::kDeclare, false, 0);
     columnParams_->SetProperty(3, std::int32_t{kCmdColumn});
     c.data.WriteParams(*columnParams_, c.data.objectRef, true, 0);
-    if (old != 0 && doc->Exists(old)) doc->DeleteObject(old);
+    drawnFor.emplace_back(c.data.objectRef, old);
   }
   doc->FixGroup(doc->EndGroup());
+  for (const auto& [made, old] : drawnFor) ReplaceDrawn(made, old);
 }
 
 void WallNetwork::RedrawAxesAndGrids() {
@@ -321,28 +329,71 @@ void WallNetwork::RedrawAxesAndGrids() {
     }
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
-    if (doc->Exists(axes[i].objectRef)) doc->DeleteObject(axes[i].objectRef);
+    const dt::reference old = axes[i].objectRef;
     CCoordAxe axis(axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
+    ReplaceDrawn(axis.Data().objectRef, old);
   }
   for (std::size_t i = 0; i < grids.size(); ++i) {
-    if (doc->Exists(grids[i].objectRef)) doc->DeleteObject(grids[i].objectRef);
+    const dt::reference old = grids[i].objectRef;
     CCoordMesh grid(grids[i], gridCommands[i]);
     grid.Draw(false, false, 0);
     grid.StoreParams(0);
+    ReplaceDrawn(grid.Data().objectRef, old);
   }
 }
 
+bool WallNetwork::TakePlacedWall(dt::reference placed) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || !wallParams_ || !doc->Exists(placed) || standing_.count(placed) ||
+      doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc->LayerNumber(placed)))
+    return false;
+  NetWall w;
+  if (!w.data.ReadParams(*wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
+      !browser_.wallStyles.Resolve(w.data.styleName))
+    return false;
+  w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
+  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+  walls.push_back(std::move(w));
+  // What the rebuild will draw again must stand as the last rebuild left it.
+  const auto stands = [&](dt::reference r) { return doc->Exists(r); };
+  bool standing = reachGrid_.Size() + 1 == walls.size();
+  for (const int a : standing ? reachGrid_.Meeting(WallStanding(walls.size() - 1).box) : std::vector<int>{})
+    standing = standing && stands(walls[static_cast<std::size_t>(a)].data.objectRef);
+  for (const NetColumn& c : columns) standing = standing && stands(c.data.objectRef);
+  for (const NetWindow& o : windows) standing = standing && stands(o.data.objectRef);
+  for (const NetDoor& o : doors) standing = standing && stands(o.data.objectRef);
+  if (!standing) walls.pop_back();
+  return standing;
+}
+
+WallNetwork::Redrawn WallNetwork::DrawnAs() const {
+  Redrawn was;
+  for (const NetWall& w : walls) was.walls.push_back(w.data.objectRef);
+  for (const NetColumn& c : columns) was.columns.push_back(c.data.objectRef);
+  for (const NetWindow& w : windows) was.windows.push_back({w.data.objectRef, w.data.x, w.data.y, w.data.angle});
+  for (const NetDoor& d : doors) was.doors.push_back({d.data.objectRef, d.data.x, d.data.y, d.data.angle});
+  return was;
+}
+
 void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
-                               bool whole) {
-  if (!CollectElements()) return;
+                               bool whole, dt::reference placed) {
   const CVoreApp& app = GetVoreApp();
+  // Within the command that placed it, nothing but the command changed the drawing since the last
+  // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
+  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == app.entryCount &&
+                          standingDrawing_ == ActiveDrawing() && standingContext_ == ContextKey() &&
+                          TakePlacedWall(placed);
+  if (!onlyPlaced && !CollectElements()) return;
+  listsCurrent_ = false;
   scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
   if (scaleChanged) scale = app.viewScale;
   std::vector<char> cut, draw, columnsToDraw;
   const bool some = !whole && !scaleChanged && wallDraw == -1 && columnHatched == -1 &&
-                    MarkChanged(cut, draw, columnsToDraw);
+                    (onlyPlaced ? MarkPlaced(cut, draw, columnsToDraw) : MarkChanged(cut, draw, columnsToDraw));
+  const bool incremental = onlyPlaced && some;
+  const Redrawn was = incremental ? DrawnAs() : Redrawn{};
   if (!some) cut.clear(), draw.clear(), columnsToDraw.clear();
   if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
     for (NetWall& w : walls) {
@@ -376,7 +427,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
     d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
   }
   nextContourId = ids.wall;
-  WallPass(cut, draw);
+  WallPass(cut, draw, onlyPlaced);
   for (NetColumn& c : columns) {
     c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
@@ -385,7 +436,12 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
   RedrawColumns(columnsToDraw);
   if (scaleChanged) RedrawAxesAndGrids();
-  NoteStanding();
+  if (incremental)
+    NoteRedrawn(was, draw, columnsToDraw);
+  else
+    NoteStanding();
+  listsCurrent_ = true;
+  listsEntry_ = app.entryCount;
 }
 
 }  // namespace roda

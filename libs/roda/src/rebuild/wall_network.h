@@ -25,8 +25,10 @@ class WallNetwork {
   // -1 leaves each object its own display values; the walls' three and the columns' two go together.
   // Unless `whole`, only what meets a change since the last rebuild of this drawing is redrawn (all of
   // it when there was none, or the display values or the settings the drawing follows changed).
+  // `placed`, a wall the command just placed: while nothing but the command changed the drawing
+  // since the last rebuild, the lists take it without walking the drawing again.
   void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
-                    bool whole = true);
+                    bool whole = true, dt::reference placed = 0);
   // Walks the drawing's macro objects into the lists; false when no walk can be made.
   bool CollectElements();
   // The openings whose footprint centre lies inside wall i's body, with their placement points in the
@@ -48,7 +50,8 @@ class WallNetwork {
   std::vector<Visible> SelectVisible(const WallSection& section) const;
   void DrawWall(int a);
   // Cuts the walls marked in `cut` (all when empty) and draws those marked in `draw` (all when empty).
-  void WallPass(const std::vector<char>& cut = {}, const std::vector<char>& draw = {});
+  // After placing (`placed`), the walls' index of the last pass takes the placed wall.
+  void WallPass(const std::vector<char>& cut = {}, const std::vector<char>& draw = {}, bool placed = false);
   void RedrawColumns(const std::vector<char>& only = {});
 
   std::vector<NetWall> walls;
@@ -76,9 +79,10 @@ class WallNetwork {
   void RedrawAxesAndGrids();
   std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
 
-  // The walls by their lengthened base lines, while a wall pass cuts them: where SectionWall looks
-  // for the walls a wall meets (empty otherwise: it looks at them all).
+  // The walls by their lengthened base lines, from the last wall pass until the lists are collected
+  // again: where SectionWall looks for the walls a wall meets (empty otherwise: it looks at them all).
   void IndexWalls();
+  void IndexPlacedWall();
   WallGrid wallGrid_;
 
   // What the last rebuild left standing, by object: its record as a key, and the box it reaches.
@@ -89,6 +93,30 @@ class WallNetwork {
   };
   // Walls, columns, windows and doors in list order.
   std::vector<Standing> Elements();
+  Standing WallStanding(std::size_t a);
+  Standing ColumnStanding(std::size_t j);
+  Standing WindowStanding(std::size_t k);
+  Standing DoorStanding(std::size_t k);
+  // The placed wall read into the lists kept from the last rebuild; false when they cannot take it.
+  bool TakePlacedWall(dt::reference placed);
+  // The marks of a rebuild after the last wall of the lists was placed, through the walls' reaches.
+  bool MarkPlaced(std::vector<char>& cut, std::vector<char>& draw, std::vector<char>& columnsToDraw);
+  // What the lists' elements were drawn as before a rebuild after placing.
+  struct Placed {
+    dt::reference ref = 0;
+    double x = 0, y = 0, angle = 0;
+  };
+  struct Redrawn {
+    std::vector<dt::reference> walls, columns;
+    std::vector<Placed> windows, doors;
+  };
+  Redrawn DrawnAs() const;
+  void NoteRedrawn(const Redrawn& was, const std::vector<char>& draw, const std::vector<char>& columnsToDraw);
+  // The standing walls' reaches by list index, while the lists are those of the last rebuild.
+  WallGrid reachGrid_;
+  // The lists are the drawing's as the last rebuild left it, during that library entry.
+  bool listsCurrent_ = false;
+  int listsEntry_ = -1;
   // The marks of what a rebuild after a change must cut, draw and redraw; false when all of it.
   bool MarkChanged(std::vector<char>& cut, std::vector<char>& draw, std::vector<char>& columnsToDraw);
   void NoteStanding();

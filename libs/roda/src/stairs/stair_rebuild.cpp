@@ -3,6 +3,7 @@
 #include "base/ids.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
+#include "elements/redraw_in_place.h"
 #include "elements/stair_room_records.h"
 #include "stairs/stair_drawing.h"
 
@@ -36,6 +37,7 @@ void CBrowser::RebuildStairs(int view, int thick) {
     }
   }
   doc->BeginGroup(1);
+  std::vector<std::pair<dt::reference, dt::reference>> drawnFor;  // (new, old)
   for (CLadderData& s : stairs) {
     const dt::reference old = s.objectRef;
     doc->BeginMacro(0);
@@ -44,9 +46,10 @@ void CBrowser::RebuildStairs(int view, int thick) {
     s.ReadParams(*params, CElementData::kDeclare, false, 0);
     params->SetProperty(3, std::int32_t{kCmdStair});
     s.WriteParams(*params, s.objectRef, true, 0);
-    if (old != 0 && doc->Exists(old)) doc->DeleteObject(old);
+    drawnFor.emplace_back(s.objectRef, old);
   }
   doc->FixGroup(doc->EndGroup());
+  for (const auto& [made, old] : drawnFor) ReplaceDrawn(made, old);
 }
 
 }  // namespace roda

@@ -145,7 +145,7 @@ void CWall::DrawBody() {
 }
 
 void CWall::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false, Wall().objectRef);
 }
 
 int CWall::FindSelf() const {
