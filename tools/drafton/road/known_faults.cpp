@@ -82,10 +82,6 @@ constexpr Fault kKnownFaults[] = {
     {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment)"},
     {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data)"},
     {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change"},
-    {"vediruvavor-23-axial-fan-section", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
-    {"vediruvavor-23-axial-fan-section", "edit", "macro 1: the macro turns (angle 90.0 -> 0.0)"},
-    {"vediruvavor-24-roof-fan-section", "edit", "macro 1: the stored parameters change"},
-    {"vediruvavor-25-duct-fan-section", "edit", "macro 1: the stored parameters change"},
 };
 
 }  // namespace
