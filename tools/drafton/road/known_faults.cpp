@@ -78,7 +78,6 @@ constexpr Fault kKnownFaults[] = {
     {"roda-9-window-redefine", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"vediruvavor-1-duct-by-points", "edit", "macros 4, 5: the stored parameters change"},
     {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment)"},
     {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data)"},
     {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change"},
