@@ -61,7 +61,6 @@ struct Fault {
 constexpr Fault kKnownFaults[] = {
     {"boltset-4021", "edit", "macro 1: the stored parameters change"},
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
-    {"manway-4044", "edit", "macro 3: the stored parameters change"},
     {"roda-1-rebuild", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-1-rebuild", "edit", "the columns the rebuild draws again leave the one stored group they were drawn in together"},
     {"roda-10-door", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
