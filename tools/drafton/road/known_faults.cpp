@@ -59,8 +59,8 @@ struct Fault {
 // original": the copy's edit draws it where the original stands). An entry whose step passes fails
 // the test: the fault is mended and the entry goes.
 constexpr Fault kKnownFaults[] = {
-    {"boltset-4021", "edit", "macro 1: the stored parameters change"},
-    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
+    {"boltset-4021", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     {"roda-1-rebuild", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-1-rebuild", "edit", "the columns the rebuild draws again leave the one stored group they were drawn in together"},
     {"roda-10-door", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
@@ -77,9 +77,9 @@ constexpr Fault kKnownFaults[] = {
     {"roda-9-window-redefine", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "copy", "the original walls and columns move in the drawing's order: the copy's edit rebuilds the network, drawing each anew at the end"},
     {"roda-copy-edit", "edit", "the walls move in the drawing's order (the run's first rebuild draws every wall anew at the end)"},
-    {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment)"},
-    {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data)"},
-    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change"},
+    {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
+    {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data): the edit runs with the development's view current, not the duct's, and reading a view without a record adds its row"},
+    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change (the grille placed its cut-in with the mass of its sheet; the cut-in's form takes its catalogue row's)"},
 };
 
 }  // namespace
