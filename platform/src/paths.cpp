@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +22,28 @@ constexpr int kFolderKinds = 4;
 std::array<std::string, kFolderKinds>& FolderOverrides() {
   static std::array<std::string, kFolderKinds> folders;
   return folders;
+}
+
+// The folders resolved last, each with the root it was resolved under. Resolving stats every
+// component of the path, and a command asks for the same folders over and over (each stored macro
+// names its library relative to the libraries' folder).
+struct KnownFolder {
+  std::string root, path;
+};
+
+std::array<KnownFolder, kFolderKinds>& KnownFolders() {
+  static std::array<KnownFolder, kFolderKinds> folders;
+  return folders;
+}
+
+std::mutex& KnownFoldersLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+bool IsDirectory(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
@@ -101,10 +124,13 @@ std::string DefaultRoot() {
   if (const char* env = std::getenv("DRAFTON_ROOT"); env && *env) {
     return StripTrailingSlash(NormalizePath(env));
   }
-  const std::string exe = ExecutablePath();
-  const std::string bin = ExtractFileDir(exe);
-  const std::string root = ExtractFileDir(bin);
-  return root.empty() ? std::string(".") : root;
+  // The program does not move while it runs: its folder is read once.
+  static const std::string root = [] {
+    const std::string bin = ExtractFileDir(ExecutablePath());
+    const std::string above = ExtractFileDir(bin);
+    return above.empty() ? std::string(".") : above;
+  }();
+  return root;
 }
 
 }  // namespace
@@ -121,7 +147,17 @@ std::string Folder(int kind) {
   if (!set.empty()) return set;
   if (kind == kRootFolder) return DefaultRoot();
   static constexpr std::array<const char*, kFolderKinds> kNames = {"", "libs", "templates", "sys"};
-  return ResolvePathForWrite(JoinPath(Folder(kRootFolder), kNames[static_cast<std::size_t>(kind)]));
+  const std::string root = Folder(kRootFolder);
+  KnownFolder& known = KnownFolders()[static_cast<std::size_t>(kind)];
+  {
+    // A folder found before still stands where it was found: one look instead of one a component.
+    const std::lock_guard<std::mutex> hold(KnownFoldersLock());
+    if (!known.path.empty() && known.root == root && IsDirectory(known.path)) return known.path;
+  }
+  std::string path = ResolvePathForWrite(JoinPath(root, kNames[static_cast<std::size_t>(kind)]));
+  const std::lock_guard<std::mutex> hold(KnownFoldersLock());
+  known = {root, path};
+  return path;
 }
 
 std::string FolderSet(int kind) {

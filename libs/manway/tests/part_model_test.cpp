@@ -59,6 +59,27 @@ TEST_F(PartModelTest, AGasketCarriesItsCoverByItsThickness) {
   EXPECT_TRUE(front);
 }
 
+TEST_F(PartModelTest, SeenFromAboveTheHandlesBoltStandsAtTheHandleWhereverItWasBefore) {
+  // 1003: its row by the bolt's diameter (c5 12); the bolt goes c8 (20) along the handle.
+  OwnLibrary({{"_2001_28.loa", "0.6 150 0 60 70 12 12 30 20 10\n"}});
+  auto handle = NewPart(1003, 12, 0.6);
+  handle->Common().jointDiameter = 12;
+  handle->Common().x = 312;
+  handle->Common().y = 60;
+  double cx = 0, cy = 0, angle = 0;
+  bool front = false;
+  handle->GetHostPointPlace(1, 0, cx, cy, angle, front);
+  ASSERT_EQ(cx, 332) << "in the main view the bolt goes along the handle";
+  handle->SetView(boltset::kViewTop);
+  handle->Common().x = 0;
+  for (const double before : {0.0, cx}) {
+    double x = before, y = before;
+    handle->GetHostPointPlace(1, 0, x, y, angle, front);
+    EXPECT_EQ(x, 0) << before;
+    EXPECT_EQ(y, 60) << before;
+  }
+}
+
 TEST_F(PartModelTest, AdaptationSetsTheVariantByKind) {
   struct Case {
     int id, kind, variant, expected;

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 namespace ui {
 
@@ -27,9 +30,42 @@ double PixelSize(const TFont& font) {
   return 11;
 }
 
+// Widths measured before, by face, size and text: a dialog shown once per element of a long run
+// measures the same captions at every show (to fit them and to check them).
+constexpr std::size_t kMostWidths = 8192;
+
+std::unordered_map<std::string, int>& KnownWidths() {
+  static std::unordered_map<std::string, int> widths;
+  return widths;
+}
+
+std::mutex& MeasuringLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+int MeasureUncached(const TFont& font, const std::string& text);
+
 }  // namespace
 
 int MeasuredTextWidth(const TFont& font, const std::string& text) {
+  const int style = static_cast<int>(font.Style()) & (fsItalic | fsBold);
+  const double size = PixelSize(font);
+  std::string key(reinterpret_cast<const char*>(&style), sizeof style);
+  key.append(reinterpret_cast<const char*>(&size), sizeof size);
+  key += text;
+  const std::lock_guard<std::mutex> hold(MeasuringLock());
+  auto& widths = KnownWidths();
+  if (const auto it = widths.find(key); it != widths.end()) return it->second;
+  const int width = MeasureUncached(font, text);
+  if (widths.size() >= kMostWidths) widths.clear();
+  widths.emplace(std::move(key), width);
+  return width;
+}
+
+namespace {
+
+int MeasureUncached(const TFont& font, const std::string& text) {
   cairo_t* cr = MeasuringContext();
   cairo_select_font_face(cr, "DejaVu Sans", (font.Style() & fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          (font.Style() & fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -49,5 +85,7 @@ int MeasuredTextWidth(const TFont& font, const std::string& text) {
   }
   return static_cast<int>(std::ceil(widest));
 }
+
+}  // namespace
 
 }  // namespace ui

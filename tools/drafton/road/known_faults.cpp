@@ -59,23 +59,15 @@ struct Fault {
 // original": the copy's edit draws it where the original stands). An entry whose step passes fails
 // the test: the fault is mended and the entry goes.
 constexpr Fault kKnownFaults[] = {
-    {"boltset-4021", "edit", "macro 1: the stored parameters change"},
-    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change"},
-    {"manway-4044", "edit", "macro 3: the stored parameters change"},
+    {"boltset-4021", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
     // the window's wall, and the copy's edit rightly cuts that wall again for it.
     {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"valvia-20-pipe", "edit", "macro 3: the stored parameters change"},
-    {"valvia-40-reducer", "edit", "macro 3: the stored parameters change"},
-    {"vediruvavor-1-duct-by-points", "edit", "macros 4, 5: the stored parameters change"},
-    {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment)"},
-    {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data)"},
-    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change"},
-    {"vediruvavor-23-axial-fan-section", "copy", "the copy is not at the offset; OK of the copy is disabled: (TInsertCirDlg)"},
-    {"vediruvavor-23-axial-fan-section", "edit", "macro 1: the macro turns (angle 90.0 -> 0.0)"},
-    {"vediruvavor-24-roof-fan-section", "edit", "macro 1: the stored parameters change"},
-    {"vediruvavor-25-duct-fan-section", "edit", "macro 1: the stored parameters change"},
+    {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
+    {"vediruvavor-113-development", "edit", "macros 1, 2, 3: the attributes change (attributes[1].data): the edit runs with the development's view current, not the duct's, and reading a view without a record adds its row"},
+    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change (the grille placed its cut-in with the mass of its sheet; the cut-in's form takes its catalogue row's)"},
 };
 
 struct ShapedCopy {

@@ -134,7 +134,7 @@ std::int32_t TAssmLid::LoadTables(int flags) {
     ListThicknesses(list);
     if (!list.empty() && !Listed(list, ValueText(Thickness()))) Common().thickness = TextNumber(list[0]);
     ClearLinks();
-    Compose(*this, nullptr);
+    Compose(*this, nullptr, nestDepth_);
     SpreadHatch();
   }
   SetView(View());
@@ -166,10 +166,8 @@ double TAssmLid::GetShellThickness() const {
   return 0;
 }
 
-void TAssmLid::Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownLink) {
-  static thread_local int depth = 0;
+void TAssmLid::Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownLink, int depth) {
   if (depth >= kDeepest) return;
-  ++depth;
   const std::int32_t hostId = ownLink != nullptr && ownLink->Host != nullptr ? ownLink->Host->Common().command : 0;
   std::int32_t childId = 0, attach = 0;
   for (std::int32_t point = 0; thing.GetChildType(point, hostId, Kind(), Variant(), childId, attach); ++point) {
@@ -186,6 +184,7 @@ void TAssmLid::Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownL
     std::unique_ptr<boltset::TabstractThing> child;
     if (childId < 10) {
       auto device = std::make_unique<TAssmLid>();
+      device->nestDepth_ = depth + 1;
       device->Create(kHingeDeviceKind);
       child = std::move(device);
     } else {
@@ -217,9 +216,8 @@ void TAssmLid::Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownL
       case 1040: l.Clip1 = 0, l.Clip2 = 6, l.ClipView1 = boltset::kViewTop; break;
       default: break;
     }
-    Compose(*made, &l);
+    Compose(*made, &l, depth + 1);
   }
-  --depth;
 }
 
 void TAssmLid::SpreadHatch() {
@@ -372,8 +370,9 @@ std::int32_t TAssmLid::GetCaptions(boltset::CaptionTexts& texts) {
 
 void TAssmLid::Assign(const boltset::TabstractThing& source) {
   boltset::TabstractThing::Assign(source);
-  LoadTables(kLoadOnCreate);
   const auto& from = static_cast<const TAssmLid&>(source);
+  nestDepth_ = from.nestDepth_;
+  LoadTables(kLoadOnCreate);
   for (std::int32_t i = 0; i < GetCount() && i < from.GetCount(); ++i) {
     boltset::TabstractThing* child = GetThing(i);
     boltset::TabstractThing* other = from.GetThing(i);

@@ -72,7 +72,9 @@ class TAssmLid : public boltset::TAssembly {
   PartRows AssemblyRows;
 
  private:
-  void Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownLink);
+  // Grows the part tree under `thing`; `depth` counts the levels above it, the assemblies this one
+  // sits in included, so a table that loops stops.
+  void Compose(boltset::TabstractThing& thing, boltset::THostPoint* ownLink, int depth);
   void SetDrawOrder();
   void ClearLinks();
   int FindPartRow() const;
@@ -88,6 +90,7 @@ class TAssmLid : public boltset::TAssembly {
   boltset::TabstractThing* refPart2_ = nullptr;
   std::vector<std::uint8_t> paramBlock_;
   std::string hotPointText_;
+  int nestDepth_ = 0;  // the part-tree level this assembly was made at inside another (0 on its own)
 };
 
 // The assembly of a command (4044-4055), kind 1-12.

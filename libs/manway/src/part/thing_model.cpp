@@ -305,7 +305,9 @@ void TThing::GetHostPointPlace(std::int32_t, std::int32_t point, double& x, doub
       top ? at(0, 0) : at(X + c(4), Y);
       break;
     case 1003:
-      if (!top) at(X + c(8), Y);
+      // Seen from above the bolt stands at the handle's own place: left as it was, it kept the place
+      // of whichever view the tree was built in (off the manhole when that was the main view).
+      top ? at(X, Y) : at(X + c(8), Y);
       inFront = InView(v, {boltset::kViewTop, boltset::kViewSection});
       break;
     case 1004:

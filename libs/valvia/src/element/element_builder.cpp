@@ -110,6 +110,10 @@ int CElementBuilder::HandleCommand(int command, double* x, double* y, double* an
   CElement& e = *element_;
   if (command >= ctx::kFirstView && command <= ctx::kLastView) {
     e.SetView(command - ctx::kFirstView);
+    // The direction goes into the new view as the element's own rule takes it (a turned pipe seen
+    // from the side is view 6; a view without a direction drops it), as the element's form shows
+    // it: else the form would set the element right on an unchanged OK and turn it over.
+    if (e.GetTrend()) e.SetTrend(true);
   } else if (command >= ctx::kFirstBase && command <= ctx::kLastBase) {
     e.SetBasePoint(command - ctx::kFirstBase);
   } else if (command == ctx::kEditElement) {

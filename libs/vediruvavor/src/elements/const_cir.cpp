@@ -147,9 +147,11 @@ void CConstCir::AreaAndMass(CElemData& r) const {
   if (r.hasRowMass) {
     AreaFromRow(r);
   } else {
-    const double l = r.length;
+    // The length as the block keeps it (a float), and the shortest in that precision too: a duct
+    // read back computes the mass it stored.
+    const double l = static_cast<float>(r.length);
     r.area = static_cast<float>(r.conn1.width * kRoundPi * l * 1e-6);
-    r.massPerMetre = l > kMinCirLength ? static_cast<float>(r.area * r.thickness * r.density / (0.001 * l)) : 0.0f;
+    r.massPerMetre = l > static_cast<float>(kMinCirLength) ? static_cast<float>(r.area * r.thickness * r.density / (0.001 * l)) : 0.0f;
   }
   r.coefficient = 0.1f;
 }

@@ -241,9 +241,11 @@ void CConstRect::AreaAndMass(CElemData& r) const {
   if (r.hasRowMass) {
     AreaFromRow(r);
   } else {
-    const double l = r.length;
+    // The length as the block keeps it (a float), and the shortest in that precision too: a duct
+    // read back computes the mass it stored.
+    const double l = static_cast<float>(r.length);
     r.area = static_cast<float>((r.conn1.width + r.conn1.height) * 2 * l * 0.000001);
-    r.massPerMetre = l > kMinLength ? static_cast<float>(r.area * r.thickness * r.density / (l * 0.001)) : 0.0f;
+    r.massPerMetre = l > static_cast<float>(kMinLength) ? static_cast<float>(r.area * r.thickness * r.density / (l * 0.001)) : 0.0f;
   }
   r.coefficient = 0.1f;
 }

@@ -29,6 +29,12 @@ AxialFanDialog& AxialDialog() {
   return dialog;
 }
 
+// A fan seen from its side whose axis is not level: the section took it over lying along its
+// connections, at the angle of its run (see the rebuild).
+bool AxialFanRiser(const CElemMacro& m) {
+  return m.axis == 0 && m.orientation == 1 && std::fabs(std::remainder(static_cast<double>(m.angle), 180.0)) >= 0.1;
+}
+
 }  // namespace
 
 void SetAxialFanDialog(AxialFanDialog dialog) { AxialDialog() = std::move(dialog); }
@@ -200,7 +206,9 @@ std::vector<std::uint8_t> CVentOs::WriteBlock() const { return FanBlockBytes(mac
 void CVentOs::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
-  if (IsSectionView(CurrentViewRecord())) macro.angle = 0;
+  // In a section a fan stands at angle 0, but for one that lies along its connections (a riser the
+  // section took over): its angle is what places it, and an edit must not turn it.
+  if (IsSectionView(CurrentViewRecord()) && !AxialFanRiser(macro)) macro.angle = 0;
   row = stored_.row;
 }
 

@@ -121,6 +121,9 @@ bool CVentRoof::RebuildFromRecord(std::int32_t oldObject, CElemData& record, boo
   } else {
     data.axis = 1;
   }
+  // The rotation code as the fan's form holds it for the view: 1 seen from the side (a section), 0
+  // from above (a plan). It draws nothing different, but the form would set it on an unchanged OK.
+  data.orientation = static_cast<std::int16_t>(data.axis == 0 ? 1 : 0);
   PlaceCopy(record, keep, layer);
   return true;
 }
@@ -155,6 +158,9 @@ bool CVentCnlX::RebuildFromRecord(std::int32_t oldObject, CElemData& record, boo
       matched = MatchRecord(record);
     }
   }
+  // Seen in its plane (axis 0) the direction draws nothing: the search leaves whatever it tried last,
+  // which the fan's form would clear on an unchanged OK.
+  if (matched && data.axis == 0) data.direction = 0;
   return FinishRebuild(*this, matched, record, keep, layer);
 }
 
