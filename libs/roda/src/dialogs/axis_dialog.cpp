@@ -99,9 +99,11 @@ bool CAxisDialogBase::OnInitDialog() {
 
   auto* diameters = Item<ui::TComboBox>(kCmbMarkerDiameter);
   for (int d = kFirstDiameter; d <= kLastDiameter; ++d) diameters->Items().Add(std::to_string(d));
-  const int diameterIndex = static_cast<int>(diameter - kFirstDiameter);
-  diameters->SetItemIndex(diameter >= kFirstDiameter && diameterIndex <= kLastDiameter - kFirstDiameter ? diameterIndex
-                                                                                                        : -1);
+  // A stored diameter the list does not offer (a damaged block's too) selects none.
+  const double diameterOffset = diameter - kFirstDiameter;
+  diameters->SetItemIndex(diameterOffset >= 0 && diameterOffset <= kLastDiameter - kFirstDiameter
+                              ? static_cast<int>(diameterOffset)
+                              : -1);
 
   auto* heights = Item<ui::TComboBox>(kCmbTextHeight);
   const auto& table = GetVoreApp().textHeights;

@@ -170,9 +170,10 @@ bool CDialogMesh::OnInitDialog() {
 
   auto* diameters = Item<ui::TComboBox>(kCmbMeshDiameter);
   for (int d = kFirstDiameter; d <= kLastDiameter; ++d) diameters->Items().Add(std::to_string(d));
-  const int diameterIndex = static_cast<int>(diameter1) - kFirstDiameter;
-  diameters->SetItemIndex(diameter1 >= kFirstDiameter && diameterIndex <= kLastDiameter - kFirstDiameter
-                              ? diameterIndex
+  // A stored diameter the list does not offer (a damaged block's too) selects none.
+  const double diameterOffset = diameter1 - kFirstDiameter;
+  diameters->SetItemIndex(diameterOffset >= 0 && diameterOffset <= kLastDiameter - kFirstDiameter
+                              ? static_cast<int>(diameterOffset)
                               : -1);
   auto* heights = Item<ui::TComboBox>(kCmbMeshHeight);
   const CVoreApp& app = GetVoreApp();
