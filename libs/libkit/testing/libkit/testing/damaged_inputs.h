@@ -342,24 +342,28 @@ inline nlohmann::json EditScript(const Placed& placed, const std::string& drawin
   return s;
 }
 
-// The example places the objects; its drawing with every stored block of `library` damaged is opened
-// and each kind of the library's objects edited with OK: the edit ends, on its fallback or with a
-// message of its own, and draws what a drawing holds.
-inline void EditDamagedBlocks(const std::filesystem::path& example, const std::string& library, Damage damage,
+// The example places the objects; its drawing with every stored block of `library` damaged in each
+// way is opened and each kind of the library's objects edited with OK: the edit ends, on its
+// fallback or with a message of its own, and draws what a drawing holds.
+inline void EditDamagedBlocks(const std::filesystem::path& example, const std::string& library,
                               const std::filesystem::path& out, const std::string& attributeTypes = "") {
   const Placed placed = RunExample(example, out);
   ASSERT_FALSE(placed.saved.empty()) << example << " saves no drawing";
   const std::map<int, int> kinds = MacroKinds(library);
   ASSERT_FALSE(kinds.empty()) << example << " places no object of " << library;
-  nlohmann::json drawing = nlohmann::json::parse(ReadBytes(placed.saved));
-  const int damaged = DamageStoredBlocks(drawing, library, damage) +
-                      (attributeTypes.empty() ? 0 : DamageAttributes(drawing, attributeTypes, damage));
-  ASSERT_GT(damaged, 0) << example << ": no stored block of " << library;
-  WriteBytes(out / "damaged.hdw", drawing.dump(1));
-  for (const auto& [command, macro] : kinds) {
-    const Outcome o = RunWithOk(out / "edit.json", EditScript(placed, "damaged.hdw", macro), out);
-    EXPECT_TRUE(o.ok || o.asksMore) << "command " << command << " (macro " << macro << "): " << o.error;
-    EXPECT_LT(ActiveObjects(), kMostObjects) << "command " << command;
+  const std::string whole = ReadBytes(placed.saved);
+  for (const Damage damage : kAllDamages) {
+    SCOPED_TRACE(DamageName(damage));
+    nlohmann::json drawing = nlohmann::json::parse(whole);
+    const int damaged = DamageStoredBlocks(drawing, library, damage) +
+                        (attributeTypes.empty() ? 0 : DamageAttributes(drawing, attributeTypes, damage));
+    ASSERT_GT(damaged, 0) << example << ": no stored block of " << library;
+    WriteBytes(out / "damaged.hdw", drawing.dump(1));
+    for (const auto& [command, macro] : kinds) {
+      const Outcome o = RunWithOk(out / "edit.json", EditScript(placed, "damaged.hdw", macro), out);
+      EXPECT_TRUE(o.ok || o.asksMore) << "command " << command << " (macro " << macro << "): " << o.error;
+      EXPECT_LT(ActiveObjects(), kMostObjects) << "command " << command;
+    }
   }
 }
 
@@ -404,6 +408,8 @@ class DamagedInputTest : public HostTest {
     platform::SetHostExecutablePath(std::string(root) + "/bin/drafton");
     platform::SetFolder(platform::kRootFolder, root);
     platform::SetFolder(platform::kLibsFolder, std::string(root) + "/libs");
+    // Each run starts its settings folder as a copy of the installed settings, as `drafton run` does.
+    platform::SetFolder(platform::kSysFolder, std::string(root) + "/sys");
   }
   void TearDown() override {
     std::error_code ec;
@@ -415,5 +421,13 @@ class DamagedInputTest : public HostTest {
   }
   std::filesystem::path Out() const { return std::filesystem::path(folder_.string() + "-runs"); }
 };
+
+// A test case named after its example ("roda-8-column" -> roda_8_column).
+inline std::string ExampleCaseName(const ::testing::TestParamInfo<const char*>& info) {
+  std::string name = info.param;
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
 
 }  // namespace libkit::testing

@@ -1,0 +1,35 @@
+// Drawings whose stored blocks a damage changed (cut short, counts of 2^31-1, a wrong version,
+// garbage), each kind of the library's objects edited with OK through the host: the edit ends on its
+// fallback or with a message of its own, never crashing or drawing without end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "libkit/testing/damaged_inputs.h"
+
+namespace dadezuvo {
+namespace {
+
+class DadezuvoDamagedBlockTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  DadezuvoDamagedBlockTest() : DamagedInputTest("dadezuvo-damaged") {}
+};
+
+TEST_P(DadezuvoDamagedBlockTest, EachObjectEditedWithOkEnds) {
+  libkit::testing::EditDamagedBlocks(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam()) + ".json"), "dtobject.dtw",
+                                     Out(), "Dadezuvo");
+}
+
+// Luminaire groups, point calculations, boards, group lines, markings and cable lists.
+INSTANTIATE_TEST_SUITE_P(Objects, DadezuvoDamagedBlockTest,
+                         ::testing::Values("dadezuvo-102-group",
+                                           "dadezuvo-104-pointcalc",
+                                           "dadezuvo-106-connections",
+                                           "dadezuvo-108-marking",
+                                           "dadezuvo-109-cablespec"),
+                         libkit::testing::ExampleCaseName);
+
+}  // namespace
+}  // namespace dadezuvo

@@ -1,0 +1,40 @@
+// Drawings whose stored blocks a damage changed (cut short, counts of 2^31-1, a wrong version,
+// garbage), each kind of the library's objects edited with OK through the host: the edit ends on its
+// fallback or with a message of its own, never crashing or drawing without end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "libkit/testing/damaged_inputs.h"
+
+namespace girdex {
+namespace {
+
+class GirdexDamagedBlockTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<const char*> {
+ protected:
+  GirdexDamagedBlockTest() : DamagedInputTest("girdex-damaged") {}
+};
+
+TEST_P(GirdexDamagedBlockTest, EachObjectEditedWithOkEnds) {
+  libkit::testing::EditDamagedBlocks(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam()) + ".json"), "Girdex.dtw",
+                                     Out(), "Girdex");
+}
+
+// Members and every joint kind.
+INSTANTIATE_TEST_SUITE_P(Objects, GirdexDamagedBlockTest,
+                         ::testing::Values("girdex-profile-polyline",
+                                           "girdex-joint-simple",
+                                           "girdex-joint-butt",
+                                           "girdex-joint-buttgusset",
+                                           "girdex-joint-cross",
+                                           "girdex-joint-gusset",
+                                           "girdex-joint-shoe",
+                                           "girdex-joint-spider",
+                                           "girdex-lattice",
+                                           "girdex-assembly"),
+                         libkit::testing::ExampleCaseName);
+
+}  // namespace
+}  // namespace girdex
