@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -320,6 +321,7 @@ constexpr std::size_t kMostObjects = 20000;
 
 // The example's script, its output folder `out` and the drawing it saved there.
 struct Placed {
+  bool ok = false;
   nlohmann::json script;
   std::filesystem::path saved;
 };
@@ -329,6 +331,7 @@ inline Placed RunExample(const std::filesystem::path& example, const std::filesy
   p.script = nlohmann::json::parse(ReadBytes(example));
   const Outcome o = RunScriptFile(example, out);
   EXPECT_TRUE(o.ok) << example << ": " << o.error;
+  p.ok = o.ok;
   if (p.script.contains("save")) p.saved = out / p.script["save"].get<std::string>();
   return p;
 }
@@ -348,6 +351,7 @@ inline nlohmann::json EditScript(const Placed& placed, const std::string& drawin
 inline void EditDamagedBlocks(const std::filesystem::path& example, const std::string& library,
                               const std::filesystem::path& out, const std::string& attributeTypes = "") {
   const Placed placed = RunExample(example, out);
+  ASSERT_TRUE(placed.ok);
   ASSERT_FALSE(placed.saved.empty()) << example << " saves no drawing";
   const std::map<int, int> kinds = MacroKinds(library);
   ASSERT_FALSE(kinds.empty()) << example << " places no object of " << library;
@@ -396,7 +400,7 @@ inline SettingsRun RunOnDamagedSettings(const std::filesystem::path& example, co
 // The host test whose runs go beside its settings folder (a run copies that folder into its own).
 class DamagedInputTest : public HostTest {
  protected:
-  using HostTest::HostTest;
+  explicit DamagedInputTest(const std::string& prefix) : HostTest(prefix), runs_(prefix) {}
   void SetUp() override {
     HostTest::SetUp();
     // The installation the runs load the libraries from.
@@ -419,7 +423,14 @@ class DamagedInputTest : public HostTest {
     platform::SetHostExecutablePath("");
     HostTest::TearDown();
   }
-  std::filesystem::path Out() const { return std::filesystem::path(folder_.string() + "-runs"); }
+  // One path for every test of the process: a library stays loaded between runs and keeps the
+  // settings path its first run gave it, as one `drafton run` does.
+  std::filesystem::path Out() const {
+    return folder_.parent_path() / (runs_ + "-" + std::to_string(::getpid()) + "-runs");
+  }
+
+ private:
+  std::string runs_;
 };
 
 // A test case named after its example ("roda-8-column" -> roda_8_column).
