@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -253,6 +254,9 @@ inline std::size_t AnswersTaken(const std::string& log) {
     if (line.rfind("key Enter", 0) == 0) ++taken;
     else if (line.rfind("request specification ", 0) == 0 && Has(line, " -> ") && !Has(line, "(default)")) ++taken;
     else if (line.rfind("message ", 0) == 0 && Has(line, " -> OK") && !Has(line, "(default)")) ++taken;
+    else if ((line.rfind("request cursor ", 0) == 0 || line.rfind("request placement ", 0) == 0) && Has(line, " -> ") &&
+             !Has(line, "(default)") && !Has(line, "(the run has failed)"))
+      ++taken;
   }
   return taken;
 }
@@ -268,7 +272,10 @@ inline Outcome RunWithOk(const std::filesystem::path& file, nlohmann::json scrip
     o = RunScriptJson(file, script, out);
     if (o.ok) return o;
     const std::string& e = o.error;
-    if (!seen.insert(e).second) break;  // OK brings the question back: it wants more
+    const bool request = (e.rfind("request cursor ", 0) == 0 || e.rfind("request placement ", 0) == 0) &&
+                         Has(e, " is not answered");
+    const bool again = !seen.insert(e).second;
+    if (again && !request) break;  // OK brings the question back: it wants more
     const std::size_t at = std::min(AnswersTaken(o.log), input.size());
     const auto answer = [&](nlohmann::json step) {
       input.insert(input.begin() + static_cast<std::ptrdiff_t>(at), std::move(step));
@@ -280,6 +287,12 @@ inline Outcome RunWithOk(const std::filesystem::path& file, nlohmann::json scrip
       answer({{"key", "Enter"}});
     } else if (Has(e, "request specification") && Has(e, "is not answered")) {
       answer({{"request", "specification"}, {"value", nlohmann::json::object()}});
+    } else if (request) {
+      // An edit that places its object again: at the origin, and a request that comes back ends there.
+      const std::string kind = e.rfind("request cursor ", 0) == 0 ? "cursor" : "placement";
+      nlohmann::json value = {{"pick", {0, 0}}};
+      if (kind == "placement") value["angle"] = 0;
+      answer(again ? nlohmann::json{{"request", kind}, {"cancel", true}} : nlohmann::json{{"request", kind}, {"value", value}});
     } else if (e.rfind("message ", 0) == 0 && Has(e, " is not answered")) {
       const std::string label = e.substr(0, e.find(" is not answered"));
       if (!Has("/" + label.substr(label.rfind(' ') + 1) + "/", "/OK/")) {
@@ -366,6 +379,9 @@ inline void EditDamagedBlocks(const std::filesystem::path& example, const std::s
     for (const auto& [command, macro] : kinds) {
       const Outcome o = RunWithOk(out / "edit.json", EditScript(placed, "damaged.hdw", macro), out);
       EXPECT_TRUE(o.ok || o.asksMore) << "command " << command << " (macro " << macro << "): " << o.error;
+      if (std::getenv("DRAFTON_DAMAGED_VERBOSE"))  // how each edit ended
+        std::fprintf(stderr, "%s %s command %d: %s %s\n", example.filename().c_str(), DamageName(damage), command,
+                     o.ok ? "ok" : "asks", o.error.substr(0, 200).c_str());
       EXPECT_LT(ActiveObjects(), kMostObjects) << "command " << command;
     }
   }
