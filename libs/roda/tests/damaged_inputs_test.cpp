@@ -29,5 +29,23 @@ INSTANTIATE_TEST_SUITE_P(Elements, RodaDamagedBlockTest,
                                            "roda-6-concentric-grid"),
                          libkit::testing::ExampleCaseName);
 
+class RodaDamagedSettingsTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  RodaDamagedSettingsTest() : DamagedInputTest("roda-damaged") {}
+};
+
+TEST_P(RodaDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
+  libkit::testing::RunOnDamagedSettings(fs::path(RODA_EXAMPLES) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RodaDamagedSettingsTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/Settings.vore"},
+                                           libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/WallStyles.vore"},
+                                           libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/ColumnStyles.vore"},
+                                           libkit::testing::SettingsCase{"roda-11-stair", "libs/Roda/Sys/StairStyles.vore"},
+                                           libkit::testing::SettingsCase{"roda-12-room", "libs/Roda/Sys/Settings.vore"}),
+                         libkit::testing::SettingsCaseName);
+
 }  // namespace
 }  // namespace roda

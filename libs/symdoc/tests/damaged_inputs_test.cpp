@@ -41,5 +41,21 @@ INSTANTIATE_TEST_SUITE_P(Objects, SymdocDamagedBlockTest,
                                            "symdoc-31-levelmarks"),
                          libkit::testing::ExampleCaseName);
 
+class SymdocDamagedSettingsTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  SymdocDamagedSettingsTest() : DamagedInputTest("symdoc-damaged") {}
+};
+
+TEST_P(SymdocDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
+  libkit::testing::RunOnDamagedSettings(std::filesystem::path(SYMDOC_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SymdocDamagedSettingsTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"symdoc-18-unimarker", "libs/Symdoc/sys/Symdoc.ini"},
+                                           libkit::testing::SettingsCase{"symdoc-18-unimarker", "libs/Symdoc/sys/material.kdb"},
+                                           libkit::testing::SettingsCase{"symdoc-1-mskleader", "libs/Symdoc/sys/Symdocmsk.vore"}),
+                         libkit::testing::SettingsCaseName);
+
 }  // namespace
 }  // namespace symdoc

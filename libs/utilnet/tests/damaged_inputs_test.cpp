@@ -32,5 +32,19 @@ INSTANTIATE_TEST_SUITE_P(Objects, UtilnetDamagedBlockTest,
                                            "utilnet-21-positions"),
                          libkit::testing::ExampleCaseName);
 
+class UtilnetDamagedSettingsTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  UtilnetDamagedSettingsTest() : DamagedInputTest("utilnet-damaged") {}
+};
+
+TEST_P(UtilnetDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
+  libkit::testing::RunOnDamagedSettings(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UtilnetDamagedSettingsTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"utilnet-5-equipment", "Utilnet.cfg"}),
+                         libkit::testing::SettingsCaseName);
+
 }  // namespace
 }  // namespace utilnet

@@ -31,5 +31,20 @@ INSTANTIATE_TEST_SUITE_P(Objects, DadezuvoDamagedBlockTest,
                                            "dadezuvo-109-cablespec"),
                          libkit::testing::ExampleCaseName);
 
+class DadezuvoDamagedSettingsTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  DadezuvoDamagedSettingsTest() : DamagedInputTest("dadezuvo-damaged") {}
+};
+
+TEST_P(DadezuvoDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
+  libkit::testing::RunOnDamagedSettings(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DadezuvoDamagedSettingsTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"dadezuvo-107-groupline", "libs/Dadezuvo/Sys/Dadezuvo.ini"},
+                                           libkit::testing::SettingsCase{"dadezuvo-104-pointcalc", "libs/Dadezuvo/Sys/Dadezuvo.ini"}),
+                         libkit::testing::SettingsCaseName);
+
 }  // namespace
 }  // namespace dadezuvo

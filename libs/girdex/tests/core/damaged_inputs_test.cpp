@@ -35,5 +35,20 @@ INSTANTIATE_TEST_SUITE_P(Objects, GirdexDamagedBlockTest,
                                            "girdex-assembly"),
                          libkit::testing::ExampleCaseName);
 
+class GirdexDamagedSettingsTest : public libkit::testing::DamagedInputTest,
+                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  GirdexDamagedSettingsTest() : DamagedInputTest("girdex-damaged") {}
+};
+
+TEST_P(GirdexDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
+  libkit::testing::RunOnDamagedSettings(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GirdexDamagedSettingsTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"girdex-profile", "girdex.cfg"},
+                                           libkit::testing::SettingsCase{"girdex-joint-simple", "girdex.cfg"}),
+                         libkit::testing::SettingsCaseName);
+
 }  // namespace
 }  // namespace girdex

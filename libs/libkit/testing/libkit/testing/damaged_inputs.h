@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -387,30 +388,40 @@ inline void EditDamagedBlocks(const std::filesystem::path& example, const std::s
   }
 }
 
-// What became of a damaged settings file the example ran on.
-struct SettingsRun {
-  std::string damaged;  // the bytes planted
-  std::string after;    // the file's bytes after the run
-};
-
-// The example runs once to make its settings folder, the file `relative` in it is damaged and the
-// example runs again: it ends as scripted or on a message of its own, drawing what a drawing holds.
-inline SettingsRun RunOnDamagedSettings(const std::filesystem::path& example, const std::string& relative,
-                                        Damage damage, const std::filesystem::path& out) {
-  SettingsRun r;
+// The example runs once to make its settings folder; then, for each damage, the file `relative` in it
+// is damaged and the example runs again: it ends as scripted or on a message of its own, drawing what
+// a drawing holds, and a file that did not read whole is not written back with less than it held.
+inline void RunOnDamagedSettings(const std::filesystem::path& example, const std::string& relative,
+                                 const std::filesystem::path& out) {
   const Placed placed = RunExample(example, out);
+  ASSERT_TRUE(placed.ok);
   const std::string folder = placed.script.value("settingsFolder", std::string("settings"));
   const std::filesystem::path file = out / folder / relative;
   const std::string whole = ReadBytes(file);
-  EXPECT_FALSE(whole.empty()) << file << " is not written by " << example;
-  r.damaged = DamageBytes(whole, damage);
-  WriteBytes(file, r.damaged);
-  const Outcome o = RunScriptFile(example, out);
-  const bool ownMessage = !o.ok && o.error.rfind("message ", 0) == 0 && Has(o.error, " is not answered");
-  EXPECT_TRUE(o.ok || ownMessage) << relative << ": " << o.error;
-  EXPECT_LT(ActiveObjects(), kMostObjects) << relative;
-  r.after = ReadBytes(file);
-  return r;
+  ASSERT_FALSE(whole.empty()) << file << " is not there after " << example;
+  {
+    // The same run again: a file whose bytes it does not change is not written at all.
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+    std::filesystem::last_write_time(file, old);
+    const Outcome again = RunScriptFile(example, out);
+    ASSERT_TRUE(again.ok) << again.error;
+    if (ReadBytes(file) == whole)
+      EXPECT_EQ(std::filesystem::last_write_time(file), old) << relative << " is written again with the bytes it held";
+  }
+  for (const Damage damage : kAllDamages) {
+    SCOPED_TRACE(DamageName(damage));
+    const std::string damaged = DamageBytes(whole, damage);
+    WriteBytes(file, damaged);
+    const Outcome o = RunScriptFile(example, out);
+    const bool ownMessage = !o.ok && o.error.rfind("message ", 0) == 0 && Has(o.error, " is not answered");
+    EXPECT_TRUE(o.ok || ownMessage) << relative << ": " << o.error;
+    EXPECT_LT(ActiveObjects(), kMostObjects) << relative;
+    const std::string after = ReadBytes(file);
+    if (std::getenv("DRAFTON_DAMAGED_VERBOSE"))
+      std::fprintf(stderr, "%s %s %s: %s %zu -> %zu bytes%s\n", example.filename().c_str(), relative.c_str(),
+                   DamageName(damage), o.ok ? "ok" : "message", damaged.size(), after.size(),
+                   after == damaged ? " (kept)" : "");
+  }
 }
 
 // The host test whose runs go beside its settings folder (a run copies that folder into its own).
@@ -442,12 +453,26 @@ class DamagedInputTest : public HostTest {
   // One path for every test of the process: a library stays loaded between runs and keeps the
   // settings path its first run gave it, as one `drafton run` does.
   std::filesystem::path Out() const {
-    return folder_.parent_path() / (runs_ + "-" + std::to_string(::getpid()) + "-runs");
+    return std::filesystem::temp_directory_path() / (runs_ + "-" + std::to_string(::getpid()) + "-runs");
   }
 
  private:
   std::string runs_;
 };
+
+struct SettingsCase {
+  const char* example;
+  const char* file;  // in the run's settings folder
+};
+
+inline void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.example << " " << c.file; }
+
+inline std::string SettingsCaseName(const ::testing::TestParamInfo<SettingsCase>& info) {
+  std::string name = std::string(info.param.example) + "_" + std::filesystem::path(info.param.file).stem().string();
+  for (char& ch : name)
+    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+  return name;
+}
 
 // A test case named after its example ("roda-8-column" -> roda_8_column).
 inline std::string ExampleCaseName(const ::testing::TestParamInfo<const char*>& info) {
