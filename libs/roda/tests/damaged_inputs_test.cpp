@@ -1,11 +1,11 @@
 // Plans whose stored blocks a damage changed, each kind of element edited with OK through the host,
 // and plans drawn on a damaged settings file: the edit or the command ends on its fallback or with a
 // message of its own, never drawing without end.
+#include "libkit/testing/damaged_inputs.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "libkit/testing/damaged_inputs.h"
 
 namespace roda {
 namespace {
@@ -30,22 +30,30 @@ INSTANTIATE_TEST_SUITE_P(Elements, RodaDamagedBlockTest,
                          libkit::testing::ExampleCaseName);
 
 class RodaDamagedSettingsTest : public libkit::testing::DamagedInputTest,
-                             public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+                                public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
  protected:
   RodaDamagedSettingsTest() : DamagedInputTest("roda-damaged") {}
 };
 
 TEST_P(RodaDamagedSettingsTest, TheExampleRunsOnADamagedFile) {
-  libkit::testing::RunOnDamagedSettings(fs::path(RODA_EXAMPLES) / (std::string(GetParam().example) + ".json"), GetParam().file, Out());
+  libkit::testing::RunOnDamagedSettings(fs::path(RODA_EXAMPLES) / (std::string(GetParam().example) + ".json"),
+                                        GetParam().file, Out());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RodaDamagedSettingsTest,
-                         ::testing::Values(libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/Settings.vore"},
-                                           libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/WallStyles.vore"},
-                                           libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/ColumnStyles.vore"},
-                                           libkit::testing::SettingsCase{"roda-11-stair", "libs/Roda/Sys/StairStyles.vore"},
-                                           libkit::testing::SettingsCase{"roda-12-room", "libs/Roda/Sys/Settings.vore"}),
-                         libkit::testing::SettingsCaseName);
+// A link planted at the file's name: the save never writes through it.
+TEST_P(RodaDamagedSettingsTest, ALinkAtTheFileIsNeverWrittenThrough) {
+  libkit::testing::RunOnPlantedLink(fs::path(RODA_EXAMPLES) / (std::string(GetParam().example) + ".json"),
+                                    GetParam().file, Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RodaDamagedSettingsTest,
+    ::testing::Values(libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/Settings.vore"},
+                      libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/WallStyles.vore"},
+                      libkit::testing::SettingsCase{"roda-8-column", "libs/Roda/Sys/ColumnStyles.vore"},
+                      libkit::testing::SettingsCase{"roda-11-stair", "libs/Roda/Sys/StairStyles.vore"},
+                      libkit::testing::SettingsCase{"roda-12-room", "libs/Roda/Sys/Settings.vore"}),
+    libkit::testing::SettingsCaseName);
 
 }  // namespace
 }  // namespace roda

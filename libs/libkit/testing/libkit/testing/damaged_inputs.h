@@ -4,6 +4,9 @@
 // as the user meets them: an example places the objects, the damaged drawing is opened and each kind
 // of object edited with OK, or the example runs again on the damaged settings file.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -14,15 +17,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <variant>
 #include <vector>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "host/inspect.h"
 #include "host/macro_editing.h"
@@ -37,10 +37,14 @@ enum class Damage { kCutShort, kHugeCount, kWrongVersion, kGarbage };
 
 inline const char* DamageName(Damage d) {
   switch (d) {
-    case Damage::kCutShort: return "cut_short";
-    case Damage::kHugeCount: return "huge_count";
-    case Damage::kWrongVersion: return "wrong_version";
-    case Damage::kGarbage: return "garbage";
+    case Damage::kCutShort:
+      return "cut_short";
+    case Damage::kHugeCount:
+      return "huge_count";
+    case Damage::kWrongVersion:
+      return "wrong_version";
+    case Damage::kGarbage:
+      return "garbage";
   }
   return "";
 }
@@ -103,7 +107,8 @@ inline std::string DamageBytes(std::string bytes, Damage damage);
 // Hex text of bytes damaged as bytes (never the text zero-filled: a binary block).
 inline std::string DamageHex(const std::string& hex, Damage damage) {
   std::string bytes;
-  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
   bytes.push_back('\0');  // read as binary
   bytes = DamageBytes(bytes.substr(0, bytes.size() - 1) + std::string(1, '\0'), damage);
   if (damage != Damage::kCutShort && !bytes.empty()) bytes.pop_back();
@@ -125,9 +130,12 @@ inline void DamageRows(nlohmann::json& rows, Damage damage) {
       if (!row[i].is_string()) continue;
       const std::string cell = row[i].get<std::string>();
       const bool number = !cell.empty() && cell.find_first_not_of("-+.0123456789eE") == std::string::npos;
-      if (damage == Damage::kHugeCount && number) row[i] = "2147483647";
-      else if (damage == Damage::kWrongVersion && i == 0) row[i] = "9999";
-      else if (damage == Damage::kGarbage) row[i] = i % 2 ? std::string("1e999") : std::string("\x7f|\r\n") + std::string(300, 'Z');
+      if (damage == Damage::kHugeCount && number)
+        row[i] = "2147483647";
+      else if (damage == Damage::kWrongVersion && i == 0)
+        row[i] = "9999";
+      else if (damage == Damage::kGarbage)
+        row[i] = i % 2 ? std::string("1e999") : std::string("\x7f|\r\n") + std::string(300, 'Z');
     }
   }
 }
@@ -207,7 +215,8 @@ inline std::string DamageBytes(std::string bytes, Damage damage) {
       }
       break;
     case Damage::kWrongVersion:
-      if (text) bytes = "[\xff\xfe]\r\n" + bytes;
+      if (text)
+        bytes = "[\xff\xfe]\r\n" + bytes;
       else
         for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i) bytes[i] = i == 1 ? '\x27' : '\0';
       break;
@@ -219,9 +228,9 @@ inline std::string DamageBytes(std::string bytes, Damage damage) {
 }
 
 struct Outcome {
-  bool ok = false;         // every question answered, the run succeeded
-  bool asksMore = false;   // it asked something OK does not answer: a message of its own
-  std::string error;       // the run's failure otherwise
+  bool ok = false;        // every question answered, the run succeeded
+  bool asksMore = false;  // it asked something OK does not answer: a message of its own
+  std::string error;      // the run's failure otherwise
   std::string log;
 };
 
@@ -252,9 +261,12 @@ inline std::size_t AnswersTaken(const std::string& log) {
   std::size_t taken = 0;
   while (std::getline(lines, line)) {
     line.erase(0, line.find_first_not_of(' '));
-    if (line.rfind("key Enter", 0) == 0) ++taken;
-    else if (line.rfind("request specification ", 0) == 0 && Has(line, " -> ") && !Has(line, "(default)")) ++taken;
-    else if (line.rfind("message ", 0) == 0 && Has(line, " -> OK") && !Has(line, "(default)")) ++taken;
+    if (line.rfind("key Enter", 0) == 0)
+      ++taken;
+    else if (line.rfind("request specification ", 0) == 0 && Has(line, " -> ") && !Has(line, "(default)"))
+      ++taken;
+    else if (line.rfind("message ", 0) == 0 && Has(line, " -> OK") && !Has(line, "(default)"))
+      ++taken;
     else if ((line.rfind("request cursor ", 0) == 0 || line.rfind("request placement ", 0) == 0) && Has(line, " -> ") &&
              !Has(line, "(default)") && !Has(line, "(the run has failed)"))
       ++taken;
@@ -273,8 +285,8 @@ inline Outcome RunWithOk(const std::filesystem::path& file, nlohmann::json scrip
     o = RunScriptJson(file, script, out);
     if (o.ok) return o;
     const std::string& e = o.error;
-    const bool request = (e.rfind("request cursor ", 0) == 0 || e.rfind("request placement ", 0) == 0) &&
-                         Has(e, " is not answered");
+    const bool request =
+        (e.rfind("request cursor ", 0) == 0 || e.rfind("request placement ", 0) == 0) && Has(e, " is not answered");
     const bool again = !seen.insert(e).second;
     if (again && !request) break;  // OK brings the question back: it wants more
     const std::size_t at = std::min(AnswersTaken(o.log), input.size());
@@ -293,7 +305,8 @@ inline Outcome RunWithOk(const std::filesystem::path& file, nlohmann::json scrip
       const std::string kind = e.rfind("request cursor ", 0) == 0 ? "cursor" : "placement";
       nlohmann::json value = {{"pick", {0, 0}}};
       if (kind == "placement") value["angle"] = 0;
-      answer(again ? nlohmann::json{{"request", kind}, {"cancel", true}} : nlohmann::json{{"request", kind}, {"value", value}});
+      answer(again ? nlohmann::json{{"request", kind}, {"cancel", true}}
+                   : nlohmann::json{{"request", kind}, {"value", value}});
     } else if (e.rfind("message ", 0) == 0 && Has(e, " is not answered")) {
       const std::string label = e.substr(0, e.find(" is not answered"));
       if (!Has("/" + label.substr(label.rfind(' ') + 1) + "/", "/OK/")) {
@@ -404,8 +417,9 @@ inline void RunOnDamagedSettings(const std::filesystem::path& example, const std
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
     std::filesystem::last_write_time(file, old);
     const Outcome again = RunScriptFile(example, out);
-    ASSERT_TRUE(again.ok) << again.error;
-    if (ReadBytes(file) == whole)
+    const bool asked = !again.ok && again.error.rfind("message ", 0) == 0 && Has(again.error, " is not answered");
+    EXPECT_TRUE(again.ok || asked) << again.error;  // a style it added asks to be replaced
+    if (again.ok && ReadBytes(file) == whole)
       EXPECT_EQ(std::filesystem::last_write_time(file), old) << relative << " is written again with the bytes it held";
   }
   for (const Damage damage : kAllDamages) {
@@ -422,6 +436,32 @@ inline void RunOnDamagedSettings(const std::filesystem::path& example, const std
                    DamageName(damage), o.ok ? "ok" : "message", damaged.size(), after.size(),
                    after == damaged ? " (kept)" : "");
   }
+}
+
+// The example runs once to make its settings folder; the file `relative` in it becomes a link to a
+// file outside the run's folders (a changed copy, so a save has something to write) and the example
+// runs again: the outside file keeps its bytes and the name, when written, is a whole file of its own.
+inline void RunOnPlantedLink(const std::filesystem::path& example, const std::string& relative,
+                             const std::filesystem::path& out) {
+  const Placed placed = RunExample(example, out);
+  ASSERT_TRUE(placed.ok);
+  const std::string folder = placed.script.value("settingsFolder", std::string("settings"));
+  const std::filesystem::path file = out / folder / relative;
+  const std::string whole = ReadBytes(file);
+  ASSERT_FALSE(whole.empty()) << file << " is not there after " << example;
+  const std::filesystem::path outside = out.string() + "-outside";
+  const std::filesystem::path target = outside / std::filesystem::path(relative).filename();
+  const std::string planted = DamageBytes(whole, Damage::kCutShort);
+  WriteBytes(target, planted);
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(target, file);
+  const Outcome o = RunScriptFile(example, out);
+  const bool ownMessage = !o.ok && o.error.rfind("message ", 0) == 0 && Has(o.error, " is not answered");
+  EXPECT_TRUE(o.ok || ownMessage) << relative << ": " << o.error;
+  EXPECT_EQ(ReadBytes(target), planted) << relative << ": the file outside the run was written";
+  if (!std::filesystem::is_symlink(file)) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << relative;
+  std::error_code ec;
+  std::filesystem::remove_all(outside, ec);
 }
 
 // The host test whose runs go beside its settings folder (a run copies that folder into its own).
