@@ -464,6 +464,33 @@ inline void RunOnPlantedLink(const std::filesystem::path& example, const std::st
   std::filesystem::remove_all(outside, ec);
 }
 
+// The example runs once and writes `relative` in its output folder; a link to a file outside the run's
+// folders is planted at that name and the example runs again: the outside file keeps its bytes and
+// the name holds a whole file of its own.
+inline void WriteOverPlantedLink(const std::filesystem::path& example, const std::string& relative,
+                                 const std::filesystem::path& out) {
+  const Placed placed = RunExample(example, out);
+  ASSERT_TRUE(placed.ok);
+  const std::filesystem::path file = out / std::filesystem::u8path(relative);
+  const std::string written = ReadBytes(file);
+  ASSERT_FALSE(written.empty()) << relative << " is not written by " << example;
+  const std::filesystem::path outside = out.string() + "-outside";
+  const std::filesystem::path target = outside / "planted";
+  const std::string planted = "a file of the user's outside the run\n";
+  WriteBytes(target, planted);
+  std::filesystem::remove(file);
+  std::filesystem::create_symlink(target, file);
+  const Outcome o = RunScriptFile(example, out);
+  EXPECT_TRUE(o.ok) << relative << ": " << o.error;
+  EXPECT_EQ(ReadBytes(target), planted) << relative << ": the file outside the run was written";
+  EXPECT_FALSE(std::filesystem::is_symlink(file)) << relative;
+  const std::string again = ReadBytes(file);
+  EXPECT_FALSE(again.empty()) << relative;
+  if (file.extension() == ".hdw") EXPECT_TRUE(nlohmann::json::accept(again)) << relative << " is not whole";
+  std::error_code ec;
+  std::filesystem::remove_all(outside, ec);
+}
+
 // The host test whose runs go beside its settings folder (a run copies that folder into its own).
 class DamagedInputTest : public HostTest {
  protected:
