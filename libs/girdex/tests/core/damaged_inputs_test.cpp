@@ -11,6 +11,28 @@
 namespace girdex {
 namespace {
 
+// The documents the library writes beside the drawing: a DXF of the CNC export and a detail
+// document, each with a link planted at its name. First of the file: after other runs in the process
+// the loaded library's CNC export writes no РС1.dxf.
+class GirdexWrittenFileTest : public libkit::testing::DamagedInputTest,
+                              public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
+ protected:
+  GirdexWrittenFileTest() : DamagedInputTest("girdex-damaged") {}
+};
+
+TEST_P(GirdexWrittenFileTest, ALinkAtItsNameIsReplacedNotWrittenThrough) {
+  libkit::testing::WriteOverPlantedLink(
+      std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file,
+      Out());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, GirdexWrittenFileTest,
+                         ::testing::Values(libkit::testing::SettingsCase{"girdex-cnc", "РС1.dxf"},
+                                           libkit::testing::SettingsCase{"girdex-detailing", "Р15.hdw"}),
+                         [](const ::testing::TestParamInfo<libkit::testing::SettingsCase>& info) {
+                           return std::string(info.param.example[7] == 'c' ? "cnc_dxf" : "detail_document");
+                         });
+
 class GirdexDamagedBlockTest : public libkit::testing::DamagedInputTest,
                                public ::testing::WithParamInterface<const char*> {
  protected:
@@ -53,27 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Files, GirdexDamagedSettingsTest,
                          ::testing::Values(libkit::testing::SettingsCase{"girdex-profile", "girdex.cfg"},
                                            libkit::testing::SettingsCase{"girdex-joint-simple", "girdex.cfg"}),
                          libkit::testing::SettingsCaseName);
-
-// The documents the library writes beside the drawing: a DXF of the CNC export and a detail
-// document, each with a link planted at its name.
-class GirdexWrittenFileTest : public libkit::testing::DamagedInputTest,
-                              public ::testing::WithParamInterface<libkit::testing::SettingsCase> {
- protected:
-  GirdexWrittenFileTest() : DamagedInputTest("girdex-damaged") {}
-};
-
-TEST_P(GirdexWrittenFileTest, ALinkAtItsNameIsReplacedNotWrittenThrough) {
-  libkit::testing::WriteOverPlantedLink(
-      std::filesystem::path(DRAFTON_EXAMPLES_DIR) / (std::string(GetParam().example) + ".json"), GetParam().file,
-      Out());
-}
-
-INSTANTIATE_TEST_SUITE_P(Files, GirdexWrittenFileTest,
-                         ::testing::Values(libkit::testing::SettingsCase{"girdex-cnc", "РС1.dxf"},
-                                           libkit::testing::SettingsCase{"girdex-detailing", "Р15.hdw"}),
-                         [](const ::testing::TestParamInfo<libkit::testing::SettingsCase>& info) {
-                           return std::string(info.param.example[7] == 'c' ? "cnc_dxf" : "detail_document");
-                         });
 
 }  // namespace
 }  // namespace girdex
