@@ -515,7 +515,10 @@ class DamagedInputTest : public HostTest {
     platform::SetFolder(platform::kRootFolder, "");
     platform::SetFolder(platform::kLibsFolder, "");
     platform::SetHostExecutablePath("");
+    const std::filesystem::path parent = folder_.parent_path();
     HostTest::TearDown();
+    // A case's folder lies below one named after the test ("Test/case"): that one goes too when empty.
+    if (parent != std::filesystem::temp_directory_path()) std::filesystem::remove(parent, ec);
   }
   // One path for every test of the process: a library stays loaded between runs and keeps the
   // settings path its first run gave it, as one `drafton run` does.
