@@ -207,6 +207,16 @@ bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes)
   return WriteFileAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+bool WriteFileWhenChanged(std::string_view path, std::string_view bytes) {
+  std::string held;
+  if (ReadFile(path, held) && held == bytes) return true;
+  return WriteFileAtomic(path, bytes);
+}
+
+bool WriteFileWhenChanged(std::string_view path, std::span<const std::uint8_t> bytes) {
+  return WriteFileWhenChanged(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 std::optional<std::chrono::system_clock::time_point> FileModificationTime(std::string_view path) {
   const std::string real = ResolvePath(path);
   struct stat st {};

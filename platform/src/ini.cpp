@@ -122,7 +122,7 @@ bool IniFile::Load() {
 bool IniFile::Save() const {
   if (unreadable_) return false;
   HeldProfiles::Get().Forget(path_);
-  return WriteFileAtomic(path_, Bytes());
+  return WriteFileWhenChanged(path_, Bytes());
 }
 
 std::string IniFile::Bytes() const {

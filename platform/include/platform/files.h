@@ -28,6 +28,10 @@ PLATFORM_API bool ReadFile(std::string_view path, std::vector<std::uint8_t>& out
 // The folder must exist.
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::string_view bytes);
 PLATFORM_API bool WriteFileAtomic(std::string_view path, std::span<const std::uint8_t> bytes);
+// WriteFileAtomic unless the file already holds exactly these bytes: settings saved with nothing
+// changed are not written again (the file keeps its time).
+PLATFORM_API bool WriteFileWhenChanged(std::string_view path, std::string_view bytes);
+PLATFORM_API bool WriteFileWhenChanged(std::string_view path, std::span<const std::uint8_t> bytes);
 
 // The same write piece by piece, for writers that stream their bytes (pictures): the temporary is
 // opened at once (Ok false when it cannot be), Commit replaces the name with it, and a file not

@@ -107,7 +107,7 @@ void CVoreApp::SaveSettings() {
     return;
   }
   const std::vector<std::uint8_t> bytes = WriteSettings(*this);
-  if (!platform::WriteFileAtomic(path, bytes)) {
+  if (!platform::WriteFileWhenChanged(path, bytes)) {
     if (errno == EACCES) {
       appbase::ShowWarning(LibText(kStrWriteDenied));
     } else {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
@@ -328,8 +329,8 @@ void CDialogExternalElement::OnOK() {
   d.shelfSide = d.shelfStart[0] >= d.centre[0] ? 1 : -1;
   d.detailView = detailView != 0, d.markerInView = markerInView != 0;
   d.viewLinked = viewLinked != 0, d.contourInView = contourInView != 0;
-  // The document then holds the next number.
-  ++number;
+  // The document then holds the next number (a stored number at the top stays there).
+  if (number < std::numeric_limits<decltype(number)>::max()) ++number;
   UpdateData(false);
   Close();
   EndDialog(ui::mfc::IDOK);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
@@ -255,7 +256,7 @@ void CDialogFragment::OnOK() {
   d.makeFragment = makeFragment != 0, d.showMarker = showMarker != 0, d.rotateFragment = rotate != 0;
   d.linked = linked != 0, d.breakSides = sides, d.outsideRebuild = false;
   if (d.textPlacement != placementAtOpen_) fragment_.AutoLabelPoint();
-  ++number;
+  if (number < std::numeric_limits<int>::max()) ++number;  // a stored number at the top stays there
   UpdateData(false);
   Close();
   EndDialog(ui::mfc::IDOK);

@@ -306,7 +306,15 @@ void CDialogNoteLineMSK::OnOK() {
     CMskStyle chosen;
     if (Store().FindStyle(chosen, assembly, SelectedStyle())) d.style = chosen;
   }
+  // Saved while the dialog runs: a style file that cannot be written says so then, not from the
+  // destructor.
+  Close();
   EndDialog(ui::mfc::IDOK);
+}
+
+void CDialogNoteLineMSK::OnCancel() {
+  Close();
+  EndDialog(ui::mfc::IDCANCEL);
 }
 
 void CDialogNoteLineMSK::Close() {

@@ -26,6 +26,7 @@ class CDialogNoteLineMSK final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
+  void OnCancel() override;
 
  private:
   void FillAssemblies();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
@@ -254,7 +255,7 @@ void CDialogSectionEE::OnOK() {
   d.referenceKind = kind, d.markOrientation = orientation;
   // Kept as the command has it: an edited shelf below the stroke comes back above it.
   if (!isNew_) d.leaderY = std::abs(d.leaderY);
-  ++number;
+  if (number < std::numeric_limits<int>::max()) ++number;  // a stored number at the top stays there
   UpdateData(false);
   Close();
   EndDialog(ui::mfc::IDOK);

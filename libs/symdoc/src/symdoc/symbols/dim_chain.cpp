@@ -10,6 +10,7 @@
 #include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
 #include "binding/host_binding.h"
+#include "libkit/whole_number.h"
 #include "binding/lib_messages.h"
 #include "symdoc/base/message_boxes.h"
 #include "hostapi/macro_edit.h"
@@ -203,10 +204,10 @@ void CDimensionChain::Draw() {
     if (leader.length != kChainBlank) {
       if (std::fabs(leader.angle) <= kChainLeaderFlat) {
         settings->SetProperty(6, std::int32_t{1});
-        settings->SetProperty(5, static_cast<std::int32_t>(leader.length * s));
+        settings->SetProperty(5, libkit::WholeOr0<std::int32_t>(leader.length * s));
       } else {
         settings->SetProperty(7, std::int32_t{leader.side});
-        settings->SetProperty(9, static_cast<std::int32_t>(leader.length * s));
+        settings->SetProperty(9, libkit::WholeOr0<std::int32_t>(leader.length * s));
         settings->SetProperty(8, leader.angle);
       }
     }

@@ -80,7 +80,7 @@ void CLibParam::Save() {
     damagedRead_ = false;
   }
   const std::vector<std::uint8_t> bytes = ToBytes();
-  if (!platform::WriteFileAtomic(path, bytes)) FileErrorMessage(cfgPath, "файл не записывается");
+  if (!platform::WriteFileWhenChanged(path, bytes)) FileErrorMessage(cfgPath, "файл не записывается");
 }
 
 }  // namespace utilnet
