@@ -54,6 +54,7 @@ class CancelSettingsTest : public testing::ZavizaduTest, public ::testing::WithP
 
 TEST_P(CancelSettingsTest, ACancelledDialogLeavesTheSettingsFile) {
   const CancelCase& c = GetParam();
+  fs::create_directories(Out());
   fs::copy_file(fs::path(ZAVIZADU_EXAMPLES) / "zavizadu-slab-section.hdw", Out() / "zavizadu-slab-section.hdw",
                 fs::copy_options::overwrite_existing);
   // The settings dialog confirmed once writes the whole file.
@@ -90,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
           {"request": "cursor", "value": {"move": [6000, 0]}}, {"request": "cursor", "value": {"pick": [6000, 0]}},
           {"request": "cursor", "value": {"move": [6000, 3000]}}, {"request": "cursor", "value": {"pick": [6000, 3000]}},
           {"form": "Раскладка плит"}, {"choose": "#8006", "item": "Серия 1.141-1 Плиты пустотные"},
-          {"choose": "#8008", "item": "6"}, {"choose": "#8072", "row": 1, "col": 1, "item": "1000"}, {"click": "#2"}]})",
+          {"choose": "#8008", "item": "6"}, {"choose": "#8072", "row": 1, "col": 1, "item": "1000"}, {"click": "#2"},
+          {"request": "cursor", "cancel": true}]})",
                    false},
         // The cage's record becomes the defaults whichever way its dialog closes.
         CancelCase{"cage", R"({"document": {"new": "fragment"}, "library": "Zavizadu", "commands": [102], "input": [
