@@ -90,7 +90,32 @@ void TStrings::Assign(const TStrings& other) {
 }
 
 void TStrings::AddStrings(const std::vector<std::string>& texts) {
-  for (const auto& t : texts) Add(t);
+  std::vector<Item> added;
+  added.reserve(texts.size());
+  for (const auto& t : texts) added.push_back(Item{t, 0});
+  Append(std::move(added));
+}
+
+void TStrings::AddObjects(const std::vector<std::pair<std::string, std::intptr_t>>& items) {
+  std::vector<Item> added;
+  added.reserve(items.size());
+  for (const auto& [text, data] : items) added.push_back(Item{text, data});
+  Append(std::move(added));
+}
+
+void TStrings::Append(std::vector<Item> added) {
+  if (added.empty()) return;
+  // One sort and one change for the lot: adding one by one moves the items behind each new one and
+  // tells every change, which grows with the square of a long list. The order is the one the adds would
+  // give, each after the items equal to it.
+  const auto middle = static_cast<std::ptrdiff_t>(items_.size());
+  items_.insert(items_.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+  if (sorted_) {
+    const auto less = [](const Item& a, const Item& b) { return CompareText(a.text, b.text) < 0; };
+    std::stable_sort(items_.begin() + middle, items_.end(), less);
+    std::inplace_merge(items_.begin(), items_.begin() + middle, items_.end(), less);
+  }
+  Changed(-1);
 }
 
 void TStrings::SetSorted(bool sorted) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/component.h"
@@ -67,6 +71,34 @@ TEST(Components, SortedListsKeepCyrillicTextsInOrderWithoutCase) {
   for (const char* t : {"сталь", "Алюминий", "медь", "Бронза"}) items.Add(t);
   EXPECT_EQ(items.Text(), "Алюминий\r\nБронза\r\nмедь\r\nсталь\r\n");
   EXPECT_EQ(items.IndexOf("медь"), 2);
+}
+
+TEST(Components, ItemsAddedAtOnceStandAsAddedOneByOneAndTellOneChange) {
+  // Equal texts (letter case ignored) keep the order they came in, after those already there.
+  const std::vector<std::pair<std::string, std::intptr_t>> added = {
+      {"медь", 1}, {"Алюминий", 2}, {"МЕДЬ", 3}, {"бронза", 4}, {"медь", 5}, {"Алюминий", 6}};
+  for (const bool sorted : {true, false}) {
+    TStrings one, many;
+    for (TStrings* items : {&one, &many}) {
+      items->SetSorted(sorted);
+      items->AddObject("Медь", 10);
+      items->AddObject("сталь", 11);
+    }
+    for (const auto& [text, data] : added) one.AddObject(text, data);
+    int changes = 0;
+    many.OnChange = [&](int index) {
+      ++changes;
+      EXPECT_EQ(index, -1);
+    };
+    many.AddObjects(added);
+    many.AddStrings({});
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(many.Count(), one.Count());
+    for (int i = 0; i < one.Count(); ++i) {
+      EXPECT_EQ(many[i], one[i]) << i << (sorted ? " sorted" : "");
+      EXPECT_EQ(many.Objects(i), one.Objects(i)) << i << (sorted ? " sorted" : "");
+    }
+  }
 }
 
 TEST(Components, TextsCompareWithoutCaseInOneOrderWhateverTheirLetters) {

@@ -62,12 +62,8 @@ bool CDialogOrganizer::OnInitDialog() {
   preview_ = PreviewWindow(*this, kPicPreview);
   auto* document = OrganizerList(*this, true);
   auto* common = OrganizerList(*this, false);
-  if (documentNames) {
-    for (const auto& n : *documentNames) document->Items().Add(n);
-  }
-  if (commonNames) {
-    for (const auto& n : *commonNames) common->Items().Add(n);
-  }
+  if (documentNames) document->Items().AddStrings(*documentNames);
+  if (commonNames) common->Items().AddStrings(*commonNames);
   if (document->Items().Count() > 0) {
     document->SetItemIndex(0);
     Chosen(true);

@@ -69,7 +69,7 @@ void CDialogStyle::FillStyleList() {
   controller->currentKind = Item<ui::TComboBox>(kCmbStyleKind)->ItemIndex();
   controller->FillStyleNames(documentNames, true, kCurrentKind);
   controller->FillStyleNames(commonNames, false, kCurrentKind);
-  for (const auto& n : documentNames) list->Items().Add(n);
+  list->Items().AddStrings(documentNames);
   if (list->Items().Count() > 0) list->SetItemIndex(0);
   buttons_.EnableDelete();
 }

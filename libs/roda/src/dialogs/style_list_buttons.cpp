@@ -38,7 +38,7 @@ void StyleListButtons::FillList(CBrowser& controller, const std::string& select)
   controller.FillStyleNames(documentNames_, true, kind_);
   controller.FillStyleNames(commonNames_, false, kind_);
   list->Clear();
-  for (const std::string& n : documentNames_) list->Items().Add(n);
+  list->Items().AddStrings(documentNames_);
   const int found = list->Items().IndexOf(select);
   list->SetItemIndex(found >= 0 ? found : (list->Items().Count() > 0 ? 0 : -1));
   EnableDelete();
@@ -109,7 +109,7 @@ void StyleListButtons::Organize(CBrowser& controller) {
   controller.FillStyleNames(commonNames_, false, kind_);
   const int selected = list->ItemIndex();
   list->Clear();
-  for (const auto& n : documentNames_) list->Items().Add(n);
+  list->Items().AddStrings(documentNames_);
   const int count = list->Items().Count();
   list->SetItemIndex(selected >= 0 && selected < count ? selected : count > 0 ? 0 : -1);
   EnableDelete();

@@ -158,7 +158,7 @@ void CDialogWall::FillStyles(const std::string& select) {
   browser_.FillStyleNames(fileNames_, false, kWallKind);
   auto* list = Item<ui::TListBox>(kLstStyles);
   list->Clear();
-  for (const std::string& n : documentNames_) list->Items().Add(n);
+  list->Items().AddStrings(documentNames_);
   int chosen = list->Items().Count() > 0 ? 0 : -1;
   const std::string prefix = LowerText(select);
   for (int i = 0; i < list->Items().Count(); ++i) {

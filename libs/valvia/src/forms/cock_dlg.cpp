@@ -107,11 +107,12 @@ float TCockDlg::FillList(ui::TComboBox& combo, const std::string& condition, int
   combo.Items().Clear();
   if (!cock_->Db() || !dt::Condition(cock_->Db(), cock_->Relation(), condition)) return value;
   std::uint8_t row[kCockRowBytes] = {};
+  DistinctItems distinct(combo.Items());
   while (dt::ReadRecord(cock_->Db(), cock_->Relation(), row, static_cast<int>(sizeof row)) == static_cast<int>(sizeof row)) {
     float v = 0;
     std::memcpy(&v, row + column * sizeof(float), sizeof v);
     const std::string text = DoubleToStr(v);
-    if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
+    distinct.Add(text);
   }
   SelectComboFloat(combo, value);
   return value;

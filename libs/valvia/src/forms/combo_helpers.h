@@ -1,11 +1,28 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "hostapi/types.h"
 #include "ui/combobox.h"
 
 namespace valvia {
+
+// Adds texts to a list once each, in the order first met. The texts already added are remembered, so
+// that filling from a table of many rows does not search the list for each row.
+class DistinctItems {
+ public:
+  explicit DistinctItems(ui::TStrings& items) : items_(items) {
+    for (int i = 0; i < items.Count(); ++i) seen_.insert(items[i]);
+  }
+  void Add(const std::string& text) {
+    if (seen_.insert(text).second) items_.Add(text);
+  }
+
+ private:
+  ui::TStrings& items_;
+  std::unordered_set<std::string> seen_;
+};
 
 // Selects the item written as the value ("%g") and answers true; otherwise, in a list that has items,
 // the numerically nearest one (the first of equally near ones; an item 1000000 or more away never

@@ -102,10 +102,11 @@ void TFittingDlg::HatchChange(ui::TObject* sender) {
 
 void FillDistinct(ui::TComboBox& combo, const std::vector<float>& values, float& current, bool positive) {
   combo.Items().Clear();
+  DistinctItems distinct(combo.Items());
   for (float v : values) {
     if (positive && v <= 0.0001f) continue;
     const std::string text = DoubleToStr(v);
-    if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
+    distinct.Add(text);
   }
   SelectComboFloat(combo, current);
 }

@@ -115,9 +115,10 @@ void TO22793Dlg::FillDxSList() {
 void TO22793Dlg::FillExecList() {
   const auto quiet = updating.Hold();
   pIsp->Items().Clear();
+  DistinctItems distinct(pIsp->Items());
   for (const auto& row : element_->RowsOf(element_->Rec().Dy)) {
     const std::string text = std::to_string(row.isp);
-    if (pIsp->Items().IndexOf(text) < 0) pIsp->Items().Add(text);
+    distinct.Add(text);
   }
   const int index = pIsp->Items().IndexOf(std::to_string(element_->Rec().isp));
   if (index >= 0) {

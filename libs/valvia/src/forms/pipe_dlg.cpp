@@ -157,10 +157,11 @@ float TPipeDlg::FillSizes(ui::TComboBox* combo, const std::string& condition, in
   combo->Items().Clear();
   const bool ready = condition.empty() ? dt::DoStatement(db, rel, "") : dt::Condition(db, rel, condition);
   PipeRow row{};
+  DistinctItems distinct(combo->Items());
   while (ready && dt::ReadRecord(db, rel, &row, sizeof row) == static_cast<int>(sizeof row)) {
     const float values[3] = {row.dy, row.dn, row.s};
     const std::string text = DoubleToStr(values[column]);
-    if (combo->Items().IndexOf(text) < 0) combo->Items().Add(text);
+    distinct.Add(text);
   }
   SelectComboFloat(*combo, value);
   return value;

@@ -135,10 +135,11 @@ void TPipeLineDlg::FillList(ui::TComboBox& combo, int column, float current) {
     combo.Items().Add(DoubleToStr(current));
     return;
   }
+  DistinctItems distinct(combo.Items());
   for (float v : TableColumn(column)) {
     if (column == kColumnDy && std::fabs(v) <= 0.0001f) continue;
     const std::string text = DoubleToStr(v);
-    if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
+    distinct.Add(text);
   }
 }
 

@@ -23,9 +23,10 @@ float FillSizeList(ui::TComboBox& combo, Valve& valve, bool all, const std::stri
                          : dt::Condition(valve.Db(), valve.Relation(), condition);
   if (!ready) return value;
   typename Valve::Record row{};
+  DistinctItems distinct(combo.Items());
   while (valve.ReadRow(row)) {
     const std::string text = DoubleToStr(column == 0 ? row.p : row.dy);
-    if (combo.Items().IndexOf(text) < 0) combo.Items().Add(text);
+    distinct.Add(text);
   }
   SelectComboFloat(combo, value);
   return value;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ui/export.h"
@@ -28,7 +29,9 @@ class UI_API TStrings {
   void Clear();
   int IndexOf(std::string_view text) const;  // exact text; -1 when absent
   void Assign(const TStrings& other);
+  // Many items at once, in the order adding them one by one would give, told as one change.
   void AddStrings(const std::vector<std::string>& texts);
+  void AddObjects(const std::vector<std::pair<std::string, std::intptr_t>>& items);
 
   bool Sorted() const { return sorted_; }
   void SetSorted(bool sorted);
@@ -45,6 +48,7 @@ class UI_API TStrings {
     std::intptr_t data = 0;
   };
   void CheckIndex(int index) const;
+  void Append(std::vector<Item> added);
   void Changed(int index);
   std::vector<Item> items_;
   bool sorted_ = false;

@@ -1,6 +1,7 @@
 #include "symdoc/dialogs/organizer_dialog.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "symdoc/app/symdoc_app.h"
@@ -113,13 +114,15 @@ void CDialogOrganizer::FillList(int listId) {
   if (combo->ItemIndex() < 0) return;
   const std::string chosen = GetDlgItemText(kCmbOrgAssembly);
   const bool all = chosen == TableText(kStrAll);
+  std::vector<std::pair<std::string, std::intptr_t>> entries;
   for (const CMskAssembly& a : ListOf(listId)) {
     if (!all && a.name != chosen) continue;
     // Each entry keeps the name of its own assembly.
     gEntryAssemblies.push_back(a.name);
     const auto tag = static_cast<std::intptr_t>(gEntryAssemblies.size());
-    for (const CMskStyle& s : a.styles) list->Items().AddObject(s.name, tag);
+    for (const CMskStyle& s : a.styles) entries.emplace_back(s.name, tag);
   }
+  list->Items().AddObjects(entries);
   GetDlgItem(kBtnOrgRename)->SetEnabled(list->SelCount() == 1);
 }
 
