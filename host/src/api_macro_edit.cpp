@@ -70,6 +70,25 @@ dt::reference EditedMacroOr(dt::reference macro) {
 
 void EditMacro(dt::reference macro, const std::function<void()>& body) {
   SessionContext& session = dt::api::Session();
+  // The edited macro's view is current while it is edited, as when the user edits it on the sheet:
+  // a library reads the current view's records. The view current before comes back after, unless
+  // the library chose one itself (after the edit has ended).
+  struct CurrentViewBack {
+    ViewRef before;
+    ViewRef during;
+    ~CurrentViewBack() {
+      Document* doc = dt::api::Docs().Active();
+      if (doc && during && doc->currentView == during && doc->FindView(before)) doc->currentView = before;
+    }
+  } viewBack;
+  if (Document* doc = dt::api::Docs().Active()) {
+    const ObjectPlace at = dt::api::Docs().Locate(ObjectRef{macro});
+    if (at.document == doc && at.object->view && at.object->view != doc->currentView && doc->FindView(at.object->view)) {
+      viewBack.before = doc->currentView;
+      viewBack.during = at.object->view;
+      doc->currentView = at.object->view;
+    }
+  }
   // An edit inside an edit comes back to the outer one.
   struct Restore {
     SessionContext& session;
