@@ -1,6 +1,7 @@
 // A large text table on the route a library takes: CreateDB and ConnectDB through the host, so the
 // file is read, parsed and its rows built each time (the file's stamp changes between runs, so the
-// host's cache parses it again). Goal: 200 MB/s or better.
+// host's cache parses it again). Goal: 300 MB/s. On a machine shared with other builds the figure
+// swings by half from run to run: compare runs made together.
 #include <benchmark/benchmark.h>
 
 #include <chrono>

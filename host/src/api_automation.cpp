@@ -764,10 +764,11 @@ class Document2D final : public IDocument2D {
     host::Object* m = ObjectInThis(object);
     if (!m || !std::holds_alternative<host::MacroData>(m->data)) return false;
     const host::ObjectRef owner = m->owner;
-    const std::vector<host::ObjectRef> parts = api::Docs().PartsOf(m->ref);
-    for (const host::ObjectRef part : parts) {
-      if (host::Object* p = api::Docs().FindObject(part)) api::Docs().SetOwner(*p, owner);
+    std::vector<host::Object*> parts;
+    for (const host::ObjectRef part : api::Docs().PartsOf(m->ref)) {
+      if (host::Object* p = api::Docs().FindObject(part)) parts.push_back(p);
     }
+    api::Docs().Reown(parts, owner);
     return api::Docs().Delete(m->ref);
   }
   bool AddToMacro(reference macro, reference object) override {

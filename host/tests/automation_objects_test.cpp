@@ -11,6 +11,8 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"
+#include "hostapi/macro_parts.h"
+#include "hostapi/objects.h"
 #include "platform/paths.h"
 
 namespace {
@@ -551,6 +553,62 @@ TEST_F(AutomationObjects, TextItemsAreLinesAndALinesItemsStackTheirLevels) {
   // Its initialising call gives the item a fresh font.
   item->Init();
   EXPECT_EQ(item->Part(5)->Property(2), PropertyValue{0.0});
+}
+
+// Parts handed on, deleted or gone with their macro leave every list they were in, and the parts that
+// stay keep their order.
+TEST_F(AutomationObjects, BreakingUpAMacroHandsItsPartsOnInOrderAndDeletingPartsKeepsTheRest) {
+  using Refs = std::vector<dt::reference>;
+  NewSheet();
+  const auto doc = root_->ActiveDocument2D();
+  ASSERT_TRUE(doc);
+  const auto line = [](double y) { return dt::LineSeg(0, y, 10, y, 1); };
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference l1 = line(1), l2 = line(2);
+  ASSERT_TRUE(dt::Macro(0));
+  const dt::reference l3 = line(3), l4 = line(4);
+  const dt::reference inner = dt::EndObj();
+  const dt::reference l5 = line(5);
+  const dt::reference outer = dt::EndObj();
+  ASSERT_EQ(dt::MacroParts(outer), (Refs{l1, l2, inner, l5}));
+
+  // The inner macro's parts join the outer one after its own; the inner macro goes.
+  ASSERT_TRUE(doc->BreakUp(inner));
+  EXPECT_FALSE(dt::ExistObj(inner));
+  EXPECT_EQ(dt::MacroParts(outer), (Refs{l1, l2, l5, l3, l4}));
+  EXPECT_EQ(host::inspect::FindObject(l3)->owner.value(), outer);
+
+  EXPECT_TRUE(dt::DeleteObj(l2));
+  EXPECT_TRUE(dt::DeleteObj(l3));
+  EXPECT_EQ(dt::MacroParts(outer), (Refs{l1, l5, l4}));
+
+  // Broken up at the top, its parts stand alone and outlive it.
+  ASSERT_TRUE(doc->BreakUp(outer));
+  EXPECT_FALSE(dt::ExistObj(outer));
+  for (const dt::reference part : {l1, l5, l4}) {
+    ASSERT_TRUE(dt::ExistObj(part));
+    EXPECT_FALSE(host::inspect::FindObject(part)->owner);
+  }
+
+  // A preview redrawn: a temporary group with a macro of many parts deleted whole, then one with a
+  // part deleted on its own first.
+  for (const bool partFirst : {false, true}) {
+    dt::NewGroup(1);
+    ASSERT_TRUE(dt::Macro(0));
+    Refs parts;
+    for (int i = 0; i < 300; ++i) parts.push_back(line(i));
+    const dt::reference macro = dt::EndObj();
+    const dt::reference group = dt::EndGroup();
+    if (partFirst) {
+      ASSERT_TRUE(dt::DeleteObj(parts[7]));
+      parts.erase(parts.begin() + 7);
+      EXPECT_EQ(dt::MacroParts(macro), parts);
+    }
+    ASSERT_TRUE(dt::DeleteGroup(group));
+    EXPECT_FALSE(dt::ExistObj(macro));
+    EXPECT_TRUE(std::none_of(parts.begin(), parts.end(), dt::ExistObj));
+  }
+  for (const dt::reference part : {l1, l5, l4}) EXPECT_TRUE(dt::ExistObj(part));
 }
 
 }  // namespace

@@ -4,7 +4,42 @@
 #include <unordered_set>
 #include <utility>
 
+#include "model/ref_marks.h"
+
 namespace host {
+
+namespace {
+
+const Object& Deref(const Object& o) { return o; }
+const Object& Deref(const Object* o) { return *o; }
+
+}  // namespace
+
+template <typename Objects>
+void Documents::UnindexAll(const Objects& objects) {
+  RefMarks<ObjectRef> going;
+  for (const auto& o : objects) going.Insert(Deref(o).ref);
+  UnindexAll(objects, going);
+}
+
+template <typename Objects>
+void Documents::UnindexAll(const Objects& objects, const RefMarks<ObjectRef>& going) {
+  // A part leaves its owner's list in one pass per owner that stays: one by one, parts of a large
+  // macro would cost its size each.
+  std::vector<ObjectRef> owners;
+  RefMarks<ObjectRef> ownerSeen;
+  for (const auto& item : objects) {
+    const Object& object = Deref(item);
+    if (std::holds_alternative<SpcObjectData>(object.data)) spcNumbers_.Release(object.ref);
+    objects_.Erase(object.ref);
+    parts_.erase(object.ref);
+    if (object.owner && !going.Contains(object.owner) && ownerSeen.Insert(object.owner)) owners.push_back(object.owner);
+  }
+  for (ObjectRef owner : owners) {
+    const auto it = parts_.find(owner);
+    if (it != parts_.end()) std::erase_if(it->second, [&](ObjectRef part) { return going.Contains(part); });
+  }
+}
 
 void Documents::Clear() {
   groups_.clear();
@@ -65,12 +100,12 @@ bool Documents::Close(DocumentRef ref) {
       ++g;
       continue;
     }
-    for (const auto& o : g->second.pending) Unindex(o);
+    UnindexAll(g->second.pending);
     ForgetMembers(g->second);
     Unnest(g->second);
     g = groups_.erase(g);
   }
-  for (const auto& o : doc.objects) Unindex(o);
+  UnindexAll(doc.objects);
   for (const auto& v : doc.views) views_.erase(v.ref);
   for (const auto& a : doc.attributes) attributes_.erase(a.ref);
   spcNumbers_.ForgetDocument(&doc);
@@ -131,15 +166,6 @@ std::size_t Documents::OrderInList(const Object& object) const {
   const ObjectPlace p = Locate(object.ref);
   if (!p) return 0;
   return (p.group ? p.group->pending : p.document->objects).OrderOf(object);
-}
-
-void Documents::Unindex(const Object& object) {
-  if (std::holds_alternative<SpcObjectData>(object.data)) spcNumbers_.Release(object.ref);
-  objects_.Erase(object.ref);
-  parts_.erase(object.ref);
-  if (object.owner) {
-    if (auto it = parts_.find(object.owner); it != parts_.end()) std::erase(it->second, object.ref);
-  }
 }
 
 ObjectRef Documents::Add(Object object) {
@@ -269,6 +295,27 @@ void Documents::SetOwner(Object& part, ObjectRef macro) {
   GeometryChanged(part.ref);  // its top-level object changed
 }
 
+void Documents::Reown(const std::vector<Object*>& parts, ObjectRef macro) {
+  RefMarks<ObjectRef> moving;
+  std::vector<ObjectRef> owners;
+  RefMarks<ObjectRef> ownerSeen;
+  for (const Object* part : parts) {
+    if (part->owner == macro || !moving.Insert(part->ref)) continue;
+    if (part->owner && ownerSeen.Insert(part->owner)) owners.push_back(part->owner);
+  }
+  for (ObjectRef owner : owners) {
+    const auto it = parts_.find(owner);
+    if (it != parts_.end()) std::erase_if(it->second, [&](ObjectRef part) { return moving.Contains(part); });
+  }
+  std::vector<ObjectRef>* into = macro ? &parts_[macro] : nullptr;
+  for (Object* part : parts) {
+    if (part->owner == macro) continue;
+    part->owner = macro;
+    if (into) into->push_back(part->ref);
+    GeometryChanged(part->ref);  // its top-level object changed
+  }
+}
+
 const std::vector<ObjectRef>& Documents::PartsOf(ObjectRef macro) const {
   static const std::vector<ObjectRef> none;
   auto it = parts_.find(macro);
@@ -289,10 +336,15 @@ std::vector<Object*> Documents::PartsInList(ObjectRef macro, const Document& doc
 }
 
 std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots) const {
+  RefMarks<ObjectRef> taken;
+  return WithParts(roots, taken);
+}
+
+std::vector<Object*> Documents::WithParts(const std::vector<ObjectRef>& roots, RefMarks<ObjectRef>& taken) const {
   std::vector<Object*> out;
-  std::unordered_set<ObjectRef> taken;
+  out.reserve(roots.size());
   auto take = [&](ObjectRef r) {
-    if (Object* o = FindObject(r); o && taken.insert(r).second) out.push_back(o);
+    if (Object* o = FindObject(r); o && taken.Insert(r)) out.push_back(o);
   };
   for (ObjectRef r : roots) take(r);
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -305,63 +357,78 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   std::size_t found = 0;
   for (ObjectRef r : objects) found += Locate(r) ? 1 : 0;
   if (found == 0) return 0;
-  std::unordered_set<ObjectRef> doomed;
-  for (const Object* o : WithParts(objects)) doomed.insert(o->ref);
-  const std::vector<ObjectRef> emptied = ForgetInSpecifications(doomed);
+  // Everything below walks what goes, in the order named (roots, then their parts), never the drawing.
+  RefMarks<ObjectRef> doomed;
+  const std::vector<Object*> going = WithParts(objects, doomed);
+  const std::vector<ObjectRef> emptied = ForgetInSpecifications(going, doomed);
   // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
   std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
-  for (ObjectRef r : doomed) {
-    const ObjectPlace p = Locate(r);
+  for (const Object* o : going) {
+    const ObjectPlace p = Locate(o->ref);
     ObjectList* list = p.group ? &p.group->pending : &p.document->objects;
     auto in = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.first == list; });
-    if (in == lists.end()) in = lists.insert(lists.end(), {list, {}});
-    in->second.push_back(p.object);
+    if (in == lists.end()) {
+      in = lists.insert(lists.end(), {list, {}});
+      if (lists.size() == 1) in->second.reserve(going.size());  // mostly all live in one list
+    }
+    in->second.push_back(o);
     if (std::find(docs.begin(), docs.end(), p.document) == docs.end()) docs.push_back(p.document);
   }
   // Unindexed before the objects go: unindexing reads their owners.
-  for (ObjectRef r : doomed) Unindex(*FindObject(r));
-  for (auto& [list, objects] : lists) list->ExtractObjects(objects);
+  UnindexAll(going, doomed);
   for (Document* doc : docs) {
     std::erase_if(doc->attributes, [&](const Attribute& a) {
-      if (!a.owner || !doomed.count(a.owner)) return false;
+      if (!a.owner || !doomed.Contains(a.owner)) return false;
       attributes_.erase(a.ref);
       return true;
     });
   }
   // Each doomed object leaves the groups it belongs to, and only those, each group in one pass.
-  std::unordered_set<GroupRef> left;
-  for (ObjectRef r : doomed) {
-    const auto member = memberOf_.find(r);
+  std::vector<GroupRef> left;
+  RefMarks<GroupRef> leftSeen;
+  for (const Object* o : going) {
+    const auto member = memberOf_.find(o->ref);
     if (member == memberOf_.end()) continue;
-    left.insert(member->second.begin(), member->second.end());
+    for (GroupRef group : member->second) {
+      if (leftSeen.Insert(group)) left.push_back(group);
+    }
     memberOf_.erase(member);
   }
   for (GroupRef group : left) {
-    if (Group* g = FindGroup(group)) std::erase_if(g->objects, [&](ObjectRef o) { return doomed.count(o) > 0; });
+    if (Group* g = FindGroup(group)) std::erase_if(g->objects, [&](ObjectRef o) { return doomed.Contains(o); });
+  }
+  // The objects themselves go last: `going` points at them.
+  for (auto& [list, gone] : lists) {
+    // A list that loses everything (a preview group redrawn) is emptied at once.
+    if (gone.size() == list->size()) list->TakeAll();
+    else list->ExtractObjects(gone);
   }
   DeleteAll(emptied);
   return found;
 }
 
-std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed) {
+std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::vector<Object*>& going,
+                                                         const RefMarks<ObjectRef>& doomed) {
   // Each specification object is handled once: the first doomed object that finds it takes every
   // doomed one (and any gone before) out of its list. The doomed objects' index entries go with them,
   // so the cost is those entries and the lists they lead to.
   std::vector<ObjectRef> emptied;
-  std::unordered_set<ObjectRef> handled;
-  for (ObjectRef r : doomed) {
+  if (spcByGeometry_.empty()) return emptied;
+  RefMarks<ObjectRef> handled;
+  for (const Object* o : going) {
+    const ObjectRef r = o->ref;
     const auto entry = spcByGeometry_.find(r);
     if (entry == spcByGeometry_.end()) continue;
     const std::vector<ObjectRef> naming = std::move(entry->second);
     spcByGeometry_.erase(entry);
     for (ObjectRef ref : naming) {
-      if (doomed.count(ref) || handled.count(ref)) continue;
+      if (doomed.Contains(ref) || handled.Contains(ref)) continue;
       Object* spc = FindObject(ref);
       auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr;
       if (!data || std::find(data->geometry.begin(), data->geometry.end(), r) == data->geometry.end()) continue;
-      handled.insert(ref);
-      std::erase_if(data->geometry, [&](ObjectRef g) { return doomed.count(g) > 0 || !Locate(g); });
+      handled.Insert(ref);
+      std::erase_if(data->geometry, [&](ObjectRef g) { return doomed.Contains(g) || !Locate(g); });
       if (data->geometry.empty() && !OpenForEdit(ref)) emptied.push_back(ref);
     }
   }
@@ -511,7 +578,7 @@ bool Documents::ForgetGroup(GroupRef group) {
   }
   DeleteAll(own);
   // Whatever is left in the group (parts of macros living elsewhere) goes with it.
-  for (const auto& o : g->pending) Unindex(o);
+  UnindexAll(g->pending);
   if (DrawingContext* context = ContextOf(g->document)) std::erase(context->openGroups, group);
   ForgetMembers(*g);
   Unnest(*g);

@@ -11,6 +11,7 @@
 #include "hostapi/export.h"
 #include "model/drawing_context.h"
 #include "model/group.h"
+#include "model/ref_marks.h"
 #include "model/ref_source.h"
 #include "model/ref_table.h"
 #include "model/spc_numbering.h"
@@ -106,6 +107,8 @@ class DT_API Documents {
   void TakeListPlaces(ObjectRef macro, ObjectRef old);
   // Makes an object a part of a macro (it leaves whatever macro held it).
   void SetOwner(Object& part, ObjectRef macro);
+  // The same for many parts at once, each old owner's list walked once (they join in the order given).
+  void Reown(const std::vector<Object*>& parts, ObjectRef macro);
   // The parts directly below a macro, in the order they joined it.
   const std::vector<ObjectRef>& PartsOf(ObjectRef macro) const;
   // The parts directly below a macro that live in a document's own list, in that list's order.
@@ -194,16 +197,20 @@ class DT_API Documents {
   void ForgetMembers(const Group& group);
   // Unlinks a group that goes from the groups it joined and from those that joined it.
   void Unnest(const Group& group);
-  void Unindex(const Object& object);
+  // Takes objects out of the indexes (the marks: every object unindexed, so that an owner going too
+  // is passed by).
+  template <typename Objects>
+  void UnindexAll(const Objects& objects);
+  template <typename Objects>
+  void UnindexAll(const Objects& objects, const RefMarks<ObjectRef>& going);
+  // WithParts, marking what it takes.
+  std::vector<Object*> WithParts(const std::vector<ObjectRef>& roots, RefMarks<ObjectRef>& taken) const;
   // The style and number a specification object holds where it lives now; no document when none.
   SpcStyleKey SpcStyleOf(const SpcObjectData& data, const ObjectPlace& place);
   // Takes the doomed objects out of the specification objects naming them; answers those left naming
   // nothing.
-  std::vector<ObjectRef> ForgetInSpecifications(const std::unordered_set<ObjectRef>& doomed);
+  std::vector<ObjectRef> ForgetInSpecifications(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed);
   bool OpenForEdit(ObjectRef spc) const;
-  // Removes the objects named (already closed over their parts) from a list.
-  void Erase(ObjectList& list, const std::unordered_set<ObjectRef>& doomed);
-  void Forget(const std::unordered_set<ObjectRef>& doomed, Document* doc);
 
   RefSource& refs_;
   std::map<DocumentRef, Entry> docs_;  // references grow, so this is creation order

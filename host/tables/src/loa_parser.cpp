@@ -81,12 +81,21 @@ class Parser {
   std::shared_ptr<const Table> Run(LoaError* error) {
     if (size_ >= std::numeric_limits<std::uint32_t>::max()) return Fail(error, 1, "file too large");
     while (p_ < end_) {
-      switch (kClasses[Byte(p_)]) {
+      // Bare cells and the blanks between them are most of a table: tested first, so that the
+      // dispatch below (an indirect jump, mispredicted at every other cell) is taken only for the rest.
+      const std::uint8_t kind = kClasses[Byte(p_)];
+      if (kind == kPlain) {
+        if (!BareCell()) return Fail(error, line_, "zero byte in the text");
+        continue;
+      }
+      if (kind == kBlank) {
+        do ++p_;
+        while (kClasses[Byte(p_)] == kBlank);  // the end mark is no blank
+        continue;
+      }
+      switch (kind) {
         case kNewline:
           EndLine();
-          ++p_;
-          break;
-        case kBlank:
           ++p_;
           break;
         case kEndOfFile:

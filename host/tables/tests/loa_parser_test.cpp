@@ -161,6 +161,7 @@ TEST(LoaParser, DamagedFilesGiveTheLineOfTheFault) {
       {"1 \"open", 1, "unterminated quote"},
       {"\"a\"b\n", 1, "text after a closing quote"},
       {std::string("1\n2 3\0 4\n", 9), 2, "zero byte in the text"},
+      {std::string("1\n2 \t\0 4\n", 9), 2, "zero byte in the text"},
       {"/* closed by Ctrl-Z \x1A */", 1, "unterminated comment"},
   };
   for (const auto& c : cases) {
@@ -196,6 +197,8 @@ TEST(LoaParser, DamageInsideQuotesAndRuns) {
 TEST(LoaParser, EmptyAndCommentOnlyFilesHaveNoRows) {
   EXPECT_EQ(Parse(""), Rows{});
   EXPECT_EQ(Parse("/* nothing */\r\n// at all\r\n"), Rows{});
+  EXPECT_EQ(Parse(" \t\r\n \v\f "), Rows{});
+  EXPECT_EQ(Parse("a b \t"), (Rows{{"a", "b"}}));  // blanks up to the end of the text
 }
 
 }  // namespace
