@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "dialogs/grid_dialog.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/grid_params.h"
 #include "girdex1/lattice_command.h"
@@ -12,6 +11,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
+#include "lattice/dialog_hooks.h"
 #include "module/resource_ids.h"
 #include "platform/numtext.h"
 
@@ -79,10 +79,7 @@ void Grid::EditParameters() {
   Grid copy;
   copy.Assign(*this);
   bool accepted = false;
-  {
-    GridDialog dialog(nullptr, &copy);
-    accepted = dialog.Execute() == ids::kIdOk;
-  }
+  if (const auto grid = InstalledLatticeDialogs().grid) accepted = grid(copy);
   if (accepted) {
     Assign(copy);
   } else {

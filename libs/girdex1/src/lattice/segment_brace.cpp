@@ -1,11 +1,11 @@
 // Kinds B (one brace) and C (a gusset).
 #include <cmath>
 
-#include "dialogs/segment_dialogs.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/grid_params.h"
 #include "girdex1/services.h"
 #include "hostapi/geometry.h"
+#include "lattice/dialog_hooks.h"
 #include "lattice/grid.h"
 
 namespace girdex1 {
@@ -38,8 +38,8 @@ bool Segment2::Edit(ui::owl::TWindow* parent) {
   copy.Assign(*this);
   const bool upperFree = !grid->NeighbourHasHorizontal(this, false);
   const bool lowerFree = !grid->NeighbourHasHorizontal(this, true);
-  Seg2Dialog dialog(parent, &copy, upperFree, lowerFree);
-  if (dialog.Execute() != 1) return false;
+  const LatticeDialogs& dialogs = InstalledLatticeDialogs();
+  if (!dialogs.segment2 || !dialogs.segment2(parent, copy, upperFree, lowerFree)) return false;
   Assign(copy);
   return true;
 }
@@ -110,8 +110,8 @@ bool Segment3::Edit(ui::owl::TWindow* parent) {
   copy.Assign(*this);
   const bool upperFree = !grid->NeighbourHasHorizontal(this, false);
   const bool lowerFree = !grid->NeighbourHasHorizontal(this, true);
-  Seg3Dialog dialog(parent, &copy, upperFree, lowerFree);
-  if (dialog.Execute() != 1) return false;
+  const LatticeDialogs& dialogs = InstalledLatticeDialogs();
+  if (!dialogs.segment3 || !dialogs.segment3(parent, copy, upperFree, lowerFree)) return false;
   Assign(copy);
   return true;
 }

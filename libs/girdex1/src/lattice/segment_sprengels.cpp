@@ -2,11 +2,11 @@
 // nodes on the leg to the brace.
 #include <cmath>
 
-#include "dialogs/segment_dialogs.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/grid_params.h"
 #include "girdex1/services.h"
 #include "hostapi/geometry.h"
+#include "lattice/dialog_hooks.h"
 #include "lattice/grid.h"
 
 namespace girdex1 {
@@ -60,8 +60,8 @@ bool Segment4::Edit(ui::owl::TWindow* parent) {
   Segment4 copy(grid);
   copy.Assign(*this);
   const bool upperFree = !grid->NeighbourHasHorizontal(this, false);
-  Seg4Dialog dialog(parent, &copy, upperFree);
-  if (dialog.Execute() != 1) return false;
+  const LatticeDialogs& dialogs = InstalledLatticeDialogs();
+  if (!dialogs.segment4 || !dialogs.segment4(parent, copy, upperFree)) return false;
   Assign(copy);
   return true;
 }
@@ -143,8 +143,8 @@ bool Segment1::Edit(ui::owl::TWindow* parent) {
   copy.Assign(*this);
   const bool upperFree = !grid->NeighbourHasHorizontal(this, false);
   const bool lowerFree = !grid->NeighbourHasHorizontal(this, true);
-  Seg1Dialog dialog(parent, &copy, upperFree, lowerFree);
-  if (dialog.Execute() != 1) return false;
+  const LatticeDialogs& dialogs = InstalledLatticeDialogs();
+  if (!dialogs.segment1 || !dialogs.segment1(parent, copy, upperFree, lowerFree)) return false;
   Assign(copy);
   return true;
 }

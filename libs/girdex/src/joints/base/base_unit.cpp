@@ -24,7 +24,7 @@
 #include "base/ids.h"
 #include "base/strings.h"
 #include "joints/base/designation.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/joint_attr_row.h"
 #include "joints/base/linked_joints.h"
 #include "joints/base/marking_lines.h"
@@ -183,7 +183,7 @@ bool BaseUnit::Create(const BaseUnit* sample) {
   const bool collected = CollectProfiles();
   if (collected && sample != nullptr && !MapProfilesFromSample(*sample)) return false;
   if (!collected) {
-    ShowErrors(errors, false);
+    ShowJointErrors(errors, false);
   } else if (BuildAndConfirm(false)) {
     SaveBlock();
     CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
@@ -212,7 +212,7 @@ bool BaseUnit::Rebuild(bool edit) {
   }
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
-    ShowErrors(errors, false);
+    ShowJointErrors(errors, false);
     return false;
   }
   if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
@@ -305,7 +305,7 @@ bool BaseUnit::CheckMoved() {
       errors.Clear();
       if (!CollectProfiles()) {
         const bool free = CheckPointFree(old.x, old.y, macro);
-        if (ShowErrors(errors, free)) {
+        if (ShowJointErrors(errors, free)) {
           base.attachX = static_cast<float>(old.x);
           base.attachY = static_cast<float>(old.y);
         } else {
@@ -339,7 +339,7 @@ bool BaseUnit::CheckPointFree(double x, double y, dt::reference ownMacro) {
     }
     dt::DeleteAttrIterator(it);
   }
-  if (ownMacro == 0 && !errors.Empty()) ShowErrors(errors, false);
+  if (ownMacro == 0 && !errors.Empty()) ShowJointErrors(errors, false);
   return free;
 }
 

@@ -14,13 +14,12 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/butt/butt_geometry.h"
 #include "joints/butt/butt_mark.h"
 #include "joints/butt/butt_members.h"
-#include "joints/butt/joint_unit_dialog.h"
 #include "joints/delete_joint.h"
 #include "members/outline.h"
 #include "members/profile.h"
@@ -245,7 +244,7 @@ bool JointUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     }
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (!errors.Empty() && showErrors) ShowErrorsInDialog(parent, errors);
+  if (!errors.Empty() && showErrors) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
@@ -264,7 +263,7 @@ void JointUnit::DrawBody() {
 bool JointUnit::RunDialog() {
   JointUnit copy;
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<JointUnitDialog>(nullptr, copy, kind == kKindAngle); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kButt, copy); }, copy);
 }
 
 }  // namespace girdex

@@ -15,13 +15,12 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "joints/base/edge_distance.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/flange_checks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/butt/joint_unit.h"
-#include "joints/cross/cross_dialog.h"
 #include "joints/delete_joint.h"
 #include "joints/intersect/group_intersections.h"
 #include "joints/simple/simple_geometry.h"
@@ -396,14 +395,14 @@ bool CrosUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     }
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (showErrors && !errors.Empty()) ShowErrorsInDialog(parent, errors);
+  if (showErrors && !errors.Empty()) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
 bool CrosUnit::RunDialog() {
   CrosUnit copy;
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<CrosUnitDialog>(nullptr, copy); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kCross, copy); }, copy);
 }
 
 }  // namespace girdex

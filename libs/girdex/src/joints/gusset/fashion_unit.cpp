@@ -13,7 +13,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "joints/base/edge_distance.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/flange_checks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
@@ -22,7 +22,6 @@
 #include "joints/contour/contour_rows.h"
 #include "joints/contour/member_records.h"
 #include "joints/delete_joint.h"
-#include "joints/gusset/fashion_dialog.h"
 #include "joints/gusset/gusset_detail.h"
 #include "joints/gusset/gusset_geometry.h"
 #include "members/profile.h"
@@ -284,7 +283,7 @@ bool FashionUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (showErrors && !errors.Empty()) ShowErrorsInDialog(parent, errors);
+  if (showErrors && !errors.Empty()) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
@@ -386,7 +385,7 @@ void FashionUnit::DrawDetail() { DrawGussetDetail(*this); }
 bool FashionUnit::RunDialog() {
   FashionUnit copy(buttKind);
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<FashionUnitDialog>(nullptr, copy); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kGusset, copy); }, copy);
 }
 
 }  // namespace girdex

@@ -17,7 +17,7 @@
 #include "hostapi/point_geometry.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_shapes.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
@@ -27,7 +27,6 @@
 #include "joints/contour/member_records.h"
 #include "joints/delete_joint.h"
 #include "joints/shoe/shoe_detail.h"
-#include "joints/shoe/shoe_dialog.h"
 #include "members/profile.h"
 #include "members/sortament.h"
 #include "ui/messagebox.h"
@@ -279,14 +278,14 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(i) + 1, static_cast<int>(j) + 1);
     }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (showErrors && !errors.Empty()) ShowErrorsInDialog(parent, errors);
+  if (showErrors && !errors.Empty()) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
 bool ShoeUnit::RunDialog() {
   ShoeUnit copy;
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<ShoeUnitDialog>(nullptr, copy); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kShoe, copy); }, copy);
 }
 
 }  // namespace girdex

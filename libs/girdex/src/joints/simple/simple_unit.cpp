@@ -13,13 +13,12 @@
 #include "hostapi/record_attributes.h"
 #include "hostapi/geometry.h"
 #include "joints/base/edge_distance.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/flange_checks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
 #include "joints/delete_joint.h"
-#include "joints/simple/simple_dialog.h"
 #include "joints/simple/simple_geometry.h"
 #include "members/profile.h"
 #include "members/sortament.h"
@@ -213,14 +212,14 @@ bool SimpleUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     if (cross) errors.Add(ids::kStrEndFlangesCross);
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (!errors.Empty() && showErrors) ShowErrorsInDialog(parent, errors);
+  if (!errors.Empty() && showErrors) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
 bool SimpleUnit::RunDialog() {
   SimpleUnit copy;
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<TSimpleUnitDialog>(nullptr, copy); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kSimple, copy); }, copy);
 }
 
 }  // namespace girdex

@@ -17,7 +17,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "hostapi/record_shapes.h"
-#include "joints/base/error_dialog.h"
+#include "joints/base/dialog_hooks.h"
 #include "joints/base/cut_edge.h"
 #include "joints/base/hole_checks.h"
 #include "joints/base/marking_lines.h"
@@ -25,7 +25,6 @@
 #include "joints/butt/joint_unit.h"
 #include "joints/delete_joint.h"
 #include "joints/intersect/group_intersections.h"
-#include "joints/spider/spider_dialog.h"
 #include "joints/spider/spider_geometry.h"
 #include "lists/list_rows.h"
 #include "holes/requests.h"
@@ -366,14 +365,14 @@ bool SpiderUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
         errors.Add(ids::kStrProfilesTooClose, static_cast<int>(first) + 1, static_cast<int>(first) + 2);
   }
   if (!MakeLeaderText()) errors.Add(ids::kStrNoBoltLength);
-  if (showErrors && !errors.Empty()) ShowErrorsInDialog(parent, errors);
+  if (showErrors && !errors.Empty()) ShowJointErrorsOver(parent, errors);
   return errors.Empty();
 }
 
 bool SpiderUnit::RunDialog() {
   SpiderUnit copy;
   copy.Assign(*this);
-  return RunDialogLoop([&] { return std::make_unique<SpiderUnitDialog>(nullptr, copy); }, copy);
+  return RunDialogLoop([&] { return MakeJointDialog(JointDialogKind::kSpider, copy); }, copy);
 }
 
 void SpiderUnit::DrawDetail() { DrawSpiderDetail(*this); }
