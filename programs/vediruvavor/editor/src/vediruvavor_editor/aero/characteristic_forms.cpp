@@ -1,15 +1,15 @@
-#include "characteristic_forms.h"
+#include "vediruvavor_editor/aero/characteristic_forms.h"
 
 #include <initializer_list>
 #include <type_traits>
 
-#include "aero_frame.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
 #include "dialog_host.h"
-#include "dic.h"
-#include "text_ids.h"
-#include "editor_services.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/texts/text_ids.h"
+#include "vediruvavor_editor/main/editor_services.h"
 #include "platform/paths.h"
-#include "stand_alone_forms.h"
+#include "vediruvavor_editor/aero/stand_alone_forms.h"
 
 namespace vedit {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "edit_aero.h"
-#include "program_config.h"
+#include "vediruvavor_editor/data/program_config.h"
 
 namespace vedit {
 

@@ -1,6 +1,6 @@
-#include "value_input.h"
+#include "vediruvavor_editor/aero/value_input.h"
 
-#include "characteristic_forms.h"
+#include "vediruvavor_editor/aero/characteristic_forms.h"
 #include "form_input.h"
 
 namespace vedit {

@@ -1,4 +1,4 @@
-#include "field_list.h"
+#include "vediruvavor_editor/data/field_list.h"
 
 #include <algorithm>
 

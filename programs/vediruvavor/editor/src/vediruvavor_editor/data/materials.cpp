@@ -1,4 +1,4 @@
-#include "materials.h"
+#include "vediruvavor_editor/data/materials.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "program_config.h"
+#include "vediruvavor_editor/data/program_config.h"
 
 #include <cstring>
 

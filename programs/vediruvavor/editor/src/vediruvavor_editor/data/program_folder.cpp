@@ -1,4 +1,4 @@
-#include "program_folder.h"
+#include "vediruvavor_editor/data/program_folder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "project_file.h"
+#include "vediruvavor_editor/data/project_file.h"
 
 #include "database_files.h"
 #include "platform/codepage.h"

@@ -1,8 +1,8 @@
-#include "aero_frame.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
 
-#include "dic.h"
-#include "text_ids.h"
-#include "editor_services.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/texts/text_ids.h"
+#include "vediruvavor_editor/main/editor_services.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "ui/jpeg_image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field_frames.h"
+#include "vediruvavor_editor/frames/field_frames.h"
 
 namespace vedit {
 

@@ -1,11 +1,11 @@
-#include "field_frames.h"
+#include "vediruvavor_editor/frames/field_frames.h"
 
 #include <map>
 
-#include "program_folder.h"
+#include "vediruvavor_editor/data/program_folder.h"
 
-#include "editor_services.h"
-#include "materials.h"
+#include "vediruvavor_editor/main/editor_services.h"
+#include "vediruvavor_editor/data/materials.h"
 #include "platform/codepage.h"
 
 namespace vedit {

@@ -1,4 +1,4 @@
-#include "editor_services.h"
+#include "vediruvavor_editor/main/editor_services.h"
 
 namespace vedit {
 namespace {

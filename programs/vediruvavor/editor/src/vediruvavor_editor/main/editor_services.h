@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "program_config.h"
+#include "vediruvavor_editor/data/program_config.h"
 
 namespace vedit {
 

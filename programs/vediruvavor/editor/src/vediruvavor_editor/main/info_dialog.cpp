@@ -1,6 +1,6 @@
-#include "info_dialog.h"
+#include "vediruvavor_editor/main/info_dialog.h"
 
-#include "dic.h"
+#include "vediruvavor_editor/texts/dic.h"
 #include "platform/codepage.h"
 
 namespace vedit {

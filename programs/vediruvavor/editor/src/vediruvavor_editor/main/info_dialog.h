@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "project_file.h"
+#include "vediruvavor_editor/data/project_file.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/component.h"

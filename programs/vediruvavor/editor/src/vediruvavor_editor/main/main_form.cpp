@@ -1,19 +1,19 @@
-#include "main_form.h"
+#include "vediruvavor_editor/main/main_form.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
-#include "dic.h"
-#include "text_ids.h"
-#include "element_forms.h"
-#include "info_dialog.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/texts/text_ids.h"
+#include "vediruvavor_editor/tables/element_forms.h"
+#include "vediruvavor_editor/main/info_dialog.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "program_folder.h"
-#include "stand_alone_forms.h"
-#include "table_form.h"
+#include "vediruvavor_editor/data/program_folder.h"
+#include "vediruvavor_editor/aero/stand_alone_forms.h"
+#include "vediruvavor_editor/tables/table_form.h"
 #include "ui/jpeg_image.h"
 
 namespace vedit {

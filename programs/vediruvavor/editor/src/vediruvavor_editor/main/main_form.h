@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "editor_services.h"
-#include "field_list.h"
-#include "program_config.h"
-#include "project_file.h"
+#include "vediruvavor_editor/main/editor_services.h"
+#include "vediruvavor_editor/data/field_list.h"
+#include "vediruvavor_editor/data/program_config.h"
+#include "vediruvavor_editor/data/project_file.h"
 #include "ui/application.h"
 #include "ui/component.h"
 #include "ui/control.h"

@@ -1,7 +1,7 @@
 // The columns of every element type's table form: the field editor of each column, its caption (a
 // string number where the caption comes from the string table) and, on forms with pages, the page and
 // the group box that hold it.
-#include "column_layouts.h"
+#include "vediruvavor_editor/tables/column_layouts.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,18 +1,18 @@
 // What the table forms of the element types add to the base: captions and lists of their columns,
 // the legend of their list files and the shapes of the plafond, the expansion chamber and the round
 // fire damper, the rotation of the radial fan and the execution variants of the chamber.
-#include "element_forms.h"
+#include "vediruvavor_editor/tables/element_forms.h"
 
 #include <cstdio>
 #include <fstream>
 
-#include "aero_frame.h"
-#include "column_layouts.h"
-#include "dic.h"
-#include "text_ids.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
+#include "vediruvavor_editor/tables/column_layouts.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/texts/text_ids.h"
 #include "list_columns.h"
 #include "platform/codepage.h"
-#include "program_folder.h"
+#include "vediruvavor_editor/data/program_folder.h"
 
 namespace vedit {
 namespace {

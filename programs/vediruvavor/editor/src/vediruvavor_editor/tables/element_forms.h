@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table_form.h"
+#include "vediruvavor_editor/tables/table_form.h"
 
 namespace vedit {
 

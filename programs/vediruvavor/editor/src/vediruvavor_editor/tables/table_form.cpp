@@ -1,17 +1,17 @@
-#include "table_form.h"
+#include "vediruvavor_editor/tables/table_form.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 
-#include "aero_frame.h"
-#include "column_layouts.h"
-#include "dic.h"
-#include "text_ids.h"
-#include "editor_services.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
+#include "vediruvavor_editor/tables/column_layouts.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/texts/text_ids.h"
+#include "vediruvavor_editor/main/editor_services.h"
 #include "list_columns.h"
 #include "platform/paths.h"
-#include "program_folder.h"
+#include "vediruvavor_editor/data/program_folder.h"
 #include "ui/jpeg_image.h"
 
 namespace vedit {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "field_frames.h"
-#include "field_list.h"
+#include "vediruvavor_editor/frames/field_frames.h"
+#include "vediruvavor_editor/data/field_list.h"
 #include "ui/application.h"
 #include "ui/combobox.h"
 #include "ui/component.h"

@@ -1,10 +1,10 @@
-#include "dic.h"
+#include "vediruvavor_editor/texts/dic.h"
 
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "program_folder.h"
-#include "string_table.h"
+#include "vediruvavor_editor/data/program_folder.h"
+#include "vediruvavor_editor/texts/string_table.h"
 #include "ui/control.h"
 #include "ui/menu.h"
 

@@ -1,12 +1,12 @@
 // The program's string table: every text it shows, by string number. The legend lines of the list
 // files are the catalogue columns' own (see ListTableOf).
-#include "string_table.h"
+#include "vediruvavor_editor/texts/string_table.h"
 
 #include <algorithm>
 #include <iterator>
 
 #include "list_columns.h"
-#include "text_ids.h"
+#include "vediruvavor_editor/texts/text_ids.h"
 
 namespace vedit {
 namespace {
