@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dic.h"
-#include "main_form.h"
-#include "materials.h"
+#include "vediruvavor_editor/texts/dic.h"
+#include "vediruvavor_editor/main/main_form.h"
+#include "vediruvavor_editor/data/materials.h"
 #include "platform/instance_registry.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
-#include "program_folder.h"
+#include "vediruvavor_editor/data/program_folder.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 #include "ui/frt/loop.h"

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "layout/contour_layout.h"
-#include "layout/copy_layout.h"
+#include "distribu/layout/contour_layout.h"
+#include "distribu/layout/copy_layout.h"
 
 namespace {
 

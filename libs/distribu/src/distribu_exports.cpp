@@ -1,18 +1,18 @@
 // The exports of Distribu.dll: the two commands the concrete library calls, the host's library protocol
 // and the cursor callbacks of the helper's processes.
-#include "api7/com_errors.h"
-#include "api7/cursor_5_7.h"
-#include "api7/event_sinks.h"
-#include "binding/distribu_binding.h"
-#include "binding/distribu_strings.h"
+#include "zavizadu/api7/com_errors.h"
+#include "zavizadu/api7/cursor_5_7.h"
+#include "zavizadu/api7/event_sinks.h"
+#include "distribu/binding/distribu_binding.h"
+#include "distribu/binding/distribu_strings.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
-#include "layout/distribution_command.h"
+#include "distribu/layout/distribution_command.h"
 #include "libkit/application7_binding.h"
-#include "process/cursor_com.h"
-#include "slab/slab_commands.h"
+#include "distribu/process/cursor_com.h"
+#include "distribu/slab/slab_commands.h"
 #include "zavizadu/plate_param.h"
 
 namespace {

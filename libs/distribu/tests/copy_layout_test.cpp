@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "layout/contour_layout.h"
-#include "layout/copy_layout.h"
+#include "distribu/layout/contour_layout.h"
+#include "distribu/layout/copy_layout.h"
 
 namespace distribu {
 namespace {

@@ -4,7 +4,7 @@
 #include "binding/host_binding.h"
 #include "distribu_session_test.h"
 #include "hostapi/automation_params.h"
-#include "process/cursor_com.h"
+#include "distribu/process/cursor_com.h"
 
 namespace distribu {
 namespace {

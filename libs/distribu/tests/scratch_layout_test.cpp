@@ -8,8 +8,8 @@
 #include "distribu_session_test.h"
 #include "host/inspect.h"
 #include "hostapi/automation.h"
-#include "layout/object_walks.h"
-#include "layout/scratch_layout.h"
+#include "distribu/layout/object_walks.h"
+#include "distribu/layout/scratch_layout.h"
 
 namespace distribu {
 namespace {

@@ -1,7 +1,7 @@
 // The slab area's geometry and where the slabs of a layout lie along it.
 #include <gtest/gtest.h>
 
-#include "slab/slab_area.h"
+#include "distribu/slab/slab_area.h"
 
 namespace distribu {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
-#include "base/command_table.h"
-#include "base/draft.h"
+#include "rizizi/base/command_table.h"
+#include "rizizi/base/draft.h"
 #include "rizizi/external_records.h"
-#include "base/resource_ids.h"
+#include "rizizi/base/resource_ids.h"
 #include "hostapi/arrays.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <span>
 
-#include "base/command_table.h"
-#include "base/draft.h"
-#include "base/library_config.h"
-#include "base/resource_ids.h"
+#include "rizizi/base/command_table.h"
+#include "rizizi/base/draft.h"
+#include "rizizi/base/library_config.h"
+#include "rizizi/base/resource_ids.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   rizizi::LibraryConfig config;

@@ -2,10 +2,10 @@
 // libraries call. Everything runs through one dispatcher, behind the exception boundary.
 
 #include "rizizi/external_records.h"
-#include "base/lib_menu.h"
-#include "base/lib_strings.h"
-#include "base/resource_ids.h"
-#include "base/run_command.h"
+#include "rizizi/base/lib_menu.h"
+#include "rizizi/base/lib_strings.h"
+#include "rizizi/base/resource_ids.h"
+#include "rizizi/base/run_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

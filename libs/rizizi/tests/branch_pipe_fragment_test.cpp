@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "cone/conic.h"
-#include "cone/cut_conic.h"
-#include "skew_cone/cut_conic_skew.h"
-#include "cylinder_type2/cut_cyl_type2.h"
-#include "skew_cone/skew_axis.h"
+#include "rizizi/cone/conic.h"
+#include "rizizi/cone/cut_conic.h"
+#include "rizizi/skew_cone/cut_conic_skew.h"
+#include "rizizi/cylinder_type2/cut_cyl_type2.h"
+#include "rizizi/skew_cone/skew_axis.h"
 #include "hostapi/api2d.h"
 #include "test_support.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/command_table.h"
-#include "base/lib_menu.h"
-#include "base/resource_ids.h"
+#include "rizizi/base/command_table.h"
+#include "rizizi/base/lib_menu.h"
+#include "rizizi/base/resource_ids.h"
 
 namespace rizizi {
 namespace {

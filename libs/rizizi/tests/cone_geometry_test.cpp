@@ -1,6 +1,6 @@
 // The frustum and full-cone geometry of the conical branch pipes of types 1 and 4.
 
-#include "cone/cone_geometry.h"
+#include "rizizi/cone/cone_geometry.h"
 
 #include <gtest/gtest.h>
 

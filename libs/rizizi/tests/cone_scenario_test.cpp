@@ -7,12 +7,12 @@
 #include <numbers>
 
 #include "branch_pipe_fixture.h"
-#include "cone/conic.h"
-#include "cone/conic_dlg.h"
-#include "cone/cut_conic.h"
-#include "cone/cut_conic_dlg.h"
-#include "base/draft.h"
-#include "base/number_helpers.h"
+#include "rizizi/cone/conic.h"
+#include "rizizi/cone/conic_dlg.h"
+#include "rizizi/cone/cut_conic.h"
+#include "rizizi/cone/cut_conic_dlg.h"
+#include "rizizi/base/draft.h"
+#include "rizizi/base/number_helpers.h"
 
 namespace rizizi {
 namespace {

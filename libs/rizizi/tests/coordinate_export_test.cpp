@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "export/coordinate_export.h"
+#include "rizizi/export/coordinate_export.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/numtext.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/curve_dimensions.h"
+#include "rizizi/base/curve_dimensions.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "test_support.h"

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "branch_pipe_fixture.h"
-#include "skew_cone/cut_conic_skew.h"
-#include "skew_cone/cut_conic_skew_dlg.h"
+#include "rizizi/skew_cone/cut_conic_skew.h"
+#include "rizizi/skew_cone/cut_conic_skew_dlg.h"
 
 namespace rizizi {
 namespace {

@@ -1,7 +1,7 @@
 // The cylindrical branch pipe of type 2 (command 11): its cut curves, methods and checks, its views
 // through the host and its form.
 
-#include "cylinder_type2/cut_cyl_type2.h"
+#include "rizizi/cylinder_type2/cut_cyl_type2.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <numbers>
 
 #include "branch_pipe_fixture.h"
-#include "cylinder_type2/cut_cyl_type2_dlg.h"
-#include "forms/form_controls.h"
+#include "rizizi/cylinder_type2/cut_cyl_type2_dlg.h"
+#include "rizizi/forms/form_controls.h"
 
 namespace rizizi {
 namespace {

@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
-#include "cylinder/cut_cyl.h"
+#include "rizizi/base/command_table.h"
+#include "rizizi/base/resource_ids.h"
+#include "rizizi/cylinder/cut_cyl.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "base/library_config.h"
+#include "rizizi/base/library_config.h"
 #include "host/testing/library_run.h"
 #include "platform/files.h"
 #include "platform/help.h"

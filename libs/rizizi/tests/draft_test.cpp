@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cylinder/cut_cyl.h"
+#include "rizizi/cylinder/cut_cyl.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "test_support.h"

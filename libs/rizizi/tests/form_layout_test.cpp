@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "base/command_table.h"
+#include "rizizi/base/command_table.h"
 #include "branch_pipe_fixture.h"
 #include "ui/form.h"
 #include "ui/layout_check.h"

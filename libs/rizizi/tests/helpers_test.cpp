@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/config_dlg.h"
-#include "cylinder/cut_cyl_geometry.h"
-#include "base/draft.h"
+#include "rizizi/forms/config_dlg.h"
+#include "rizizi/cylinder/cut_cyl_geometry.h"
+#include "rizizi/base/draft.h"
 #include "rizizi/external_records.h"
-#include "base/lib_strings.h"
-#include "base/number_helpers.h"
-#include "base/sheet_helpers.h"
+#include "rizizi/base/lib_strings.h"
+#include "rizizi/base/number_helpers.h"
+#include "rizizi/base/sheet_helpers.h"
 
 namespace rizizi {
 namespace {

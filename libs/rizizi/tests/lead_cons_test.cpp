@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "elbow/lead_cons.h"
-#include "elbow/lead_cons_geometry.h"
+#include "rizizi/elbow/lead_cons.h"
+#include "rizizi/elbow/lead_cons_geometry.h"
 #include "part_test_support.h"
 
 namespace rizizi {

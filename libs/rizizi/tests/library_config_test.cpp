@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "base/library_config.h"
+#include "rizizi/base/library_config.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "test_support.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/draft.h"
+#include "rizizi/base/draft.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "host/testing/library_run.h"

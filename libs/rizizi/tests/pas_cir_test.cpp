@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/ellipse_helpers.h"
-#include "transition/pas_cir_geometry.h"
-#include "transition/pas_cir_rect.h"
+#include "rizizi/base/ellipse_helpers.h"
+#include "rizizi/transition/pas_cir_geometry.h"
+#include "rizizi/transition/pas_cir_rect.h"
 #include "part_test_support.h"
 
 namespace rizizi {

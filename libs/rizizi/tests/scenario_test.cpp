@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "caller_materials.h"
-#include "base/draft.h"
+#include "rizizi/base/draft.h"
 #include "rizizi/external_records.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -2,7 +2,7 @@
 // the flat pattern is as long as the edge of the neutral surface it unrolls, computed here in space
 // from the frustum itself.
 
-#include "skew_cone/skew_axis_geometry.h"
+#include "rizizi/skew_cone/skew_axis_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "branch_pipe_fixture.h"
-#include "skew_cone/skew_axis.h"
-#include "skew_cone/skew_axis_dlg.h"
+#include "rizizi/skew_cone/skew_axis.h"
+#include "rizizi/skew_cone/skew_axis_dlg.h"
 
 namespace rizizi {
 namespace {

@@ -1,7 +1,7 @@
 // Geometry of the cone cut off by an oblique plane (the conical branch pipe of type 2), checked
 // against the cone in space.
 
-#include "skew_cone/skew_cut_geometry.h"
+#include "rizizi/skew_cone/skew_cut_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "part_test_support.h"
-#include "tee2/tee_t2.h"
-#include "tee2/tee_t2_geometry.h"
+#include "rizizi/tee2/tee_t2.h"
+#include "rizizi/tee2/tee_t2_geometry.h"
 
 namespace rizizi {
 namespace {

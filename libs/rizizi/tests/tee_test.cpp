@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "part_test_support.h"
-#include "base/polyline_crossings.h"
-#include "tee/tee.h"
-#include "tee/tee_development_geometry.h"
-#include "tee/tee_geometry.h"
+#include "rizizi/base/polyline_crossings.h"
+#include "rizizi/tee/tee.h"
+#include "rizizi/tee/tee_development_geometry.h"
+#include "rizizi/tee/tee_geometry.h"
 
 namespace rizizi {
 namespace {

@@ -7,7 +7,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
-#include "sheetgrid.h"
+#include "sheetgrid/sheetgrid.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include "host/testing/library_run.h"
 #include "host/testing/session_run.h"
-#include "main_form.h"
-#include "number_text.h"
+#include "sheetgrid/main_form.h"
+#include "sheetgrid/number_text.h"
 #include "platform/help.h"
 #include "platform/codepage.h"
 #include "platform/files.h"

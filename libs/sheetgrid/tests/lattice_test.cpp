@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "coordinate_report.h"
-#include "hole_rows.h"
-#include "lattice.h"
+#include "sheetgrid/coordinate_report.h"
+#include "sheetgrid/hole_rows.h"
+#include "sheetgrid/lattice.h"
 
 namespace sheetgrid {
 namespace {

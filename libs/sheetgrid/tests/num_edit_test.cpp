@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "num_edit.h"
+#include "sheetgrid/num_edit.h"
 #include "ui/form.h"
 
 namespace sheetgrid {

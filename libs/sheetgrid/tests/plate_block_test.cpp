@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "plate_block.h"
-#include "sheetgrid.h"
+#include "sheetgrid/plate_block.h"
+#include "sheetgrid/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

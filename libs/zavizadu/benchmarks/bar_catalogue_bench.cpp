@@ -6,7 +6,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "catalogue/bar_catalogue.h"
+#include "zavizadu/catalogue/bar_catalogue.h"
 #include "platform/codepage.h"
 
 namespace {

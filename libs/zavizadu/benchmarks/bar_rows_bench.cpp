@@ -8,11 +8,11 @@
 #include <unistd.h>
 
 #include "binding/host_binding.h"
-#include "drawing/bar_rows.h"
-#include "drawing/cage_views.h"
-#include "drawing/run_dimensions.h"
-#include "entry/cfg_zavizadu.h"
-#include "entry/zavizadu_app.h"
+#include "zavizadu/drawing/bar_rows.h"
+#include "zavizadu/drawing/cage_views.h"
+#include "zavizadu/drawing/run_dimensions.h"
+#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/entry/zavizadu_app.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "platform/paths.h"

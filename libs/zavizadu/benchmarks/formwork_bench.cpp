@@ -9,8 +9,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "drawing/side_view.h"
-#include "formwork/formwork_attrs.h"
+#include "zavizadu/drawing/side_view.h"
+#include "zavizadu/formwork/formwork_attrs.h"
 #include "host/inspect.h"
 #include "host/lib_attr.h"
 #include "hostapi/documents.h"

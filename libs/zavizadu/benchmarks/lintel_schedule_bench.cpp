@@ -4,9 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "binding/host_binding.h"
-#include "lintels/lintel_catalog.h"
-#include "commands/lintel_command.h"
-#include "lintels/lintel_data.h"
+#include "zavizadu/lintels/lintel_catalog.h"
+#include "zavizadu/commands/lintel_command.h"
+#include "zavizadu/lintels/lintel_data.h"
 #include "host/inspect.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"

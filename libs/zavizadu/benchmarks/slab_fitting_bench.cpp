@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "slabs/slab_fitting.h"
+#include "zavizadu/slabs/slab_fitting.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "catalogue/bar_catalogue.h"
+#include "zavizadu/catalogue/bar_catalogue.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "binding/host_binding.h"
-#include "lintels/lintel_record.h"
-#include "entry/element_records.h"
-#include "host/bar_model.h"
+#include "zavizadu/lintels/lintel_record.h"
+#include "zavizadu/entry/element_records.h"
+#include "zavizadu/objects/bar_model.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "entry/cfg_zavizadu.h"
+#include "zavizadu/entry/cfg_zavizadu.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/bar_page.h"
-#include "dialogs/dlg_base_lib.h"
-#include "entry/element_records.h"
-#include "entry/lib_strings.h"
+#include "zavizadu/dialogs/bar_page.h"
+#include "zavizadu/dialogs/dlg_base_lib.h"
+#include "zavizadu/entry/element_records.h"
+#include "zavizadu/entry/lib_strings.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "commands/cage_command.h"
-#include "drawing/cage_views.h"
+#include "zavizadu/commands/cage_command.h"
+#include "zavizadu/drawing/cage_views.h"
 #include "host/inspect.h"
 #include "zavizadu_test_support.h"
 

@@ -6,16 +6,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commands/formwork_command.h"
-#include "dialogs/preview_page.h"
-#include "drawing/side_view_drawing.h"
-#include "commands/formwork/contour_capture.h"
-#include "commands/formwork/cover_line.h"
+#include "zavizadu/commands/formwork_command.h"
+#include "zavizadu/dialogs/preview_page.h"
+#include "zavizadu/drawing/side_view_drawing.h"
+#include "zavizadu/commands/formwork/contour_capture.h"
+#include "zavizadu/commands/formwork/cover_line.h"
 #include "host/inspect.h"
 #include "hostapi/objects.h"
-#include "commands/formwork/formwork_page.h"
+#include "zavizadu/commands/formwork/formwork_page.h"
 #include "geometry/object_frames.h"
-#include "slabs/contour_pick.h"
+#include "zavizadu/slabs/contour_pick.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/plain_number_combo.h"
+#include "zavizadu/dialogs/plain_number_combo.h"
 #include "ui/driver.h"
 #include "ui/dlg_base.h"
 #include "ui/layout_check.h"

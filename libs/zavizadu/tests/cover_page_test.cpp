@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "dialogs/cover_page.h"
-#include "dialogs/dlg_base_lib.h"
-#include "dialogs/frame_pages.h"
-#include "dialogs/insert_mode_page.h"
+#include "zavizadu/dialogs/cover_page.h"
+#include "zavizadu/dialogs/dlg_base_lib.h"
+#include "zavizadu/dialogs/frame_pages.h"
+#include "zavizadu/dialogs/insert_mode_page.h"
 #include "ui/tip_wnd.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"

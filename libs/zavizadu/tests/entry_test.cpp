@@ -6,10 +6,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "entry/commands.h"
-#include "entry/element_records.h"
-#include "frame/library_entry.h"
-#include "entry/zavizadu_app.h"
+#include "zavizadu/entry/commands.h"
+#include "zavizadu/entry/element_records.h"
+#include "zavizadu/frame/library_entry.h"
+#include "zavizadu/entry/zavizadu_app.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "hostapi/documents.h"

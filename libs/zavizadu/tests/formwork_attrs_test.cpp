@@ -6,12 +6,12 @@
 #include <vector>
 #include <set>
 
-#include "formwork/formwork_attrs.h"
-#include "formwork/formwork_names.h"
-#include "formwork/formwork_sizes.h"
-#include "commands/formwork/outline_search.h"
-#include "formwork/view_drawing.h"
-#include "formwork/view_geometry.h"
+#include "zavizadu/formwork/formwork_attrs.h"
+#include "zavizadu/formwork/formwork_names.h"
+#include "zavizadu/formwork/formwork_sizes.h"
+#include "zavizadu/commands/formwork/outline_search.h"
+#include "zavizadu/formwork/view_drawing.h"
+#include "zavizadu/formwork/view_geometry.h"
 #include "geometry/object_frames.h"
 #include "host/lib_attr.h"
 #include "zavizadu_test_support.h"

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "commands/formwork_command.h"
-#include "dialogs/preview_page.h"
-#include "dialogs/insert_mode_page.h"
-#include "formwork/formwork_attrs.h"
-#include "commands/formwork/formwork_page.h"
+#include "zavizadu/commands/formwork_command.h"
+#include "zavizadu/dialogs/preview_page.h"
+#include "zavizadu/dialogs/insert_mode_page.h"
+#include "zavizadu/formwork/formwork_attrs.h"
+#include "zavizadu/commands/formwork/formwork_page.h"
 #include "host/macro_editing.h"
 #include "host/obj_walkers.h"
 #include "geometry/object_frames.h"

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/dlg_base_lib.h"
-#include "dialogs/insert_mode_page.h"
-#include "dialogs/preview_page.h"
-#include "dialogs/setup_extra_page.h"
+#include "zavizadu/dialogs/dlg_base_lib.h"
+#include "zavizadu/dialogs/insert_mode_page.h"
+#include "zavizadu/dialogs/preview_page.h"
+#include "zavizadu/dialogs/setup_extra_page.h"
 #include "ui/layout_check.h"
-#include "entry/cfg_zavizadu.h"
+#include "zavizadu/entry/cfg_zavizadu.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "catalogue/spec_items.h"
-#include "dialogs/page_layout.h"
+#include "zavizadu/catalogue/spec_items.h"
+#include "zavizadu/dialogs/page_layout.h"
 
 namespace zavizadu {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "host/host_queries.h"
+#include "zavizadu/objects/host_queries.h"
 #include "host/inspect.h"
-#include "host/linear_dimension.h"
-#include "dialogs/preview_wnd.h"
-#include "host/table_cells.h"
+#include "zavizadu/objects/linear_dimension.h"
+#include "zavizadu/dialogs/preview_wnd.h"
+#include "zavizadu/objects/table_cells.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/mesh_command.h"
-#include "entry/commands.h"
+#include "zavizadu/commands/mesh_command.h"
+#include "zavizadu/entry/commands.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

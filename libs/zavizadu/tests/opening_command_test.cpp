@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "commands/opening_command.h"
-#include "dialogs/bar_page.h"
-#include "dialogs/dlg_base_lib.h"
-#include "dialogs/opening_options_page.h"
-#include "drawing/opening_extents.h"
-#include "entry/commands.h"
-#include "entry/lib_strings.h"
+#include "zavizadu/commands/opening_command.h"
+#include "zavizadu/dialogs/bar_page.h"
+#include "zavizadu/dialogs/dlg_base_lib.h"
+#include "zavizadu/dialogs/opening_options_page.h"
+#include "zavizadu/drawing/opening_extents.h"
+#include "zavizadu/entry/commands.h"
+#include "zavizadu/entry/lib_strings.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "ui/driver.h"

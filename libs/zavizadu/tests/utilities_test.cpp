@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "entry/folder_walker.h"
-#include "entry/lib_utilities.h"
-#include "dialogs/combo_fill.h"
-#include "host/value_lists.h"
+#include "zavizadu/entry/folder_walker.h"
+#include "zavizadu/entry/lib_utilities.h"
+#include "zavizadu/dialogs/combo_fill.h"
+#include "zavizadu/objects/value_lists.h"
 #include "ui/combobox.h"
 #include "zavizadu_test_support.h"
 

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/frame_pages.h"
+#include "zavizadu/dialogs/frame_pages.h"
 
-#include "dialogs/value_combos.h"
+#include "zavizadu/dialogs/value_combos.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

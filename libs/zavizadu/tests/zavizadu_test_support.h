@@ -8,8 +8,8 @@
 
 #include "binding/dtobject_lib.h"
 #include "binding/host_binding.h"
-#include "entry/cfg_zavizadu.h"
-#include "entry/zavizadu_app.h"
+#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/entry/zavizadu_app.h"
 #include "libkit/testing/host_test.h"
 #include "platform/codepage.h"
 #include "platform/host_executable.h"

@@ -2,9 +2,9 @@
 // holes, the phantom redrawn with its four contour searches and the hatch. Goal: median under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include "base/resource_ids.h"
-#include "flanges/flng_vess.h"
-#include "frame/element_builder.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/flanges/flng_vess.h"
+#include "ziru/frame/element_builder.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

@@ -2,11 +2,11 @@
 // phantom redrawn, every part drawn into the element's group. Goal: median under 1 ms.
 #include <benchmark/benchmark.h>
 
-#include "base/resource_ids.h"
-#include "frame/element_builder.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/frame/element_builder.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "manholes/hatch13616.h"
+#include "ziru/manholes/hatch13616.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // redrawn in view 14. Goal: median under 0.5 ms.
 #include <benchmark/benchmark.h>
 
-#include "base/resource_ids.h"
-#include "frame/element_builder.h"
-#include "heads/bottom6533.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/frame/element_builder.h"
+#include "ziru/heads/bottom6533.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

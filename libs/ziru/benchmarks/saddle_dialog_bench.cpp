@@ -8,11 +8,11 @@
 
 #include <unistd.h>
 
-#include "base/library_files.h"
-#include "forms/supports/opr3283_dlg.h"
+#include "ziru/base/library_files.h"
+#include "ziru/forms/supports/opr3283_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "supports/opr3283.h"
+#include "ziru/supports/opr3283.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "draw/canvas.h"
-#include "frame/library_command.h"
+#include "ziru/draw/canvas.h"
+#include "ziru/frame/library_command.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "config/library_config.h"
+#include "ziru/config/library_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ziru::LibraryConfig config("");

@@ -1,12 +1,12 @@
 // The exports of the library: the host's entry protocol and the number-text tidying other libraries
 // call. Everything runs behind the exception boundary.
 
-#include "base/command_table.h"
-#include "base/lib_strings.h"
-#include "base/number_text.h"
-#include "base/resource_ids.h"
-#include "frame/library_command.h"
-#include "shells/unwrap_call.h"
+#include "ziru/base/command_table.h"
+#include "ziru/base/lib_strings.h"
+#include "ziru/base/number_text.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/shells/unwrap_call.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

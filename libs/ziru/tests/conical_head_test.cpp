@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "forms/heads/bottom126x78_dlg.h"
-#include "heads/bottom126x78.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/heads/bottom126x78_dlg.h"
+#include "ziru/heads/bottom126x78.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

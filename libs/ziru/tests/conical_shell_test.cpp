@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "forms/shells/obech_con_dlg.h"
+#include "ziru/forms/shells/obech_con_dlg.h"
 #include "platform/module.h"
 #include "rizizi/external_records.h"
-#include "shells/obech_con.h"
+#include "ziru/shells/obech_con.h"
 #include "test_support.h"
 
 namespace ziru {

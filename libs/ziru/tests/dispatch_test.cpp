@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "frame/library_command.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/frame/library_command.h"
 #include "host/testing/library_run.h"
 #include "test_support.h"
 #include "ui/application.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "flanges/flng_vess.h"
-#include "forms/flanges/flng_dialog.h"
-#include "frame/library_command.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/flanges/flng_vess.h"
+#include "ziru/forms/flanges/flng_dialog.h"
+#include "ziru/frame/library_command.h"
 #include "host/model/document.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"

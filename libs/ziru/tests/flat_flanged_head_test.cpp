@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "forms/heads/bottom12622_dlg.h"
-#include "heads/bottom12622.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/heads/bottom12622_dlg.h"
+#include "ziru/heads/bottom12622.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

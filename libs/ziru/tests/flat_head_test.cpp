@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "forms/heads/bottom12623_dlg.h"
-#include "heads/bottom12623.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/heads/bottom12623_dlg.h"
+#include "ziru/heads/bottom12623.h"
 #include "test_support.h"
 
 namespace ziru {

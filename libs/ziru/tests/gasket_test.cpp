@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/resource_ids.h"
-#include "forms/gaskets/p28759_dlg.h"
-#include "gaskets/p28759.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/gaskets/p28759_dlg.h"
+#include "ziru/gaskets/p28759.h"
 #include "test_support.h"
 
 namespace ziru {

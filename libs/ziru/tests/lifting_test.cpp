@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "base/resource_ids.h"
-#include "forms/lifting/hook13716_dlg.h"
-#include "lifting/pivot13716.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/lifting/hook13716_dlg.h"
+#include "ziru/lifting/pivot13716.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "flanges/flng_vess.h"
-#include "heads/bottom6533.h"
-#include "manholes/hatch13616.h"
+#include "ziru/flanges/flng_vess.h"
+#include "ziru/heads/bottom6533.h"
+#include "ziru/manholes/hatch13616.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "config/library_config.h"
-#include "forms/supports/opr26_2091_dlg.h"
-#include "frame/library_command.h"
-#include "supports/opr26_2091.h"
+#include "ziru/config/library_config.h"
+#include "ziru/forms/supports/opr26_2091_dlg.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/supports/opr26_2091.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/element_block.h"
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "forms/heads/bottom6533_dlg.h"
-#include "frame/element_builder.h"
-#include "frame/library_command.h"
-#include "heads/bottom6533.h"
+#include "ziru/base/element_block.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/forms/heads/bottom6533_dlg.h"
+#include "ziru/frame/element_builder.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/heads/bottom6533.h"
 #include "host/model/document.h"
 #include "test_support.h"
 

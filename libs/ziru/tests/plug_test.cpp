@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/resource_ids.h"
-#include "forms/plugs/plug_dlg.h"
-#include "plugs/plug261107.h"
-#include "plugs/plug511383stp.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/plugs/plug_dlg.h"
+#include "ziru/plugs/plug261107.h"
+#include "ziru/plugs/plug511383stp.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/library_files.h"
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "forms/supports/opr3283_dlg.h"
-#include "frame/library_command.h"
-#include "supports/opr3283.h"
+#include "ziru/base/library_files.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/forms/supports/opr3283_dlg.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/supports/opr3283.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "config/library_config.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
 #include "platform/module.h"
 #include "rizizi/external_records.h"
-#include "shells/obech.h"
-#include "shells/unwrap_call.h"
+#include "ziru/shells/obech.h"
+#include "ziru/shells/unwrap_call.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "forms/menu_dlg.h"
-#include "frame/library_command.h"
-#include "heads/bottom6533.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/forms/menu_dlg.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/heads/bottom6533.h"
 #include "host/macro_editing.h"
 #include "hostapi/objects.h"
 #include "test_support.h"

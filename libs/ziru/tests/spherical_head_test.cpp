@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "forms/heads/bot_circle_dlg.h"
-#include "heads/bot_circle.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/forms/heads/bot_circle_dlg.h"
+#include "ziru/heads/bot_circle.h"
 #include "hostapi/documents.h"
 #include "hostapi/records.h"
 #include "test_support.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/library_command.h"
+#include "ziru/frame/library_command.h"
 #include "test_support.h"
 
 namespace ziru {

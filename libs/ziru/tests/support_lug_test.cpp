@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "lugs/l26296.h"
+#include "ziru/lugs/l26296.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/library_files.h"
-#include "draw/canvas.h"
+#include "ziru/base/library_files.h"
+#include "ziru/draw/canvas.h"
 #include "host/inspect.h"
 #include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"

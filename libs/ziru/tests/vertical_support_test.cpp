@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "forms/supports/opr3400_dlg.h"
-#include "frame/library_command.h"
-#include "supports/opr3400.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/forms/supports/opr3400_dlg.h"
+#include "ziru/frame/library_command.h"
+#include "ziru/supports/opr3400.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "entry/arm_items.h"
+#include "zavizadu/entry/arm_items.h"
 #include "host/inspect.h"
 
 #include <filesystem>
 #include <fstream>
 #include <utility>
 
-#include "catalogue/bar_catalogue.h"
-#include "entry/cfg_zavizadu.h"
+#include "zavizadu/catalogue/bar_catalogue.h"
+#include "zavizadu/entry/cfg_zavizadu.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "zavizadu_test_support.h"

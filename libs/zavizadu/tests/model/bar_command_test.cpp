@@ -11,8 +11,8 @@
 #include "host/hot_point_editing.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
-#include "entry/commands.h"
-#include "host/bar_model.h"
+#include "zavizadu/entry/commands.h"
+#include "zavizadu/objects/bar_model.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include "binding/dtobject_lib.h"
 #include "dtobject/dtobject.h"
-#include "drawing/bar_lengths.h"
+#include "zavizadu/drawing/bar_lengths.h"
 #include "platform/paths.h"
 #include "platform/module.h"
 #include "host/inspect.h"

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "drawing/bar_primitives.h"
-#include "drawing/bar_rows.h"
+#include "zavizadu/drawing/bar_primitives.h"
+#include "zavizadu/drawing/bar_rows.h"
 #include "host/inspect.h"
 #include "host/obj_walkers.h"
 #include "zavizadu_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drawing/bar_runs.h"
+#include "zavizadu/drawing/bar_runs.h"
 
 namespace zavizadu {
 namespace {

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing/setup_compare.h"
-#include "drawing/shape_outline.h"
-#include "drawing/side_view.h"
-#include "formwork/outline_redraw.h"
+#include "zavizadu/drawing/setup_compare.h"
+#include "zavizadu/drawing/shape_outline.h"
+#include "zavizadu/drawing/side_view.h"
+#include "zavizadu/formwork/outline_redraw.h"
 
 namespace zavizadu {
 namespace {

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "entry/element_records.h"
+#include "zavizadu/entry/element_records.h"
 #include "host/inspect.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "entry/commands.h"
-#include "formwork/formwork_attrs.h"
-#include "formwork/formwork_names.h"
+#include "zavizadu/entry/commands.h"
+#include "zavizadu/formwork/formwork_attrs.h"
+#include "zavizadu/formwork/formwork_names.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "formwork/formwork_entry.h"
-#include "formwork/formwork_names.h"
-#include "formwork/record_compare.h"
-#include "formwork/view_geometry.h"
+#include "zavizadu/formwork/formwork_entry.h"
+#include "zavizadu/formwork/formwork_names.h"
+#include "zavizadu/formwork/record_compare.h"
+#include "zavizadu/formwork/view_geometry.h"
 
 namespace zavizadu {
 namespace {

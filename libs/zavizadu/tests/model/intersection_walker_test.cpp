@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drawing/intersection_walker.h"
+#include "zavizadu/drawing/intersection_walker.h"
 #include "host/host_documents.h"
 #include "zavizadu_test_support.h"
 

@@ -2,9 +2,9 @@
 
 #include <variant>
 
-#include "host/bar_model.h"
+#include "zavizadu/objects/bar_model.h"
 #include "host/inspect.h"
-#include "host/lib_objects.h"
+#include "zavizadu/objects/lib_objects.h"
 #include "host/macro_editing.h"
 #include "hostapi/lib_object.h"
 #include "hostapi/objects.h"

@@ -2,8 +2,8 @@
 // shared by catalogue object, the scheme's extent, scale and leaders.
 #include <gtest/gtest.h>
 
-#include "lintels/lintel_data.h"
-#include "lintels/lintel_scheme.h"
+#include "zavizadu/lintels/lintel_data.h"
+#include "zavizadu/lintels/lintel_scheme.h"
 
 namespace zavizadu {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "drawing/mesh_views.h"
+#include "zavizadu/drawing/mesh_views.h"
 #include "host/inspect.h"
 #include "host/obj_walkers.h"
 #include "zavizadu_test_support.h"

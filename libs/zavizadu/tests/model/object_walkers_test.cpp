@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drawing/object_walkers.h"
+#include "zavizadu/drawing/object_walkers.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

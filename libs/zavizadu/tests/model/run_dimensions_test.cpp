@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/run_dimensions.h"
+#include "zavizadu/drawing/run_dimensions.h"
 #include "host/inspect.h"
 #include "zavizadu_test_support.h"
 

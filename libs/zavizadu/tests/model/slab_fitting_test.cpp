@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "slabs/slab_fitting.h"
+#include "zavizadu/slabs/slab_fitting.h"
 
 namespace zavizadu {
 namespace {

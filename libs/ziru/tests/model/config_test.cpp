@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "base/resource_ids.h"
-#include "config/library_config.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
 #include "platform/files.h"
 #include "test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw/dim_records.h"
+#include "ziru/draw/dim_records.h"
 #include "hostapi/arrays.h"
 #include "hostapi/draw.h"
 #include "test_support.h"

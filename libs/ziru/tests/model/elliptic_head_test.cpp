@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/dialog_hooks.h"
-#include "base/resource_ids.h"
-#include "config/library_config.h"
-#include "heads/bottom6533.h"
+#include "ziru/base/dialog_hooks.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/config/library_config.h"
+#include "ziru/heads/bottom6533.h"
 #include "test_support.h"
 
 namespace ziru {

@@ -7,11 +7,11 @@
 
 #include "test_support.h"
 
-#include "base/command_table.h"
-#include "base/lib_strings.h"
-#include "base/number_text.h"
-#include "base/resource_ids.h"
-#include "draw/canvas.h"
+#include "ziru/base/command_table.h"
+#include "ziru/base/lib_strings.h"
+#include "ziru/base/number_text.h"
+#include "ziru/base/resource_ids.h"
+#include "ziru/draw/canvas.h"
 
 namespace ziru {
 namespace {

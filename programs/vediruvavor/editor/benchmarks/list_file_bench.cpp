@@ -5,7 +5,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "data/field_list.h"
+#include "vediruvavor_editor/data/field_list.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "field_list.h"
-#include "materials.h"
-#include "program_config.h"
-#include "project_file.h"
+#include "vediruvavor_editor/data/field_list.h"
+#include "vediruvavor_editor/data/materials.h"
+#include "vediruvavor_editor/data/program_config.h"
+#include "vediruvavor_editor/data/project_file.h"
 #include "scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

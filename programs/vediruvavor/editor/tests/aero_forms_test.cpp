@@ -1,6 +1,6 @@
 #include <filesystem>
 
-#include "characteristic_forms.h"
+#include "vediruvavor_editor/aero/characteristic_forms.h"
 #include "editor_fixture.h"
 
 namespace vedit {

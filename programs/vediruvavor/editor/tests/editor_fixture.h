@@ -7,11 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "main_form.h"
-#include "materials.h"
-#include "program_folder.h"
+#include "vediruvavor_editor/main/main_form.h"
+#include "vediruvavor_editor/data/materials.h"
+#include "vediruvavor_editor/data/program_folder.h"
 #include "scratch_folder.h"
-#include "table_form.h"
+#include "vediruvavor_editor/tables/table_form.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 

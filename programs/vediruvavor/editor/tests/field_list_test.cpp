@@ -1,4 +1,4 @@
-#include "data/field_list.h"
+#include "vediruvavor_editor/data/field_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "aero_frame.h"
-#include "field_frames.h"
-#include "materials.h"
-#include "program_folder.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
+#include "vediruvavor_editor/frames/field_frames.h"
+#include "vediruvavor_editor/data/materials.h"
+#include "vediruvavor_editor/data/program_folder.h"
 #include "ui/form.h"
 #include "ui/input.h"
 

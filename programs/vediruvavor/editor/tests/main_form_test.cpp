@@ -1,6 +1,6 @@
 #include "editor_fixture.h"
 
-#include "data/program_config.h"
+#include "vediruvavor_editor/data/program_config.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/program_config.h"
-#include "data/project_file.h"
+#include "vediruvavor_editor/data/program_config.h"
+#include "vediruvavor_editor/data/project_file.h"
 #include "scratch_folder.h"
 
 namespace vedit {

@@ -1,7 +1,7 @@
 #include "editor_fixture.h"
 
-#include "aero_frame.h"
-#include "element_forms.h"
+#include "vediruvavor_editor/frames/aero_frame.h"
+#include "vediruvavor_editor/tables/element_forms.h"
 
 namespace vedit {
 namespace {

@@ -1,4 +1,4 @@
-#include "value_input.h"
+#include "vediruvavor_editor/aero/value_input.h"
 
 #include "editor_fixture.h"
 

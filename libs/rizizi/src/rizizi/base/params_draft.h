@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "rizizi/base/draft.h"
+#include "rizizi/base/draft_copy.h"
+#include "rizizi/base/laid_out_views.h"
+
+namespace rizizi {
+
+// A development whose own stored fields are one packed parameter record `p`: its size, its bytes
+// and its copy come from the record. `Self` is the development itself.
+template <class Self, class Params>
+class CParamsDraft : public CDraft {
+ public:
+  static constexpr int kExtraSize = sizeof(Params);
+
+  bool Check() override { return true; }
+  int GetMode() const override { return 0; }
+  int GetExtraSize() const override { return kExtraSize; }
+  void CopyFrom(const CDraft& other) override { CopyDraft(static_cast<Self&>(*this), other); }
+
+  Params p;
+  double mass = 0;   // kg, from the last development drawn
+  double scale = 1;  // chosen for the views
+
+ protected:
+  // Takes the layout's scale and fills the record for the view where the layout places it; false for a
+  // view the layout has no place for.
+  template <class Layout>
+  bool PlaceLaidOutView(int view, const Layout& layout, dt::ViewRecord& record) {
+    scale = layout.scale;
+    const std::optional<ViewPlace> place = LaidOutPlace(view, layout);
+    if (!place) return false;
+    FillViewRecord(record, place->x, place->y, scale, place->titleId);
+    return true;
+  }
+
+  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
+};
+
+}  // namespace rizizi

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rizizi/forms/base_dlg.h"
+
+namespace rizizi {
+
+// What the cone forms do alike on top of the base form: k and material changes reach the cone's
+// dimension steps, and a recompute shows the sizes and steps again. `Form` shows them with its own
+// ShowSizes(typing) and ShowSteps(); `Draft` gives ApplyMethod, RecalcSteps and SetThickness; `Base`
+// is the base form or a form of a family built on it.
+template <class Form, class Draft, class Base = TBaseDlg>
+class TConeForm : public Base {
+ public:
+  TConeForm(ui::TComponent* owner, Draft* copy) : Base(owner, copy), cone_(copy) {}
+
+  void pRadioButton_k05Click(ui::TObject* sender) override {
+    Base::pRadioButton_k05Click(sender);
+    if (this->updating) return;
+    C().RecalcSteps();
+    Self().ShowSteps();
+  }
+
+  void pEdit_kxChange(ui::TObject* sender) override {
+    Base::pEdit_kxChange(sender);
+    if (this->updating || !this->pEdit_kx->IsValid(false)) return;
+    C().RecalcSteps();
+    Self().ShowSteps();
+  }
+
+  void MaterialChosen() override {
+    // A thickness from the materials server reaches the cone although its edit has no focus.
+    if (this->pEdit_S->IsValid(false)) C().SetThickness(static_cast<float>(this->pEdit_S->Value()));
+    Recompute();
+  }
+
+ protected:
+  Draft& C() { return *cone_; }
+
+  // The edit being typed in keeps its text.
+  void Recompute(ui::TControl* typing = nullptr) {
+    C().ApplyMethod();
+    C().RecalcSteps();
+    Self().ShowSizes(typing);
+    Self().ShowSteps();
+  }
+
+  Draft* cone_;
+
+ private:
+  Form& Self() { return static_cast<Form&>(*this); }
+};
+
+}  // namespace rizizi

@@ -1,0 +1,194 @@
+#include "zavizadu/commands/formwork/outline_search.h"
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "zavizadu/dialogs/frame_pages.h"
+#include "zavizadu/drawing/shape_outline.h"
+#include "zavizadu/formwork/formwork_attrs.h"
+#include "zavizadu/formwork/outline_redraw.h"
+#include "geometry/object_frames.h"
+#include "host/host_documents.h"
+#include "zavizadu/objects/host_queries.h"
+#include "host/macro_param.h"
+#include "host/object_styles.h"
+#include "host/param_values.h"
+#include "hostapi/automation_params.h"
+#include "libkit/plane_geometry.h"
+
+namespace zavizadu {
+
+namespace {
+
+constexpr int kSearchTemporaryGroup = 1;
+constexpr int kSearchLineStyle = 1;
+// The fallback point lies this far past the nearest element, and its extent is widened by as much.
+constexpr double kSearchPastElement = 1.0;
+constexpr int kSearchPointFlag = 1;
+constexpr int kSearchCornerStyle = 0;
+
+std::string OutlineScratchFile() {
+  return (std::filesystem::temp_directory_path() / "File_Outline_Search.frw").string();
+}
+
+bool IsLibraryMacroInView(const appbase::DocumentDriver& document, dt::reference macro) {
+  std::string library, name;
+  return appbase::ReadMacroParams(document, macro, library, name, false) > 0;
+}
+
+// The host's reference point of the group (mathematics 38); the middle of the pieces' box (w by h from
+// the origin) when the host measures no such figure.
+void SearchReferencePoint(dt::reference group, double w, double h, double& x, double& y) {
+  if (!appbase::GetMath2D()) appbase::BindMath2D();
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  const appbase::MathDriver& math = appbase::GetMath2D();
+  if (host && math) {
+    if (const auto measures = host->NewParamStruct(dt::automation::param::kFigureMeasures);
+        measures && math->FigureMeasures(group, *measures, kSearchPointFlag)) {
+      x = appbase::RealOf(measures->Property(1));
+      y = appbase::RealOf(measures->Property(2));
+      return;
+    }
+  }
+  x = w / 2;
+  y = h / 2;
+}
+
+// A point just inside the outline when the reference point lies outside it: past the first crossing of
+// the nearest element with the diagonal of its widened extent, seen from the reference point.
+dt::reference ContourPastNearestElement(const appbase::DocumentDriver& scratch, double x, double y) {
+  if (!appbase::GetMath2D()) appbase::BindMath2D();
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  const appbase::MathDriver& math = appbase::GetMath2D();
+  if (!host || !math) return 0;
+  const dt::reference nearest = scratch->ObjectAtPoint(x, y, std::numeric_limits<double>::max());
+  if (nearest == 0) return 0;
+  double x1, y1, x2, y2, w, h;
+  appbase::GetObjectGabarit(scratch, nearest, x1, y1, x2, y2, w, h, false);
+  const dt::reference diagonal = scratch->DrawLine(x1 - kSearchPastElement, y1 - kSearchPastElement, x2 + kSearchPastElement,
+                                                   y2 + kSearchPastElement, kSearchLineStyle);
+  const auto points = host->NewArray(dt::automation::kPointArray);
+  dt::reference contour = 0;
+  if (diagonal != 0 && points && math->ObjectCrossings(nearest, diagonal, *points) >= 1) {
+    if (const auto point = host->NewParamStruct(dt::automation::param::kPoint); point && points->Read(0, *point)) {
+      const double cx = appbase::RealOf(point->Property(1)), cy = appbase::RealOf(point->Property(2));
+      libkit::PointRec past;
+      libkit::OffsetAlongLine(x, y, cx, cy, cx, cy, past, kSearchPastElement);
+      contour = scratch->BoundaryAroundPoint(0, past.x, past.y);
+    }
+  }
+  if (points) points->Clear();
+  if (diagonal != 0) scratch->DeleteObject(diagonal);
+  return contour;
+}
+
+}  // namespace
+
+bool IsContourObjectType(int type) { return type == kRectangleObjectType || type == dt::automation::kContourObjectType; }
+
+bool CTypeFilterWalker::OnObject(const appbase::DocumentDriver& document, dt::reference object) {
+  const int type = document->ObjectType(object);
+  if (mode_ == Mode::kCheck) {
+    if (type == appbase::kMacroObject) {
+      CTypeFilterWalker parts(Mode::kCheck);
+      parts.Walk(document, object, appbase::kAnyObject);
+      found = parts.found;
+      return !found;
+    }
+    found = IsContourObjectType(type);
+    return !found;
+  }
+  if (IsContourObjectType(type)) return false;
+  // A library object inside the view (a bar, a mark) is no part of the outline; the plain macros that
+  // hold a contour's pieces are.
+  if (type == appbase::kMacroObject && IsLibraryMacroInView(document, object)) {
+    document->DeleteObject(object);
+    return true;
+  }
+  if (group == 0) {
+    document->BeginGroup(kSearchTemporaryGroup);
+    group = document->EndGroup();
+  }
+  if (group != 0) document->AddToGroup(group, object);
+  return true;
+}
+
+OutlineSearch CaptureOutline(bool useAsIs, const appbase::DocumentDriver& document, dt::reference formwork,
+                             dt::reference& topView, dt::reference& outline, ViewRefs& views) {
+  topView = outline = 0;
+  if (!document) return OutlineSearch::kNothing;
+  if (!ObjectExists(document, views[kViewTop]) && (!CollectViewGroups(document, formwork, views) || views[kViewTop] == 0))
+    return OutlineSearch::kNothing;
+  if (useAsIs) return OutlineSearch::kNoOutlineNeeded;
+  appbase::DocumentDriver user = document;
+  appbase::ReactivateDocument(user);
+  const dt::reference macro = appbase::FindFirstMacro(document, views[kViewTop]);
+  if (macro == 0) return OutlineSearch::kNothing;
+  CTypeFilterWalker check(CTypeFilterWalker::Mode::kCheck);
+  check.Walk(document, macro, appbase::kAnyObject);
+  if (check.found || IsAxisRectangle(document, macro)) return OutlineSearch::kNoOutlineNeeded;
+  // The view is carried over as its pieces, read: a macro pasted and kept anywhere while the host edits
+  // one would take the edited macro's place.
+  double w = 0, h = 0;
+  const std::vector<OutlinePiece> pieces = ReadViewAtOrigin(document, views[kViewTop], w, h);
+  if (pieces.empty()) return OutlineSearch::kNothing;
+
+  appbase::DocumentDriver scratch;
+  if (!appbase::CreateHostDocument(scratch, "", "", OutlineScratchFile(), true, false, false)) {
+    appbase::ReactivateDocument(user);
+    return OutlineSearch::kNothing;
+  }
+  appbase::ReactivateDocument(scratch);
+  DrawOutlinePieces(scratch, pieces);
+  CTypeFilterWalker collect(CTypeFilterWalker::Mode::kCollect);
+  collect.Walk(scratch, 0, appbase::kAnyObject);
+  const dt::reference gathered = collect.group;
+  std::vector<OutlinePiece> contourPieces;
+  if (gathered != 0) {
+    appbase::WalkStyled(scratch, gathered, kSearchLineStyle, nullptr);
+    double x = 0, y = 0;
+    SearchReferencePoint(gathered, w, h, x, y);
+    dt::reference contour = scratch->BoundaryAroundPoint(0, x, y);
+    if (contour == 0) contour = ContourPastNearestElement(scratch, x, y);
+    if (contour != 0) contourPieces = ReadOutlinePieces(scratch, contour);
+  }
+  scratch->Close();
+  appbase::ReactivateDocument(user);
+  if (gathered == 0) return OutlineSearch::kNothing;
+  const CDrawingScope scope;
+  if (!scope.Document()) return OutlineSearch::kNothing;
+  topView = DrawOutlineMacro(scope.Document(), pieces);
+  if (!contourPieces.empty()) outline = DrawOutlineMacro(scope.Document(), contourPieces);
+  return OutlineSearch::kOutline;
+}
+
+bool TakeOutlineTopView(const appbase::DocumentDriver& source, CFormworkEntry& entry) {
+  dt::reference top = 0, outline = 0;
+  if (CaptureOutline(false, source, entry.formwork, top, outline, entry.sourceViews) != OutlineSearch::kOutline ||
+      top == 0)
+    return false;
+  const CDrawingScope scope;
+  const appbase::DocumentDriver& drawing = scope.Document();
+  DeleteWithObjects(drawing, entry.drawnViews[kViewTop]);
+  DeleteWithObjects(drawing, entry.outline);
+  entry.drawnViews[kViewTop] = top;
+  entry.outline = outline;
+  double w = entry.Record() ? entry.Record()->nWxf : 0, h = entry.Record() ? entry.Record()->nHyf : 0;
+  if (w <= 0 || h <= 0) {
+    double x1, y1, x2, y2;
+    appbase::GetObjectGabarit(drawing, top, x1, y1, x2, y2, w, h, false);
+  }
+  DeleteWithObjects(drawing, entry.pointGroups[kViewTop]);
+  drawing->BeginGroup(0);
+  const dt::reference points = drawing->EndGroup();
+  for (const auto& [px, py] : {std::pair{0.0, 0.0}, {w, 0.0}, {w, h}, {0.0, h}}) {
+    const dt::reference point = drawing->DrawPoint(px, py, kSearchCornerStyle);
+    if (points != 0 && point != 0) drawing->AddToGroup(points, point);
+  }
+  entry.pointGroups[kViewTop] = points;
+  return true;
+}
+
+}  // namespace zavizadu
