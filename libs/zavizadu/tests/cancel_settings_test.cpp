@@ -16,13 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 struct CancelCase {
   const char* kind;
   const char* script;
@@ -60,10 +53,10 @@ TEST_P(CancelSettingsTest, ACancelledDialogLeavesTheSettingsFile) {
   // The settings dialog confirmed once writes the whole file.
   Run("settings", R"({"document": null, "library": "Zavizadu", "commands": [105], "input": [
     {"form": "Настройка библиотеки"}, {"type": "#8036", "text": "5"}, {"click": "#1"}]})");
-  const std::string before = FileBytes(Ini());
+  const std::string before = testing::FileBytes(Ini());
   ASSERT_NE(before.find("dMinPersStep=5"), std::string::npos);
   Run("cancel", c.script);
-  const std::string after = FileBytes(Ini());
+  const std::string after = testing::FileBytes(Ini());
   if (c.written)
     EXPECT_NE(after, before) << c.kind;
   else

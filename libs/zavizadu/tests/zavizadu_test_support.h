@@ -16,6 +16,14 @@
 
 namespace zavizadu::testing {
 
+// A file's bytes as they stand ("" when there is none).
+inline std::string FileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
 inline std::string InstalledRoot() {
   const char* root = std::getenv("DRAFTON_ROOT");
   return root ? root : DRAFTON_ROOT_BUILT;
@@ -53,10 +61,7 @@ class ZavizaduTest : public libkit::testing::HostTest {
   // The settings file the library writes, in UTF-8 ("" when there is none).
   std::string IniPath() const { return (Settings() / "Zavizadu" / "Sys" / "zavizadu.ini").string(); }
   std::string IniText() const {
-    std::ifstream in(IniPath(), std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::string text = platform::FromCp1251(s.str());
+    std::string text = platform::FromCp1251(FileBytes(IniPath()));
     std::erase(text, '\r');
     return text;
   }

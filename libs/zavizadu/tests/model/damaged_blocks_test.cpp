@@ -17,13 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string FileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The saved drawing with the whole number of value `index` of the block of `command` replaced.
 bool Damage(std::string& drawing, int command, int index, const std::string& value) {
   const std::string commandKey = "\"command\": " + std::to_string(command);
@@ -91,7 +84,7 @@ TEST_P(DamagedBlockTest, AnEditWithOkEndsOnTheFallback) {
                             std::to_string(c.command) + R"(], "input": [)" + c.placing + R"(], "save": "placed.hdw"})";
   auto run = Run("place", place);
   ASSERT_TRUE(run.ok) << run.error;
-  std::string drawing = FileText(Out() / "place" / "placed.hdw");
+  std::string drawing = testing::FileBytes(Out() / "place" / "placed.hdw");
   ASSERT_TRUE(Damage(drawing, c.command, c.index, c.value)) << c.kind;
   std::ofstream(Out() / "damaged.hdw", std::ios::binary) << drawing;
   const std::string edit = std::string(R"({"document": {"open": "damaged.hdw"}, "library": "Zavizadu", "commands": [{"edit": 1}],
