@@ -1,4 +1,5 @@
 #include "app/vore_app.h"
+#include "app/dialog_hooks.h"
 #include "rooms/room.h"
 
 #include <cerrno>
@@ -17,7 +18,6 @@
 #include "base/strings.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
-#include "dialogs/settings_dialog.h"
 #include "hostapi/boundary.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -117,14 +117,7 @@ void CVoreApp::SaveSettings() {
 }
 
 void CVoreApp::RunSettings() {
-  CDialogSettings dialog;
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  dialog.rebuildAfterHotPoints = rebuildAfterHotPoints;
-  dialog.rebuildAfterWallEditing = rebuildAfterWallEditing;
-  if (dialog.DoModal() != ui::mfc::IDOK) return;
-  rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  rebuildAfterHotPoints = dialog.rebuildAfterHotPoints;
-  rebuildAfterWallEditing = dialog.rebuildAfterWallEditing;
+  if (const auto dialog = Dialogs().settings) dialog(*this);
 }
 
 void CVoreApp::FreeElement() { currentElement.reset(); }

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
-#include "dialogs/axis_dialog.h"
 #include "geometry/plan_lines.h"
 #include "geometry/plan_point.h"
 
@@ -57,33 +57,8 @@ bool CCoordAxe::Run(int cmd, int runMode) {
 }
 
 bool CCoordAxe::RunDialog() {
-  CCoordAxeData& a = Axis();
-  const bool concentric = command == kCmdConcentricAxis;
-  std::unique_ptr<CAxisDialogBase> shown;
-  if (concentric) shown = std::make_unique<CDialogKoordKonc>(mode == kModeEdit);
-  else shown = std::make_unique<CDialogKoordAxe>(mode == kModeEdit);
-  CAxisDialogBase& dialog = *shown;
-  dialog.label = a.label;
-  dialog.diameter = 2 * a.markerRadius;
-  dialog.textHeight = a.fontSize;
-  dialog.markerMode = a.markerMode;
-  dialog.length = RoundToInt(a.value);
-  dialog.opening = RoundToInt(a.openingAngle);
-  dialog.inputType = a.inputType;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  std::string label = dialog.label;
-  IsNotEmptyTrimmed(label);
-  a.label = label;
-  a.markerRadius = dialog.diameter / 2;
-  a.fontSize = dialog.textHeight;
-  a.markerMode = dialog.markerMode;
-  a.inputType = dialog.inputType;
-  // An untouched rounded value keeps the stored fraction.
-  if (std::fabs(RoundToInt(a.value) - dialog.length) >= kTolerance) a.value = dialog.length;
-  if (concentric && std::fabs(RoundToInt(a.openingAngle) - dialog.opening) >= kTolerance) {
-    a.openingAngle = dialog.opening;
-  }
-  return true;
+  const auto dialog = Dialogs().axis;
+  return dialog && dialog(Axis(), command == kCmdConcentricAxis, mode == kModeEdit);
 }
 
 bool CCoordAxe::PrepareDraw() {

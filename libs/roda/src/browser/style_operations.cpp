@@ -1,41 +1,27 @@
 #include "base/ids.h"
+#include "app/dialog_hooks.h"
 #include "base/strings.h"
 #include "binding/lib_messages.h"
 #include "browser/browser.h"
-#include "dialogs/ladder_style_dialog.h"
-#include "dialogs/pole_style_dialog.h"
-#include "dialogs/style_dialog.h"
-#include "dialogs/wall_style_dialog.h"
 #include "geometry/host_geometry.h"
 #include "geometry/plan_lines.h"
 #include "styles/style_previews.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
 
 // The kind's style dialog on `style` and `name`; true after OK, with what the person left in them.
-template <class Dialog, class T>
-bool RunStyleDialogOf(CBrowser& browser, T& style, std::string& name, bool& addToFile) {
-  Dialog dialog;
-  dialog.style = style;
-  dialog.name = name;
-  dialog.controller = &browser;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  style = dialog.style;
-  name = dialog.name;
-  addToFile = dialog.addToFile != 0;
-  return true;
-}
-
 bool RunStyleDialog(CBrowser& b, CWallStyle& s, std::string& n, bool& f) {
-  return RunStyleDialogOf<CDialogWallStyle>(b, s, n, f);
+  const auto dialog = Dialogs().wallStyle;
+  return dialog && dialog(b, s, n, f);
 }
 bool RunStyleDialog(CBrowser& b, CPoleStyle& s, std::string& n, bool& f) {
-  return RunStyleDialogOf<CDialogPoleStyle>(b, s, n, f);
+  const auto dialog = Dialogs().poleStyle;
+  return dialog && dialog(b, s, n, f);
 }
 bool RunStyleDialog(CBrowser& b, CLadderStyle& s, std::string& n, bool& f) {
-  return RunStyleDialogOf<CDialogLadderStyle>(b, s, n, f);
+  const auto dialog = Dialogs().ladderStyle;
+  return dialog && dialog(b, s, n, f);
 }
 
 void PreviewStyle(std::int32_t window, const CWallStyle& style) { DrawWallStylePreview(window, style, -1); }
@@ -61,14 +47,13 @@ bool CBrowser::Run(int cmd, int runMode) {
 }
 
 bool CBrowser::Styles() {
-  CDialogStyle dialog;
-  dialog.controller = this;
-  const int result = dialog.DoModal();
+  const auto dialog = Dialogs().styles;
+  const bool ok = dialog && dialog(*this);
   currentKind = kNoKind;
   wallStyles.Save(kBothParts);
   columnStyles.Save(kBothParts);
   stairStyles.Save(kBothParts);
-  if (result != ui::mfc::IDOK) return false;
+  if (!ok) return false;
   RebuildWalls(-1, -1, -1, -1, -1, false);
   RebuildStairs(-1, -1);
   return true;

@@ -3,23 +3,21 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
-#include "dialogs/pole_dialog.h"
 #include "geometry/plan_lines.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
 
 constexpr int kPoleMainStyle = 1, kPoleThinStyle = 11;
 constexpr int kPoleHotPoints = 9;
-constexpr int kPoleListRedefine = 2;
 
 // Hot-point names and hints of all columns: valid until the next call.
 std::string g_poleName;
@@ -57,27 +55,8 @@ bool CPole::Run(int cmd, int runMode) {
 }
 
 bool CPole::EditParams() {
-  CPoleData& c = Pole();
-  CDialogPole dialog(browser_, mode == kModeEdit);
-  dialog.styleName = c.styleName;
-  dialog.mark = c.mark;
-  dialog.hatched = c.hatched ? 1 : 0;
-  dialog.anchor = c.anchor;
-  dialog.thin = c.thickOutline ? 0 : 1;
-  dialog.inputType = c.inputType == kInputRedefine ? kPoleListRedefine : c.inputType;
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  const bool ok = dialog.DoModal() == ui::mfc::IDOK;
-  if (ok) {
-    c.styleName = dialog.styleName;
-    std::string mark = dialog.mark;
-    IsNotEmptyTrimmed(mark);
-    c.mark = mark;
-    c.hatched = dialog.hatched;
-    c.anchor = dialog.anchor;
-    c.thickOutline = dialog.thin ? 0 : 1;
-    c.inputType = dialog.inputType == kPoleListRedefine ? kInputRedefine : dialog.inputType;
-    rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  }
+  const auto dialog = Dialogs().pole;
+  const bool ok = dialog && dialog(browser_, Pole(), mode == kModeEdit, rebuildAfterPlacing);
   browser_.columnStyles.Save(kBothParts);
   return ok;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/dialog_hooks.h"
 #include "elements/stair_room_records.h"
 #include "rooms/room_specifications.h"
 #include "ui/mfc/dialog.h"
@@ -27,13 +28,17 @@ class CRoomGrid final : public ui::mfc::CGridCtrl {
 };
 
 // "Помещение": the modeless room dialog of the room command.
-class CDialogRoom final : public ui::mfc::CDialog {
+class CDialogRoom final : public ui::mfc::CDialog, public RoomWindow {
  public:
   explicit CDialogRoom(CRoom& room);
   ~CDialogRoom() override;
 
+  void Open() override { Create(); }
+  void Dismiss() override {
+    if (IsWindow()) EndDialog(ui::mfc::IDCANCEL);
+  }
   // After a hot-point edit of a room began: "Обновить" stays off.
-  void DisableRefresh();
+  void DisableRefresh() override;
 
   // The buttons' work (also reached through the dialog's commands).
   void AddRoom();

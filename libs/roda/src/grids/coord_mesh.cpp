@@ -3,24 +3,21 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "axes/coord_axe.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
-#include "dialogs/mesh_dialog.h"
 #include "geometry/plan_lines.h"
 
 namespace roda {
 namespace {
 
 constexpr double kMinExtent = 0.001;
-constexpr int kMeshByTwoPointsIndex = 2;
 enum MeshHot { kMeshHot0 = 0, kMeshHot1, kMeshHot2, kMeshHot3, kMeshHot4, kMeshHot5 };
 
 // Hint texts of all grids: valid until the next hint.
 char g_meshHint[256];
-
-bool ChangedFromRounded(double stored, double shown) { return std::fabs(RoundToInt(stored) - shown) >= kTolerance; }
 
 }  // namespace
 
@@ -55,51 +52,8 @@ bool CCoordMesh::Run(int cmd, int runMode) {
 }
 
 bool CCoordMesh::RunDialog() {
-  CCoordMeshData& g = Mesh();
-  std::unique_ptr<CDialogMesh> dialog;
-  if (command == kCmdConcentricGrid) dialog = std::make_unique<CDialogMeshConc>(mode == kModeEdit);
-  else dialog = std::make_unique<CDialogMeshAxe>(mode == kModeEdit);
-  CDialogMesh& d = *dialog;
-  d.longitudinal = g.steps2;
-  d.transverse = g.steps1;
-  d.longLength = RoundToInt(g.extent1);
-  d.transLength = RoundToInt(g.extent2);
-  d.longIndent = RoundToInt(g.extent3);
-  d.transIndent = RoundToInt(g.extent4);
-  d.diameter1 = 2 * g.markerRadius1;
-  d.diameter2 = 2 * g.markerRadius2;
-  d.textHeight1 = g.fontSize1;
-  d.textHeight2 = g.fontSize2;
-  d.markerMode1 = g.markerMode1;
-  d.markerMode2 = g.markerMode2;
-  d.show1 = g.show1;
-  d.show2 = g.show2;
-  d.markerGap = g.markerGap;
-  d.markerBreak = g.markerBreak;
-  d.inputType = g.inputType == kInputRedefine ? kMeshByTwoPointsIndex : g.inputType;
-  if (d.DoModal() != ui::mfc::IDOK) return false;
-  for (auto* table : {&d.longitudinal, &d.transverse}) {
-    for (CMeshStep& row : *table) IsNotEmptyTrimmed(row.name);
-  }
-  g.steps2 = d.longitudinal;
-  g.steps1 = d.transverse;
-  // An untouched rounded value keeps the stored fraction.
-  if (ChangedFromRounded(g.extent1, d.longLength)) g.extent1 = d.longLength;
-  if (ChangedFromRounded(g.extent2, d.transLength)) g.extent2 = d.transLength;
-  if (ChangedFromRounded(g.extent3, d.longIndent)) g.extent3 = d.longIndent;
-  if (ChangedFromRounded(g.extent4, d.transIndent)) g.extent4 = d.transIndent;
-  g.markerRadius1 = d.diameter1 / 2;
-  g.markerRadius2 = d.diameter2 / 2;
-  g.fontSize1 = d.textHeight1;
-  g.fontSize2 = d.textHeight2;
-  g.markerMode1 = d.markerMode1;
-  g.markerMode2 = d.markerMode2;
-  g.show1 = d.show1;
-  g.show2 = d.show2;
-  g.markerGap = d.markerGap;
-  g.markerBreak = d.markerBreak;
-  g.inputType = d.inputType == kMeshByTwoPointsIndex ? kInputRedefine : d.inputType;
-  return true;
+  const auto dialog = Dialogs().mesh;
+  return dialog && dialog(Mesh(), command == kCmdConcentricGrid, mode == kModeEdit);
 }
 
 bool CCoordMesh::PrepareDraw() {

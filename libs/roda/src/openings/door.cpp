@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
-#include "dialogs/door_dialog.h"
 #include "geometry/plan_lines.h"
 #include "openings/opening_redraw.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
@@ -18,7 +17,6 @@ namespace param = dt::automation::param;
 constexpr int kDoorMainStyle = 1, kDoorThinStyle = 11, kDoorSymbolStyle = 7, kDoorSwingStyle = 4,
               kDoorGateStyle = 8, kDoorAxisStyle = 2;
 constexpr double kDoorNoQuarterScale = 0.005;
-constexpr int kDoorListRedefine = 1;
 constexpr const char* kLineStyleFile = "\\Graphic.lcs";
 constexpr std::int32_t kLineStyleNumber = 100;
 constexpr int kLineStyleKind = 1, kLineStyleFlag = 1, kHostFolder = 0;
@@ -78,16 +76,8 @@ void CDoor::GiveDefaults() { GetVoreApp().doorDefaults.CopyParams(Door()); }
 char* CDoor::HintBuffer() { return g_doorHint; }
 
 bool CDoor::EditParams() {
-  CDoorData& d = Door();
-  CDialogDoor dialog(*this, mode == kModeEdit);
-  dialog.Seed(d);
-  dialog.inputType = d.inputType == kInputRedefine ? kDoorListRedefine : d.inputType;
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  dialog.Record(d);
-  IsNotEmptyTrimmed(d.mark);
-  rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  return true;
+  const auto dialog = Dialogs().door;
+  return dialog && dialog(*this, Door(), mode == kModeEdit, rebuildAfterPlacing);
 }
 
 void CDoor::DrawPreview(std::int32_t window, const CDoorData& record) {

@@ -1,5 +1,6 @@
 #include "openings/slot.h"
 
+#include "app/dialog_hooks.h"
 #include "openings/opening_redraw.h"
 
 #include <cmath>
@@ -7,9 +8,7 @@
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "binding/host_binding.h"
-#include "dialogs/slot_dialog.h"
 #include "geometry/plan_lines.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
@@ -17,7 +16,6 @@ namespace {
 constexpr int kSlotMainStyle = 1, kSlotThinStyle = 11;
 constexpr double kSlotNoQuarterScale = 0.005;
 constexpr int kOrdinaryGlazing = 1, kDoubleGlazing = 2, kTripleGlazing = 3;
-constexpr int kSlotListRedefine = 1;
 
 char g_slotHint[kHintSize];
 
@@ -48,25 +46,8 @@ void CSlot::GiveDefaults() { GetVoreApp().slotDefaults.CopyParams(Slot()); }
 char* CSlot::HintBuffer() { return g_slotHint; }
 
 bool CSlot::EditParams() {
-  CSlotData& s = Slot();
-  CDialogSlot dialog(*this, mode == kModeEdit);
-  dialog.mark = s.mark;
-  dialog.anchor = s.anchor;
-  dialog.depth = s.depth;
-  dialog.width = s.width;
-  dialog.quarter1 = s.quarter1;
-  dialog.quarter2 = s.quarter2;
-  dialog.quarterDepth = s.quarterDepth;
-  dialog.flipped = s.flipped;
-  dialog.inputType = s.inputType == kInputRedefine ? kSlotListRedefine : s.inputType;
-  dialog.quarter = static_cast<int>(s.value);
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  dialog.glazing = s.glazing - 1;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  dialog.Record(s);
-  IsNotEmptyTrimmed(s.mark);
-  rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  return true;
+  const auto dialog = Dialogs().slot;
+  return dialog && dialog(*this, Slot(), mode == kModeEdit, rebuildAfterPlacing);
 }
 
 void CSlot::DrawPreview(std::int32_t window, const CSlotData& record) {

@@ -1,9 +1,8 @@
 // The controller's rebuild: command 1 with its dialog, and the rebuild every placing may ask for.
 #include "app/vore_app.h"
+#include "app/dialog_hooks.h"
 #include "browser/browser.h"
-#include "dialogs/rebuild_dialog.h"
 #include "rebuild/wall_network.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 
@@ -18,27 +17,13 @@ void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int c
 }
 
 bool CBrowser::Rebuild() {
-  RebuildSettings& kept = GetVoreApp().rebuildSettings;
-  CDialogWallRebuild dialog;
-  dialog.wallBaseLineMode = kept.wallBaseLineMode;
-  dialog.wallDrawMode = kept.wallDrawMode;
-  dialog.columnDrawMode = kept.columnDrawMode;
-  dialog.stairView = kept.stairView;
-  dialog.wallThin = kept.wallThin;
-  dialog.columnThin = kept.columnThin;
-  dialog.stairThin = kept.stairThin;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  // The values stand even for the kinds left unticked.
-  kept.wallBaseLineMode = dialog.wallBaseLineMode;
-  kept.wallDrawMode = dialog.wallDrawMode;
-  kept.columnDrawMode = dialog.columnDrawMode;
-  kept.stairView = dialog.stairView;
-  kept.wallThin = dialog.wallThin;
-  kept.columnThin = dialog.columnThin;
-  kept.stairThin = dialog.stairThin;
-  RebuildWalls(dialog.applyWalls ? dialog.wallDrawMode : -1, dialog.wallBaseLineMode, 1 - dialog.wallThin,
-               dialog.applyColumns ? dialog.columnDrawMode : -1, 1 - dialog.columnThin);
-  RebuildStairs(dialog.applyStairs ? dialog.stairView : -1, 1 - dialog.stairThin);
+  const auto dialog = Dialogs().rebuild;
+  RebuildChoice apply;
+  if (!dialog || !dialog(GetVoreApp().rebuildSettings, apply)) return false;
+  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
+               apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
+  RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);
   return true;
 }
 

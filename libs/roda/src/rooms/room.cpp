@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 #include "binding/lib_messages.h"
-#include "dialogs/room_dialog.h"
 #include "elements/param_block.h"
 #include "host/obj_walkers.h"
 #include "platform/clock.h"
@@ -97,7 +97,7 @@ CRoom::CRoom() {
 }
 
 CRoom::~CRoom() {
-  if (ownedDialog_ && ownedDialog_->IsWindow()) ownedDialog_->EndDialog(ui::mfc::IDCANCEL);
+  if (ownedDialog_) ownedDialog_->Dismiss();
   ownedDialog_.reset();
   dialog = nullptr;
 }
@@ -115,14 +115,16 @@ bool CRoom::Run(int cmd, int runMode) {
   }
   auto& host = appbase::GetDraftonObject();
   if (!host) return false;
-  ownedDialog_ = std::make_unique<CDialogRoom>(*this);
+  const auto window = Dialogs().room;
+  if (!window) return false;
+  ownedDialog_ = window(*this);
   dialog = ownedDialog_.get();
-  dialog->Create();
+  dialog->Open();
   host->EnableTaskAccess(0);
   host->BeginLibraryWindow(LibText(kStrReturnToLibrary));
   host->EnableTaskAccess(1);
   // Left through the host's return command: the dialog goes without writing its table back.
-  if (dialog->IsWindow()) dialog->EndDialog(ui::mfc::IDCANCEL);
+  dialog->Dismiss();
   ownedDialog_.reset();
   dialog = nullptr;
   // However the dialog ended, the fills made only to measure rooms go.

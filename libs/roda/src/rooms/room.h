@@ -14,7 +14,7 @@
 
 namespace roda {
 
-class CDialogRoom;
+class RoomWindow;
 
 // The colour of the fill made for a room without its own hatch (red 100, green 100, blue 255).
 inline constexpr std::int32_t kRoomFillColour = 16737380;
@@ -61,13 +61,13 @@ class CRoom final : public CDrawElement {
   // Deletes the room object and draws the record as a new one, its parameters stored.
   void Redraw(CRoomData& record);
 
-  CDialogRoom* dialog = nullptr;
+  RoomWindow* dialog = nullptr;
   std::vector<CRoomData> rooms;
   std::vector<bool> areaChanged;
   std::vector<dt::reference> tempFills;
 
  private:
-  std::unique_ptr<CDialogRoom> ownedDialog_;
+  std::unique_ptr<RoomWindow> ownedDialog_;
   // Whether the object is a room of one of the two layouts, read into the record.
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);
   // Every macro of the document, gathered before the first visit (a visit may store or delete).

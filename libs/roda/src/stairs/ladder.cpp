@@ -3,19 +3,17 @@
 #include <cstdio>
 #include <string>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
-#include "dialogs/ladder_dialog.h"
 #include "stairs/stair_drawing.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
 
-constexpr int kLadderListRedefine = 2;
 constexpr std::size_t kLadderNameBuffer = 50;
 constexpr int kLadderMoveInOwnFrame = 1;
 
@@ -44,24 +42,10 @@ bool CLadder::Run(int cmd, int runMode) {
 }
 
 bool CLadder::EditParams() {
-  CLadderData& r = Ladder();
-  CDialogLadder dialog(browser_, mode == kModeEdit);
-  dialog.styleName = r.styleName;
-  dialog.view = r.view;
-  dialog.anchor = r.anchor;
-  dialog.mirrored = r.mirrored;
-  dialog.inputType = r.inputType == kInputRedefine ? kLadderListRedefine : r.inputType;
-  dialog.thin = r.thickOutline ? 0 : 1;
-  const bool ok = dialog.DoModal() == ui::mfc::IDOK;
-  if (ok) {
-    r.styleName = dialog.styleName;
-    r.view = dialog.view;
-    r.anchor = dialog.anchor;
-    r.mirrored = dialog.mirrored;
-    r.inputType = dialog.inputType == kLadderListRedefine ? kInputRedefine : dialog.inputType;
-    r.thickOutline = dialog.thin ? 0 : 1;
-    rebuildStairsAfterPlacing = dialog.styleEdited;
-  }
+  const auto dialog = Dialogs().ladder;
+  std::int32_t styleEdited = 0;
+  const bool ok = dialog && dialog(browser_, Ladder(), mode == kModeEdit, styleEdited);
+  if (ok) rebuildStairsAfterPlacing = styleEdited;
   // The style buttons may have changed the styles whichever way the dialog ended.
   browser_.stairStyles.Save(kBothParts);
   return ok;

@@ -4,16 +4,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/dialog_hooks.h"
 #include "app/vore_app.h"
 #include "base/ids.h"
 #include "base/strings.h"
 #include "binding/host_binding.h"
 #include "browser/browser.h"
-#include "dialogs/wall_dialog.h"
 #include "styles/hatching.h"
 #include "rebuild/outlines.h"
 #include "rebuild/wall_network.h"
-#include "ui/mfc/dialog.h"
 
 namespace roda {
 namespace {
@@ -21,16 +20,8 @@ namespace {
 constexpr int kWallBodyMain = 1, kWallBodyBaseLine = 3, kWallBodyThin = 11;
 constexpr int kOnlyBaseLine = 2, kNoBaseLine = 1, kOutlineOnly = 2, kFull = 0;
 constexpr double kShortestWall = 0.001;
-constexpr int kListContinuous = 3, kListRedefine = 4;
 constexpr int kHotStart = 0, kHotMiddle = 1, kHotEnd = 2, kHotStartRight = 3, kHotStartLeft = 4, kHotEndRight = 5,
               kHotEndLeft = 6;
-
-// The dialog lists continuous input before redefinition; the record numbers them the other way.
-int SwapContinuousInput(int v) {
-  if (v == kListContinuous) return kListRedefine;
-  if (v == kListRedefine) return kListContinuous;
-  return v;
-}
 
 // Names and hints of all walls: valid until the next call.
 std::string g_wallName;
@@ -85,28 +76,8 @@ bool CWall::Run(int cmd, int runMode) {
 }
 
 bool CWall::EditParams() {
-  CWallData& w = Wall();
-  CDialogWall dialog(browser_, mode == kModeEdit);
-  dialog.styleName = w.styleName;
-  dialog.baseOffset = browser_.GetWallStyleThickness(w.styleName) * w.baseOffset;
-  dialog.length = RoundToInt(w.value);
-  dialog.inputType = SwapContinuousInput(w.inputType);
-  dialog.baseLineMode = w.baseLineMode;
-  dialog.drawMode = w.drawMode;
-  dialog.thin = w.thickOutline ? 0 : 1;
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  const bool ok = dialog.DoModal() == ui::mfc::IDOK;
-  if (ok) {
-    w.styleName = dialog.styleName;
-    w.baseOffset = RelativeBaseOffset(dialog.baseOffset, browser_.GetWallStyleThickness(w.styleName));
-    // An untouched rounded length keeps the stored fraction.
-    if (std::fabs(dialog.length - RoundToInt(w.value)) >= kTolerance) w.value = dialog.length;
-    w.inputType = SwapContinuousInput(dialog.inputType);
-    w.baseLineMode = dialog.baseLineMode;
-    w.drawMode = dialog.drawMode;
-    w.thickOutline = dialog.thin ? 0 : 1;
-    rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  }
+  const auto dialog = Dialogs().wall;
+  const bool ok = dialog && dialog(browser_, Wall(), mode == kModeEdit, rebuildAfterPlacing);
   // The dialog's style buttons may have changed the styles.
   browser_.wallStyles.Save(kBothParts);
   return ok;
