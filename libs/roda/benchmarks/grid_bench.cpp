@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/entry.h"
-#include "app/vore_app.h"
+#include "roda/frame/entry.h"
+#include "roda/app/vore_app.h"
 #include "binding/host_binding.h"
-#include "grids/coord_mesh.h"
+#include "roda/grids/coord_mesh.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"

@@ -8,18 +8,18 @@
 
 #include <cstdlib>
 
-#include "app/entry.h"
-#include "app/vore_app.h"
-#include "base/ids.h"
+#include "roda/frame/entry.h"
+#include "roda/app/vore_app.h"
+#include "roda/base/ids.h"
 #include "binding/host_binding.h"
-#include "browser/browser.h"
-#include "columns/pole.h"
+#include "roda/browser/browser.h"
+#include "roda/columns/pole.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
-#include "rebuild/wall_network.h"
-#include "stairs/ladder.h"
-#include "walls/wall.h"
+#include "roda/rebuild/wall_network.h"
+#include "roda/stairs/ladder.h"
+#include "roda/walls/wall.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/entry.h"
-#include "app/vore_app.h"
+#include "roda/frame/entry.h"
+#include "roda/app/vore_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
-#include "rooms/room.h"
+#include "roda/rooms/room.h"
 
 namespace {
 

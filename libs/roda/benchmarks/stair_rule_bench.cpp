@@ -1,7 +1,7 @@
 // The step rule's 1-mm searches, each candidate a full change of the style, from the default stair.
 #include <benchmark/benchmark.h>
 
-#include "styles/style_records.h"
+#include "roda/styles/style_records.h"
 
 namespace {
 

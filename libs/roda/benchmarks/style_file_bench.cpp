@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "styles/style_file.h"
+#include "roda/styles/style_file.h"
 
 namespace {
 

@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
-#include "app/entry.h"
-#include "app/vore_app.h"
+#include "roda/frame/entry.h"
+#include "roda/app/vore_app.h"
 #include "binding/host_binding.h"
-#include "browser/browser.h"
-#include "columns/pole.h"
+#include "roda/browser/browser.h"
+#include "roda/columns/pole.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "rebuild/wall_network.h"
+#include "roda/rebuild/wall_network.h"
 #include "scratch_file.h"
-#include "walls/wall.h"
+#include "roda/walls/wall.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "app/vore_app.h"
+#include "roda/app/settings_file.h"
+#include "roda/app/vore_app.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   roda::CVoreApp& app = roda::GetVoreApp();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "styles/style_file.h"
+#include "roda/styles/style_file.h"
 
 namespace {
 

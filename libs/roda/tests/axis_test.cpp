@@ -1,10 +1,10 @@
-#include "axes/coord_axe.h"
+#include "roda/axes/coord_axe.h"
 
 #include <cmath>
 
-#include "base/ids.h"
-#include "dialogs/axis_dialog.h"
-#include "geometry/plan_point.h"
+#include "roda/base/ids.h"
+#include "roda/dialogs/axis_dialog.h"
+#include "roda/geometry/plan_point.h"
 #include "roda_test_support.h"
 #include "ui/combobox.h"
 #include "host/hot_point_editing.h"

@@ -1,4 +1,4 @@
-#include "browser/browser.h"
+#include "roda/browser/browser.h"
 
 #include <gtest/gtest.h>
 

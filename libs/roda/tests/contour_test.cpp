@@ -1,8 +1,8 @@
-#include "geometry/contour.h"
+#include "roda/geometry/contour.h"
 
 #include <cmath>
 
-#include "geometry/host_geometry.h"
+#include "roda/geometry/host_geometry.h"
 #include "roda_test_support.h"
 
 namespace roda {

@@ -1,11 +1,11 @@
-#include "app/entry.h"
+#include "roda/frame/entry.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "app/ex_object.h"
-#include "app/settings_file.h"
-#include "axes/coord_axe.h"
+#include "roda/app/ex_object.h"
+#include "roda/app/settings_file.h"
+#include "roda/axes/coord_axe.h"
 #include "hostapi/layers.h"
 #include "platform/files.h"
 #include "roda_test_support.h"

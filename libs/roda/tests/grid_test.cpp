@@ -1,9 +1,9 @@
-#include "grids/coord_mesh.h"
+#include "roda/grids/coord_mesh.h"
 
 #include <cmath>
 
-#include "base/ids.h"
-#include "geometry/plan_point.h"
+#include "roda/base/ids.h"
+#include "roda/geometry/plan_point.h"
 #include "roda_test_support.h"
 #include "host/hot_point_editing.h"
 #include "host/testing/library_run.h"

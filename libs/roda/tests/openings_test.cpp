@@ -2,15 +2,15 @@
 #include <cmath>
 #include <filesystem>
 
-#include "app/image_lists.h"
-#include "dialogs/door_dialog.h"
+#include "roda/app/image_lists.h"
+#include "roda/dialogs/door_dialog.h"
 #include "hostapi/curve_styles.h"
-#include "dialogs/slot_dialog.h"
+#include "roda/dialogs/slot_dialog.h"
 #include "nlohmann/json.hpp"
-#include "openings/door.h"
-#include "openings/slot.h"
+#include "roda/openings/door.h"
+#include "roda/openings/slot.h"
 #include "platform/beep.h"
-#include "rebuild/wall_network.h"
+#include "roda/rebuild/wall_network.h"
 #include "ui/combobox.h"
 #include "ui/mfc/combo_box_ex.h"
 #include "ui/toolbar.h"

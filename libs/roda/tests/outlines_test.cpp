@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "rebuild/outlines.h"
+#include "roda/rebuild/outlines.h"
 #include "wall_network_support.h"
 
 namespace roda {

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "axes/coord_axe.h"
-#include "grids/coord_mesh.h"
-#include "dialogs/rebuild_dialog.h"
+#include "roda/axes/coord_axe.h"
+#include "roda/grids/coord_mesh.h"
+#include "roda/dialogs/rebuild_dialog.h"
 #include "nlohmann/json.hpp"
-#include "rebuild/wall_network.h"
+#include "roda/rebuild/wall_network.h"
 #include "ui/driver.h"
 #include "wall_network_support.h"
 

@@ -1,6 +1,6 @@
-#include "elements/axis_records.h"
-#include "elements/stair_room_records.h"
-#include "elements/wall_records.h"
+#include "roda/elements/axis_records.h"
+#include "roda/elements/stair_room_records.h"
+#include "roda/elements/wall_records.h"
 
 #include <cmath>
 #include <limits>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/entry.h"
-#include "app/vore_app.h"
+#include "roda/frame/entry.h"
+#include "roda/app/vore_app.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "host/inspect.h"

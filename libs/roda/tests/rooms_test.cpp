@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/room_dialog.h"
+#include "roda/dialogs/room_dialog.h"
 #include "nlohmann/json.hpp"
 #include "platform/clock.h"
 #include "roda_test_support.h"
-#include "rooms/room.h"
-#include "rooms/room_ids.h"
+#include "roda/rooms/room.h"
+#include "roda/rooms/room_ids.h"
 #include "ui/driver.h"
 
 namespace roda {

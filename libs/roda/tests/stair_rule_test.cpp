@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "roda_test_support.h"
-#include "styles/style_records.h"
+#include "roda/styles/style_records.h"
 
 namespace roda {
 namespace {

@@ -1,10 +1,10 @@
-#include "dialogs/ladder_style_dialog.h"
+#include "roda/dialogs/ladder_style_dialog.h"
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "base/style_ids.h"
+#include "roda/base/style_ids.h"
 #include "roda_test_support.h"
 #include "ui/driver.h"
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "dialogs/ladder_dialog.h"
+#include "roda/dialogs/ladder_dialog.h"
 #include "nlohmann/json.hpp"
-#include "stairs/ladder.h"
-#include "stairs/stair_drawing.h"
+#include "roda/stairs/ladder.h"
+#include "roda/stairs/stair_drawing.h"
 #include "ui/driver.h"
 #include "wall_network_support.h"
 

@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/style_ids.h"
-#include "browser/browser.h"
-#include "dialogs/hatch_names_dialog.h"
-#include "dialogs/organizer_dialog.h"
-#include "dialogs/pole_style_dialog.h"
-#include "dialogs/wall_style_dialog.h"
+#include "roda/base/style_ids.h"
+#include "roda/browser/browser.h"
+#include "roda/dialogs/hatch_names_dialog.h"
+#include "roda/dialogs/organizer_dialog.h"
+#include "roda/dialogs/pole_style_dialog.h"
+#include "roda/dialogs/wall_style_dialog.h"
 #include "roda_test_support.h"
 #include "ui/combobox.h"
 #include "ui/driver.h"

@@ -4,10 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "browser/browser.h"
+#include "roda/browser/browser.h"
 #include "host/lib_attr.h"
 #include "roda_test_support.h"
-#include "styles/style_rows.h"
+#include "roda/styles/style_rows.h"
 #include "ui/driver.h"
 
 namespace roda {

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/image_lists.h"
-#include "base/ids.h"
+#include "roda/app/image_lists.h"
+#include "roda/base/ids.h"
 #include "hostapi/documents.h"
-#include "browser/browser.h"
+#include "roda/browser/browser.h"
 #include "roda_test_support.h"
-#include "styles/style_document.h"
+#include "roda/styles/style_document.h"
 #include "ui/driver.h"
 #include "ui/toolbar.h"
 

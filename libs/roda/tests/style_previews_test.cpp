@@ -1,11 +1,11 @@
-#include "styles/style_previews.h"
+#include "roda/styles/style_previews.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "roda_test_support.h"
-#include "styles/hatching.h"
+#include "roda/styles/hatching.h"
 #include "ui/panel.h"
 
 namespace roda {

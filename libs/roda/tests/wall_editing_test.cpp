@@ -3,7 +3,7 @@
 
 #include "nlohmann/json.hpp"
 #include "platform/beep.h"
-#include "rebuild/wall_network.h"
+#include "roda/rebuild/wall_network.h"
 #include "ui/driver.h"
 #include "wall_network_support.h"
 

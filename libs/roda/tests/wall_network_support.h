@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "browser/browser.h"
-#include "columns/pole.h"
+#include "roda/browser/browser.h"
+#include "roda/columns/pole.h"
 #include "host/model/object.h"
 #include "roda_test_support.h"
-#include "walls/wall.h"
+#include "roda/walls/wall.h"
 
 namespace roda::testing {
 

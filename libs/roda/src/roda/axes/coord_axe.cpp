@@ -1,0 +1,223 @@
+#include "roda/axes/coord_axe.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "roda/app/dialog_hooks.h"
+#include "roda/app/vore_app.h"
+#include "roda/base/ids.h"
+#include "binding/host_binding.h"
+#include "roda/geometry/plan_lines.h"
+#include "roda/geometry/plan_point.h"
+
+namespace roda {
+namespace {
+
+constexpr int kAxisLine = 3, kMarkerLine = 2;
+constexpr double kMinMarker = 3.0 - kTolerance, kMaxMarker = 6.0 + kTolerance;
+constexpr double kLineGap = 0.001;
+constexpr double kLabelWidthShare = 1.5;
+constexpr int kMarkerAtStart = 0, kMarkerAtEnd = 1, kMarkerBoth = 2, kNoMarkers = 3;
+constexpr int kHotOrigin = 0, kHotAngle = 1, kHotLength = 2, kHotOpening = 3;
+
+// Hint texts of all axes: valid until the next hint.
+char g_hint[256];
+
+bool AtStart(int mode) { return mode == kMarkerAtStart || mode == kMarkerBoth; }
+bool AtEnd(int mode) { return mode == kMarkerAtEnd || mode == kMarkerBoth; }
+
+}  // namespace
+
+bool IsValidMarkerRadius(double r) { return r > kMinMarker && r < kMaxMarker; }
+
+CCoordAxe::CCoordAxe() {
+  command = kCmdAxis;
+  data = std::make_unique<CCoordAxeData>();
+  Declare();
+}
+
+CCoordAxe::CCoordAxe(const CCoordAxeData& record, int cmd) {
+  data = std::make_unique<CCoordAxeData>(record);
+  command = cmd;
+  mode = kModeEdit;
+  Declare();
+  if (params) params->SetProperty(3, std::int32_t{cmd});
+}
+
+bool CCoordAxe::Run(int cmd, int runMode) {
+  const bool read = CDrawElement::Run(cmd, runMode);
+  if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
+  CVoreApp& app = GetVoreApp();
+  if (runMode == kModeNew) Axis().CopyParams(app.axeDefaults);
+  if (!RunDialog()) return false;
+  StartInput();
+  if (runMode == kModeNew) app.axeDefaults.CopyParams(Axis());
+  return true;
+}
+
+bool CCoordAxe::RunDialog() {
+  const auto dialog = Dialogs().axis;
+  return dialog && dialog(Axis(), command == kCmdConcentricAxis, mode == kModeEdit);
+}
+
+bool CCoordAxe::PrepareDraw() {
+  const CCoordAxeData& a = Axis();
+  if (a.label.empty()) return true;
+  markerTextHeight = a.fontSize;
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return true;
+  const dt::reference text = doc->DrawText(0, 0, 0, a.fontSize, 1.0, 0, a.label);
+  markerTextWidth = doc->TextLength(text);
+  doc->DeleteObject(text);
+  return true;
+}
+
+void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
+  const CCoordAxeData& a = Axis();
+  auto& doc = appbase::GetDocument2D();
+  const double s = GetVoreApp().viewScale;
+  doc->DrawCircle(cx, cy, a.markerRadius / s, kMarkerLine);
+  if (a.label.empty()) return;
+  const PlanPoint centre{cx, cy};
+  PlanPoint p{cx - markerTextWidth / (2 * s), cy - markerTextHeight / (2 * s)};
+  p.RotateAbout(centre, -a.angle * kDegree);
+  doc->DrawText(p.x, p.y, -a.angle, markerTextHeight, narrowing, 0, a.label);
+}
+
+void CCoordAxe::DrawBody() {
+  if (!appbase::GetDocument2D()) return;
+  if (command == kCmdConcentricAxis) {
+    DrawConcentric();
+  } else {
+    DrawStraight();
+  }
+}
+
+void CCoordAxe::DrawStraight() {
+  const CCoordAxeData& a = Axis();
+  auto& doc = appbase::GetDocument2D();
+  const double s = GetVoreApp().viewScale;
+  const double L = a.value, r = a.markerRadius, m = r / s;
+  if (a.markerMode == kNoMarkers) {
+    doc->DrawLine(0, 0, L, 0, kAxisLine);
+    return;
+  }
+  const bool valid = IsValidMarkerRadius(r);
+  int markers = a.markerMode;
+  const double start = valid && AtStart(markers) ? m : 0, end = valid && AtEnd(markers) ? m : 0;
+  if (m + kLineGap < L) {
+    doc->DrawLine(start, 0, L - end, 0, kAxisLine);
+  } else {
+    markers = kMarkerAtStart;
+  }
+  double narrowing = 1.0;
+  if (!a.label.empty() && kLabelWidthShare * r < markerTextWidth) {
+    narrowing = kLabelWidthShare * r / markerTextWidth;
+    markerTextWidth = kLabelWidthShare * r;
+  }
+  if (!valid) return;
+  if (AtStart(markers)) DrawMarker(0, 0, narrowing);
+  if (AtEnd(markers)) DrawMarker(L, 0, narrowing);
+}
+
+void CCoordAxe::DrawConcentric() {
+  const CCoordAxeData& a = Axis();
+  auto& doc = appbase::GetDocument2D();
+  const double s = GetVoreApp().viewScale;
+  const double R = a.value, alpha = a.openingAngle, r = a.markerRadius, m = r / s;
+  if (R < m) return;
+  if (a.markerMode == kNoMarkers) {
+    doc->DrawArc(0, 0, R, 0, alpha, 1, kAxisLine);
+    return;
+  }
+  const bool valid = IsValidMarkerRadius(r);
+  const double trim = std::atan(m / R) * kRadian;
+  const double t1 = valid && AtStart(a.markerMode) ? trim : 0, t2 = valid && AtEnd(a.markerMode) ? trim : 0;
+  doc->DrawArc(0, 0, R, t1, alpha - t2, 1, kAxisLine);
+  double narrowing = 1.0;
+  if (!a.label.empty() && kLabelWidthShare * r < markerTextWidth) {
+    narrowing = kLabelWidthShare * r / markerTextWidth;
+    markerTextWidth = kLabelWidthShare * r;
+  }
+  if (!valid) return;
+  if (AtStart(a.markerMode)) DrawMarker(R, 0, narrowing);
+  if (AtEnd(a.markerMode)) DrawMarker(R * std::cos(alpha * kDegree), R * std::sin(alpha * kDegree), narrowing);
+}
+
+bool CCoordAxe::GetHotPoint(HotPointRecord* record, int index) {
+  if (!record) return false;
+  const CCoordAxeData& a = Axis();
+  const double L = a.value, alpha = a.openingAngle * kDegree;
+  static constexpr const char* kNames[] = {"0", "an", "ln", "a"};
+  if (command == kCmdConcentricAxis) {
+    switch (index) {
+      case kHotOrigin: record->x = 0, record->y = 0; break;
+      case kHotAngle: record->x = L, record->y = 0; break;
+      case kHotLength: record->x = L * std::cos(alpha / 2), record->y = L * std::sin(alpha / 2); break;
+      case kHotOpening: record->x = L * std::cos(alpha), record->y = L * std::sin(alpha); break;
+      default: return false;
+    }
+  } else {
+    switch (index) {
+      case kHotOrigin: record->x = 0, record->y = 0; break;
+      case kHotAngle: record->x = L / 2, record->y = 0; break;
+      case kHotLength: record->x = L, record->y = 0; break;
+      default: return false;
+    }
+  }
+  record->name = kNames[index];
+  return true;
+}
+
+bool CCoordAxe::SetHotPoint(const double* point, int index) {
+  auto& doc = appbase::GetDocument2D();
+  double x0 = 0, y0 = 0, a0 = 0;
+  if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
+  const double px = point[0], py = point[1];
+  const double phi = std::fabs(px) < kTolerance ? 90.0 : std::atan(py / px) * kRadian;
+  data->objectRef = 0;
+  group = 0;
+  CCoordAxeData& a = Axis();
+  switch (index) {
+    case kHotOrigin: doc->SetMacroPlacement(0, px, py, 0, 1); return true;
+    case kHotAngle:
+      SetAngle(phi + a0);
+      Draw(true, false, 0);
+      SetAngle(phi);
+      StoreParams(1);
+      return true;
+    case kHotLength: a.value = command == kCmdConcentricAxis ? std::hypot(px, py) : px; break;
+    case kHotOpening:
+      if (command != kCmdConcentricAxis) return true;
+      a.openingAngle = AngleFromTo({1, 0}, {px, py}) * kRadian;
+      break;
+    default: return true;
+  }
+  SetAngle(a0);
+  Draw(true, false, 0);
+  SetAngle(0);
+  StoreParams(1);
+  return true;
+}
+
+bool CCoordAxe::GetHotPointHint(int index, const char** text) {
+  auto& doc = appbase::GetDocument2D();
+  double x0 = 0, y0 = 0, a0 = 0;
+  if (!text || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
+  const CCoordAxeData& a = Axis();
+  switch (index) {
+    case kHotOrigin: std::snprintf(g_hint, sizeof g_hint, "x = %.2f\ny = %.2f", x0, y0); break;
+    case kHotAngle: std::snprintf(g_hint, sizeof g_hint, "an = %.2f", a0); break;
+    case kHotLength: std::snprintf(g_hint, sizeof g_hint, "ln = %.2f", a.value); break;
+    case kHotOpening:
+      if (command != kCmdConcentricAxis) return false;
+      std::snprintf(g_hint, sizeof g_hint, "a = %.2f", a.openingAngle);
+      break;
+    default: return false;
+  }
+  *text = g_hint;
+  return true;
+}
+
+}  // namespace roda

@@ -1,0 +1,85 @@
+#include "roda/dialogs/slot_dialog.h"
+
+#include "roda/base/ids.h"
+#include "roda/base/strings.h"
+#include "roda/elements/draw_element.h"
+#include "roda/geometry/plan_lines.h"
+#include "roda/openings/slot.h"
+#include "ui/combobox.h"
+#include "ui/message_map.h"
+
+namespace roda {
+namespace {
+
+using ui::mfc::Kind;
+constexpr int kSlotDlgRedefine = 1;
+
+ui::mfc::DialogTemplate SlotDialogLayout() {
+  ui::mfc::DialogTemplate t = COpeningDialog::OpeningLayout(kDlgWindow, "Окно", "Марка окна:");
+  t.items.push_back({kChkFlipQuarter, Kind::CheckBox, {460, 130, 500, 160}, "", ui::mfc::kPushLike});
+  t.items.push_back({kCmbGlazing, Kind::ComboDropList, {10, 240, 270, 262}, "", 0});
+  return t;
+}
+
+const ui::TMessageMap<CDialogSlot>& SlotDialogMessages() {
+  static const ui::TMessageMap<CDialogSlot> map{
+      {kCmbGlazing, ui::TNotify::SelChange, &CDialogSlot::OnGlazingChosen},
+  };
+  return map;
+}
+
+}  // namespace
+
+CDialogSlot::CDialogSlot(CSlot& element, bool redefine)
+    : COpeningDialog(SlotDialogLayout(), redefine, kHelpWindow), element_(element) {
+  SlotDialogMessages().Connect(*this);
+}
+
+bool CDialogSlot::OnInitDialog() {
+  COpeningDialog::OnInitDialog();
+  SetButtonIcon(kChkFlipQuarter, kIconFlipQuarter);
+  tooltip_->AddTool(GetDlgItem(kChkFlipQuarter), LibText(kStrFlipWindow));
+  auto* glazings = Item<ui::TComboBox>(kCmbGlazing);
+  for (int id : {kStrOrdinaryGlazing, kStrDoubleGlazing, kStrTripleGlazing}) glazings->Items().Add(LibText(id));
+  glazings->SetItemIndex(glazing >= 0 && glazing < glazings->Items().Count() ? glazing : -1);
+  UpdateData(false);
+  return true;
+}
+
+void CDialogSlot::OnGlazingChosen() { Redraw(); }
+
+bool CDialogSlot::OnCommand(int id) {
+  if (id == kChkFlipQuarter) {
+    Redraw();
+    return true;
+  }
+  return COpeningDialog::OnCommand(id);
+}
+
+void CDialogSlot::DoDataExchange(ui::mfc::CDataExchange& dx) {
+  COpeningDialog::DoDataExchange(dx);
+  ui::mfc::DDX_Check(dx, kChkFlipQuarter, flipped);
+  if (dx.SaveAndValidate()) glazing = Item<ui::TComboBox>(kCmbGlazing)->ItemIndex();
+}
+
+void CDialogSlot::Record(CSlotData& r) const {
+  r.mark = mark;
+  r.anchor = anchor;
+  r.depth = depth;
+  r.width = width;
+  r.quarter1 = quarter1;
+  r.quarter2 = quarter2;
+  r.quarterDepth = quarterDepth;
+  r.flipped = flipped;
+  r.inputType = inputType == kSlotDlgRedefine ? kInputRedefine : inputType;
+  r.value = quarter ? 1.0 : 0.0;
+  r.glazing = glazing + 1;
+}
+
+void CDialogSlot::Preview(std::int32_t window) {
+  CSlotData r;
+  Record(r);
+  element_.DrawPreview(window, r);
+}
+
+}  // namespace roda

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "roda/dialogs/opening_dialog.h"
+#include "roda/elements/wall_records.h"
+
+namespace roda {
+
+class CSlot;
+
+// "Окно": a window's mark, sizes, quarter, anchor, orientation, glazing and input.
+class CDialogSlot final : public COpeningDialog {
+ public:
+  CDialogSlot(CSlot& element, bool redefine);
+
+  int flipped = 0;
+  int glazing = 0;  // list index: the record's glazing - 1
+
+  // The record of the dialog's values, as the window takes them after OK (the mark trimmed there).
+  void Record(CSlotData& r) const;
+  void OnGlazingChosen();
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(int id) override;
+  void DoDataExchange(ui::mfc::CDataExchange& dx) override;
+  void Preview(std::int32_t window) override;
+
+ private:
+  CSlot& element_;
+};
+
+}  // namespace roda

@@ -1,0 +1,15 @@
+#include "roda/elements/redraw_in_place.h"
+
+#include "binding/host_binding.h"
+#include "hostapi/macro_edit.h"
+
+namespace roda {
+
+void ReplaceDrawn(dt::reference made, dt::reference old) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || old == 0 || old == made || !doc->Exists(old)) return;
+  if (made != 0 && doc->Exists(made) && dt::PutInPlaceOf(made, old)) return;
+  doc->DeleteObject(old);
+}
+
+}  // namespace roda

@@ -1,0 +1,192 @@
+#include "roda/grids/coord_mesh.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "roda/app/dialog_hooks.h"
+#include "roda/app/vore_app.h"
+#include "roda/axes/coord_axe.h"
+#include "roda/base/ids.h"
+#include "binding/host_binding.h"
+#include "roda/geometry/plan_lines.h"
+
+namespace roda {
+namespace {
+
+constexpr double kMinExtent = 0.001;
+enum MeshHot { kMeshHot0 = 0, kMeshHot1, kMeshHot2, kMeshHot3, kMeshHot4, kMeshHot5 };
+
+// Hint texts of all grids: valid until the next hint.
+char g_meshHint[256];
+
+}  // namespace
+
+CCoordMesh::CCoordMesh() {
+  command = kCmdGrid;
+  continueInput = false;
+  data = std::make_unique<CCoordMeshData>();
+  Declare();
+}
+
+CCoordMesh::CCoordMesh(const CCoordMeshData& record, int cmd) {
+  data = std::make_unique<CCoordMeshData>(record);
+  command = cmd;
+  mode = kModeEdit;
+  continueInput = false;
+  Declare();
+  if (params) params->SetProperty(3, std::int32_t{cmd});
+}
+
+bool CCoordMesh::Run(int cmd, int runMode) {
+  const bool read = CDrawElement::Run(cmd, runMode);
+  if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
+  CVoreApp& app = GetVoreApp();
+  if (runMode == kModeNew) {
+    Mesh().CopyParams(app.meshDefaults);
+    if (cmd == kCmdConcentricGrid) Mesh().NormaliseConcentric();
+  }
+  if (!RunDialog()) return false;
+  StartInput();
+  if (runMode == kModeNew) app.meshDefaults.CopyParams(Mesh());
+  return true;
+}
+
+bool CCoordMesh::RunDialog() {
+  const auto dialog = Dialogs().mesh;
+  return dialog && dialog(Mesh(), command == kCmdConcentricGrid, mode == kModeEdit);
+}
+
+bool CCoordMesh::PrepareDraw() {
+  CCoordMeshData& g = Mesh();
+  if (g.extent1 < kMinExtent || g.extent2 < kMinExtent) return false;
+  markerTextHeight1 = g.fontSize1;
+  markerTextHeight2 = g.fontSize2;
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return true;
+  for (auto [table, height] : {std::pair{&g.steps2, g.fontSize1}, std::pair{&g.steps1, g.fontSize2}}) {
+    for (CMeshStep& row : *table) {
+      if (row.name.empty()) continue;
+      const dt::reference text = doc->DrawText(0, 0, 0, height, 1.0, 0, row.name);
+      row.labelWidth = doc->TextLength(text);
+      doc->DeleteObject(text);
+    }
+  }
+  return true;
+}
+
+bool CCoordMesh::GetHotPoint(HotPointRecord* record, int index) {
+  if (!record) return false;
+  const CCoordMeshData& g = Mesh();
+  if (command == kCmdConcentricGrid) {
+    static constexpr const char* kNames[] = {"0", "an", "dr", "da", "a"};
+    const double R0 = g.extent1 + g.extent3;
+    // "da" and "a" stand on the last arc: a table of no rows (a stored block) has none.
+    if ((index == kMeshHot3 || index == kMeshHot4) && g.steps1.empty()) return false;
+    const double Rl = g.steps1.empty() ? 0.0 : g.steps1.back().step;
+    switch (index) {
+      case kMeshHot0: record->x = 0, record->y = 0; break;
+      case kMeshHot1: record->x = R0 / 2, record->y = 0; break;
+      case kMeshHot2: record->x = R0, record->y = 0; break;
+      case kMeshHot3:
+        record->x = Rl * std::cos(-g.extent4 * kDegree), record->y = Rl * std::sin(-g.extent4 * kDegree);
+        break;
+      case kMeshHot4:
+        record->x = Rl * std::cos(g.extent2 * kDegree), record->y = Rl * std::sin(g.extent2 * kDegree);
+        break;
+      default: return false;
+    }
+    record->name = kNames[index];
+    return true;
+  }
+  static constexpr const char* kNames[] = {"dx", "x", "dy", "y", "0", "an"};
+  switch (index) {
+    case kMeshHot0: record->x = -g.extent3, record->y = 0; break;
+    case kMeshHot1: record->x = g.extent1, record->y = 0; break;
+    case kMeshHot2: record->x = 0, record->y = -g.extent4; break;
+    case kMeshHot3: record->x = 0, record->y = g.extent2; break;
+    case kMeshHot4: record->x = 0, record->y = 0; break;
+    case kMeshHot5: record->x = g.extent1 / 2, record->y = 0; break;
+    default: return false;
+  }
+  record->name = kNames[index];
+  return true;
+}
+
+bool CCoordMesh::SetHotPoint(const double* point, int index) {
+  auto& doc = appbase::GetDocument2D();
+  double x0 = 0, y0 = 0, a0 = 0;
+  if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
+  const double px = point[0], py = point[1];
+  const double phi = std::fabs(px) < kTolerance ? 90.0 : std::atan(py / px) * kRadian;
+  data->objectRef = 0;
+  group = 0;
+  CCoordMeshData& g = Mesh();
+  const bool concentric = command == kCmdConcentricGrid;
+  const int move = concentric ? kMeshHot0 : kMeshHot4, turn = concentric ? kMeshHot1 : kMeshHot5;
+  if (index == move) {
+    doc->SetMacroPlacement(0, px, py, 0, 1);
+    return true;
+  }
+  if (index == turn) {
+    SetAngle(phi + a0);
+    Draw(true, false, 0);
+    SetAngle(phi);
+    StoreParams(1);
+    return true;
+  }
+  if (concentric) {
+    switch (index) {
+      case kMeshHot2: g.extent3 = px - g.extent1; break;
+      case kMeshHot3: g.extent4 = AngleFromTo({1, 0}, {px, -py}) * kRadian; break;
+      case kMeshHot4: g.extent2 = AngleFromTo({1, 0}, {px, py}) * kRadian; break;
+      default: return true;
+    }
+  } else {
+    switch (index) {
+      case kMeshHot0: g.extent3 = std::fabs(px); break;
+      case kMeshHot1: g.extent1 = px; break;
+      case kMeshHot2: g.extent4 = std::fabs(py); break;
+      case kMeshHot3: g.extent2 = py; break;
+      default: return true;
+    }
+  }
+  SetAngle(a0);
+  Draw(true, false, 0);
+  SetAngle(0);
+  StoreParams(1);
+  return true;
+}
+
+bool CCoordMesh::GetHotPointHint(int index, const char** text) {
+  auto& doc = appbase::GetDocument2D();
+  double x0 = 0, y0 = 0, a0 = 0;
+  if (!text || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
+  const CCoordMeshData& g = Mesh();
+  const bool concentric = command == kCmdConcentricGrid;
+  const int move = concentric ? kMeshHot0 : kMeshHot4, turn = concentric ? kMeshHot1 : kMeshHot5;
+  if (index == move) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "x = %.2f\ny = %.2f", x0, y0);
+  } else if (index == turn) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "an = %.2f", a0);
+  } else if (concentric && index == kMeshHot2) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "dr = %.2f", g.extent3);
+  } else if (concentric && index == kMeshHot3) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "da = %.2f", g.extent4);
+  } else if (concentric && index == kMeshHot4) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "a = %.2f", g.extent2);
+  } else if (!concentric && index == kMeshHot0) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "dx = %.2f", g.extent3);
+  } else if (!concentric && index == kMeshHot1) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "L = %.2f", g.extent1);
+  } else if (!concentric && index == kMeshHot2) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "dy = %.2f", g.extent4);
+  } else if (!concentric && index == kMeshHot3) {
+    std::snprintf(g_meshHint, sizeof g_meshHint, "L = %.2f", g.extent2);
+  } else {
+    return false;
+  }
+  *text = g_meshHint;
+  return true;
+}
+
+}  // namespace roda

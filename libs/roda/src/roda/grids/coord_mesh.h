@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "roda/elements/axis_records.h"
+#include "roda/elements/draw_element.h"
+#include "roda/geometry/plan_point.h"
+
+namespace roda {
+
+// An axis grid as one macro object: straight (command 5: horizontal longitudinal and vertical
+// transverse axes) or concentric (command 6: radial axes and arcs about the placement point). Marker
+// sizes are paper millimetres, divided by the view scale; markers that would overlap are moved apart
+// and joined to their axes by leaders.
+class CCoordMesh final : public CDrawElement {
+ public:
+  CCoordMesh();
+  // From a record, as the rebuild redraws stored grids.
+  CCoordMesh(const CCoordMeshData& record, int cmd);
+
+  bool Run(int cmd, int runMode) override;
+  bool GetHotPoint(HotPointRecord* record, int index) override;
+  bool SetHotPoint(const double* point, int index) override;
+  bool GetHotPointHint(int index, const char** text) override;
+  bool PrepareDraw() override;
+  void DrawBody() override;
+
+  CCoordMeshData& Mesh() { return static_cast<CCoordMeshData&>(*data); }
+  // The dialog step; false when cancelled.
+  bool RunDialog();
+
+  double markerTextHeight1 = 0.0;
+  double markerTextHeight2 = 0.0;
+
+ private:
+  // One group of axes as the drawing sees it.
+  struct Group {
+    std::vector<CMeshStep>* steps;
+    double radius;  // paper mm
+    int mode;
+    double textHeight;
+  };
+  Group Longitudinal();
+  Group Transverse();
+  void DrawStraight(const Group& group, bool longitudinal);
+  void DrawRadial(const Group& group);
+  void DrawArcs(const Group& group);
+  // The row's narrowing of its name; a narrowed name's width becomes the width it is drawn at.
+  static double Narrowing(CMeshStep& row, double radius);
+  void DrawMarker(const PlanPoint& centre, const CMeshStep& row, const Group& group, double narrowing,
+                  const PlanPoint* leaderFrom);
+};
+
+// The shifts that keep neighbouring markers at least `need` apart: q[i] = max(step[i], q[i-1] + need),
+// shift[i] = q[i] - step[i], from row `first` on (earlier rows keep 0).
+std::vector<double> MarkerShifts(const std::vector<CMeshStep>& steps, double need, std::size_t first);
+
+}  // namespace roda

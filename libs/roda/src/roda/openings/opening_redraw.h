@@ -1,0 +1,13 @@
+#pragma once
+
+#include "roda/elements/wall_records.h"
+#include "hostapi/types.h"
+
+namespace roda {
+
+// The rebuild's redrawing of an opening fitted to wall `wall` of its list: a new object drawn and
+// stored from the record; its reference.
+dt::reference RedrawOpening(const CSlotData& record, int wall);
+dt::reference RedrawOpening(const CDoorData& record, int wall);
+
+}  // namespace roda

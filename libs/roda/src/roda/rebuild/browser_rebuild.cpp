@@ -1,0 +1,30 @@
+// The controller's rebuild: command 1 with its dialog, and the rebuild every placing may ask for.
+#include "roda/app/vore_app.h"
+#include "roda/app/dialog_hooks.h"
+#include "roda/browser/browser.h"
+#include "roda/rebuild/wall_network.h"
+
+namespace roda {
+
+WallNetwork& CBrowser::Network() {
+  if (!network_) network_ = std::make_unique<WallNetwork>(*this);
+  return *network_;
+}
+
+void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
+                            bool whole, dt::reference placed) {
+  Network().RebuildWalls(wallDraw, wallBaseLine, wallThick, columnHatched, columnThick, whole, placed);
+}
+
+bool CBrowser::Rebuild() {
+  const auto dialog = Dialogs().rebuild;
+  RebuildChoice apply;
+  if (!dialog || !dialog(GetVoreApp().rebuildSettings, apply)) return false;
+  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
+               apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
+  RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);
+  return true;
+}
+
+}  // namespace roda

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <string>
+#include <vector>
+
+#include "roda/elements/draw_element.h"
+#include "roda/elements/stair_room_records.h"
+#include "roda/rooms/room_specifications.h"
+
+namespace roda {
+
+class RoomWindow;
+
+// The colour of the fill made for a room without its own hatch (red 100, green 100, blue 255).
+inline constexpr std::int32_t kRoomFillColour = 16737380;
+inline constexpr int kRoomHotPoints = 3;
+// The style library of the room specification objects.
+inline constexpr const char* kRoomSpecLibrary = "SYMDOC_GR.LYT";
+
+// What the area of a room's point measured.
+struct RoomArea {
+  bool ok = false;
+  double area = 0.0;  // square metres
+  std::int32_t fillColor = 0;
+};
+
+// The room command (12): the modeless room dialog over the host's loop, and the room operations it
+// drives. The element's record is the room being drawn.
+class CRoom final : public CDrawElement {
+ public:
+  CRoom();
+  ~CRoom() override;
+
+  bool Run(int cmd, int runMode) override;
+  void DrawBody() override;
+  int EndEdit(int value, void* pointer) override;
+  bool GetHotPoint(HotPointRecord* record, int index) override;
+  bool SetHotPoint(const double* point, int index) override;
+  bool GetHotPointHint(int index, const char** text) override;
+
+  CRoomData& Room() { return static_cast<CRoomData&>(*data); }
+
+  // Every room of the document into `rooms` (both block layouts), each re-measured at its point.
+  void CollectRooms();
+  // The hatch or fill at the point, else a new fill of the closed contour round it (kept in tempFills).
+  RoomArea ComputeArea(double x, double y, bool show);
+  // roomKey -> object of every room of the current layout.
+  void MapRoomObjects(std::map<std::int32_t, dt::reference>& map);
+  dt::reference FindRoomObject(std::int32_t key);
+  // The element's record as a specification object of the style with these columns.
+  void ExportRoomSpec(int style, int section, int subsection, const std::vector<int>& kinds);
+  // A key no room of the document has: the clock's seconds, raised past the largest key in use.
+  std::int32_t NewRoomKey();
+  // Deletes the fills ComputeArea made that still exist.
+  void DeleteTempFills();
+  // Deletes the room object and draws the record as a new one, its parameters stored.
+  void Redraw(CRoomData& record);
+
+  RoomWindow* dialog = nullptr;
+  std::vector<CRoomData> rooms;
+  std::vector<bool> areaChanged;
+  std::vector<dt::reference> tempFills;
+
+ private:
+  std::unique_ptr<RoomWindow> ownedDialog_;
+  // Whether the object is a room of one of the two layouts, read into the record.
+  bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);
+  // Every macro of the document, gathered before the first visit (a visit may store or delete).
+  void ForEachRoomObject(const std::function<bool(dt::reference)>& visit);
+  // Every room object with its key (until `visit` answers false); a room read before is not read
+  // again while its object stands: its key changes only by this library's own writes.
+  void ForEachRoomKey(bool currentLayoutOnly, const std::function<bool(dt::reference, std::int32_t)>& visit);
+  struct KnownRoom {
+    int size = 0;
+    std::int32_t key = 0;
+  };
+  std::unordered_map<dt::reference, KnownRoom> knownRooms_;
+};
+
+}  // namespace roda

@@ -1,0 +1,19 @@
+#include "roda/styles/hatching.h"
+
+#include "binding/host_binding.h"
+#include "roda/styles/style_records.h"
+
+namespace roda {
+
+bool StartHatch(std::int32_t code, double angle, double step) {
+  auto& doc = appbase::GetDocument2D();
+  if (code == kHatchNone || code < 0 || !doc) return false;
+  if (code < kHatchNone) return doc->BeginHatch(code, angle, step, 0, 0, 0);
+  return doc->BeginColourFill(code - kHatchFill);
+}
+
+void EndHatch() {
+  if (const auto& doc = appbase::GetDocument2D()) doc->EndText();
+}
+
+}  // namespace roda

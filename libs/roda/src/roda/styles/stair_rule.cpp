@@ -1,0 +1,444 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "roda/base/ids.h"
+#include "roda/base/strings.h"
+#include "binding/lib_messages.h"
+#include "roda/styles/style_records.h"
+
+namespace roda {
+namespace {
+
+constexpr int kStrRange = 61722, kStrPace = 61725, kStrRefused = 61728, kStrTread = 61729, kStrSteps = 61730;
+constexpr int kStrRiseHeight = 61733, kStrRiseLength = 61734, kStrRiser = 74;
+constexpr int kMiddleTarget = 1;
+
+bool Locked(const char* key) { return StairLocks()[key] != 0; }
+
+std::string ReplaceFirst(std::string text, const std::string& mark, const std::string& by) {
+  if (const auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), by);
+  return text;
+}
+
+void Warn(const std::string& text) { appbase::WarnBox(0, text, kStrLibraryName); }
+
+// The range message; always false.
+bool Range(bool show, int what, double low, double high) {
+  if (show) {
+    std::string text = ReplaceFirst(LibText(kStrRange), "%s", LibText(what));
+    text = ReplaceFirst(text, "%i", std::to_string(static_cast<long long>(low)));
+    Warn(ReplaceFirst(text, "%i", std::to_string(static_cast<long long>(high))));
+  }
+  return false;
+}
+
+int RoundHalfDown(double x) {
+  const double t = std::trunc(std::clamp(x, -1e6, 1e6));
+  return static_cast<int>(x - t > 0.5 ? t + 1 : t);
+}
+
+int DecimalOrder(double x) {
+  if (!(x > 1.0)) return 0;
+  long long n = static_cast<long long>(std::trunc(std::min(x, 1e18)));
+  int order = 0;
+  while (n > 1) {
+    n /= 10;
+    ++order;
+  }
+  return order;
+}
+
+// A quotient by a step count that may be 0 (a failed rounding), kept finite.
+double Per(double value, int n) { return n != 0 ? value / n : std::numeric_limits<double>::max(); }
+
+// A step count from a quotient, bounded so that a degenerate one cannot overflow.
+int TruncSteps(double x) {
+  constexpr double kBound = 1e6;
+  return static_cast<int>(std::trunc(std::clamp(x, -kBound, kBound)));
+}
+
+// Puts the style back unless the operation committed.
+class Undo {
+ public:
+  explicit Undo(CLadderStyle& style) : style_(style), before_(style) {}
+  ~Undo() {
+    if (!kept_) style_ = before_;
+  }
+  bool Keep() {
+    kept_ = true;
+    return true;
+  }
+  const CLadderStyle& Before() const { return before_; }
+
+ private:
+  CLadderStyle& style_;
+  const CLadderStyle before_;
+  bool kept_ = false;
+};
+
+}  // namespace
+
+std::map<std::string, std::int32_t>& StairLocks() {
+  static std::map<std::string, std::int32_t> locks;
+  return locks;
+}
+
+namespace {
+
+bool Refuse(bool show, int what) {
+  if (show) Warn(ReplaceFirst(LibText(kStrRefused), "%s", LibText(what)));
+  return false;
+}
+
+}  // namespace
+
+bool CLadderStyle::AdjustToPace(double& h, double& s, bool adjustTread, bool show) const {
+  double c = adjustTread ? s : h;
+  const double d = 2.0 * h + s < ruleMin ? 1.0 : -1.0;
+  for (;;) {
+    c += d;
+    if (adjustTread ? !IsTreadValid(c) : !IsRiserValid(c)) return Range(show, kStrPace, ruleMin, ruleMax);
+    const double pace = adjustTread ? c + 2.0 * h : s + 2.0 * c;
+    if (ruleMin <= pace && pace <= ruleMax) break;
+  }
+  (adjustTread ? s : h) = c;
+  return true;
+}
+
+bool CLadderStyle::SearchStepCount(int& n, double& h, double& s, bool recomputeTread, bool show) const {
+  const int d = 2.0 * h + s < ruleMin ? -1 : 1;
+  for (int k = n;;) {
+    k += d;
+    if (!IsStepCountValid(k)) return Range(show, kStrSteps, kMinSteps, kMaxSteps);
+    const double c = recomputeTread ? run / k : rise / k;
+    if (recomputeTread ? !IsTreadValid(c) : !IsRiserValid(c)) break;
+    const double pace = recomputeTread ? c + 2.0 * h : 2.0 * c + s;
+    if (ruleMin <= pace && pace <= ruleMax) {
+      n = k;
+      (recomputeTread ? s : h) = c;
+      return true;
+    }
+  }
+  return Range(show, kStrPace, ruleMin, ruleMax);
+}
+
+bool CLadderStyle::SetRiser(double hn, bool show) {
+  if (Locked("Hom") && Locked("N")) return Refuse(show, kStrRiseHeight);
+  Undo undo(*this);
+  int n1 = stepCount;
+  double h = hn, s = Per(run, stepCount);
+  if (Locked("S") && !IsPaceValid(hn, s)) return Range(show, kStrPace, ruleMin, ruleMax);
+  if (!IsRiserValid(hn)) return Range(show, kStrRiser, kMinRiser, (ruleMax - kRuleMargin) / 2.0);
+  if (Locked("N") || (Locked("S") && Locked("Lom"))) {
+    if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+    if (!IsPaceValid(h, s)) {
+      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+      if (!AdjustToPace(h, s, true, show)) return false;
+    }
+  } else {
+    n1 = Locked("S") && !Locked("Hom") ? RoundHalfDown(run / s) : RoundHalfDown(rise / hn);
+    if (Locked("Hom")) h = Per(rise, n1);
+    if (!IsStepCountValid(n1)) {
+      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+      n1 = n1 < kMinSteps ? kMinSteps : kMaxSteps;
+    }
+    if (Locked("S")) {
+      run = n1 * s;
+    } else {
+      s = run / n1;
+    }
+    if (!IsPaceValid(hn, s)) {
+      s = run / n1;
+      if (Locked("Hom")) {
+        if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+        if (!AdjustToPace(h, s, true, show)) return false;
+      } else {
+        if (Locked("S")) return Refuse(show, kStrTread);
+        if (!IsPaceValid(h, s)) {
+          const bool below = 2.0 * h + s < ruleMin;
+          if (!Locked("Lom")) {
+            s = (below ? ruleMin : ruleMax) - 2.0 * h;
+          } else if (StepCount(rise, run, kMiddleTarget) == 0) {
+            return false;
+          }
+          n1 = TruncSteps(run / s);
+          rise = n1 * h;
+          if (!Locked("Lom")) run = n1 * s;
+        }
+        --n1;
+        if (!SearchStepCount(n1, h, s, true, show)) return false;
+      }
+    }
+  }
+  stepCount = n1;
+  rise = n1 * h;
+  run = n1 * s;
+  return undo.Keep();
+}
+
+bool CLadderStyle::SetTread(double sn, bool show) {
+  if (Locked("Lom") && Locked("N")) return Refuse(show, kStrRiseLength);
+  Undo undo(*this);
+  int n1 = stepCount;
+  double s = sn, h = Per(rise, stepCount);
+  if (Locked("H") && !IsPaceValid(h, sn)) return Range(show, kStrPace, ruleMin, ruleMax);
+  if (!IsTreadValid(sn)) return Range(show, kStrTread, kMinTread, ruleMax - kRuleMargin);
+  if (Locked("N") || (Locked("H") && Locked("Hom"))) {
+    if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+    if (!IsPaceValid(h, s)) {
+      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+      if (!AdjustToPace(h, s, false, show)) return false;
+    }
+  } else {
+    n1 = Locked("H") && !Locked("Lom") ? RoundHalfDown(rise / h) : RoundHalfDown(run / sn);
+    if (Locked("Lom")) s = Per(run, n1);
+    if (!IsStepCountValid(n1)) {
+      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+      n1 = n1 < kMinSteps ? kMinSteps : kMaxSteps;
+    }
+    if (Locked("H")) {
+      rise = n1 * h;
+    } else {
+      h = rise / n1;
+    }
+    if (!IsPaceValid(h, sn)) {
+      h = rise / n1;
+      if (Locked("Lom")) {
+        if (Locked("Hom")) return Refuse(show, kStrRiseLength);
+        if (!AdjustToPace(h, s, false, show)) return false;
+      } else {
+        if (Locked("H")) return Refuse(show, kStrRiser);
+        if (!IsPaceValid(h, s)) {
+          const bool below = 2.0 * h + s < ruleMin;
+          if (!Locked("Hom")) {
+            h = ((below ? ruleMin : ruleMax) - s) / 2.0;
+          } else if (StepCount(rise, run, kMiddleTarget) == 0) {
+            return false;
+          }
+          n1 = TruncSteps(rise / h);
+          run = n1 * s;
+          if (!Locked("Hom")) rise = n1 * h;
+        }
+        --n1;
+        if (!SearchStepCount(n1, h, s, false, show)) return false;
+      }
+    }
+  }
+  stepCount = n1;
+  rise = n1 * h;
+  run = n1 * s;
+  return undo.Keep();
+}
+
+namespace {
+
+// The best of the candidates a search tries: the first of equally near ones.
+struct Candidate {
+  double distance = std::numeric_limits<double>::infinity();
+  bool found = false;
+  int n = 0;
+  double rise = 0, run = 0;
+  void Offer(double d, const CLadderStyle& s) {
+    if (d >= distance) return;
+    distance = d;
+    found = true;
+    n = s.stepCount;
+    rise = s.rise;
+    run = s.run;
+  }
+};
+
+double Slope(const CLadderStyle& s, bool heightOverLength) {
+  return heightOverLength ? DecimalOrder(s.rise) * s.rise / s.run : DecimalOrder(s.run) * s.run / s.rise;
+}
+
+bool PaceOfFlight(const CLadderStyle& s) {
+  const double pace = (s.run + 2.0 * s.rise) / s.stepCount;
+  return s.ruleMin <= pace && pace <= s.ruleMax;
+}
+
+}  // namespace
+
+bool CLadderStyle::SetRiseHeight(double hrn, bool show) {
+  if ((Locked("H") && Locked("N")) || (Locked("S") && Locked("H"))) return Refuse(show, kStrRiser);
+  Undo undo(*this);
+  const double hr0 = rise, lr0 = run;
+  const int n0 = stepCount;
+  const double s0 = Per(lr0, n0), h0 = Per(hr0, n0);
+  rise = hrn;
+  const double target = DecimalOrder(hrn) * hrn / lr0;
+  auto distance = [&] { return std::abs(Slope(*this, true) - target); };
+  if (Locked("N") || (Locked("Lom") && Locked("S"))) {
+    const double hn = Per(rise, stepCount);
+    if (!IsRiserValid(hn)) return Refuse(show, kStrSteps);
+    if (Locked("S") && !IsPaceValid(hn, s0)) return Refuse(show, kStrTread);
+    Candidate best;
+    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
+      if (!SetTread(c, false)) continue;
+      best.Offer(distance(), *this);
+      run = lr0;
+    }
+    if (best.found) {
+      run = best.run;
+      return undo.Keep();
+    }
+    return false;
+  }
+  int n1 = n0;
+  double hq = hrn;
+  if (Locked("H")) {
+    n1 = TruncSteps(std::round(hrn / h0));
+    stepCount = n1;
+    rise = n1 * h0;
+    hq = rise;
+  }
+  Candidate best;
+  if (Locked("S")) {
+    run = stepCount * s0;
+    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
+      if (!SetRiser(c, false)) continue;
+      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
+      run = lr0;
+      rise = hrn;
+      stepCount = n0;
+    }
+  } else {
+    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
+      if (!SetTread(c, false)) continue;
+      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
+      run = lr0;
+      rise = hq;
+      stepCount = n1;
+    }
+  }
+  if (!best.found) return false;
+  stepCount = best.n;
+  run = best.run;
+  rise = best.rise;
+  return undo.Keep();
+}
+
+bool CLadderStyle::SetRiseLength(double lrn, bool show) {
+  if ((Locked("S") && Locked("N")) || (Locked("H") && Locked("S"))) return Refuse(show, kStrTread);
+  Undo undo(*this);
+  const double hr0 = rise, lr0 = run;
+  const int n0 = stepCount;
+  const double s0 = Per(lr0, n0), h0 = Per(hr0, n0);
+  run = lrn;
+  const double target = DecimalOrder(lrn) * lrn / hr0;
+  auto distance = [&] { return std::abs(Slope(*this, false) - target); };
+  if (Locked("N") || (Locked("Hom") && Locked("H"))) {
+    const double sn = Per(run, stepCount);
+    if (!IsTreadValid(sn)) return Refuse(show, kStrSteps);
+    if (Locked("H") && !IsPaceValid(h0, sn)) return Refuse(show, kStrRiser);
+    Candidate best;
+    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
+      if (!SetRiser(c, false)) continue;
+      best.Offer(distance(), *this);
+      rise = hr0;
+    }
+    if (best.found) {
+      rise = best.rise;
+      return undo.Keep();
+    }
+    return false;
+  }
+  int n1 = n0;
+  double lq = lrn;
+  if (Locked("S")) {
+    n1 = TruncSteps(std::round(lrn / s0));
+    stepCount = n1;
+    run = n1 * s0;
+    lq = run;
+  }
+  Candidate best;
+  if (Locked("H")) {
+    rise = stepCount * h0;
+    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
+      if (!SetTread(c, false)) continue;
+      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
+      rise = hr0;
+      run = lrn;
+      stepCount = n0;
+    }
+  } else {
+    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
+      if (!SetRiser(c, false)) continue;
+      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
+      rise = hr0;
+      run = lq;
+      stepCount = n1;
+    }
+  }
+  if (!best.found) return false;
+  stepCount = best.n;
+  run = best.run;
+  rise = best.rise;
+  return undo.Keep();
+}
+
+bool CLadderStyle::SetStepCount(int nn, bool show) {
+  if (!IsStepCountValid(nn)) return Range(show, kStrSteps, kMinSteps, kMaxSteps);
+  Undo undo(*this);
+  const double hr0 = rise, lr0 = run;
+  const double s0 = Per(lr0, stepCount), h0 = Per(hr0, stepCount);
+  stepCount = nn;
+  const double target = DecimalOrder(hr0) * hr0 / lr0;
+  auto distance = [&] { return std::abs(Slope(*this, true) - target); };
+  auto paceFits = [&] { return IsPaceValid(rise / nn, run / nn); };
+  if (Locked("Lom")) {
+    if (!IsTreadValid(run / nn)) return Refuse(show, kStrRiseLength);
+    if (Locked("H")) {
+      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+      if (!paceFits()) return Refuse(show, kStrRiser);
+      rise = nn * h0;
+      return undo.Keep();
+    }
+  } else {
+    run = nn * s0;
+  }
+  if (Locked("Hom")) {
+    if (!IsRiserValid(rise / nn)) return Refuse(show, kStrRiseHeight);
+    if (Locked("S")) {
+      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+      if (!paceFits()) return Refuse(show, kStrTread);
+      run = nn * s0;
+      return undo.Keep();
+    }
+  } else {
+    rise = nn * h0;
+  }
+  const double hc = rise, lc = run;
+  Candidate best;
+  if (!Locked("S")) {
+    if (ruleMax - kRuleMargin <= kMinTread) return false;
+    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
+      if (!SetTread(c, false)) continue;
+      best.Offer(distance(), *this);
+      rise = hc;
+      run = lc;
+    }
+  } else if (Locked("H")) {
+    if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+    if (Locked("Lom")) return Refuse(show, kStrRiseLength);
+    run = nn * s0;
+    rise = nn * h0;
+    return undo.Keep();
+  } else {
+    if ((ruleMax - kRuleMargin) / 2.0 <= kMinRiser) return false;
+    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
+      if (!SetRiser(c, false)) continue;
+      best.Offer(distance(), *this);
+      rise = hc;
+      run = lc;
+    }
+  }
+  if (!best.found) return false;
+  rise = best.rise;
+  run = best.run;
+  return undo.Keep();
+}
+
+}  // namespace roda
