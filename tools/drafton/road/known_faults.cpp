@@ -66,7 +66,6 @@ constexpr Fault kKnownFaults[] = {
     {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
-    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change (the grille placed its cut-in with the mass of its sheet; the cut-in's form takes its catalogue row's)"},
 };
 
 struct ShapedCopy {
