@@ -6,6 +6,7 @@
 #include "elements/const_rect.h"
 #include "elements/element_types.h"
 #include "fittingdlg/damper_dlg.h"
+#include "base/doc_kind.h"
 #include "fittingdlg/insert_dlg.h"
 #include "fittingdlg/show_dialogs.h"
 
@@ -182,6 +183,36 @@ TEST_F(CatalogueDialogs, ARectangularInsertWithTheBreakBoxGoesIntoADrawnDuct) {
   // The insert of 150 starts at the pick: 300 of the duct before it, 550 after it.
   EXPECT_EQ(duct_pieces::DuctLengths(vent::types::kRectDuct), (std::vector<double>{300, 550}));
   EXPECT_EQ(duct_pieces::DuctLengths(vent::types::kFlexRect).size(), 1u);
+}
+
+// A placed insert opens view-only; on a model OK still confirms it as it stands, on a plan or a
+// scheme only Cancel closes it.
+TEST_F(CatalogueDialogs, AViewOnlyInsertKeepsOkOnAModelOnly) {
+  Table(17, "\"ВГ-4\"  200  150  4  1.5  0\r\n");
+  Table(16, "\"ВП-2.5\"  175  150  150  2.5  1.8  0\r\n");
+  ASSERT_TRUE(vent::CreateDocKindAttr(dt::ActiveDocument(), vent::Frame::Instance().Dic()));
+  vent::CElemData round = vent::EmptyElemData();
+  round.variant = 400;
+  round.conn1.width = round.conn2.width = 200;
+  vent::CElemData rect = vent::EmptyElemData();
+  rect.variant = 250;
+  rect.conn1.width = rect.conn2.width = 175;
+  rect.conn1.height = rect.conn2.height = 150;
+  for (const int kind : {vent::kModel, vent::kPlan, vent::kScheme}) {
+    vent::DocKindRow row{};
+    row.kind = kind;
+    vent::DocKindAttr(row, false, vent::Frame::Instance().Dic());
+    Steps(R"([{"click": "pButtonCancel"}, {"click": "pButtonCancel"}])");
+    {
+      TInsertCirDlg dialog(&ui::Application(), 10, &round);
+      dialog.ShowModal();
+      EXPECT_EQ(dialog.pButtonOk->Enabled(), kind == vent::kModel) << "round, document kind " << kind;
+      EXPECT_FALSE(dialog.pComboBoxS1->Enabled()) << "round, document kind " << kind;
+    }
+    TInsertRectDlg dialog(&ui::Application(), 10, &rect);
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.pButtonOk->Enabled(), kind == vent::kModel) << "rectangular, document kind " << kind;
+  }
 }
 
 TEST_F(CatalogueDialogs, AnEmptyInsertTableChangesNothing) {

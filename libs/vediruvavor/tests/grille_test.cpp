@@ -7,6 +7,8 @@
 #include "equipment/grille_dlg.h"
 #include "elements/const_cir.h"
 #include "elements/const_rect.h"
+#include "elements/cut_ins.h"
+#include "fittingdlg/cut_in_dlgs.h"
 #include "hostapi/objects.h"
 
 namespace {
@@ -82,10 +84,14 @@ class GrilleTest : public FittingFixture {
   }
   // A 300 x 200 grille on a cut-in (branch length 210) over a drawn 500 x 300 duct from (0, 0)
   // to (1000, 0) at height 0.
-  void OnCutInOverDuct(CReshetka& grille) {
+  // The duct's material, sheet and density go into the cut-in cut into it.
+  void OnCutInOverDuct(CReshetka& grille, std::int32_t material = 0, float thickness = 0, float density = 0) {
     // Cut-in rows: designation column unread, S, H, D, R, L, Isp, Mk, t, m, p.
     Table(18, "\"a\" 300 200 0 50 210 0 1 0.7 1.3 0\r\n");
     vent::CElemData duct = vent::EmptyElemData();
+    duct.materialIndex = material;
+    duct.thickness = thickness;
+    duct.density = density;
     duct.conn1.width = duct.conn2.width = 500;
     duct.conn1.height = duct.conn2.height = 300;
     duct.length = 1000;
@@ -443,6 +449,29 @@ TEST_F(GrilleTest, OnACutInTheCutInGoesIntoTheDuctAndTheGrilleOnItsBranch) {
   ASSERT_TRUE(back.ReadStored(grille.placedObject));
   EXPECT_FALSE(back.OnCutIn());
   EXPECT_FALSE(back.OnChamber());
+}
+
+TEST_F(GrilleTest, OnACutInTheCutInWeighsWhatItsFormGivesIt) {
+  // The catalogue row (steel of 7.85, 0.7 mm, 1.3 kg) scaled to the sheet of the duct the cut-in is
+  // cut into: aluminium of 2.7, 1 mm. Its form, opened on the placed cut-in and closed with OK, must
+  // give the same mass.
+  CReshetka grille;
+  ASSERT_NO_FATAL_FAILURE(OnCutInOverDuct(grille, 3, 1.0f, 2.7f));
+  grille.cursorX = 500, grille.cursorY = 200;
+  ASSERT_TRUE(grille.Place());
+  vent::CutInBlock stored{};
+  ASSERT_EQ(dt::GetMacroParam(grille.cutIn->placedObject, &stored, sizeof stored), static_cast<int>(sizeof stored));
+  const double expected = 1.3 * 1.0 / 0.7 * 2.7 / 7.85;
+  EXPECT_NEAR(stored.macro.massPerMetre, expected, 1e-4);
+  vent::CCutRect back;
+  ASSERT_TRUE(back.ReadStored(grille.cutIn->placedObject));
+  std::vector<vent::fit::Cs3dL> lengths;
+  Steps(R"([{"form": "TCutRectDlg"}, {"click": "pButtonOk"}])");
+  ASSERT_TRUE(vent::fit::ShowCutInDlg(18, 1, back.data, lengths));
+  EXPECT_TRUE(Failure().empty()) << Failure();
+  vent::CElemData edited = back.data;
+  back.AreaAndMass(edited);
+  EXPECT_NEAR(edited.massPerMetre, expected, 1e-4) << "the form's mass";
 }
 
 TEST_F(GrilleTest, OnACutInTheGrilleTakesItsAxisFromTheBranch) {

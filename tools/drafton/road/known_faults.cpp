@@ -23,14 +23,12 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     {"", "Utilnet", 8, "asks where the element goes: request placement \"Элемент\""},
     {"valvia-12-6-spc-objects", "Valvia", 6, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"valvia-12-6-spc-objects", "Valvia", 12, "asks for a point: request cursor \"Укажите точку на детали\""},
-    // The project examples' element forms keep OK disabled on an edit (TConRectDlg, TThreeRectDlg,
-    // TShiftRectDlg, TCutRectDlg, TReshetkaDlg, TVentCnlDlg).
-    {"vediruvavor-107-scheme", "Vediruvavor", 0, "OK is disabled in the element's form"},
-    {"vediruvavor-108-floor-plans", "Vediruvavor", 0, "OK is disabled in the element's form"},
-    {"vediruvavor-111-designations", "Vediruvavor", 0, "OK is disabled in the element's form"},
-    {"vediruvavor-112-height-marks", "Vediruvavor", 0, "OK is disabled in the element's form"},
-    {"", "Vediruvavor", 16, "OK is disabled in the insert's form (TInsertRectDlg)"},
-    {"", "Vediruvavor", 17, "OK is disabled in the insert's form (TInsertCirDlg)"},
+    // These examples save a floor plan or an axonometric scheme, where an element's form (TConRectDlg,
+    // TThreeRectDlg, TShiftRectDlg, TCutRectDlg, TReshetkaDlg, TVentCnlDlg) only shows the element.
+    {"vediruvavor-107-scheme", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-108-floor-plans", "Vediruvavor", 0, "on a plan the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-111-designations", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-112-height-marks", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"", "Ziru", 20, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"ziru-21-elliptic-head", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"", "Ziru", 34, "asks for a point: request cursor \"Укажите точку на детали\""},
@@ -65,8 +63,9 @@ constexpr Fault kKnownFaults[] = {
     // the window's wall, and the copy's edit rightly cuts that wall again for it.
     {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
+    // Not a fault of the reading: a distributor read back is a plain one (its chamber is an element of
+    // its own), so the diffuser's first drawing after it shows the neck circle its chamber hid.
     {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
-    {"vediruvavor-21-grille", "edit", "macro 3: the stored parameters change (the grille placed its cut-in with the mass of its sheet; the cut-in's form takes its catalogue row's)"},
 };
 
 struct ShapedCopy {

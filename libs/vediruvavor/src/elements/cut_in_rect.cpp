@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "base/catalog_rows.h"
 #include "base/catalog_table.h"
@@ -12,6 +14,7 @@
 #include "elements/cut_ins.h"
 #include "elements/element_types.h"
 #include "base/frame.h"
+#include "base/material_density.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "base/object_attr.h"
@@ -42,6 +45,17 @@ bool CutAxial(double angle) {
   for (double a : {0.0, 90.0, 180.0, 270.0, 360.0})
     if (std::fabs(angle - a) <= kCutInSame) return true;
   return false;
+}
+
+// A catalogue row's values in a block: its material, sheet, mass and price, and the density of its
+// material, which scales the row's mass to the sheet the cut-in is made of.
+void StoreCutInRow(CElemData& block, const std::string& mk, double t, double m, double p) {
+  block.rowCode = static_cast<std::int16_t>(std::atoi(mk.c_str()));
+  block.rowT = static_cast<float>(t);
+  block.rowM = static_cast<float>(m);
+  block.rowP = static_cast<float>(p);
+  block.hasRowMass = block.rowM > 0.0001f ? 1 : 0;
+  block.rowScale = DuctMaterialDensity(block.rowCode);
 }
 
 }  // namespace
@@ -177,6 +191,9 @@ int CCutRect::LoadSizeList(double a, double b, int k, bool fill) {
     block.conn1.height = block.conn2.height = r.H;
     block.length = r.L;
     block.dimension2 = r.R;
+    // The row's catalogue values as the cut-in's form takes them, so that a cut-in placed for a
+    // grille weighs what its form gives it: the row's mass for the sheet it is made of.
+    StoreCutInRow(block, fit::FieldText(r.Mk), r.t, r.m, r.p);
   };
   for (const fit::CSHCut& r : rows) {
     const int isp = std::atoi(fit::FieldText(r.Isp).c_str());
@@ -197,12 +214,15 @@ int CCutRect::LoadSizeList(double a, double b, int k, bool fill) {
 
 namespace {
 
-// Only the sizes a table row gives: where the cut-in stands and its material stay.
+// Only what a table row gives, its sizes and catalogue values: where the cut-in stands and its
+// material stay.
 void CutInTakeSizes(CElemData& to, const CElemData& from) {
   to.conn1.width = from.conn1.width, to.conn1.height = from.conn1.height;
   to.conn2.width = from.conn2.width, to.conn2.height = from.conn2.height;
   to.length = from.length;
   to.dimension2 = from.dimension2;
+  to.rowCode = from.rowCode, to.rowT = from.rowT, to.rowM = from.rowM, to.rowP = from.rowP;
+  to.hasRowMass = from.hasRowMass, to.rowScale = from.rowScale;
 }
 
 }  // namespace

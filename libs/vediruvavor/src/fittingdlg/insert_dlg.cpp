@@ -176,9 +176,9 @@ void TInsertCirDlg::EnableControls() {
     pComboBoxNV->SetEnabled(false);
     pComboBoxS1->SetEnabled(false);
   }
-  if (CMainVent* c = LoadedFrame() ? LoadedFrame()->Current() : nullptr;
-      c != nullptr && modeWord != kModeViewOnly && c->CheckDocKind(0, false))
-    pButtonOk->SetEnabled(true);
+  // A placed insert opens view-only, yet on a model OK confirms it as it stands. The model is the
+  // drawing the dialog was opened on, not its preview fragment; on a plan or a scheme OK stays off.
+  if (openedOnModel) pButtonOk->SetEnabled(true);
 }
 
 void TInsertCirDlg::UpdateGrid() {
