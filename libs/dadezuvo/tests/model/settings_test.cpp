@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "binding/lib_module.h"
 #include "dadezuvo_test_support.h"
 
@@ -143,6 +145,74 @@ TEST_F(SettingsTest, LampExtractsRoundTrip) {
   EXPECT_EQ(file, root_ + "Libs\\lamps.lfr");
   EXPECT_EQ(marks, (std::vector<std::string>{"ЛПО", "ЛСП"}));
   EXPECT_TRUE(settings_.HasLampMarks());
+}
+
+// Names of 30-odd characters, a few hundred of them: far more than one value's buffer of 2048 holds.
+std::vector<std::string> LongNames(const std::string& stem, int count) {
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back(stem + " " + std::to_string(100000 + i));
+  return names;
+}
+
+std::string Joined(const std::vector<std::string>& pieces, const std::string& separator) {
+  std::string text;
+  for (const std::string& piece : pieces) text += piece + separator;
+  return text;
+}
+
+// What a list reads back is a start of what was stored, every entry whole: an entry the buffer could
+// not hold is dropped, never kept cut.
+void ExpectWholeStart(const std::vector<std::string>& read, const std::vector<std::string>& stored, const char* list) {
+  ASSERT_FALSE(read.empty()) << list;
+  ASSERT_LT(read.size(), stored.size()) << list << ": the buffer holds them all?";
+  EXPECT_TRUE(std::equal(read.begin(), read.end(), stored.begin())) << list << ": " << read.back();
+}
+
+// The remembered lists written by the library longer than the value buffer, and written so by hand:
+// the slot's libraries, the luminaire marks, the cable files and their triples, a catalogue list.
+TEST_F(SettingsTest, ListsLongerThanTheValueBufferKeepWholeEntriesOnly) {
+  const std::vector<std::string> libraries = LongNames("Libs\\Архив\\Библиотека", 200);
+  for (const std::string& library : libraries) settings_.slots[0].libraries.push_back(root_ + library);
+  settings_.SaveAll();
+  settings_.LoadAll();
+  std::vector<std::string> read;
+  for (std::string library : settings_.slots[0].libraries) read.push_back(library.substr(root_.size()));
+  ExpectWholeStart(read, libraries, "szAllFileLfr_0");
+
+  const std::vector<std::string> marks = LongNames("ЛПО 01-2х36 светильник", 200);
+  settings_.WriteLampExtracts("Libs\\lamps.lfr", Joined(marks, "|"));
+  std::string file;
+  read.clear();
+  settings_.ReadLampExtracts(kLampExtractsSection, file, read);
+  ExpectWholeStart(read, marks, "strList_Marka written");
+
+  // Forty files fit, so the triples of the others go with them.
+  const std::vector<std::string> files = LongNames("Libs\\Кабели\\Кабели силовые", 100);
+  std::string triples;
+  for (std::size_t i = 0; i < files.size(); ++i) triples += std::to_string(i) + "|DATA_1|ВВГ 3х2,5 " + std::to_string(i) + "|";
+  settings_.WriteCableExtracts(Joined(files, "|"), triples);
+  std::vector<std::pair<std::string, std::string>> pairs;
+  std::vector<std::string> readFiles, entries;
+  settings_.ReadCableExtracts(kCableExtractsSection, pairs, readFiles, entries);
+  ExpectWholeStart(readFiles, files, "strListFileLfr");
+  ASSERT_EQ(pairs.size(), readFiles.size());
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    EXPECT_EQ(pairs[i].first, readFiles[i] + "|DATA_1|");
+    EXPECT_EQ(pairs[i].second, "ВВГ 3х2,5 " + std::to_string(i));
+  }
+
+  // Written longer by hand: the value is cut at the buffer, inside an entry.
+  WriteIni("[LAMP_EXTRACTS]\r\nstrFileLfr=Libs\\lamps.lfr\r\nstrList_Marka=" + Joined(marks, "|") + "\r\n[BOARD]\r\nDlgObjLibs=" +
+           Joined(libraries, "$") + "\r\n");
+  read.clear();
+  settings_.ReadLampExtracts(kLampExtractsSection, file, read);
+  ExpectWholeStart(read, marks, "strList_Marka by hand");
+  settings_.LoadAll();
+  const std::string& boards = settings_.CatalogList("BOARD");
+  ASSERT_FALSE(boards.empty());
+  EXPECT_EQ(boards.back(), '$');
+  EXPECT_EQ(libraries.at(std::count(boards.begin(), boards.end(), '$') - 1) + "$",
+            boards.substr(boards.rfind('$', boards.size() - 2) + 1));
 }
 
 TEST_F(SettingsTest, FindsTheAttributeTypeFileInTheLibraryFolder) {

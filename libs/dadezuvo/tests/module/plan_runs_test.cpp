@@ -139,6 +139,23 @@ TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolde
   EXPECT_EQ(quantities, (std::vector<std::string>{"22", "18"}));
 }
 
+// A run given its output folder relative to another current folder (`--out rel/dir`): the point
+// calculation's results, the drawing's copy and the settings all land under that folder.
+TEST_F(PlanRunsTest, ARunOfARelativeOutputFolderWritesOnlyThere) {
+  const fs::path cwd = folder_ / "cwd";
+  fs::create_directories(cwd);
+  RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-104-pointcalc.json", "rel/dir", cwd);
+  const fs::path out = cwd / "rel" / "dir";
+  EXPECT_TRUE(fs::is_regular_file(out / "dadezuvo-plan" / fs::u8path("Офис_101.01") / "Dovozoze_Work_Surface.hdw"));
+  EXPECT_TRUE(fs::is_regular_file(out / "dadezuvo-104-pointcalc.hdw"));
+  EXPECT_TRUE(fs::is_directory(out / "settings" / "libs" / "Dadezuvo" / "Sys"));
+  for (const fs::path& folder : {cwd, cwd / "rel"}) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, (std::vector<std::string>{folder == cwd ? "rel" : "dir"})) << folder;
+  }
+}
+
 // The connection grid names a connected box and socket by the catalogue's name and type fields.
 TEST_F(PlanRunsTest, TheConnectionGridShowsTheNameAndTypeOfEachConnectedObject) {
   RunProgram(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-106-connections.json", (folder_ / "run106").string(), folder_);

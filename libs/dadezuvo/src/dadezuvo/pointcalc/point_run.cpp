@@ -5,6 +5,7 @@
 #include "binding/lib_messages.h"
 #include "binding/lib_strings.h"
 #include "platform/paths.h"
+#include "platform/run_folders.h"
 #include "dadezuvo/pointcalc/point_method.h"
 #include "dadezuvo/pointcalc/result_folder.h"
 
@@ -23,6 +24,14 @@ bool FolderExists(const std::string& folder) {
   return !resolved.empty() && std::filesystem::is_directory(resolved, ec);
 }
 
+// A folder whose files land in the run's folders: every link on the way followed, the folder's own too.
+bool WritesInRun(const std::string& folder) {
+  return platform::InsideRunFolders(platform::JoinPath(platform::ResolvePathForWrite(folder), "_"));
+}
+
+// A folder that cannot take the results: there already, or leading out of the run.
+bool FolderTaken(const std::string& folder) { return FolderExists(folder) || !WritesInRun(folder); }
+
 }  // namespace
 
 int PointProgressSteps(const CParamCalc& params, const CCalcOptions& options) {
@@ -39,11 +48,19 @@ void ReportPointResult(int code, bool allBelow) {
   else appbase::ShowWarning(kUnknownError);
 }
 
+std::string ResultBaseInRun(const std::string& base) {
+  if (WritesInRun(base)) return base;
+  const std::string kept =
+      platform::KeptInRunFolders(platform::ExcludeTrailingPathDelimiter(platform::ResolvePathForWrite(base)));
+  if (WritesInRun(kept)) return kept + "/";
+  return platform::RunFolders().front() + "/";
+}
+
 std::string ChooseResultFolder(const std::string& folder, bool timingLog) {
-  if (FolderExists(folder) && !timingLog &&
+  if (FolderExists(folder) && WritesInRun(folder) && !timingLog &&
       appbase::AskYesNoText(folder + "\n" + appbase::LoadLibString(kTextReplaceFolder), kTextCaption))
     return folder + "\\";
-  const std::string fresh = NextResultFolder(folder, FolderExists);
+  const std::string fresh = NextResultFolder(folder, FolderTaken);
   std::error_code ec;
   std::filesystem::create_directories(platform::ResolvePathForWrite(fresh), ec);
   if (!timingLog) appbase::ShowInfo(fresh + "\n" + appbase::LoadLibString(kTextResultFolder), kTextCaption);

@@ -5,6 +5,8 @@
 
 #include "binding/lib_module.h"
 #include "files/host_paths.h"
+#include "files/ini_file.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 
 namespace dadezuvo {
@@ -34,6 +36,44 @@ std::vector<std::string> Split(const std::string& text, char separator, bool kee
 
 bool FileExists(const std::string& path) { return platform::FileExists(path); }
 
+bool FillsTheValueBuffer(const std::string& text) {
+  return platform::ToCp1251(text).size() >= appbase::kIniValueChars;
+}
+
+// A list as it is written: the longest start of whole entries (`per` pieces, each ending in the
+// separator) that the value buffer holds, so a read never ends in a cut entry.
+std::string WholeEntriesThatFit(const std::string& text, char separator, int per = 1) {
+  if (platform::ToCp1251(text).size() <= appbase::kIniValueChars) return text;
+  const std::string fit = platform::TruncateUtf8ForCp1251(text, appbase::kIniValueChars);
+  std::size_t end = 0;
+  int pieces = 0;
+  for (std::size_t at = 0; at < fit.size(); ++at)
+    if (fit[at] == separator && ++pieces % per == 0) end = at + 1;
+  return fit.substr(0, end);
+}
+
+// A list as it is read: one that filled the buffer was cut there (a longer value written by hand or
+// by another program), and its last entry, not followed by its separator, goes.
+std::string WholeEntriesRead(std::string value, char separator) {
+  if (!FillsTheValueBuffer(value)) return value;
+  const std::size_t last = value.rfind(separator);
+  value.resize(last == std::string::npos ? 0 : last + 1);
+  return value;
+}
+
+// The triples "index|section|mark|" whose index names one of the first `files` files.
+std::string TriplesOfFiles(const std::string& triples, std::size_t files) {
+  const std::vector<std::string> pieces = Split(triples, '|', false);
+  std::string kept;
+  for (std::size_t k = 0; k + 2 < pieces.size(); k += 3) {
+    const std::string& index = pieces[k];
+    const bool numeric =
+        !index.empty() && index.size() <= 6 && std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (numeric && std::stoul(index) < files) kept += index + "|" + pieces[k + 1] + "|" + pieces[k + 2] + "|";
+  }
+  return kept;
+}
+
 }  // namespace
 
 void CCfgDovozoze::SetIniPath() { path = appbase::GetLibDir() + kSettingsFile; }
@@ -59,6 +99,7 @@ void CCfgDovozoze::ExchangeSlot(int n, bool write) {
       appbase::StripRootPath(library, rootDir);
       joined += library + "$";
     }
+    joined = WholeEntriesThatFit(joined, '$');
     ExchangeText(kConfigSection, allKey, &joined, kNoLibraries, true);
     std::string current = slot.current;
     appbase::StripRootPath(current, rootDir);
@@ -95,6 +136,7 @@ void CCfgDovozoze::ExchangeConfig(bool write) {
   ExchangeText(kConfigSection, "TYPE_ID_MARKING", &typeIdMarking, "ЭО#001#000", write);
   for (std::size_t k = 0; k < kCatalogKeys.size(); ++k) {
     ExchangeText(kCatalogKeys[k], kObjLibsKey, &catalogLists[k], kCatalogDefaults[k], write);
+    if (!write) catalogLists[k] = WholeEntriesRead(catalogLists[k], '$');
     // A list emptied by hand would open the catalogue with nothing in it: the default comes back.
     if (!write && catalogLists[k].empty()) catalogLists[k] = kCatalogDefaults[k];
   }
@@ -273,7 +315,7 @@ bool CCfgDovozoze::LibListContains(const std::string& text, int slot) const {
 
 void CCfgDovozoze::WriteLampExtracts(const std::string& file, const std::string& list) {
   PrepareFile();
-  std::string f = file, l = list;
+  std::string f = file, l = WholeEntriesThatFit(list, '|');
   ExchangeText(kLampExtractsSection, "strFileLfr", &f, kNothingRemembered, true);
   ExchangeText(kLampExtractsSection, "strList_Marka", &l, kNothingRemembered, true);
 }
@@ -285,7 +327,7 @@ void CCfgDovozoze::ReadLampExtracts(const std::string& section, std::string& fil
   appbase::MakeRootPath(file, rootDir);
   std::string marks;
   ExchangeText(section, "strList_Marka", &marks, kNothingRemembered, false);
-  for (const std::string& piece : Split(marks, '|', true)) list.push_back(piece);
+  for (const std::string& piece : Split(WholeEntriesRead(marks, '|'), '|', true)) list.push_back(piece);
 }
 
 bool CCfgDovozoze::HasLampMarks() {
@@ -297,7 +339,11 @@ bool CCfgDovozoze::HasLampMarks() {
 
 void CCfgDovozoze::WriteCableExtracts(const std::string& files, const std::string& entries) {
   PrepareFile();
-  std::string f = files, e = entries;
+  // The files that fit, and only the triples naming one of them.
+  std::string f = WholeEntriesThatFit(files, '|');
+  std::string e = entries;
+  if (f != files) e = TriplesOfFiles(entries, Split(f, '|', false).size());
+  e = WholeEntriesThatFit(e, '|', 3);
   ExchangeText(kCableExtractsSection, "strListFileLfr", &f, kNothingRemembered, true);
   ExchangeText(kCableExtractsSection, "strListNFL_DATA_Marka", &e, kNothingRemembered, true);
 }
@@ -312,10 +358,10 @@ void CCfgDovozoze::ReadCableExtracts(const std::string& section,
   std::string fileText, triples;
   ExchangeText(section, "strListFileLfr", &fileText, kNothingRemembered, false);
   if (fileText == kNothingRemembered) return;
-  files = Split(fileText, '|', true);
+  files = Split(WholeEntriesRead(fileText, '|'), '|', true);
   if (files.empty()) return;
   ExchangeText(section, "strListNFL_DATA_Marka", &triples, kNothingRemembered, false);
-  const std::vector<std::string> pieces = Split(triples, '|', true);
+  const std::vector<std::string> pieces = Split(WholeEntriesRead(triples, '|'), '|', true);
   for (std::size_t k = 0; k + 2 < pieces.size(); k += 3) {
     const std::string& index = pieces[k];
     const bool numeric = !index.empty() && std::all_of(index.begin(), index.end(), [](char c) { return c >= '0' && c <= '9'; });

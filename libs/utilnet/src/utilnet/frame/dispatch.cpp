@@ -39,6 +39,8 @@ void RunLibraryCommand(int command) {
     }
   } const dropSinks;
   CLibParam& settings = Settings();
+  // However many steps of the command save, the file is written once, at its end.
+  const CLibParam::SavesHeld oneWrite(settings);
   if (!settings.Load()) return;  // the loader said why
   if (command == cmd::kSettings) {
     RunSettingsSheet(settings);

@@ -60,7 +60,20 @@ class CLibParam {
   // Ready for a command: read (or built and written) and the line styles registered.
   bool Load();
   void ReadFile();
+  // Writes the file when its bytes changed; inside a held command, once when the command ends.
   void Save();
+
+  // Held for one command: every Save meanwhile is one write at the end, when anything asked for one.
+  class SavesHeld {
+   public:
+    explicit SavesHeld(CLibParam& settings) : settings_(settings) { ++settings_.savesHeld_; }
+    ~SavesHeld();
+    SavesHeld(const SavesHeld&) = delete;
+    SavesHeld& operator=(const SavesHeld&) = delete;
+
+   private:
+    CLibParam& settings_;
+  };
   void Serialize(Archive& ar);
   // Appends the five built-in sections.
   void SetDefaults();
@@ -85,7 +98,10 @@ class CLibParam {
 
  private:
   void ResetRoot();
+  void Write();
   bool damagedRead_ = false;  // the last read fell back from a damaged file, which the next save keeps
+  int savesHeld_ = 0;
+  bool savePending_ = false;
 };
 
 // Fills the record with a style-library path: false (the record unchanged) when the path is longer

@@ -73,6 +73,20 @@ void CLibParam::ReadFile() {
 }
 
 void CLibParam::Save() {
+  if (savesHeld_ > 0) {
+    savePending_ = true;
+    return;
+  }
+  Write();
+}
+
+CLibParam::SavesHeld::~SavesHeld() {
+  if (--settings_.savesHeld_ > 0 || !settings_.savePending_) return;
+  settings_.savePending_ = false;
+  settings_.Write();
+}
+
+void CLibParam::Write() {
   const std::string path = platform::ResolvePathForWrite(cfgPath);
   if (damagedRead_) {
     // The damaged file is kept beside the new one for whoever wants to look at it.

@@ -308,7 +308,8 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   viewScale_ = appbase::GetSheetScale();
   appbase::DocumentDriver plan = appbase::GetDocument2D();
   const std::string documentFile = ActiveDocumentFile(plan);
-  const std::string base = ResultFolderBase(appbase::CallOvGetProjectPath(), documentFile, appbase::GetLibDir());
+  const std::string base =
+      ResultBaseInRun(ResultFolderBase(appbase::CallOvGetProjectPath(), documentFile, appbase::GetLibDir()));
   // The step-timing log runs only where its attribute-type file is installed.
   auto timing = std::make_unique<CTickList>("");
   if (!timing->Active()) timing.reset();
