@@ -5,13 +5,19 @@
 #include "base/dispatcher.h"
 #include "base/ids.h"
 #include "base/strings.h"
+#include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
 
-
-
 namespace {
+
+// The settings are read once per load (the first command that needs them): Girdex1, which holds
+// them, may have stayed loaded since an earlier load of ours, with that session's settings.
+const bool kSettingsUnread = [] {
+  FORGETCFGFILE();
+  return true;
+}();
 
 // The message buffer: the text DisplayLibraryName returns, refilled on every call.
 std::string nameBuffer;

@@ -38,6 +38,7 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     {"girdex-control", "Girdex", 1, "its stability check fails on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-copy-across", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-copy-edit", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
+    {"girdex-copy-joint-then-members", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-copy-node", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-joint-cross-flanges", "Girdex", 4, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"", "zavizadu", 101, "asks for the insertion point (request cursor)"},

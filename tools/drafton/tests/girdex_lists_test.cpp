@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "example_runs.h"
+#include "platform/codepage.h"
 
 namespace drafton_examples {
 namespace {
@@ -98,6 +99,28 @@ TEST(GirdexLists, TheShippingMarksListExportsNoEmptyDbaseTable) {
   const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf";
   ASSERT_TRUE(fs::exists(run));
   EXPECT_FALSE(fs::exists(run / "00-000-ВО.dbf"));
+}
+
+// A bill whose columns carry the table's names becomes a record per object, in the DOS code page,
+// beside the bill; the numbers as the bill gives them, the ones it leaves empty 0.
+TEST(GirdexLists, ABillOfTheTablesColumnsBecomesARecordPerObject) {
+  const fs::path table = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf-table" / "girdex-dbf-table.dbf";
+  const DBFHandle h = DBFOpen(table.string().c_str(), "rb");
+  ASSERT_NE(h, nullptr);
+  ASSERT_EQ(DBFGetFieldCount(h), 12);
+  ASSERT_EQ(DBFGetRecordCount(h), 3);
+  const auto text = [&](int record, const char* field) {
+    return platform::FromCp866(DBFReadStringAttribute(h, record, DBFGetFieldIndex(h, field)));
+  };
+  EXPECT_EQ(text(0, "NKONSTR"), "Опора ВЛ");
+  EXPECT_EQ(text(0, "ELEM"), "Уголок");
+  EXPECT_EQ(text(0, "MARKA"), "РС1");
+  EXPECT_EQ(text(1, "NPRO"), "L50x5");
+  EXPECT_EQ(text(2, "DLINA"), "2400");
+  EXPECT_EQ(text(2, "KOLMEL"), "4");
+  EXPECT_EQ(text(2, "MASEL"), "66.1");
+  EXPECT_EQ(text(2, "KODMET"), "0");
+  DBFClose(h);
 }
 
 }  // namespace

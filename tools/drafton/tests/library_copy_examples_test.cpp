@@ -212,6 +212,36 @@ TEST(LibraryCopyExamples, ANodeCopiedAndEditedPieceByPieceHasEachMarkOnce) {
   EXPECT_EQ(members, 4);
 }
 
+// The other order: the joint copied alone by (0, 300) and edited first (nothing to build there: it
+// stays the source's), then its members copied and edited, then the joint's copy edited where they
+// now stand: the same node as copied whole, each member's cut once.
+TEST(LibraryCopyExamples, AJointCopiedBeforeItsMembersMarksEachOfThemOnce) {
+  const auto doc = SavedCopyExample("girdex-copy-joint-then-members");
+  ASSERT_TRUE(doc);
+  std::map<double, host::ObjectRef> joints;
+  std::map<host::ObjectRef, std::multiset<double>> marksOn;
+  for (const host::Attribute& a : doc->attributes) {
+    if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
+    if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marksOn[a.owner].insert(IdOf(a));
+  }
+  ASSERT_EQ(joints.size(), 2u);
+  ASSERT_EQ(marksOn.size(), 4u) << "the four members' lines";
+  for (const auto& [line, marks] : marksOn) {
+    EXPECT_EQ(marks.size(), 1u) << "line " << line.value();
+    EXPECT_EQ(joints.count(*marks.begin()), 1u) << "line " << line.value() << " marked by no joint there";
+  }
+  std::map<host::ObjectRef, int> holes;
+  for (const host::Object& o : doc->objects)
+    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
+  int members = 0;
+  for (const host::Object* m : LibraryMacros(*doc)) {
+    if (std::get<host::MacroData>(m->data).command != 1) continue;
+    ++members;
+    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
+  }
+  EXPECT_EQ(members, 4);
+}
+
 }  // namespace
 
 namespace {

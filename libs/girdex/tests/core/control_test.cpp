@@ -105,6 +105,26 @@ TEST_F(Control, TheLogPathFollowsTheRunsFolders) {
   }
 }
 
+// The log is written whole beside its name and put in its place: a link planted there is replaced,
+// the file it named stays as it was.
+TEST_F(Control, ALinkAtTheLogsNameIsReplacedNotWrittenThrough) {
+  const fs::path out = folder_ / "out", outside = folder_ / "outside.txt";
+  fs::create_directories(out);
+  const platform::RunFoldersScope run({out.string()});
+  std::ofstream(outside) << "the user's own file";
+  fs::create_symlink(outside, out / "ctrl.txt");
+  Member(0, "K1", 1e9f);
+  log = "ctrl.txt";
+  RunControl(true, R"(, {"form": "Перечень элементов с ошибками", "click": "#2213"}, {"close": true})");
+  EXPECT_FALSE(fs::is_symlink(out / "ctrl.txt"));
+  std::ifstream kept(outside), written(out / "ctrl.txt");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "the user's own file");
+  const std::string text(std::istreambuf_iterator<char>(written), {});
+  EXPECT_EQ(text.rfind("$Профиль K1//", 0), 0u) << text;
+  for (const auto& entry : fs::directory_iterator(out))
+    EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
 TEST_F(Control, WithoutFindingsTheRunSaysSo) {
   Member(0, "K2", 0);
   trace_.clear();

@@ -26,7 +26,7 @@ class GIRDEX1_API CfgFile {
 
   static CfgFile cfgFile;
 
-  // Reads girdex.cfg once per process.
+  // Reads girdex.cfg once (until FORGETCFGFILE).
   void ReadCfgFile();
   // Writes the whole file anew (atomically: a failed write leaves the old file); 1 when written.
   int WriteCfgFile();
@@ -115,6 +115,10 @@ class GIRDEX1_API CfgFile {
 // services below it know nothing of it).
 extern "C" GIRDEX1_API CfgFile* _CFG();
 extern "C" GIRDEX1_API void READCFGFILE();
+// Back to the object as it stands before its first read, so the next read takes girdex.cfg anew.
+// Girdex calls it as it loads: Girdex1 may stay loaded past it (a program linked against it that
+// runs several sessions), and one session's settings must not become the next one's.
+extern "C" GIRDEX1_API void FORGETCFGFILE();
 extern "C" GIRDEX1_API int WRITECFGFILE();
 extern "C" GIRDEX1_API void GETGRIDPARAM(int kind, void* record);
 extern "C" GIRDEX1_API void SETGRIDPARAM(int kind, const void* record);

@@ -1,8 +1,16 @@
 #include "girdex1/cfg_file.h"
 
+#include <memory>
+
 CfgFile* _CFG() { return &CfgFile::cfgFile; }
 
 void READCFGFILE() { CfgFile::cfgFile.ReadCfgFile(); }
+
+void FORGETCFGFILE() {
+  // Made anew in its place: every field as at load, whatever fields the object gains.
+  std::destroy_at(&CfgFile::cfgFile);
+  std::construct_at(&CfgFile::cfgFile);
+}
 
 int WRITECFGFILE() { return CfgFile::cfgFile.WriteCfgFile(); }
 
