@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "control/error_list.h"
+#include "girdex/control/error_list.h"
 #include <unistd.h>
 
 namespace girdex {

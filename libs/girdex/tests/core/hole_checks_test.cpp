@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "base/ids.h"
-#include "base/strings.h"
-#include "joints/base/hole_checks.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex/joints/base/hole_checks.h"
 
 namespace girdex {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "holes/hole_layout.h"
+#include "girdex/holes/hole_layout.h"
 #include "member_blocks.h"
 
 namespace girdex {

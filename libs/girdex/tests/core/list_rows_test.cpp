@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "lists/list_rows.h"
-#include "members/sortament.h"
+#include "girdex/lists/list_rows.h"
+#include "girdex/members/sortament.h"
 #include "platform/codepage.h"
 
 namespace girdex {

@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "member_blocks.h"
-#include "members/bent_outline.h"
-#include "members/outline.h"
-#include "members/profile_block.h"
-#include "members/profile_tables.h"
-#include "members/sortament.h"
-#include "members/stability.h"
+#include "girdex/members/bent_outline.h"
+#include "girdex/members/outline.h"
+#include "girdex/members/profile_block.h"
+#include "girdex/members/profile_tables.h"
+#include "girdex/members/sortament.h"
+#include "girdex/members/stability.h"
 
 namespace girdex {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "girdex_fixture.h"
 #include "hostapi/host.h"
-#include "progress/gauge.h"
+#include "girdex/progress/gauge.h"
 
 namespace girdex::testing {
 namespace {
