@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "girdex/base/ids.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex_fixture.h"
 #include "girdex/dialogs/joints/error_dialog.h"
 #include "girdex/joints/base/joint_errors.h"

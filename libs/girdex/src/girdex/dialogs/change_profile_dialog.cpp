@@ -2,7 +2,7 @@
 
 #include "girdex/dialogs/profile_dialog.h"
 #include "girdex1/attr_types.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/attributes.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/messages.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex/replace/profile_types.h"
 #include "ui/button.h"
 #include "ui/listbox.h"

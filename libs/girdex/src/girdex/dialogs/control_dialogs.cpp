@@ -1,7 +1,7 @@
 #include "girdex/dialogs/control_dialogs.h"
 
 #include "girdex1/cfg_file.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex1/services.h"
 #include "hostapi/objects.h"
 #include "ui/button.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "girdex/control/error_list.h"
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "ui/checkbox.h"
 #include "ui/listbox.h"
 #include "ui/owl/dialog.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"
 #include "ui/owl/dialog.h"

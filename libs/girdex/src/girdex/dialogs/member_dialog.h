@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex/members/profile.h"
 #include "ui/owl/controls.h"
 

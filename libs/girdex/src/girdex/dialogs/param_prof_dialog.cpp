@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"
 #include "girdex/members/profile.h"

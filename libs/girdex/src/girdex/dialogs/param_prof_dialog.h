@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "ui/owl/controls.h"
 
 namespace girdex {

@@ -7,7 +7,7 @@
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/messages.h"
 #include "girdex/members/profile.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex/members/profile_tables.h"
 #include "ui/owl/controls.h"
 #include "ui/panel.h"

@@ -7,7 +7,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex1/attr_types.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex1/services.h"
 #include "hostapi/draw.h"
 #include "hostapi/messages.h"

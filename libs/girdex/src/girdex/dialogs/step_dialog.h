@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "hostapi/types.h"
 #include "girdex/joints/base/marking_lines.h"
 #include "ui/button.h"

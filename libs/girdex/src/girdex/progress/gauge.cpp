@@ -4,7 +4,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/attributes.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"

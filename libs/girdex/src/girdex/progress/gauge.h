@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "ui/progressbar.h"
 
 // The one progress window of a long run: a gauge in percent and "Прервать".

@@ -7,7 +7,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/base/marking_lines.h"

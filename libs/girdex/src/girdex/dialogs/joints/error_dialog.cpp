@@ -3,7 +3,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex/joints/base/joint_errors.h"
 #include "ui/message_map.h"
 

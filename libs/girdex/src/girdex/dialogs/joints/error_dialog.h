@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "ui/button.h"
 #include "ui/listbox.h"
 

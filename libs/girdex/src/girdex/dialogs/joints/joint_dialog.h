@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex/dialogs/joints/member_page.h"
 #include "ui/owl/controls.h"
 

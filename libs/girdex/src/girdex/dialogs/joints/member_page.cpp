@@ -5,7 +5,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex/dialogs/joints/joint_dialog.h"
 
 namespace girdex {

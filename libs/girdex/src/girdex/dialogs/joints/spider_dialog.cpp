@@ -8,7 +8,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/spider/spider_unit.h"

@@ -9,7 +9,7 @@
 
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "girdex1/lbase_dialog.h"
+#include "girdex1/dialogs/lbase_dialog.h"
 
 namespace girdex {
 
