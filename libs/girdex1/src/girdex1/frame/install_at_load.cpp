@@ -1,12 +1,15 @@
-// Installs the lattice's dialogs into their hooks when the shared object loads. Compiled into the
+// Installs the lattice's and the project data's dialogs into their hooks when the shared object loads. Compiled into the
 // shared object and into every program that runs the whole library, never into a static library
 // (nothing would pull this object in).
+#include "girdex1/dialogs/cfg_dialog.h"
 #include "girdex1/dialogs/grid_dialog.h"
 #include "girdex1/dialogs/segment_dialogs.h"
 #include "girdex1/lattice/dialog_hooks.h"
 #include "girdex1/lattice/grid.h"
 #include "girdex1/lattice/segment.h"
 #include "girdex1/module/resource_ids.h"
+#include "girdex1/project/project_dialog.h"
+#include "ui/owl/dialog.h"
 
 namespace {
 
@@ -33,6 +36,9 @@ const bool kGirdex1DialogsInstalled = [] {
     return Seg4Dialog(parent, &copy, upperFree).Execute() == kSegmentDialogAccepted;
   };
   InstallLatticeDialogs(dialogs);
+  InstallProjectDataDialog([](BaseData& data) {
+    return CfgDialog(nullptr, data).Execute() == ui::owl::TDialog::IDOK_CODE;
+  });
   return true;
 }();
 

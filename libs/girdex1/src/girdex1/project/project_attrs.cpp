@@ -5,12 +5,12 @@
 #include <cstring>
 #include <string>
 
-#include "girdex1/dialogs/cfg_dialog.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
 #include "hostapi/messages.h"
 #include "girdex1/module/resource_ids.h"
+#include "girdex1/project/project_dialog.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
@@ -163,8 +163,7 @@ void CfgFile::SetBaseData(dt::reference document) {
   ReadCfgFile();
   blockPresent[kProject] = 1;
   const dt::reference old = GetAttrReference(document);
-  girdex1::CfgDialog dialog(nullptr, projectData);
-  if (dialog.Execute() != ui::owl::TDialog::IDOK_CODE) return;
+  if (!RunProjectDataDialog(projectData)) return;
   if (old != 0) dt::DeleteAttr(document, old, attr::kPassword);
   dt::CreateAttrWithRow(document, ProjectKeys(attr::kProjectKeyData), attr::kProjectData, lat, &projectData,
                         sizeof projectData, attr::kPassword);
