@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "girdex/base/ids.h"
-#include "girdex/dialogs/step_dialog.h"
+#include "girdex/commands/step_bolts.h"
 #include "girdex/documents/cnc_attributes.h"
 #include "girdex/documents/detailing.h"
 #include "girdex/documents/profile_view.h"

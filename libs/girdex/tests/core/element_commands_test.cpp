@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "girdex/commands/element_commands.h"
-#include "girdex/dialogs/step_dialog.h"
+#include "girdex/commands/step_bolts.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"

@@ -9,6 +9,7 @@
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
 #include "girdex/dialogs/change_profile_dialog.h"
+#include "girdex/replace/replacement.h"
 #include "girdex/replace/profile_types.h"
 
 namespace girdex::testing {

@@ -1,8 +1,12 @@
 // Command 56: step bolts along a member's marking line.
+#include "girdex/commands/step_bolts.h"
+
+#include <cmath>
+
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
-#include "girdex/dialogs/step_dialog.h"
+#include "girdex/base/dialog_hooks.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
@@ -19,6 +23,19 @@ constexpr double kStepPickDistance = 1000.0;
 constexpr const char* kNotMarkingLine = "Выделенный объект должен быть риской";
 
 }  // namespace
+
+std::vector<double> StepBoltPositions(double offset, double step, double length) {
+  std::vector<double> out;
+  if (!(step > 0) || !std::isfinite(offset) || !std::isfinite(length)) return out;
+  for (double p = offset; p < length; p += step) out.push_back(p);
+  return out;
+}
+
+void DeletePreviewGroup(dt::reference group) {
+  if (group == 0) return;
+  for (dt::reference o : dt::GroupObjects(group)) DeleteWithAttrs(o);
+  dt::DeleteGroup(group);
+}
 
 void StepBoltsCommand() {
   for (;;) {
@@ -39,8 +56,8 @@ void StepBoltsCommand() {
     if (dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment)
       if (const dt::reference view = dt::ObjectView(object)) dt::MakeViewCurrent(view);
     dt::reference preview = 0;
-    StepDialog dialog(nullptr, object, preview);
-    if (dialog.Execute() != ui::owl::TDialog::IDOK_CODE && preview != 0) DeletePreviewGroup(preview);
+    const bool ok = Dialogs().stepBolts != nullptr && Dialogs().stepBolts(object, preview);
+    if (!ok && preview != 0) DeletePreviewGroup(preview);
   }
 }
 

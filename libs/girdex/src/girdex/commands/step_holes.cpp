@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "girdex/dialogs/step_dialog.h"
+#include "girdex/commands/step_bolts.h"
 #include "hostapi/attributes.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

@@ -6,7 +6,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex/dialogs/control_dialogs.h"
+#include "girdex/base/dialog_hooks.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
@@ -145,8 +145,7 @@ void CheckAllElements(ErrorList& list) {
 void ShowErrorList(ErrorList& list) {
   for (;;) {
     int result = -1;
-    TCheckErrorDialog dialog(nullptr, list, result);
-    dialog.Execute();
+    if (Dialogs().controlErrors != nullptr) Dialogs().controlErrors(list, result);
     if (result < 0) return;
     EditElementFromList(list, static_cast<std::size_t>(result));
   }
@@ -205,7 +204,7 @@ void ControlRun() {
 
 void ControlCommand() {
   _CFG()->ReadCfgFile();
-  if (!RunControlDialog()) return;
+  if (Dialogs().control == nullptr || !Dialogs().control()) return;
   _CFG()->WriteCfgFile();
   ControlRun();
 }

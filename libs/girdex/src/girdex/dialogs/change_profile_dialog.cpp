@@ -11,6 +11,7 @@
 #include "girdex/members/profile.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/progress/gauge.h"
+#include "girdex/replace/replacement.h"
 #include "ui/message_map.h"
 
 namespace girdex {
@@ -23,26 +24,6 @@ constexpr int kHelpChangeProfile = 1700;
 constexpr int kRplIdPairs = 2214, kRplIdReplacing = 2215, kRplIdUsed = 2216, kRplIdExclude = 2217,
               kRplIdReplace = 2218, kRplIdScale = 2220;
 constexpr const char* kRplNoProfiles = "В документе не найдено ни одного профиля";
-constexpr const char* kRplTitle = "Замена профилей";
-
-// Every member macro's block (brought up to date), until `visit` returns false.
-template <typename Visit>
-void ForEachMemberMacro(Visit visit) {
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kLinkId));
-  if (it == 0) return;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    const dt::reference owner = dt::AttrOwner(a);
-    if (!dt::ExistObj(owner)) break;
-    if (dt::ObjectType(owner) != dt::MACRO_OBJ) continue;
-    ProfileStruct block{};
-    const int size = dt::GetMacroParamSize(owner);
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
-    const bool read = size > 0 && dt::GetMacroParam(owner, bytes.data(), size) > 0 &&
-                      ReadBlockBytes(bytes.data(), bytes.size(), block) && BlockIsSound(block);
-    if (!visit(owner, read ? &block : nullptr)) break;
-  }
-  dt::DeleteAttrIterator(it);
-}
 
 // A member of default values carrying the section, for the size dialog.
 bool ChooseSection(ui::owl::TWindow* parent, ProfileType& type) {
@@ -165,30 +146,6 @@ void ChangeProfileDialog::ConnectTable() {
       {kRplIdPairs, ui::TNotify::DoubleClicked, &ChangeProfileDialog::PairChosenAgain},
   };
   table.Connect(*this);
-}
-
-void ApplyReplacement(const std::vector<TypeProf>& pairs) {
-  GaugeStart(kRplTitle, 0);
-  dt::reference first = 0;
-  ForEachMemberMacro([&](dt::reference macro, const ProfileStruct* block) {
-    // The rebuild puts members again into the walk: the first one rebuilt ends it.
-    if (first != 0 && macro == first) return false;
-    const auto pair = block ? FindPairForType(pairs, *block) : std::nullopt;
-    if (pair) {
-      Profile probe(macro, false, macro);
-      // Members on a polyline are not found by the line-segment lookup and stay as they are.
-      if (!probe.invalid && dt::ObjectType(probe.markingLine) == dt::LINESEG_OBJ) {
-        Profile member(probe.markingLine, false, 0);
-        if (!member.invalid) {
-          ReplaceSection(member.block, pairs[*pair].replacing);
-          member.RefreshHoles();
-          if (first == 0) first = member.macro;
-        }
-      }
-    }
-    return GaugeStep(0) != 0;
-  });
-  GaugeFinish();
 }
 
 void ReplaceProfilesCommand() {

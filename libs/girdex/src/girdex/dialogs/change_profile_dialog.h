@@ -40,8 +40,6 @@ class ChangeProfileDialog : public LBaseDialog {
   ui::TButton* exclude_;
 };
 
-// Rebuilds every member of a replaced section with its replacing one.
-void ApplyReplacement(const std::vector<TypeProf>& pairs);
 // Command 51.
 void ReplaceProfilesCommand();
 

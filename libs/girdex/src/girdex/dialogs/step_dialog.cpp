@@ -37,19 +37,6 @@ std::string StepShown(double v) {
 
 }  // namespace
 
-std::vector<double> StepBoltPositions(double offset, double step, double length) {
-  std::vector<double> out;
-  if (!(step > 0) || !std::isfinite(offset) || !std::isfinite(length)) return out;
-  for (double p = offset; p < length; p += step) out.push_back(p);
-  return out;
-}
-
-void DeletePreviewGroup(dt::reference group) {
-  if (group == 0) return;
-  for (dt::reference o : dt::GroupObjects(group)) DeleteWithAttrs(o);
-  dt::DeleteGroup(group);
-}
-
 StepDialog::StepDialog(ui::owl::TWindow* parent, dt::reference picked, dt::reference& preview)
     : LBaseDialog(parent, kDlgStep), preview_(preview) {
   SetCaption("Степ-болты");

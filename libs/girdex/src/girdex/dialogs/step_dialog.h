@@ -1,5 +1,6 @@
 #pragma once
 
+#include "girdex/commands/step_bolts.h"
 #include "girdex1/dialogs/lbase_dialog.h"
 #include "hostapi/types.h"
 #include "girdex/joints/base/marking_lines.h"
@@ -8,21 +9,6 @@
 #include "ui/owl/dialog.h"
 
 namespace girdex {
-
-inline constexpr double kStepBoltKey = 169231398845.0;
-
-#pragma pack(push, 1)
-// On every step-bolt circle: the member it belongs to and the bolt's diameter.
-struct StepBoltRow {
-  double memberId;
-  float diameter;
-};
-#pragma pack(pop)
-static_assert(sizeof(StepBoltRow) == 12);
-
-// The bolt positions along a line of the length: offset, offset + step, ... below the length; none
-// for a step that is not above 0 (it would never leave the line).
-std::vector<double> StepBoltPositions(double offset, double step, double length);
 
 // Dialog 1027 "Степ-болты": diameter, pitch and offset of the step bolts on one marking line, with
 // their preview in the command's group.
@@ -59,8 +45,5 @@ class StepDialog : public LBaseDialog {
   ui::owl::TEdit *step_, *offset_;
   ui::TButton* apply_;
 };
-
-// Deletes the group's objects with their attributes, then the group.
-void DeletePreviewGroup(dt::reference group);
 
 }  // namespace girdex

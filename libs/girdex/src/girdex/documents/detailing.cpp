@@ -8,7 +8,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/step_holes.h"
-#include "girdex/dialogs/detail_dialogs.h"
+#include "girdex/base/dialog_hooks.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/dimension_kit.h"
 #include "girdex/documents/dxf_export.h"
@@ -584,7 +584,7 @@ void DetailRun() {
 
 void DetailCommand() {
   _CFG()->ReadCfgFile();
-  if (!RunDetailDialog()) return;
+  if (Dialogs().detailing == nullptr || !Dialogs().detailing()) return;
   SetDocumentMode(kModeDetailing);
   DetailRun();
   _CFG()->WriteCfgFile();
@@ -592,7 +592,7 @@ void DetailCommand() {
 
 void CncCommand() {
   _CFG()->ReadCfgFile();
-  if (!RunCncDialog()) return;
+  if (Dialogs().cnc == nullptr || !Dialogs().cnc()) return;
   SetDocumentMode(kModeCnc);
   DetailRun();
   _CFG()->WriteCfgFile();

@@ -7,7 +7,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
-#include "girdex/dialogs/profile_dialog.h"
+#include "girdex/base/dialog_hooks.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
@@ -182,7 +182,7 @@ bool Profile::Build(bool rebuild, int type, void* parent) {
   const dt::reference label2 = dt::Text(block.x2, block.y2, 0, kEndLabelHeight, 1.0, 0, "2");
   if (outlineGroup) dt::LightObj(outlineGroup, 1);
   if (holeGroup) dt::LightObj(holeGroup, 1);
-  const bool ok = RunProfileDialog(*this, parent, type == 0);
+  const bool ok = Dialogs().profile != nullptr && Dialogs().profile(*this, parent, type == 0);
   if (outlineGroup) dt::LightObj(outlineGroup, 0);
   if (holeGroup) dt::LightObj(holeGroup, 0);
   if (ok) {

@@ -9,7 +9,6 @@
 
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
-#include "girdex1/dialogs/lbase_dialog.h"
 #include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
@@ -533,20 +532,20 @@ void BaseUnit::SaveBlock() {
   dt::SetMacroParam(macro, BlockBytes(), GetParamSize(), kLibraryFile, FieldText(base.designation), GetCommand());
 }
 
-bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>& make, BaseUnit& workCopy) {
+bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<JointWindow>()>& make, BaseUnit& workCopy) {
   dt::SetCriticalProcess();
   std::uint8_t flags = 0;
   int selected = 0;
   bool ok = false;
   bool contourTaken = false;
   for (;;) {
-    std::unique_ptr<LBaseDialog> dialog = make();
+    std::unique_ptr<JointWindow> dialog = make();
     if (!dialog) return false;
-    dialog->modeFlags = static_cast<std::uint8_t>(flags & ~(unit_flag::kEditProfile | unit_flag::kPickContour));
-    dialog->currentIndex = selected;
-    ok = dialog->Execute() == ui::owl::TDialog::IDOK_CODE;
-    flags = dialog->modeFlags;
-    selected = dialog->currentIndex;
+    dialog->ModeFlags() = static_cast<std::uint8_t>(flags & ~(unit_flag::kEditProfile | unit_flag::kPickContour));
+    dialog->CurrentIndex() = selected;
+    ok = dialog->Execute();
+    flags = dialog->ModeFlags();
+    selected = dialog->CurrentIndex();
     const bool again = (flags & (unit_flag::kEditProfile | unit_flag::kPickContour)) != 0;
     if (flags & unit_flag::kEditProfile) EditProfileFromDialog(*dialog, workCopy);
     if ((flags & unit_flag::kPickContour) && workCopy.RepickContour()) {
@@ -554,7 +553,7 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
       flags |= unit_flag::kApplyPending;
     }
     flags = static_cast<std::uint8_t>(flags & ~unit_flag::kEditProfile);
-    if (dialog->modeFlags & unit_flag::kProfileChanged) flags |= unit_flag::kProfileChanged;
+    if (dialog->ModeFlags() & unit_flag::kProfileChanged) flags |= unit_flag::kProfileChanged;
     if (!again) break;
   }
   if (ok) {
@@ -570,8 +569,8 @@ bool BaseUnit::RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>
   return ok;
 }
 
-void BaseUnit::EditProfileFromDialog(LBaseDialog& dialog, BaseUnit& workCopy) {
-  const int index = dialog.currentIndex;
+void BaseUnit::EditProfileFromDialog(JointWindow& dialog, BaseUnit& workCopy) {
+  const int index = dialog.CurrentIndex();
   if (index < 0 || static_cast<std::size_t>(index) >= workCopy.profiles.size()) return;
   Profile member(ResolveMarkingLine(workCopy.profiles[static_cast<std::size_t>(index)]), !editMode, 0);
   member.options = ProfileOptions();
@@ -579,10 +578,10 @@ void BaseUnit::EditProfileFromDialog(LBaseDialog& dialog, BaseUnit& workCopy) {
   workCopy.Highlight(false);
   const bool changed = member.Edit(editMode ? 2 : 1, nullptr);
   if (changed) {
-    dialog.modeFlags |= unit_flag::kProfileChanged;
+    dialog.ModeFlags() |= unit_flag::kProfileChanged;
     workCopy.Build(true);
   } else {
-    dialog.modeFlags = static_cast<std::uint8_t>(dialog.modeFlags & ~unit_flag::kProfileChanged);
+    dialog.ModeFlags() = static_cast<std::uint8_t>(dialog.ModeFlags() & ~unit_flag::kProfileChanged);
   }
   workCopy.Highlight(true);
 }

@@ -14,15 +14,15 @@
 
 #include "ui/owl/dialog.h"
 
-class LBaseDialog;
-
 // What every joint kind does alike: the command flow (a new joint, the host's macro edit, a rebuild
 // in place), the leader with the bolt designation, the joint's macro with its block and attribute,
 // and the preview of the changed members with its roll-back. A kind supplies its geometry, record
 // and dialog through the virtual operations.
 namespace girdex {
 
-// The joint dialog's flag bits (LBaseDialog::modeFlags).
+class JointWindow;
+
+// The joint dialog's flag bits (JointWindow::ModeFlags).
 namespace unit_flag {
 inline constexpr std::uint8_t kEditProfile = 0x02;
 inline constexpr std::uint8_t kProfileChanged = 0x04;
@@ -104,8 +104,8 @@ class BaseUnit {
   void RebuildProfileGroups();
   // Runs the dialogs `make` builds over `workCopy` until neither a profile edit nor a new contour is
   // asked for; true on OK (the joint takes the work copy).
-  bool RunDialogLoop(const std::function<std::unique_ptr<LBaseDialog>()>& make, BaseUnit& workCopy);
-  void EditProfileFromDialog(LBaseDialog& dialog, BaseUnit& workCopy);
+  bool RunDialogLoop(const std::function<std::unique_ptr<JointWindow>()>& make, BaseUnit& workCopy);
+  void EditProfileFromDialog(JointWindow& dialog, BaseUnit& workCopy);
   void ForEachWithAttr(double key);
   // Opens the designation relation of bolt.loa; the table closes at the end of every build.
   bool OpenBoltDesignation();

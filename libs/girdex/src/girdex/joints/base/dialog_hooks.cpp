@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "girdex1/dialogs/lbase_dialog.h"
 
 namespace girdex {
 
@@ -24,7 +23,7 @@ void InstallJointErrorDialogs(JointErrorsHook show, JointErrorsOverHook showOver
   errorsOverHook = showOver;
 }
 
-std::unique_ptr<LBaseDialog> MakeJointDialog(JointDialogKind kind, BaseUnit& workCopy) {
+std::unique_ptr<JointWindow> MakeJointDialog(JointDialogKind kind, BaseUnit& workCopy) {
   const JointDialogHook make = jointDialogs[static_cast<std::size_t>(kind)];
   return make ? make(workCopy) : nullptr;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
-
-class LBaseDialog;
 
 namespace ui {
 class TWinControl;
@@ -18,8 +17,19 @@ class JointErrors;
 // nor returned.
 enum class JointDialogKind { kSimple, kButt, kCross, kGusset, kSpider, kShoe, kCount };
 
+// A joint's dialog as the joint's dialog loop drives it.
+class JointWindow {
+ public:
+  virtual ~JointWindow() = default;
+  // Modal: true on OK.
+  virtual bool Execute() = 0;
+  // The dialog's flag bits (unit_flag) and the member it shows, set before and read after a run.
+  virtual std::uint8_t& ModeFlags() = 0;
+  virtual int& CurrentIndex() = 0;
+};
+
 // Builds the kind's dialog over the work copy (a unit of that kind).
-using JointDialogHook = std::unique_ptr<LBaseDialog> (*)(BaseUnit& workCopy);
+using JointDialogHook = std::unique_ptr<JointWindow> (*)(BaseUnit& workCopy);
 // Over the host's window: true when "Вернуть узел" was pressed.
 using JointErrorsHook = bool (*)(JointErrors& errors, bool allowReturn);
 // Over a joint dialog: true when the errors were ignored.
@@ -28,7 +38,7 @@ using JointErrorsOverHook = bool (*)(ui::TWinControl* parent, JointErrors& error
 void InstallJointDialog(JointDialogKind kind, JointDialogHook make);
 void InstallJointErrorDialogs(JointErrorsHook show, JointErrorsOverHook showOver);
 
-std::unique_ptr<LBaseDialog> MakeJointDialog(JointDialogKind kind, BaseUnit& workCopy);
+std::unique_ptr<JointWindow> MakeJointDialog(JointDialogKind kind, BaseUnit& workCopy);
 bool ShowJointErrors(JointErrors& errors, bool allowReturn);
 bool ShowJointErrorsOver(ui::TWinControl* parent, JointErrors& errors);
 
