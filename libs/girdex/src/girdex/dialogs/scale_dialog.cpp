@@ -16,8 +16,8 @@
 #include "ui/owl/dialog.h"
 
 namespace girdex {
-namespace {
 namespace kit = girdex1::kit;
+namespace {
 
 constexpr int kDlgScale = 8001;
 constexpr int kHelpScale = 1900;
