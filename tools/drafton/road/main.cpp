@@ -5,7 +5,7 @@
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
-// Exit 0 when every step ends as known_faults.cpp expects.
+// Exit 0 when every step ends as expected_steps.cpp expects.
 
 #include <filesystem>
 #include <fstream>
@@ -18,7 +18,7 @@
 #include "document_canon.h"
 #include "drafton_runs.h"
 #include "edit_answers.h"
-#include "known_faults.h"
+#include "expected_steps.h"
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
@@ -104,14 +104,14 @@ class Road {
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
-      const char* known = road::KnownFault(example_, s.name);
+      const char* known = road::RightlyDiffers(example_, s.name);
       if (s.fault.empty() && known) {
-        std::cout << s.name << ": passes; the known fault \"" << known << "\" is mended: remove its entry\n";
+        std::cout << s.name << ": passes; its entry \"" << known << "\" no longer holds: remove it\n";
         asExpected = false;
       } else if (s.fault.empty()) {
         std::cout << s.name << ": " << (s.notRun.empty() ? "ok" : "not run: " + s.notRun) << "\n";
       } else if (known) {
-        std::cout << s.name << ": known fault (" << known << ")\n" << s.fault;
+        std::cout << s.name << ": differs as expected (" << known << ")\n" << s.fault;
       } else {
         std::cout << s.name << ": FAILS\n" << s.fault;
         asExpected = false;

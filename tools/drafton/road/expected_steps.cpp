@@ -1,4 +1,4 @@
-#include "known_faults.h"
+#include "expected_steps.h"
 
 #include <array>
 
@@ -47,17 +47,17 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     {"", "zavizadu", 108, "asks for the insertion point (request cursor)"},
 };
 
-struct Fault {
+struct Difference {
   const char* example;
   const char* step;
   const char* reason;
 };
 
-// The host's faults this test finds today, each with what it sees ("renumbered": the edited macro
-// goes to the end of the document, so the objects after it take other places; "goes back onto the
-// original": the copy's edit draws it where the original stands). An entry whose step passes fails
-// the test: the fault is mended and the entry goes.
-constexpr Fault kKnownFaults[] = {
+// Steps whose document rightly differs from what the road expects, each with what it sees and
+// why. An entry whose step passes fails the test: what it explained has changed, so it goes.
+constexpr Difference kStepsThatRightlyDiffer[] = {
+    // The joint's form fixes the packet thickness whenever it opens on a placed joint with a packet,
+    // so that the edit keeps the packet the user placed.
     {"boltset-4021", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     {"boltset-4021-hole", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
@@ -98,8 +98,8 @@ const char* EditAskingMore(const std::string& example, const std::string& librar
   return nullptr;
 }
 
-const char* KnownFault(const std::string& example, const std::string& step) {
-  for (const Fault& f : kKnownFaults)
+const char* RightlyDiffers(const std::string& example, const std::string& step) {
+  for (const Difference& f : kStepsThatRightlyDiffer)
     if (example == f.example && step == f.step) return f.reason;
   return nullptr;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// What the road test knows before it runs: the edits it leaves out and the faults it expects.
+// What the road test knows before it runs: the edits it leaves out and the steps that rightly differ.
 
 namespace road {
 
@@ -10,9 +10,9 @@ namespace road {
 // unchanged-edit check. Null when the edit is checked.
 const char* EditAskingMore(const std::string& example, const std::string& library, int command);
 
-// A known fault of the host on this example's step ("reopen", "edit", "copy"): its reason, null
-// when the step must pass.
-const char* KnownFault(const std::string& example, const std::string& step);
+// This example's step ("reopen", "edit", "copy") rightly differs from what the road expects: why,
+// null when the step must pass.
+const char* RightlyDiffers(const std::string& example, const std::string& step);
 
 // The copy of this example's macro is rightly shaped by where it lands, so its box is not the
 // original's moved by the offset: why, null when the copy's box is checked.
