@@ -29,7 +29,7 @@ bool OpenGridSheet() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  GetVoreApp().viewScale = 0.01;
+  GetVoreApp().context.settings.viewScale = 0.01;
   return true;
 }
 

@@ -39,8 +39,8 @@ bool OpenPlan() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  GetVoreApp().rebuildAfterPlacing = 0;
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  GetVoreApp().context.settings.rebuildAfterPlacing = 0;
+  CBrowser& browser = GetVoreApp().context.Styles();
   CWallStyle wall;
   wall.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
   browser.wallStyles.documentStyles.Set("Plan", wall);
@@ -142,7 +142,7 @@ void BM_RebuildGridPlan(benchmark::State& state) {
   // 11 x 15 nodes: 11 * 14 + 10 * 15 = 304 walls.
   BuildGrid(11, 15, 60, 200);
   PlaceStairs(100);
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) {
     browser.RebuildWalls(-1, -1, -1, -1, -1);
     browser.RebuildStairs(-1, -1);
@@ -169,7 +169,7 @@ void BM_RebuildThousandsOfEach(benchmark::State& state) {
     PlaceOpening(CSlotData{}, kCmdWindow, x + 600, y - 185, 0);
     PlaceOpening(CDoorData{}, kCmdDoor, x + 1900, y - 185, 0);
   }
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
   const WallNetwork& net = browser.Network();
   state.counters["elements"] =
@@ -189,7 +189,7 @@ void BM_RebuildWallGrid(benchmark::State& state) {
   }
   const int n = static_cast<int>(state.range(0));  // n x n nodes: 2n(n - 1) walls
   BuildGrid(n, n, 0, 0);
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
   state.counters["walls"] = static_cast<double>(browser.Network().walls.size());
   Finish();

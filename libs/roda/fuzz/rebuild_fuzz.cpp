@@ -42,7 +42,7 @@ bool Open() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   CWallStyle two;
   two.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
   browser.wallStyles.documentStyles.Set("Two", two);
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)once;
   if (!Open()) return 0;
-  GetVoreApp().rebuildAfterPlacing = 0;
+  GetVoreApp().context.settings.rebuildAfterPlacing = 0;
   int plausible = 0;
   for (std::size_t at = 0; at + kElementBytes <= size && at / kElementBytes < kMostElements; at += kElementBytes) {
     const std::uint8_t* p = data + at;
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (Plausible(d)) ++plausible;
     }
   }
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   browser.RebuildWalls(-1, -1, -1, -1, -1);
   const WallNetwork& net = browser.Network();
   // Only what a dialog gives is collected, and all of it.

@@ -67,7 +67,7 @@ TEST_F(AxisTest, AStraightAxisShortensItsLineByTheMarker) {
     axis.Axis().markerRadius = c.radius;
     axis.Axis().value = c.length;
     axis.Axis().markerMode = c.mode;
-    GetVoreApp().viewScale = c.scale;
+    GetVoreApp().context.settings.viewScale = c.scale;
     const Drawn d = DrawAxis(axis);
     ASSERT_EQ(d.lines.size(), c.lines) << c.radius << " " << c.length;
     if (c.lines) {

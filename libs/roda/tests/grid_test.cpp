@@ -20,7 +20,7 @@ class GridTest : public testing::RodaTest {
   void SetUp() override {
     RodaTest::SetUp();
     BindToSheet();
-    GetVoreApp().viewScale = 1;
+    GetVoreApp().context.settings.viewScale = 1;
   }
   struct Drawn {
     std::vector<host::SegmentData> lines;
@@ -73,7 +73,7 @@ TEST_F(GridTest, TheDefaultStraightGridKeepsItsMarkersOffTheLinesByLeaders) {
 
   // Without a break the leaders keep 1 mm; at scale 0.01 every paper size grows a hundredfold.
   grid.Mesh().markerBreak = 0;
-  GetVoreApp().viewScale = 0.01;
+  GetVoreApp().context.settings.viewScale = 0.01;
   const Drawn scaled = DrawGrid(grid);
   ASSERT_EQ(scaled.lines.size(), 4u);
   ExpectLine(scaled.lines[0], -1500, 0, 2000, 0);
@@ -275,7 +275,7 @@ TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
   for (const auto& l : All<host::SegmentData>()) longest = std::max(longest, std::max(l.a.x, l.b.x));
   EXPECT_NEAR(longest, 1100, 1e-9);
   // The next grid command opens with the placed grid's parameters.
-  EXPECT_EQ(GetVoreApp().meshDefaults.inputType, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.meshDefaults.inputType, 0);
   platform::SetFolder(platform::kLibsFolder, "");
 }
 

@@ -26,7 +26,7 @@ class OpeningTest : public WallNetworkTest {
  protected:
   // The lines the element draws at the local origin.
   static std::vector<Line> Drawn(CDrawElement& e, double viewScale) {
-    GetVoreApp().viewScale = viewScale;
+    GetVoreApp().context.settings.viewScale = viewScale;
     const std::size_t before = Lines().size();
     appbase::GetDocument2D()->FixGroup(e.Draw(false, false, 0));
     std::vector<Line> lines = Lines();

@@ -188,7 +188,7 @@ TEST_F(RebuildTest, TheDialogStoresItsValuesAndRedrawsEachWallWithItsOwnWhenNoKi
       {"click": "#1204"}, {"click": "#1"}])"));
   ASSERT_TRUE(Browser().Rebuild());
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  const RebuildSettings& kept = GetVoreApp().context.settings.rebuildSettings;
   EXPECT_EQ(kept.wallBaseLineMode, 2);
   EXPECT_EQ(kept.columnThin, 1);
   ASSERT_EQ(Net().walls.size(), 1u);
@@ -362,20 +362,20 @@ TEST_F(RebuildTest, AxesAreRedrawnWhenTheViewScaleChanged) {
   axis.Draw(false, false, 0);
   axis.StoreParams(0);
   const dt::reference first = axis.Data().objectRef;
-  GetVoreApp().viewScale = 1;
+  GetVoreApp().context.settings.viewScale = 1;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the first rebuild finds the scale new
   ASSERT_FALSE(appbase::GetDocument2D()->Exists(first));
   ASSERT_EQ(All<host::MacroData>().size(), 1u);
   const auto redrawn = host::inspect::ActiveDocument()->objects;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects, redrawn);
-  GetVoreApp().viewScale = 0.5;
+  GetVoreApp().context.settings.viewScale = 0.5;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_NE(host::inspect::ActiveDocument()->objects, redrawn);
 }
 
 TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
-  GetVoreApp().viewScale = 1;
+  GetVoreApp().context.settings.viewScale = 1;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the scale is known before the grids come
   for (int command : {kCmdGrid, kCmdConcentricGrid}) {
     CCoordMesh grid;
@@ -386,7 +386,7 @@ TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
     grid.StoreParams(0);
   }
   ASSERT_EQ(All<host::CircleData>().size(), 4u);  // straight: two markers; concentric: radial and arc
-  GetVoreApp().viewScale = 0.5;
+  GetVoreApp().context.settings.viewScale = 0.5;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   ASSERT_EQ(Net().grids.size(), 2u);
   EXPECT_EQ(Net().gridCommands, (std::vector<int>{kCmdGrid, kCmdConcentricGrid}));

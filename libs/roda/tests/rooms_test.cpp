@@ -102,7 +102,7 @@ TEST_F(RoomsTest, AreaComesFromTheFillOrHatchAtThePointElseFromAFillOfTheClosedC
 }
 
 TEST_F(RoomsTest, LabelsArePlacedInPaperMillimetresOverTheViewScale) {
-  GetVoreApp().viewScale = 0.01;
+  GetVoreApp().context.settings.viewScale = 0.01;
   CRoom room;
   CRoomData r;
   r.x = 1000;
@@ -278,7 +278,7 @@ TEST_F(RoomsTest, LeavingThroughTheHostKeepsAddedRoomsAndDeletesTheMeasuringFill
 }
 
 TEST_F(RoomsTest, HotPointEditingWhileTheDialogIsOpenWarnsAndDisablesRefresh) {
-  auto& app = GetVoreApp();
+  auto& app = GetVoreApp().context;
   app.currentElement = std::make_unique<CRoom>();
   auto& open = static_cast<CRoom&>(*app.currentElement);
   CDialogRoom dialog(open);

@@ -20,7 +20,7 @@ class WallNetworkTest : public RodaTest {
     RodaTest::SetUp();
     BindToSheet();
   }
-  CBrowser& Browser() { return GetVoreApp().GetBrowser(); }
+  CBrowser& Browser() { return GetVoreApp().context.Styles(); }
 
   // Layers as (hatch, thickness).
   void AddWallStyle(const std::string& name, const std::vector<std::pair<int, double>>& layers) {

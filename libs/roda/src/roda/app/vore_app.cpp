@@ -29,7 +29,6 @@ namespace {
 constexpr const char* kLibraryFolder = "Roda";
 constexpr int kLibraryFolderKind = 1;
 constexpr double kTextHeights[] = {1.8, 2.5, 3.5, 5, 7, 10, 14, 20, 28, 40};
-constexpr double kAppHeightTolerance = 0.0005;
 
 void Trace(const std::string& line) { ui::TheDriver().Trace("Roda: " + line); }
 
@@ -43,51 +42,31 @@ CVoreApp& GetVoreApp() {
   return app;
 }
 
-void CVoreApp::Reset() {
-  currentElement.reset();
-  browser.reset();
-  entryCount = 0;
-  folder.clear();
-  defaultHatchNames.clear();
-  hatchNames.clear();
-  doorTypeNames.clear();
-  textHeights.clear();
-  axeDefaults = {};
-  meshDefaults = {};
-  wallDefaults = {};
-  poleDefaults = {};
-  slotDefaults = {};
-  doorDefaults = {};
-  ladderDefaults = {};
-  rebuildSettings = {};
-}
-
-std::string CVoreApp::SettingsPath() const { return folder + platform::NormalizePath(settingsFile); }
-
 void CVoreApp::Init() {
-  if (++entryCount > 1) return;
-  wallExtension = 1.0;
-  joinTolerance = 2.0;
-  rebuildAfterPlacing = 1;
-  viewScale = 1.0;
-  rebuildAfterHotPoints = 0;
-  rebuildAfterWallEditing = 0;
-  roomDialogX = roomDialogY = 100;
+  if (++context.entryCount > 1) return;
+  LibrarySettings& s = context.settings;
+  s.wallExtension = 1.0;
+  s.joinTolerance = 2.0;
+  s.rebuildAfterPlacing = 1;
+  s.viewScale = 1.0;
+  s.rebuildAfterHotPoints = 0;
+  s.rebuildAfterWallEditing = 0;
+  s.roomDialogX = s.roomDialogY = 100;
   // The run's own copy of the library's folder: what the library writes never goes into the installation.
-  if (auto& host = appbase::GetDraftonObject()) folder = host->FullPathInFolder(kLibraryFolder, kLibraryFolderKind);
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  textHeights.assign(std::begin(kTextHeights), std::end(kTextHeights));
-  if (defaultHatchNames.empty()) {
-    for (int id = kStrFirstHatch; id <= kStrLastHatch; ++id) defaultHatchNames.push_back(LibText(id));
+  if (auto& host = appbase::GetDraftonObject()) s.folder = host->FullPathInFolder(kLibraryFolder, kLibraryFolderKind);
+  if (!s.folder.empty() && s.folder.back() != '/') s.folder += '/';
+  s.textHeights.assign(std::begin(kTextHeights), std::end(kTextHeights));
+  if (s.defaultHatchNames.empty()) {
+    for (int id = kStrFirstHatch; id <= kStrLastHatch; ++id) s.defaultHatchNames.push_back(LibText(id));
   }
-  if (hatchNames.empty()) hatchNames = defaultHatchNames;
-  if (doorTypeNames.empty()) {
-    for (int id = kStrFirstDoorType; id <= kStrLastDoorType; ++id) doorTypeNames.push_back(LibText(id));
-    doorTypeNames.push_back(LibText(kStrLastDoorTypeExtra));
+  if (s.hatchNames.empty()) s.hatchNames = s.defaultHatchNames;
+  if (s.doorTypeNames.empty()) {
+    for (int id = kStrFirstDoorType; id <= kStrLastDoorType; ++id) s.doorTypeNames.push_back(LibText(id));
+    s.doorTypeNames.push_back(LibText(kStrLastDoorTypeExtra));
   }
   std::vector<std::uint8_t> bytes;
-  if (folder.empty() || !platform::ReadFile(SettingsPath(), bytes)) return;
-  const int read = ReadSettings(*this, bytes);
+  if (s.folder.empty() || !platform::ReadFile(s.SettingsPath(), bytes)) return;
+  const int read = ReadSettings(s, bytes);
   if (read < kSettingsItems) {
     Trace("the settings file ends inside item " + std::to_string(read + 1) + " of " + std::to_string(kSettingsItems) +
           "; the items from there keep their defaults");
@@ -95,8 +74,9 @@ void CVoreApp::Init() {
 }
 
 void CVoreApp::SaveSettings() {
-  if (folder.empty()) return;
-  const std::string path = SettingsPath();
+  LibrarySettings& s = context.settings;
+  if (s.folder.empty()) return;
+  const std::string path = s.SettingsPath();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
   // A read-only file is kept as it is, as the system refuses to write it (whoever runs the host).
@@ -106,7 +86,7 @@ void CVoreApp::SaveSettings() {
     appbase::ShowWarning(LibText(kStrWriteDenied));
     return;
   }
-  const std::vector<std::uint8_t> bytes = WriteSettings(*this);
+  const std::vector<std::uint8_t> bytes = WriteSettings(s);
   if (!platform::WriteFileWhenChanged(path, bytes)) {
     if (errno == EACCES) {
       appbase::ShowWarning(LibText(kStrWriteDenied));
@@ -117,18 +97,10 @@ void CVoreApp::SaveSettings() {
 }
 
 void CVoreApp::RunSettings() {
-  if (const auto dialog = Dialogs().settings) dialog(*this);
+  if (const auto dialog = Dialogs().settings) dialog(context.settings);
 }
 
-void CVoreApp::FreeElement() { currentElement.reset(); }
-
-CBrowser& CVoreApp::GetBrowser() {
-  if (!browser) {
-    browser = std::make_unique<CBrowser>(folder);
-    browser->LoadStyles();
-  }
-  return *browser;
-}
+void CVoreApp::FreeElement() { context.currentElement.reset(); }
 
 std::unique_ptr<CDrawElement> MakeElement(int command) {
   switch (command) {
@@ -147,6 +119,7 @@ std::unique_ptr<CDrawElement> MakeElement(int command) {
 }
 
 void CVoreApp::RunElement(int command) {
+  auto& currentElement = context.currentElement;
   currentElement.reset();
   currentElement = MakeElement(command);
   if (!currentElement) return;
@@ -159,13 +132,6 @@ void CVoreApp::RunElement(int command) {
     if (const int layer = doc->LayerNumber(0); layer >= 0) doc->SetCurrentLayer(layer);
   }
   currentElement->Run(command, edited ? kModeEdit : kModeNew);
-}
-
-int CVoreApp::FindTextHeight(double height) const {
-  for (std::size_t i = 0; i < textHeights.size(); ++i) {
-    if (std::fabs(textHeights[i] - height) < kAppHeightTolerance) return static_cast<int>(i);
-  }
-  return 0;
 }
 
 }  // namespace roda

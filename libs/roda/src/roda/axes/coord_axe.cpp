@@ -48,7 +48,7 @@ CCoordAxe::CCoordAxe(const CCoordAxeData& record, int cmd) {
 bool CCoordAxe::Run(int cmd, int runMode) {
   const bool read = CDrawElement::Run(cmd, runMode);
   if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) Axis().CopyParams(app.axeDefaults);
   if (!RunDialog()) return false;
   StartInput();
@@ -76,7 +76,7 @@ bool CCoordAxe::PrepareDraw() {
 void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = GetVoreApp().context.settings.viewScale;
   doc->DrawCircle(cx, cy, a.markerRadius / s, kMarkerLine);
   if (a.label.empty()) return;
   const PlanPoint centre{cx, cy};
@@ -97,7 +97,7 @@ void CCoordAxe::DrawBody() {
 void CCoordAxe::DrawStraight() {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = GetVoreApp().context.settings.viewScale;
   const double L = a.value, r = a.markerRadius, m = r / s;
   if (a.markerMode == kNoMarkers) {
     doc->DrawLine(0, 0, L, 0, kAxisLine);
@@ -124,7 +124,7 @@ void CCoordAxe::DrawStraight() {
 void CCoordAxe::DrawConcentric() {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = GetVoreApp().context.settings.viewScale;
   const double R = a.value, alpha = a.openingAngle, r = a.markerRadius, m = r / s;
   if (R < m) return;
   if (a.markerMode == kNoMarkers) {

@@ -33,7 +33,7 @@ bool DocumentPoleStyle(const CBrowser& browser, const std::string& name, CPoleSt
 
 }  // namespace
 
-CPole::CPole() : browser_(GetVoreApp().GetBrowser()) {
+CPole::CPole() : browser_(GetVoreApp().context.Styles()) {
   command = kCmdColumn;
   data = std::make_unique<CPoleData>();
   Declare();
@@ -44,7 +44,7 @@ bool CPole::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   browser_.currentKind = kColumnKind;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) Pole().CopyParams(app.poleDefaults);
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;

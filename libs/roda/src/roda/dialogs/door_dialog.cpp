@@ -113,7 +113,7 @@ bool CDialogDoor::OnInitDialog() {
     Item<ui::TUpDown>(spin)->SetMax(static_cast<int>(kMaxPanel));
   }
   auto* types = Item<ui::mfc::CComboBoxEx>(kCmbDoorType);
-  const auto& names = GetVoreApp().doorTypeNames;
+  const auto& names = GetVoreApp().context.settings.doorTypeNames;
   types->SetImageList(&DoorTypeImageList());
   for (std::size_t i = 0; i < names.size(); ++i) {
     types->InsertItem(-1, names[i], static_cast<int>(i), static_cast<int>(i));

@@ -166,8 +166,8 @@ bool CDialogLadder::OnCommand(int id) {
 }
 
 void CDialogLadder::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kLadderHelpCommand,
+  const LibrarySettings& app = GetVoreApp().context.settings;
+  platform::ShowHelp(app.HelpPath(), kLadderHelpCommand,
                      static_cast<std::uint32_t>(kHelpStair));
 }
 

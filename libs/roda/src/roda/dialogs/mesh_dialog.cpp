@@ -165,7 +165,7 @@ bool CDialogMesh::OnInitDialog() {
   FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMeshDiameter), diameter1);
   auto* heights = Item<ui::TComboBox>(kCmbMeshHeight);
   FillTextHeights(*heights);
-  heights->SetItemIndex(GetVoreApp().FindTextHeight(textHeight1));
+  heights->SetItemIndex(GetVoreApp().context.settings.FindTextHeight(textHeight1));
 
   FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
                  inputType);

@@ -223,7 +223,7 @@ bool DoorDialog(CDoor& element, CDoorData& d, bool edit, std::int32_t& rebuildAf
 
 std::unique_ptr<RoomWindow> RoomDialog(CRoom& room) { return std::make_unique<CDialogRoom>(room); }
 
-bool SettingsDialog(CVoreApp& app) {
+bool SettingsDialog(LibrarySettings& app) {
   CDialogSettings dialog;
   dialog.rebuildAfterPlacing = app.rebuildAfterPlacing;
   dialog.rebuildAfterHotPoints = app.rebuildAfterHotPoints;

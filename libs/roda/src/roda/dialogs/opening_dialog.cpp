@@ -198,8 +198,8 @@ bool COpeningDialog::OnCommand(int id) {
 }
 
 void COpeningDialog::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kOpeningHelpCommand,
+  const LibrarySettings& app = GetVoreApp().context.settings;
+  platform::ShowHelp(app.HelpPath(), kOpeningHelpCommand,
                      static_cast<std::uint32_t>(helpContext_));
 }
 

@@ -123,8 +123,8 @@ bool CDialogPole::OnCommand(int id) {
 }
 
 void CDialogPole::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kPoleHelpCommand,
+  const LibrarySettings& app = GetVoreApp().context.settings;
+  platform::ShowHelp(app.HelpPath(), kPoleHelpCommand,
                      static_cast<std::uint32_t>(kHelpColumn));
 }
 

@@ -145,8 +145,8 @@ bool CDialogWallRebuild::OnCommand(int id) {
 }
 
 void CDialogWallRebuild::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kRebuildHelpCommand,
+  const LibrarySettings& app = GetVoreApp().context.settings;
+  platform::ShowHelp(app.HelpPath(), kRebuildHelpCommand,
                      static_cast<std::uint32_t>(kHelpRebuild));
 }
 

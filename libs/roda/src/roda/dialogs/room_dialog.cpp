@@ -119,7 +119,7 @@ void CDialogRoom::DisableRefresh() {
 }
 
 bool CDialogRoom::OnInitDialog() {
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = GetVoreApp().context.settings;
   MoveWindow({app.roomDialogX, app.roomDialogY, app.roomDialogX + Width(), app.roomDialogY + Height()});
   tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
   for (const auto& [button, tip] : {std::pair{kBtnRoomNew, kStrRoomNewTip}, {kBtnRoomDelete, kStrRoomDeleteTip},
@@ -346,7 +346,7 @@ bool CDialogRoom::RowCopy(int row, CRoomData& r) {
 void CDialogRoom::Refresh() {
   if (refreshDisabled_) return;
   room_.CollectRooms();
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   app.viewScale = CurrentViewScale();
   bool scaleChanged = false;
   if (std::fabs(app.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
@@ -533,7 +533,7 @@ void CDialogRoom::OnStartNumberChosen() {
 }
 
 void CDialogRoom::WriteBack() {
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   app.roomDialogX = Left();
   app.roomDialogY = Top();
   room_.CollectRooms();
@@ -589,7 +589,7 @@ bool CDialogRoom::OnCommand(int id) {
     case kBtnRoomRefresh: Refresh(); return true;
     case kBtnRoomNames: EditLists(); return true;
     case kBtnRoomInfo:
-      platform::ShellExecute("open", GetVoreApp().folder + GetVoreApp().fireCategoryPage, "", "");
+      platform::ShellExecute("open", GetVoreApp().context.settings.FireCategoryPath(), "", "");
       return true;
     case kBtnHelp: OnHelpCommand(); return true;
     case kChkAutoNumber:

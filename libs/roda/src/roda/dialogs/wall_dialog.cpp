@@ -255,8 +255,8 @@ void CDialogWall::OnOK() {
 }
 
 void CDialogWall::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kWallHelpCommand,
+  const LibrarySettings& app = GetVoreApp().context.settings;
+  platform::ShowHelp(app.HelpPath(), kWallHelpCommand,
                      static_cast<std::uint32_t>(kHelpWall));
 }
 

@@ -81,7 +81,7 @@ const ui::TMessageMap<CDialogWallStyle>& WallStyleMap() {
 }
 
 const std::string& LayerHatchName(std::int32_t code) {
-  const auto& names = GetVoreApp().hatchNames;
+  const auto& names = GetVoreApp().context.settings.hatchNames;
   static const std::string none;
   const auto i = static_cast<std::size_t>(std::clamp(code, 0, kWallFillIndex));
   return i < names.size() ? names[i] : none;

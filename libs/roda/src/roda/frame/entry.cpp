@@ -63,7 +63,7 @@ void RunLibraryEntry(unsigned command) {
   if (!BindRodaHost()) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.viewScale = CurrentViewScale();
+  app.context.settings.viewScale = CurrentViewScale();
   const int layer = CurrentLayerNumber();
   switch (command) {
     case kCmdAxis:
@@ -80,23 +80,23 @@ void RunLibraryEntry(unsigned command) {
     case kCmdRebuild:
     case kCmdStyles:
       app.FreeElement();
-      app.GetBrowser().Run(static_cast<int>(command), 0);
+      app.context.Styles().Run(static_cast<int>(command), 0);
       break;
     case kCmdExtendWall:
       app.FreeElement();
-      app.GetBrowser().ExtendWalls();
+      app.context.Styles().ExtendWalls();
       break;
     case kCmdJoinWalls:
       app.FreeElement();
-      app.GetBrowser().JoinWalls();
+      app.context.Styles().JoinWalls();
       break;
     case kCmdBreakWall:
       app.FreeElement();
-      app.GetBrowser().BreakWall();
+      app.context.Styles().BreakWall();
       break;
     case kCmdTrimWall:
       app.FreeElement();
-      app.GetBrowser().TrimWall();
+      app.context.Styles().TrimWall();
       break;
     default: break;
   }
@@ -109,7 +109,7 @@ void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out) {
   if (!BindRodaHost() || kind != dt::kLibObjectHotPoints) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.viewScale = CurrentViewScale();
+  app.context.settings.viewScale = CurrentViewScale();
   if (type >= static_cast<unsigned>(kCmdAxis) && type <= static_cast<unsigned>(kCmdRoom) && out) {
     if (dt::ILibHPObject* object = CreateHPObject(kind, static_cast<int>(type))) *out = object;
   }

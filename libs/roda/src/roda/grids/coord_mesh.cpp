@@ -40,7 +40,7 @@ CCoordMesh::CCoordMesh(const CCoordMeshData& record, int cmd) {
 bool CCoordMesh::Run(int cmd, int runMode) {
   const bool read = CDrawElement::Run(cmd, runMode);
   if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) {
     Mesh().CopyParams(app.meshDefaults);
     if (cmd == kCmdConcentricGrid) Mesh().NormaliseConcentric();

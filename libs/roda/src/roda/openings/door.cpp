@@ -71,8 +71,8 @@ void CDoor::LookUpLineStyle() {
   if (number > 0) openingLineStyle = number;
 }
 
-void CDoor::TakeDefaults() { Door().CopyParams(GetVoreApp().doorDefaults); }
-void CDoor::GiveDefaults() { GetVoreApp().doorDefaults.CopyParams(Door()); }
+void CDoor::TakeDefaults() { Door().CopyParams(GetVoreApp().context.settings.doorDefaults); }
+void CDoor::GiveDefaults() { GetVoreApp().context.settings.doorDefaults.CopyParams(Door()); }
 char* CDoor::HintBuffer() { return g_doorHint; }
 
 bool CDoor::EditParams() {
@@ -94,7 +94,7 @@ void CDoor::DrawBody() {
   const CDoorData& r = Door();
   const double t = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;
   const double S1 = r.sidePanel1, S2 = r.sidePanel2;
-  const double scale = GetVoreApp().viewScale;
+  const double scale = GetVoreApp().context.settings.viewScale;
   PlanPoint p[10] = {{0, 0}, {0, t - H},  {A1, t - H}, {A1, t}, {W, 0}, {W, t - H},
                      {W - A2, t - H}, {W - A2, t}, {A1 + S1, t - H}, {W - A2 - S2, t - H}};
   const bool quarter = std::fabs(r.value) >= kTolerance && std::fabs(H) >= kTolerance && H < t && scale > kDoorNoQuarterScale;

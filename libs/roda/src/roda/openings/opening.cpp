@@ -35,7 +35,7 @@ std::vector<PlanPoint> WallBody(const NetWall& w, double e) {
 
 }  // namespace
 
-COpening::COpening(int cmd) : browser_(GetVoreApp().GetBrowser()) { command = cmd; }
+COpening::COpening(int cmd) : browser_(GetVoreApp().context.Styles()) { command = cmd; }
 
 PlanPoint COpening::AnchorOffset(int k) const {
   const double t = *f_.depth, w = *f_.width;
@@ -54,7 +54,7 @@ bool COpening::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   if (!browser_.Network().CollectElements()) return false;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) TakeDefaults();
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;

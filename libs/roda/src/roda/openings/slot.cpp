@@ -41,8 +41,8 @@ void CSlot::BindSlot() {
   Bind({&s.anchor, &s.depth, &s.width, &s.thickOutline, &s.mark});
 }
 
-void CSlot::TakeDefaults() { Slot().CopyParams(GetVoreApp().slotDefaults); }
-void CSlot::GiveDefaults() { GetVoreApp().slotDefaults.CopyParams(Slot()); }
+void CSlot::TakeDefaults() { Slot().CopyParams(GetVoreApp().context.settings.slotDefaults); }
+void CSlot::GiveDefaults() { GetVoreApp().context.settings.slotDefaults.CopyParams(Slot()); }
 char* CSlot::HintBuffer() { return g_slotHint; }
 
 bool CSlot::EditParams() {
@@ -63,7 +63,7 @@ void CSlot::DrawBody() {
   if (!doc) return;
   const CSlotData& r = Slot();
   const double T = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;
-  const double scale = GetVoreApp().viewScale;
+  const double scale = GetVoreApp().context.settings.viewScale;
   PlanPoint p[8] = {{0, 0}, {0, T - H}, {A1, T - H}, {A1, T}, {W, 0}, {W, T - H}, {W - A2, T - H}, {W - A2, T}};
   const bool quarter = std::fabs(r.value) >= kTolerance && std::fabs(H) >= kTolerance && H < T && scale > kSlotNoQuarterScale;
   if (!quarter) {

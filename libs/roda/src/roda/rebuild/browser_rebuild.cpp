@@ -19,8 +19,8 @@ void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int c
 bool CBrowser::Rebuild() {
   const auto dialog = Dialogs().rebuild;
   RebuildChoice apply;
-  if (!dialog || !dialog(GetVoreApp().rebuildSettings, apply)) return false;
-  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  if (!dialog || !dialog(GetVoreApp().context.settings.rebuildSettings, apply)) return false;
+  const RebuildSettings& kept = GetVoreApp().context.settings.rebuildSettings;
   RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
                apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
   RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);

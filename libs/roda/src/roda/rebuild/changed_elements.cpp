@@ -87,7 +87,7 @@ std::uint64_t KeyOf(const Data& data, Records& read) {
 }  // namespace
 
 std::vector<std::uint8_t> WallNetwork::ContextKey() const {
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = GetVoreApp().context.settings;
   libkit::ArchiveWriter out;
   out.Real(app.viewScale);
   out.Real(app.wallExtension);
@@ -105,7 +105,7 @@ WallNetwork::Standing WallNetwork::WallStanding(std::size_t a) {
     h.Value(l.hatchStep);
     h.Value(l.hatchAngle);
   }
-  return {w.data.objectRef, h.Done(), WallReach(w, GetVoreApp().wallExtension)};
+  return {w.data.objectRef, h.Done(), WallReach(w, GetVoreApp().context.settings.wallExtension)};
 }
 
 WallNetwork::Standing WallNetwork::ColumnStanding(std::size_t j) {

@@ -379,10 +379,11 @@ WallNetwork::Redrawn WallNetwork::DrawnAs() const {
 
 void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
                                bool whole, dt::reference placed) {
-  const CVoreApp& app = GetVoreApp();
+  const RodaContext& context = GetVoreApp().context;
+  const LibrarySettings& app = context.settings;
   // Within the command that placed it, nothing but the command changed the drawing since the last
   // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
-  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == app.entryCount &&
+  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == context.entryCount &&
                           standingDrawing_ == ActiveDrawing() && standingContext_ == ContextKey() &&
                           TakePlacedWall(placed);
   if (!onlyPlaced && !CollectElements()) return;
@@ -441,7 +442,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   else
     NoteStanding();
   listsCurrent_ = true;
-  listsEntry_ = app.entryCount;
+  listsEntry_ = context.entryCount;
 }
 
 }  // namespace roda

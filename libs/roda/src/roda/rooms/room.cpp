@@ -41,7 +41,7 @@ constexpr int kRoomSpecColumnItem = 1;
 char g_roomHint[128];
 
 double RoomScale() {
-  const double s = GetVoreApp().viewScale;
+  const double s = GetVoreApp().context.settings.viewScale;
   return s > 0 ? s : 1.0;
 }
 
@@ -211,7 +211,7 @@ void CRoom::CollectRooms() {
     if (doc->ReadUserParams(r.objectRef, *p) == 0) continue;
     ParamBlock block(*p);
     block.SetInt(CElementData::ParamIndex(0), key);
-    p->SetProperty(1, GetVoreApp().libraryName);
+    p->SetProperty(1, kLibraryName);
     p->SetProperty(2, LibText(kStrLibraryName));
     doc->StoreUserParams(r.objectRef, *p, false, true, false);
     if (const auto it = knownRooms_.find(r.objectRef); it != knownRooms_.end()) it->second.key = key;

@@ -9,7 +9,7 @@
 
 namespace roda {
 
-std::string RoomMenuFilePath() { return platform::ResolvePath(GetVoreApp().folder + kRoomMenuFile); }
+std::string RoomMenuFilePath() { return platform::ResolvePath(GetVoreApp().context.settings.folder + kRoomMenuFile); }
 
 std::string FileOpenErrorText(const std::string& path, int error) {
   switch (error) {

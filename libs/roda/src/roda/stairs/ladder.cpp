@@ -22,7 +22,7 @@ char g_ladderHint[128];
 
 }  // namespace
 
-CLadder::CLadder() : browser_(GetVoreApp().GetBrowser()) {
+CLadder::CLadder() : browser_(GetVoreApp().context.Styles()) {
   command = kCmdStair;
   data = std::make_unique<CLadderData>();
   Declare();
@@ -33,7 +33,7 @@ bool CLadder::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   browser_.currentKind = kStairKind;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) Ladder().CopyParams(app.ladderDefaults);
   if (!EditParams()) return false;
   StartInput();

@@ -75,7 +75,7 @@ void Light(dt::reference object, bool on) {
 bool ReadWall(CWall& wall, dt::reference object) {
   wall.command = kCmdWall;
   wall.mode = kModeNew;
-  GetVoreApp().GetBrowser().currentKind = kWallKind;
+  GetVoreApp().context.Styles().currentKind = kWallKind;
   auto& doc = appbase::GetDocument2D();
   return doc && wall.Params() && doc->UserParamsSize(object) == CWallData::kBlockSize &&
          wall.Data().ReadParams(*wall.Params(), object, true, kCmdWall);
@@ -135,8 +135,8 @@ void ReplaceWall(CWall& wall, dt::reference old) {
 }
 
 void AfterWallEdit() {
-  CVoreApp& app = GetVoreApp();
-  if (app.rebuildAfterWallEditing) app.GetBrowser().RebuildWalls(-1, -1, -1, -1, -1, false);
+  RodaContext& context = GetVoreApp().context;
+  if (context.settings.rebuildAfterWallEditing) context.Styles().RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 void ClearStatus() {

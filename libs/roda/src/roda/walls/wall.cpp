@@ -34,7 +34,7 @@ double RelativeBaseOffset(double offset, double t) {
   return std::clamp(offset / t, 0.0, 1.0);
 }
 
-CWall::CWall() : browser_(GetVoreApp().GetBrowser()) {
+CWall::CWall() : browser_(GetVoreApp().context.Styles()) {
   command = kCmdWall;
   data = std::make_unique<CWallData>();
   Declare();
@@ -65,7 +65,7 @@ bool CWall::Run(int cmd, int runMode) {
     net.DoorsInWall(self, doorIndices, doorOffsets);
     return read;
   }
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   if (runMode == kModeNew) Wall().CopyParams(app.wallDefaults);
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;
