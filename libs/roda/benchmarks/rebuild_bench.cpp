@@ -58,7 +58,7 @@ bool OpenPlan() {
 }
 
 void PlaceWall(double x1, double y1, double x2, double y2) {
-  CWall w;
+  CWall w(GetVoreApp().context);
   w.Wall().styleName = "Plan";
   w.Wall().baseOffset = 0.5;
   w.SetPosition(x1, y1);

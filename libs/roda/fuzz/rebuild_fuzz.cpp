@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* p = data + at;
     const double x = Number(p + 4, 1.0), y = Number(p + 6, 1.0), a = Number(p + 8, 0.01), b = Number(p + 10, 1.0);
     if (p[0] % 2 == 0) {
-      CWall w;
+      CWall w(GetVoreApp().context);
       CWallData& d = w.Wall();
       d.styleName = "Two";
       d.baseLineMode = static_cast<std::int8_t>(p[1]);

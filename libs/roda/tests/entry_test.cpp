@@ -208,8 +208,8 @@ TEST_F(EntryTest, EveryCommandLeavesTheCurrentLayerAsItFoundIt) {
 
 TEST_F(EntryTest, TheExternalObjectOwnsItsElementAndAnswersOne) {
   BindToSheet();
-  EXPECT_EQ(CreateEXObject(1), nullptr);
-  dt::ILibExternalObject* object = CreateEXObject(kCmdAxis);
+  EXPECT_EQ(CreateEXObject(GetVoreApp().context, 1), nullptr);
+  dt::ILibExternalObject* object = CreateEXObject(GetVoreApp().context, kCmdAxis);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(static_cast<CEXApp*>(object)->Element()->mode, kModeExternal);
   void* same = nullptr;

@@ -252,7 +252,7 @@ TEST_F(RebuildTest, AMissingStyleIsAskedForAndAnUnreadableWallIsLeftAlone) {
   host::inspect::Reset();
   BindToSheet();
   SetUp();
-  CWall odd;
+  CWall odd(testing::LibraryContext());
   odd.Wall().styleName = "Two";
   odd.Wall().baseLineMode = 7;
   odd.SetPosition(0, 0);
@@ -299,7 +299,7 @@ TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersM
 
 TEST_F(RebuildTest, AWallShownAsItsBaseLineTakesNoPartInJoints) {
   PlaceWall(0, 0, 5000, 0, "Two");
-  CWall line;
+  CWall line(testing::LibraryContext());
   line.Wall().styleName = "Two";
   line.Wall().baseLineMode = 2;
   line.SetPosition(2500, -2000);

@@ -16,6 +16,9 @@
 
 namespace roda::testing {
 
+// The library's context, as every entry hands it down.
+inline RodaContext& LibraryContext() { return GetVoreApp().context; }
+
 inline std::string InstalledRoot() {
   const char* root = std::getenv("DRAFTON_ROOT");
   return root ? root : DRAFTON_ROOT_BUILT;

@@ -158,7 +158,7 @@ class OrganizerTest : public StyleDialogsTest {
  protected:
   void SetUp() override {
     StyleDialogsTest::SetUp();
-    browser_ = std::make_unique<CBrowser>(GetVoreApp().context.settings.folder);
+    browser_ = std::make_unique<CBrowser>(GetVoreApp().context, GetVoreApp().context.settings.folder);
     browser_->LoadStyles();
     browser_->currentKind = kWallKind;
     for (const char* n : {"B", "A", "C"}) browser_->wallStyles.fileStyles.Set(n, Wall());

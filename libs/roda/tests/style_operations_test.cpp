@@ -23,7 +23,7 @@ class StyleOperationsTest : public testing::RodaTest {
     BindToSheet();
     // The host's system folder of a test is its settings folder: it gets the installed types.
     std::filesystem::copy_file(testing::InstalledRoot() + "/sys/Roda.lat", Settings() / "Roda.lat");
-    browser_ = std::make_unique<CBrowser>(GetVoreApp().context.settings.folder);
+    browser_ = std::make_unique<CBrowser>(GetVoreApp().context, GetVoreApp().context.settings.folder);
     browser_->LoadStyles();
     CWallStyle a;
     a.layers = {CWallLayer{1, 120, 2, 45}, CWallLayer{2, 250, 2, 45}};

@@ -39,7 +39,7 @@ class WallNetworkTest : public RodaTest {
 
   dt::reference PlaceWall(double x1, double y1, double x2, double y2, const std::string& style,
                           double baseOffset = 0, int drawMode = 0) {
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = style;
     wall.Wall().baseOffset = baseOffset;
     wall.Wall().drawMode = drawMode;

@@ -35,7 +35,7 @@ TEST_F(WallTest, AWallDrawsItsOutlineLayersAndBaseLineByItsModes) {
   for (const Case& c : cases) {
     host::inspect::ActiveDocument();
     const std::size_t before = Lines().size(), hatchesBefore = Hatches();
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = "W";
     wall.Wall().value = 5000;
     wall.Wall().baseOffset = 0.5;
@@ -65,7 +65,7 @@ TEST_F(WallTest, AWallDrawsItsOutlineLayersAndBaseLineByItsModes) {
 TEST_F(WallTest, WallLayersAreHatchedFilledInTheirColourOrLeftEmpty) {
   AddWallStyle("F", {{kHatchFill + 0x0000FF, 120}, {kHatchNone, 100}, {3, 150}});
   const std::size_t before = Hatches();
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "F";
   wall.Wall().value = 4000;
   DrawAtOrigin(wall);
@@ -77,7 +77,7 @@ TEST_F(WallTest, WallLayersAreHatchedFilledInTheirColourOrLeftEmpty) {
 }
 
 TEST_F(WallTest, AWallWithoutItsStyleDrawsWithoutThicknessAndOffersOneHotPoint) {
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "Gone";
   wall.Wall().value = 4000;
   HotPointRecord r;
@@ -107,7 +107,7 @@ TEST_F(WallTest, TheDialogStoresTheOffsetAsAShareOfTheStyleAndKeepsAnUntouchedLe
       {"Zero", R"([{"form": "CDialogWall"}, {"click": "#1"}])", 3000, 3000, 0.0},
   };
   for (const Case& c : cases) {
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = c.style;
     wall.Wall().value = c.value;
     wall.Wall().baseOffset = 0.5;
@@ -133,7 +133,7 @@ TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousIn
   EXPECT_EQ(dialog.Caption(), "Стены - W255");
 
   // Continuous input (record 4) is list index 3, and disables the length.
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "W255";
   wall.Wall().inputType = kInputContinuous;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1"}])"));
@@ -246,7 +246,7 @@ TEST_F(WallHotPointTest, TheHintNamesTheHotPointInTheDocument) {
   const dt::reference wall = PlaceWall(1000, 0, 1000, 4000, "Thick");
   std::string hint;
   host::EditMacro(wall, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     const char* text = nullptr;
     ASSERT_TRUE(w.GetHotPointHint(1, &text));
@@ -263,7 +263,7 @@ TEST_F(WallHotPointTest, TheOpeningsOfAWallFollowItsDraggedEnd) {
   window.x = 1000;
   const dt::reference opening = PlaceOpening(window, kCmdWindow);
   host::EditMacro(straight, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     ASSERT_EQ(w.windowIndices.size(), 1u);
     const double to[2] = {5000, 5000};
@@ -284,7 +284,7 @@ TEST_F(WallHotPointTest, AWallMovedByItsMiddleTakesItsOpeningsAlongByTheSameShif
   window.x = 1000;
   const dt::reference opening = PlaceOpening(window, kCmdWindow);
   host::EditMacro(wall, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     const double to[2] = {2500 + 300, 700};  // the middle dragged by (300, 700)
     ASSERT_TRUE(w.SetHotPoint(to, 1));

@@ -9,7 +9,7 @@ RodaContext::~RodaContext() = default;
 
 CBrowser& RodaContext::Styles() {
   if (!browser) {
-    browser = std::make_unique<CBrowser>(settings.folder);
+    browser = std::make_unique<CBrowser>(*this, settings.folder);
     browser->LoadStyles();
   }
   return *browser;

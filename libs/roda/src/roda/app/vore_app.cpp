@@ -1,19 +1,13 @@
 #include "roda/app/vore_app.h"
 #include "roda/app/dialog_hooks.h"
-#include "roda/rooms/room.h"
+#include "roda/app/make_element.h"
+#include "roda/elements/draw_element.h"
 
 #include <cerrno>
 #include <filesystem>
 
 #include "roda/app/settings_file.h"
-#include "roda/axes/coord_axe.h"
-#include "roda/grids/coord_mesh.h"
 #include "roda/browser/browser.h"
-#include "roda/columns/pole.h"
-#include "roda/openings/door.h"
-#include "roda/openings/slot.h"
-#include "roda/stairs/ladder.h"
-#include "roda/walls/wall.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -102,26 +96,10 @@ void CVoreApp::RunSettings() {
 
 void CVoreApp::FreeElement() { context.currentElement.reset(); }
 
-std::unique_ptr<CDrawElement> MakeElement(int command) {
-  switch (command) {
-    case kCmdAxis:
-    case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
-    case kCmdGrid:
-    case kCmdConcentricGrid: return std::make_unique<CCoordMesh>();
-    case kCmdWall: return std::make_unique<CWall>();
-    case kCmdColumn: return std::make_unique<CPole>();
-    case kCmdWindow: return std::make_unique<CSlot>();
-    case kCmdDoor: return std::make_unique<CDoor>();
-    case kCmdStair: return std::make_unique<CLadder>();
-    case kCmdRoom: return std::make_unique<CRoom>();
-    default: return nullptr;  // the other elements come with their own commands
-  }
-}
-
 void CVoreApp::RunElement(int command) {
   auto& currentElement = context.currentElement;
   currentElement.reset();
-  currentElement = MakeElement(command);
+  currentElement = MakeElement(context, command);
   if (!currentElement) return;
   // The host presents an object for editing when object 0 has a placement.
   auto& doc = appbase::GetDocument2D();

@@ -33,7 +33,4 @@ class CVoreApp {
 
 CVoreApp& GetVoreApp();
 
-// The element of a command (3-12); none for a command without one.
-std::unique_ptr<CDrawElement> MakeElement(int command);
-
 }  // namespace roda

@@ -111,7 +111,7 @@ void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out) {
   app.Init();
   app.context.settings.viewScale = CurrentViewScale();
   if (type >= static_cast<unsigned>(kCmdAxis) && type <= static_cast<unsigned>(kCmdRoom) && out) {
-    if (dt::ILibHPObject* object = CreateHPObject(kind, static_cast<int>(type))) *out = object;
+    if (dt::ILibHPObject* object = CreateHPObject(app.context, kind, static_cast<int>(type))) *out = object;
   }
   ClearHostResult();
 }

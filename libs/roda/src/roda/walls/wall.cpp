@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -34,7 +34,7 @@ double RelativeBaseOffset(double offset, double t) {
   return std::clamp(offset / t, 0.0, 1.0);
 }
 
-CWall::CWall() : browser_(GetVoreApp().context.Styles()) {
+CWall::CWall(RodaContext& context) : context_(context), browser_(context.Styles()) {
   command = kCmdWall;
   data = std::make_unique<CWallData>();
   Declare();
@@ -65,7 +65,7 @@ bool CWall::Run(int cmd, int runMode) {
     net.DoorsInWall(self, doorIndices, doorOffsets);
     return read;
   }
-  LibrarySettings& app = GetVoreApp().context.settings;
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) Wall().CopyParams(app.wallDefaults);
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;

@@ -10,12 +10,13 @@
 namespace roda {
 
 class CBrowser;
+class RodaContext;
 
 // A straight wall (command 7) of a wall style's layers, in its frame: the base line from (0, 0) to
 // (length, 0), the layers across it from the right face at y_0 = -T * baseOffset.
 class CWall final : public CDrawElement {
  public:
-  CWall();
+  explicit CWall(RodaContext& context);
 
   bool Run(int cmd, int runMode) override;
   void DrawBody() override;
@@ -28,6 +29,8 @@ class CWall final : public CDrawElement {
   int EndEdit(int value, void* pointer) override;
 
   CWallData& Wall() { return static_cast<CWallData&>(*data); }
+  // The style controller of the library's context.
+  CBrowser& Styles() const { return browser_; }
   // The dialog step; false when cancelled.
   bool EditParams();
   // The style's layers from the drawing's wall styles and their total thickness; none and 0 when the
@@ -45,6 +48,7 @@ class CWall final : public CDrawElement {
   std::vector<PlanPoint> windowOffsets, doorOffsets;
 
  private:
+  RodaContext& context_;
   CBrowser& browser_;
   bool redrawnByHotPoint_ = false;
 };
