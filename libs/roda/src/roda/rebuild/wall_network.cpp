@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/grids/coord_mesh.h"
 #include "roda/base/ids.h"
@@ -379,7 +379,7 @@ WallNetwork::Redrawn WallNetwork::DrawnAs() const {
 
 void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
                                bool whole, dt::reference placed) {
-  const RodaContext& context = GetVoreApp().context;
+  const RodaContext& context = browser_.Context();
   const LibrarySettings& app = context.settings;
   // Within the command that placed it, nothing but the command changed the drawing since the last
   // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
