@@ -20,8 +20,8 @@ std::unique_ptr<CDrawElement> MakeElement(RodaContext& context, int command) {
     case kCmdConcentricGrid: return std::make_unique<CCoordMesh>();
     case kCmdWall: return std::make_unique<CWall>(context);
     case kCmdColumn: return std::make_unique<CPole>();
-    case kCmdWindow: return std::make_unique<CSlot>();
-    case kCmdDoor: return std::make_unique<CDoor>();
+    case kCmdWindow: return std::make_unique<CSlot>(context);
+    case kCmdDoor: return std::make_unique<CDoor>(context);
     case kCmdStair: return std::make_unique<CLadder>();
     case kCmdRoom: return std::make_unique<CRoom>();
     default: return nullptr;  // the other elements come with their own commands

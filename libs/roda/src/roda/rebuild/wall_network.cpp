@@ -68,7 +68,7 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 // Fits an opening to the wall it stands in: the wall's thickness and outline, and onto the face its
 // anchor names. An opening whose sizes change is redrawn by its element as a new object.
 template <class Opening>
-void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
+void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
                 Footprint& footprint) {
   auto& doc = appbase::GetDocument2D();
   const double t = w.thickness;
@@ -77,7 +77,7 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
     const dt::reference old = o.objectRef;
-    o.objectRef = RedrawOpening(o, wall);
+    o.objectRef = RedrawOpening(context, o, wall);
     ReplaceDrawn(o.objectRef, old);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
@@ -226,12 +226,12 @@ void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
     }
     DoorsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
     }
   }
 }
