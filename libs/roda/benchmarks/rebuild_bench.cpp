@@ -68,7 +68,7 @@ void PlaceWall(double x1, double y1, double x2, double y2) {
 }
 
 void PlaceColumn(double x, double y) {
-  CPole p;
+  CPole p(GetVoreApp().context);
   p.Pole().styleName = "Plan";
   p.Pole().anchor = 5;
   p.SetPosition(x, y);
@@ -120,7 +120,7 @@ void BuildGrid(int rows, int columns, int columnCount, int openings) {
 // Stairs in the bays, in turn in each of the four views.
 void PlaceStairs(int count) {
   for (int i = 0; i < count; ++i) {
-    CLadder stair;
+    CLadder stair(GetVoreApp().context);
     stair.Ladder().styleName = "Plan";
     stair.Ladder().view = i % 4;
     stair.SetPosition(kBay * (i % 14) + 500, kBay * (i / 14) + 500);

@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       w.StoreParams(0);
       if (Plausible(d)) ++plausible;
     } else {
-      CPole c;
+      CPole c(GetVoreApp().context);
       CPoleData& d = c.Pole();
       d.styleName = "Round";
       d.anchor = static_cast<std::int8_t>(p[1]);

@@ -50,7 +50,7 @@ class WallNetworkTest : public RodaTest {
     return wall.Data().objectRef;
   }
   dt::reference PlaceColumn(double x, double y, const std::string& style, int anchor = 5) {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = style;
     pole.Pole().anchor = anchor;
     pole.SetPosition(x, y);

@@ -183,7 +183,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
   AddColumnStyle("Square", 1, 50, 50);
   AddColumnStyle("Round", 1, 300, 0);
   {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = "Square";
     pole.Pole().anchor = 5;
     DrawAtOrigin(pole);
@@ -196,7 +196,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
     }
   }
   {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = "Round";
     pole.Pole().anchor = 1;
     pole.Pole().hatched = 0;
@@ -209,7 +209,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
     EXPECT_EQ(Hatches(), 1u);  // not hatched: no hatch closed
   }
   {
-    CPole missing;
+    CPole missing(testing::LibraryContext());
     missing.Pole().styleName = "Gone";
     const std::size_t before = host::inspect::ActiveDocument()->objects.size();
     DrawAtOrigin(missing);
@@ -219,7 +219,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
 
 TEST_F(WallTest, TheColumnDialogTrimsTheMarkAndMapsRedefinition) {
   AddColumnStyle("K", 1, 400, 400);
-  CPole pole;
+  CPole pole(testing::LibraryContext());
   pole.mode = kModeEdit;
   pole.Pole().styleName = "K";
   pole.Pole().inputType = kInputRedefine;

@@ -19,10 +19,10 @@ std::unique_ptr<CDrawElement> MakeElement(RodaContext& context, int command) {
     case kCmdGrid:
     case kCmdConcentricGrid: return std::make_unique<CCoordMesh>();
     case kCmdWall: return std::make_unique<CWall>(context);
-    case kCmdColumn: return std::make_unique<CPole>();
+    case kCmdColumn: return std::make_unique<CPole>(context);
     case kCmdWindow: return std::make_unique<CSlot>(context);
     case kCmdDoor: return std::make_unique<CDoor>(context);
-    case kCmdStair: return std::make_unique<CLadder>();
+    case kCmdStair: return std::make_unique<CLadder>(context);
     case kCmdRoom: return std::make_unique<CRoom>();
     default: return nullptr;  // the other elements come with their own commands
   }
