@@ -23,7 +23,7 @@ std::unique_ptr<CDrawElement> MakeElement(RodaContext& context, int command) {
     case kCmdWindow: return std::make_unique<CSlot>(context);
     case kCmdDoor: return std::make_unique<CDoor>(context);
     case kCmdStair: return std::make_unique<CLadder>(context);
-    case kCmdRoom: return std::make_unique<CRoom>();
+    case kCmdRoom: return std::make_unique<CRoom>(context);
     default: return nullptr;  // the other elements come with their own commands
   }
 }

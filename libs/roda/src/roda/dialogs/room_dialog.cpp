@@ -147,7 +147,7 @@ bool CDialogRoom::OnInitDialog() {
   showCategory = r.showCategory;
   SetUpGrid();
   std::string error;
-  if (!ReadChoiceLists(RoomMenuFilePath(), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
+  if (!ReadChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
   Fill();
   return true;
 }
@@ -249,7 +249,7 @@ void CDialogRoom::ShowRoomInRow(int row, const CRoomData& r, bool grey) {
 
 void CDialogRoom::ReadSpecifications() {
   std::string error;
-  if (!ReadRoomSpecifications(RoomMenuFilePath(), specifications, error)) appbase::ShowWarning(error);
+  if (!ReadRoomSpecifications(RoomMenuFilePath(room_.Context().settings), specifications, error)) appbase::ShowWarning(error);
 }
 
 void CDialogRoom::Fill() {
@@ -555,7 +555,7 @@ void CDialogRoom::WriteBack() {
   room_.DeleteTempFills();
   if (auto& host = appbase::GetDraftonObject()) host->Call44();
   std::string error;
-  if (WriteChoiceLists(RoomMenuFilePath(), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
+  if (WriteChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
     appbase::ShowWarning(error);
 }
 
