@@ -38,7 +38,7 @@ void BM_DrawHundredByHundredGrid(benchmark::State& state) {
     state.SkipWithError("no host");
     return;
   }
-  CCoordMesh grid;
+  CCoordMesh grid(GetVoreApp().context);
   CCoordMeshData& g = grid.Mesh();
   g.steps1.clear();
   g.steps2.clear();

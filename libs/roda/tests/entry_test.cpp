@@ -187,7 +187,7 @@ TEST_F(EntryTest, TheSettingsCommandEditsTheThreeFlags) {
 
 TEST_F(EntryTest, ABrowserCommandFreesTheLastElement) {
   BindToSheet();
-  GetVoreApp().context.currentElement = std::make_unique<CCoordAxe>();
+  GetVoreApp().context.currentElement = std::make_unique<CCoordAxe>(testing::LibraryContext());
   double x = 0, y = 0;
   EXPECT_EQ(CursorCallback(0, &x, &y, nullptr, nullptr, 1), 1);
   RunLibraryEntry(1);

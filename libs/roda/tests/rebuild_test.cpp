@@ -357,7 +357,7 @@ TEST_F(RebuildTest, AnOpeningInAWallTakesItsThicknessAndFaceOnce) {
 }
 
 TEST_F(RebuildTest, AxesAreRedrawnWhenTheViewScaleChanged) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().value = 1000;
   axis.Draw(false, false, 0);
   axis.StoreParams(0);
@@ -378,7 +378,7 @@ TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
   GetVoreApp().context.settings.viewScale = 1;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the scale is known before the grids come
   for (int command : {kCmdGrid, kCmdConcentricGrid}) {
-    CCoordMesh grid;
+    CCoordMesh grid(testing::LibraryContext());
     grid.command = command;
     if (command == kCmdConcentricGrid) grid.Mesh().NormaliseConcentric();
     grid.Mesh().x = 100;

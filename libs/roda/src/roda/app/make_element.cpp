@@ -15,9 +15,9 @@ namespace roda {
 std::unique_ptr<CDrawElement> MakeElement(RodaContext& context, int command) {
   switch (command) {
     case kCmdAxis:
-    case kCmdConcentricAxis: return std::make_unique<CCoordAxe>();
+    case kCmdConcentricAxis: return std::make_unique<CCoordAxe>(context);
     case kCmdGrid:
-    case kCmdConcentricGrid: return std::make_unique<CCoordMesh>();
+    case kCmdConcentricGrid: return std::make_unique<CCoordMesh>(context);
     case kCmdWall: return std::make_unique<CWall>(context);
     case kCmdColumn: return std::make_unique<CPole>(context);
     case kCmdWindow: return std::make_unique<CSlot>(context);

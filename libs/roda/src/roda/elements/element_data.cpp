@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/app/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"

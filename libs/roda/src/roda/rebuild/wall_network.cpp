@@ -330,14 +330,14 @@ void WallNetwork::RedrawAxesAndGrids() {
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
     const dt::reference old = axes[i].objectRef;
-    CCoordAxe axis(axes[i], axisCommands[i]);
+    CCoordAxe axis(browser_.Context(), axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
     ReplaceDrawn(axis.Data().objectRef, old);
   }
   for (std::size_t i = 0; i < grids.size(); ++i) {
     const dt::reference old = grids[i].objectRef;
-    CCoordMesh grid(grids[i], gridCommands[i]);
+    CCoordMesh grid(browser_.Context(), grids[i], gridCommands[i]);
     grid.Draw(false, false, 0);
     grid.StoreParams(0);
     ReplaceDrawn(grid.Data().objectRef, old);
