@@ -6,7 +6,7 @@
 #include <string>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "roda/grids/coord_mesh.h"
 #include "host/inspect.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"

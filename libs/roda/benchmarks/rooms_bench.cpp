@@ -7,7 +7,7 @@
 #include <string>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

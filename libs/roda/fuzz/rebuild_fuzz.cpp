@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/columns/pole.h"

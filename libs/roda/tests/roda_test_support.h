@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "host/inspect.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/axis_dialog.h"
 #include "roda/dialogs/door_dialog.h"

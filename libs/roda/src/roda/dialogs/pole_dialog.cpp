@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -123,7 +123,7 @@ bool CDialogPole::OnCommand(int id) {
 }
 
 void CDialogPole::OnHelpCommand() {
-  const LibrarySettings& app = GetVoreApp().context.settings;
+  const LibrarySettings& app = DialogSettings();
   platform::ShowHelp(app.HelpPath(), kPoleHelpCommand,
                      static_cast<std::uint32_t>(kHelpColumn));
 }

@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "roda/app/document_view.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -119,7 +120,7 @@ void CDialogRoom::DisableRefresh() {
 }
 
 bool CDialogRoom::OnInitDialog() {
-  const LibrarySettings& app = GetVoreApp().context.settings;
+  const LibrarySettings& app = DialogSettings();
   MoveWindow({app.roomDialogX, app.roomDialogY, app.roomDialogX + Width(), app.roomDialogY + Height()});
   tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
   for (const auto& [button, tip] : {std::pair{kBtnRoomNew, kStrRoomNewTip}, {kBtnRoomDelete, kStrRoomDeleteTip},
@@ -346,7 +347,7 @@ bool CDialogRoom::RowCopy(int row, CRoomData& r) {
 void CDialogRoom::Refresh() {
   if (refreshDisabled_) return;
   room_.CollectRooms();
-  LibrarySettings& app = GetVoreApp().context.settings;
+  LibrarySettings& app = DialogSettings();
   app.viewScale = CurrentViewScale();
   bool scaleChanged = false;
   if (std::fabs(app.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
@@ -533,7 +534,7 @@ void CDialogRoom::OnStartNumberChosen() {
 }
 
 void CDialogRoom::WriteBack() {
-  LibrarySettings& app = GetVoreApp().context.settings;
+  LibrarySettings& app = DialogSettings();
   app.roomDialogX = Left();
   app.roomDialogY = Top();
   room_.CollectRooms();
@@ -589,7 +590,7 @@ bool CDialogRoom::OnCommand(int id) {
     case kBtnRoomRefresh: Refresh(); return true;
     case kBtnRoomNames: EditLists(); return true;
     case kBtnRoomInfo:
-      platform::ShellExecute("open", GetVoreApp().context.settings.FireCategoryPath(), "", "");
+      platform::ShellExecute("open", DialogSettings().FireCategoryPath(), "", "");
       return true;
     case kBtnHelp: OnHelpCommand(); return true;
     case kChkAutoNumber:

@@ -2,7 +2,7 @@
 
 #include "roda/app/document_view.h"
 #include "roda/app/hp_object.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"

@@ -1,4 +1,4 @@
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "roda/app/dialog_hooks.h"
 #include "roda/app/make_element.h"
 #include "roda/elements/draw_element.h"
