@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "roda/axes/coord_axe.h"
@@ -263,6 +264,42 @@ TEST_F(RebuildTest, AMissingStyleIsAskedForAndAnUnreadableWallIsLeftAlone) {
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_TRUE(Net().walls.empty());
   EXPECT_TRUE(appbase::GetDocument2D()->Exists(kept));
+}
+
+// A wall's layers, thickness and hatches come from the style its name resolved to, found once: the
+// drawing's, the common file's (taken into the drawing), or the drawing's first when the person agrees.
+TEST_F(RebuildTest, AWallIsDrawnFromTheStyleItsNameResolvedTo) {
+  CWallStyle common;
+  common.layers = {CWallLayer{3, 200, 20.0, 45.0}, CWallLayer{5, 100, 20.0, 45.0}};
+  Browser().wallStyles.fileStyles.Set("Common", common);
+  const std::string first = Browser().wallStyles.documentStyles.First();
+  const CWallStyle replacement = *Browser().wallStyles.documentStyles.Find(first);
+  PlaceWall(0, 0, 5000, 0, "Two");
+  PlaceWall(0, 10000, 5000, 10000, "Common");
+  PlaceWall(0, 20000, 5000, 20000, "Gone");
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "Yes", "text": "Стиль Gone не найден"}])"));
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_TRUE(Browser().wallStyles.documentStyles.Contains("Common"));
+
+  const std::vector<std::pair<std::string, const CWallStyle*>> expected{
+      {"Two", Browser().wallStyles.documentStyles.Find("Two")}, {"Common", &common}, {first, &replacement}};
+  ASSERT_EQ(Net().walls.size(), expected.size());
+  std::vector<int> hatches;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const NetWall& w = Net().walls[i];
+    const CWallStyle& style = *expected[i].second;
+    EXPECT_EQ(w.data.styleName, expected[i].first);
+    EXPECT_DOUBLE_EQ(w.thickness, style.Thickness()) << expected[i].first;
+    ASSERT_EQ(w.layers.size(), style.layers.size()) << expected[i].first;
+    for (const CWallLayer& l : style.layers) hatches.push_back(l.hatch);
+  }
+  // The rebuild drew every wall again: the drawing's hatches are the rebuild's.
+  std::vector<int> drawn;
+  for (const host::HatchData& h : All<host::HatchData>()) drawn.push_back(h.style);
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(hatches.begin(), hatches.end());
+  EXPECT_EQ(drawn, hatches);
 }
 
 TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersMiddle) {

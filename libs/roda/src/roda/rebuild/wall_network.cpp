@@ -21,6 +21,16 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr double kFitTolerance = 0.001;
+
+// A collected wall takes its layers and their thickness from the style its name resolved to: none and
+// 0 when there is none. The drawing uses these; the style is not looked up again.
+void TakeResolvedStyle(NetWall& w, const CWallStyle* style) {
+  if (style) {
+    w.layers = style->layers;
+    w.thickness = style->Thickness();
+  }
+  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+}
 constexpr int kOlderWindowBlock = 323;  // read when the window record takes it
 constexpr int kColumnOutlineStyle = 1, kColumnThinStyle = 11, kColumnHatchBoundary = 2;
 
@@ -161,9 +171,9 @@ bool WallNetwork::CollectElements() {
       NetWall w;
       const auto read = [&] { return w.data.ReadParams(*wallParams_, r, true, kCmdWall); };
       if (!ReadKept(wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
-      if (!browser_.wallStyles.Resolve(w.data.styleName)) continue;
-      w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
-      w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+      const CWallStyle* style = nullptr;
+      if (!browser_.wallStyles.Resolve(w.data.styleName, &style)) continue;
+      TakeResolvedStyle(w, style);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
@@ -350,11 +360,11 @@ bool WallNetwork::TakePlacedWall(dt::reference placed) {
       doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc->LayerNumber(placed)))
     return false;
   NetWall w;
+  const CWallStyle* style = nullptr;
   if (!w.data.ReadParams(*wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
-      !browser_.wallStyles.Resolve(w.data.styleName))
+      !browser_.wallStyles.Resolve(w.data.styleName, &style))
     return false;
-  w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
-  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+  TakeResolvedStyle(w, style);
   walls.push_back(std::move(w));
   // What the rebuild will draw again must stand as the last rebuild left it.
   const auto stands = [&](dt::reference r) { return doc->Exists(r); };

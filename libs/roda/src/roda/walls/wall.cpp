@@ -41,8 +41,15 @@ CWall::CWall(RodaContext& context) : context_(context), browser_(context.Styles(
 }
 
 double CWall::StyleLayers(std::vector<CWallLayer>& layers) const {
-  layers.clear();
-  return browser_.GetWallStyleLayers(static_cast<const CWallData&>(*data).styleName, layers);
+  const std::string& name = static_cast<const CWallData&>(*data).styleName;
+  if (!found_.known || found_.name != name) {
+    found_.layers.clear();
+    found_.thickness = browser_.GetWallStyleLayers(name, found_.layers);
+    found_.name = name;
+    found_.known = true;
+  }
+  layers = found_.layers;
+  return found_.thickness;
 }
 
 double CWall::FaceOffset(int k, const std::vector<CWallLayer>& layers) const {
@@ -80,6 +87,7 @@ bool CWall::EditParams() {
   const bool ok = dialog && dialog(browser_, Wall(), mode == kModeEdit, rebuildAfterPlacing);
   // The dialog's style buttons may have changed the styles.
   browser_.wallStyles.Save(kBothParts);
+  found_.known = false;
   return ok;
 }
 

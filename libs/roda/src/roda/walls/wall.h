@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "roda/elements/draw_element.h"
@@ -34,7 +35,8 @@ class CWall final : public CDrawElement {
   // The dialog step; false when cancelled.
   bool EditParams();
   // The style's layers from the drawing's wall styles and their total thickness; none and 0 when the
-  // style is not there.
+  // style is not there. Looked up once per style name and kept while the element works on it (the
+  // dialog, whose buttons may change the styles, lets it go).
   double StyleLayers(std::vector<CWallLayer>& layers) const;
   double FaceOffset(int k, const std::vector<CWallLayer>& layers) const;
   // The wall under edit among the rebuild's walls; -1 when it is not there.
@@ -51,6 +53,14 @@ class CWall final : public CDrawElement {
   RodaContext& context_;
   CBrowser& browser_;
   bool redrawnByHotPoint_ = false;
+  // The style last found, by the name it was found for.
+  struct FoundStyle {
+    bool known = false;
+    std::string name;
+    std::vector<CWallLayer> layers;
+    double thickness = 0;
+  };
+  mutable FoundStyle found_;
 };
 
 // The base-line offset a dialog value gives for a style of total thickness t: held to 0..1, and 0 for
