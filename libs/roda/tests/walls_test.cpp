@@ -161,6 +161,26 @@ TEST_F(WallTest, TheWallDialogCreatesAndEditsStylesWithTheirPreview) {
   EXPECT_FALSE(host::inspect::WindowDrawing(PreviewWindow(dialog, kPicPreview)).empty());
 }
 
+// The element keeps the style it found by name, but not past its dialog: a style edited there under
+// the same name is the one its hot points then follow.
+TEST_F(WallTest, AStyleEditedInTheWallDialogIsTheOneTheWallThenFollows) {
+  AddWallStyle("A", {{1, 100}});
+  CWall wall(testing::LibraryContext());
+  wall.Wall().styleName = "A";
+  wall.Wall().value = 3000;
+  HotPointRecord left;
+  ASSERT_TRUE(wall.GetHotPoint(&left, 4));
+  EXPECT_DOUBLE_EQ(left.y, 100);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"choose": "#1040", "item": "A"},
+      {"click": "#1023"}, {"form": "CDialogWallStyle"}, {"type": "#1249", "text": "250"}, {"click": "#1"},
+      {"form": "CDialogWall"}, {"click": "#1"}])"));
+  ASSERT_TRUE(wall.EditParams());
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  ASSERT_EQ(wall.Wall().styleName, "A");
+  ASSERT_TRUE(wall.GetHotPoint(&left, 4));
+  EXPECT_DOUBLE_EQ(left.y, 250);
+}
+
 TEST_F(WallTest, OnlyTheBaseLineLocksTheBodyChoiceAndTheLastStyleCannotBeDeleted) {
   AddWallStyle("A", {{1, 100}});
   CDialogWall dialog(Browser(), false);
