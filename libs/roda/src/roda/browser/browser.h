@@ -25,10 +25,10 @@ inline constexpr const char* kColumnStyleFile = "Sys\\ColumnStyles.vore";
 inline constexpr const char* kStairStyleFile = "Sys\\StairStyles.vore";
 inline constexpr const char* kDefaultStyleName = "Default";
 
-// The controller of the whole-document commands: it keeps the three style stores for the library's life.
 class RodaContext;
 class WallNetwork;
 
+// The controller of the whole-document commands: it keeps the three style stores for the library's life.
 class CBrowser : public CCommandElement {
  public:
   // `folder` is the library's folder, ending in a separator; the context is the library's, whose
