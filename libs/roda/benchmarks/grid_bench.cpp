@@ -6,7 +6,7 @@
 #include <string>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "roda/grids/coord_mesh.h"
 #include "host/inspect.h"
@@ -29,7 +29,7 @@ bool OpenGridSheet() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  GetVoreApp().viewScale = 0.01;
+  GetVoreApp().context.settings.viewScale = 0.01;
   return true;
 }
 
@@ -38,7 +38,7 @@ void BM_DrawHundredByHundredGrid(benchmark::State& state) {
     state.SkipWithError("no host");
     return;
   }
-  CCoordMesh grid;
+  CCoordMesh grid(GetVoreApp().context);
   CCoordMeshData& g = grid.Mesh();
   g.steps1.clear();
   g.steps2.clear();

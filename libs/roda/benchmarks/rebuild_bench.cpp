@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"
@@ -39,8 +39,8 @@ bool OpenPlan() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  GetVoreApp().rebuildAfterPlacing = 0;
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  GetVoreApp().context.settings.rebuildAfterPlacing = 0;
+  CBrowser& browser = GetVoreApp().context.Styles();
   CWallStyle wall;
   wall.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
   browser.wallStyles.documentStyles.Set("Plan", wall);
@@ -58,7 +58,7 @@ bool OpenPlan() {
 }
 
 void PlaceWall(double x1, double y1, double x2, double y2) {
-  CWall w;
+  CWall w(GetVoreApp().context);
   w.Wall().styleName = "Plan";
   w.Wall().baseOffset = 0.5;
   w.SetPosition(x1, y1);
@@ -68,7 +68,7 @@ void PlaceWall(double x1, double y1, double x2, double y2) {
 }
 
 void PlaceColumn(double x, double y) {
-  CPole p;
+  CPole p(GetVoreApp().context);
   p.Pole().styleName = "Plan";
   p.Pole().anchor = 5;
   p.SetPosition(x, y);
@@ -120,7 +120,7 @@ void BuildGrid(int rows, int columns, int columnCount, int openings) {
 // Stairs in the bays, in turn in each of the four views.
 void PlaceStairs(int count) {
   for (int i = 0; i < count; ++i) {
-    CLadder stair;
+    CLadder stair(GetVoreApp().context);
     stair.Ladder().styleName = "Plan";
     stair.Ladder().view = i % 4;
     stair.SetPosition(kBay * (i % 14) + 500, kBay * (i / 14) + 500);
@@ -142,7 +142,7 @@ void BM_RebuildGridPlan(benchmark::State& state) {
   // 11 x 15 nodes: 11 * 14 + 10 * 15 = 304 walls.
   BuildGrid(11, 15, 60, 200);
   PlaceStairs(100);
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) {
     browser.RebuildWalls(-1, -1, -1, -1, -1);
     browser.RebuildStairs(-1, -1);
@@ -169,7 +169,7 @@ void BM_RebuildThousandsOfEach(benchmark::State& state) {
     PlaceOpening(CSlotData{}, kCmdWindow, x + 600, y - 185, 0);
     PlaceOpening(CDoorData{}, kCmdDoor, x + 1900, y - 185, 0);
   }
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
   const WallNetwork& net = browser.Network();
   state.counters["elements"] =
@@ -189,7 +189,7 @@ void BM_RebuildWallGrid(benchmark::State& state) {
   }
   const int n = static_cast<int>(state.range(0));  // n x n nodes: 2n(n - 1) walls
   BuildGrid(n, n, 0, 0);
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   for (auto _ : state) browser.RebuildWalls(-1, -1, -1, -1, -1);
   state.counters["walls"] = static_cast<double>(browser.Network().walls.size());
   Finish();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
@@ -34,7 +34,7 @@ bool OpenRoomPlan() {
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
   auto& doc = *appbase::GetDocument2D();
-  CRoom room;
+  CRoom room(GetVoreApp().context);
   for (int i = 0; i < kRoomColumns; ++i) {
     for (int j = 0; j < kRoomRows; ++j) {
       const double x = i * kRoomSide, y = j * kRoomSide;
@@ -61,7 +61,7 @@ void BM_CollectAndRefreshRooms(benchmark::State& state) {
     state.SkipWithError("no host");
     return;
   }
-  CRoom room;
+  CRoom room(GetVoreApp().context);
   for (auto _ : state) {
     room.CollectRooms();
     for (CRoomData& r : room.rooms) room.Redraw(r);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/columns/pole.h"
@@ -42,7 +42,7 @@ bool Open() {
   GetVoreApp().Reset();
   if (!BindRodaHost()) return false;
   GetVoreApp().Init();
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   CWallStyle two;
   two.layers = {CWallLayer{1, 120, 20, 45}, CWallLayer{9, 250, 20, 135}};
   browser.wallStyles.documentStyles.Set("Two", two);
@@ -77,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)once;
   if (!Open()) return 0;
-  GetVoreApp().rebuildAfterPlacing = 0;
+  GetVoreApp().context.settings.rebuildAfterPlacing = 0;
   int plausible = 0;
   for (std::size_t at = 0; at + kElementBytes <= size && at / kElementBytes < kMostElements; at += kElementBytes) {
     const std::uint8_t* p = data + at;
     const double x = Number(p + 4, 1.0), y = Number(p + 6, 1.0), a = Number(p + 8, 0.01), b = Number(p + 10, 1.0);
     if (p[0] % 2 == 0) {
-      CWall w;
+      CWall w(GetVoreApp().context);
       CWallData& d = w.Wall();
       d.styleName = "Two";
       d.baseLineMode = static_cast<std::int8_t>(p[1]);
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       w.StoreParams(0);
       if (Plausible(d)) ++plausible;
     } else {
-      CPole c;
+      CPole c(GetVoreApp().context);
       CPoleData& d = c.Pole();
       d.styleName = "Round";
       d.anchor = static_cast<std::int8_t>(p[1]);
@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (Plausible(d)) ++plausible;
     }
   }
-  CBrowser& browser = GetVoreApp().GetBrowser();
+  CBrowser& browser = GetVoreApp().context.Styles();
   browser.RebuildWalls(-1, -1, -1, -1, -1);
   const WallNetwork& net = browser.Network();
   // Only what a dialog gives is collected, and all of it.

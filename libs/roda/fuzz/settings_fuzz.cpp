@@ -5,15 +5,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "roda/app/library_settings.h"
 #include "roda/app/settings_file.h"
-#include "roda/app/vore_app.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  roda::CVoreApp& app = roda::GetVoreApp();
-  app.Reset();
+  roda::LibrarySettings app;
   roda::ReadSettings(app, std::vector<std::uint8_t>(data, data + size));
   const std::vector<std::uint8_t> written = roda::WriteSettings(app);
-  app.Reset();
+  app = roda::LibrarySettings{};
   if (roda::ReadSettings(app, written) != roda::kSettingsItems) std::abort();
   if (roda::WriteSettings(app) != written) std::abort();
   return 0;

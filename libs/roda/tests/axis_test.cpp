@@ -63,11 +63,11 @@ TEST_F(AxisTest, AStraightAxisShortensItsLineByTheMarker) {
       {4, 100, 1, 3, 1, 0, 100, 0, 0},       // no markers
   };
   for (const Case& c : cases) {
-    CCoordAxe axis;
+    CCoordAxe axis(testing::LibraryContext());
     axis.Axis().markerRadius = c.radius;
     axis.Axis().value = c.length;
     axis.Axis().markerMode = c.mode;
-    GetVoreApp().viewScale = c.scale;
+    GetVoreApp().context.settings.viewScale = c.scale;
     const Drawn d = DrawAxis(axis);
     ASSERT_EQ(d.lines.size(), c.lines) << c.radius << " " << c.length;
     if (c.lines) {
@@ -83,7 +83,7 @@ TEST_F(AxisTest, AStraightAxisShortensItsLineByTheMarker) {
 }
 
 TEST_F(AxisTest, ALongLabelIsNarrowedAndCentredInItsMarker) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().label = "ААААААА";
   axis.PrepareDraw();
   const double measured = axis.markerTextWidth;
@@ -96,7 +96,7 @@ TEST_F(AxisTest, ALongLabelIsNarrowedAndCentredInItsMarker) {
 }
 
 TEST_F(AxisTest, AConcentricAxisTrimsItsArcAtBothMarkers) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.command = kCmdConcentricAxis;
   axis.Axis().value = 1000;
   axis.Axis().openingAngle = 90;
@@ -111,7 +111,7 @@ TEST_F(AxisTest, AConcentricAxisTrimsItsArcAtBothMarkers) {
   EXPECT_NEAR(d.circles[1].c.x, 0, 1e-9);
   EXPECT_NEAR(d.circles[1].c.y, 1000, 1e-9);
 
-  CCoordAxe tiny;
+  CCoordAxe tiny(testing::LibraryContext());
   tiny.command = kCmdConcentricAxis;
   tiny.Axis().value = 3;  // smaller than its marker: nothing
   const Drawn none = DrawAxis(tiny);
@@ -119,7 +119,7 @@ TEST_F(AxisTest, AConcentricAxisTrimsItsArcAtBothMarkers) {
 }
 
 TEST_F(AxisTest, HotPointsTurnAndStretchTheAxisUnderEdit) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().value = 200;
   HotPointRecord p;
   ASSERT_TRUE(axis.GetHotPoint(&p, 1));
@@ -159,7 +159,7 @@ TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
       {R"([{"form": "CDialogKoordAxe"}, {"type": "#1012", "text": "1201"}, {"click": "#1"}])", 1201, true},
   };
   for (const Case& c : cases) {
-    CCoordAxe axis;
+    CCoordAxe axis(testing::LibraryContext());
     axis.Axis().value = 1200.4;
     axis.Axis().inputType = 0;
     ui::TheDriver().Load(nlohmann::json::parse(c.steps));
@@ -176,7 +176,7 @@ TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
 }
 
 TEST_F(AxisTest, ALengthOutOfRangeKeepsTheDialogOpen) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().inputType = 0;
   ui::TheDriver().Load(nlohmann::json::parse(
       R"([{"form": "CDialogKoordAxe"}, {"type": "#1012", "text": "20000000"}, {"click": "#1"},
@@ -264,7 +264,7 @@ TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
 }
 
 TEST_F(AxisTest, APhantomMovedAsAWholeCarriesTheGroupInItsOwnParameters) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().inputType = 0;
   const auto phantom = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kPhantom);
   phantom->Init();

@@ -25,7 +25,7 @@ class BrowserStylesTest : public testing::RodaTest {
 };
 
 TEST_F(BrowserStylesTest, AFirstRunWithoutFilesHoldsDefaultOnlyAndWritesEmptyFiles) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   EXPECT_EQ(Messages("Не найден файл: "), 3);
   EXPECT_TRUE(Traced("Не найден файл: " + folder_ + "Sys/WallStyles.vore"));
@@ -52,12 +52,12 @@ TEST_F(BrowserStylesTest, AFirstRunWithoutFilesHoldsDefaultOnlyAndWritesEmptyFil
 
 TEST_F(BrowserStylesTest, FileStylesSeedTheDocumentAndDamageIsReportedByName) {
   {
-    CBrowser writer(folder_);
+    CBrowser writer(testing::LibraryContext(), folder_);
     writer.wallStyles.fileStyles.Set("A", Layers({120, 250}));
     writer.wallStyles.fileStyles.Set("B", Layers({10}));
     writer.wallStyles.SaveFile();
   }
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   EXPECT_EQ(Messages("Не найден файл: "), 2);
   EXPECT_EQ(browser.wallStyles.documentStyles.Names(), (std::vector<std::string>{"A", "B"}));
@@ -91,7 +91,7 @@ TEST_F(BrowserStylesTest, FileStylesSeedTheDocumentAndDamageIsReportedByName) {
 }
 
 TEST_F(BrowserStylesTest, AReadOnlyFileIsReportedAtEverySaveAndKept) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.columnStyles.SaveFile();
   ASSERT_TRUE(platform::SetFileAttributes(browser.columnStyles.styleFile, platform::kAttrReadOnly));
   browser.columnStyles.fileStyles.Set("K", CPoleStyle{});
@@ -105,7 +105,7 @@ TEST_F(BrowserStylesTest, AReadOnlyFileIsReportedAtEverySaveAndKept) {
 }
 
 TEST_F(BrowserStylesTest, DeleteRefusesToEmptyAMapEvenForAnUnknownName) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   EXPECT_FALSE(browser.DeleteStyle("Nope", true, kWallKind));
   EXPECT_EQ(Messages("Удаление всех стилей невозможно"), 1);
@@ -120,7 +120,7 @@ TEST_F(BrowserStylesTest, DeleteRefusesToEmptyAMapEvenForAnUnknownName) {
 }
 
 TEST_F(BrowserStylesTest, CopyAnswersTrueOnlyForANewEntryInTheTarget) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   EXPECT_TRUE(browser.CopyStyle("Default", true, kStairKind));
   CLadderStyle changed;
@@ -133,7 +133,7 @@ TEST_F(BrowserStylesTest, CopyAnswersTrueOnlyForANewEntryInTheTarget) {
 }
 
 TEST_F(BrowserStylesTest, RenameRefusesATakenNameAndMovesTheStyle) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   browser.wallStyles.documentStyles.Set("A", Layers({12.6}));
   EXPECT_FALSE(browser.RenameStyle("A", "A", true, kWallKind));
@@ -152,7 +152,7 @@ namespace roda {
 namespace {
 
 TEST(InstalledStylesTest, TheInstalledFilesHoldTheDefaultOfEachKind) {
-  CBrowser browser(testing::InstalledRoot() + "/libs/Roda/");
+  CBrowser browser(testing::LibraryContext(), testing::InstalledRoot() + "/libs/Roda/");
   ASSERT_EQ(LoadStyleFile(browser.wallStyles.styleFile, browser.wallStyles.fileStyles), StyleFileLoad::kLoaded);
   ASSERT_EQ(LoadStyleFile(browser.columnStyles.styleFile, browser.columnStyles.fileStyles), StyleFileLoad::kLoaded);
   ASSERT_EQ(LoadStyleFile(browser.stairStyles.styleFile, browser.stairStyles.fileStyles), StyleFileLoad::kLoaded);

@@ -31,18 +31,18 @@ TEST(ToolBarTest, OnlyTheMainBarWithoutFlagsIsAnswered) {
 TEST_F(EntryTest, ACommandWithoutAnElementRunsNothingButWritesTheSettings) {
   NewSheet();
   RunLibraryEntry(18);
-  const std::string path = GetVoreApp().SettingsPath();
-  ASSERT_FALSE(GetVoreApp().folder.empty());
+  const std::string path = GetVoreApp().context.settings.SettingsPath();
+  ASSERT_FALSE(GetVoreApp().context.settings.folder.empty());
   // The run's copy of the library's folder, never the installation.
   EXPECT_EQ(path.rfind(Settings().string(), 0), 0u) << path << " " << Settings().string();
-  EXPECT_EQ(FileBytes(path), WriteSettings(GetVoreApp()));
+  EXPECT_EQ(FileBytes(path), WriteSettings(GetVoreApp().context.settings));
   EXPECT_EQ(GetVoreApp().CurrentElement(), nullptr);
 }
 
 TEST_F(EntryTest, WithoutASheetEveryCommandIsRefusedAndNothingIsWritten) {
   RunLibraryEntry(17);
   EXPECT_EQ(Messages("Документ не активизирован или не является листом"), 1);
-  EXPECT_TRUE(GetVoreApp().folder.empty());
+  EXPECT_TRUE(GetVoreApp().context.settings.folder.empty());
   // A specification is no drawing either.
   dt::DocumentRecord r;
   dt::ZeroRecord(r);
@@ -50,14 +50,14 @@ TEST_F(EntryTest, WithoutASheetEveryCommandIsRefusedAndNothingIsWritten) {
   dt::CreateDocument(r);
   RunLibraryEntry(18);
   EXPECT_EQ(Messages("Документ не активизирован или не является листом"), 2);
-  EXPECT_EQ(GetVoreApp().entryCount, 0);
+  EXPECT_EQ(GetVoreApp().context.entryCount, 0);
 }
 
 // Hatch code k is the host's material hatch k: the names stand in the same order.
 TEST_F(EntryTest, TheDefaultHatchNamesAreTheMaterialsInHatchCodeOrder) {
   NewSheet();
   RunLibraryEntry(18);
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = GetVoreApp().context.settings;
   EXPECT_EQ(app.defaultHatchNames,
             (std::vector<std::string>{"Металл", "Неметалл", "Дерево", "Камень естественный", "Керамика", "Бетон",
                                       "Стекло", "Жидкость", "Естественный грунт", "Насыпной грунт",
@@ -68,7 +68,7 @@ TEST_F(EntryTest, TheDefaultHatchNamesAreTheMaterialsInHatchCodeOrder) {
 TEST_F(EntryTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
   NewSheet();
   RunLibraryEntry(18);
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   const std::string path = app.SettingsPath();
   app.axeDefaults.label = "Ж";
   app.axeDefaults.value = 1234.5;
@@ -89,7 +89,7 @@ TEST_F(EntryTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
   const std::vector<std::uint8_t> written = FileBytes(path);
 
   // A new load of the library.
-  app.Reset();
+  GetVoreApp().Reset();
   RunLibraryEntry(0);
   EXPECT_EQ(app.axeDefaults.label, "Ж");
   EXPECT_EQ(app.axeDefaults.value, 1234.5);
@@ -111,7 +111,7 @@ TEST_F(EntryTest, SettingsWrittenByOneRunAreReadBackByTheNext) {
 
 TEST_F(EntryTest, AFileCutInTheMiddleKeepsTheDefaultsForTheRestAndIsRewrittenWhole) {
   NewSheet();
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   RunLibraryEntry(0);
   app.axeDefaults.label = "Ю";
   app.rebuildAfterWallEditing = 1;
@@ -124,7 +124,7 @@ TEST_F(EntryTest, AFileCutInTheMiddleKeepsTheDefaultsForTheRestAndIsRewrittenWho
   bytes.resize(head.Data().size() + 10);
   ASSERT_TRUE(platform::WriteFileAtomic(path, bytes));
 
-  app.Reset();
+  GetVoreApp().Reset();
   RunLibraryEntry(0);
   EXPECT_EQ(app.axeDefaults.label, "Ю");
   EXPECT_EQ(app.rebuildAfterWallEditing, 0);
@@ -135,14 +135,14 @@ TEST_F(EntryTest, AFileCutInTheMiddleKeepsTheDefaultsForTheRestAndIsRewrittenWho
 
 // Every cut of a whole file reads the items before the cut and no byte past it.
 TEST(SettingsFileTest, EveryCutKeepsTheItemsFromTheCutOn) {
-  CVoreApp written;
+  LibrarySettings written;
   written.hatchNames = {"Металл", std::string(300, 'x')};
   written.axeDefaults.label = "Г";
   written.rebuildAfterWallEditing = 1;
   const std::vector<std::uint8_t> whole = WriteSettings(written);
   int previous = 0;
   for (std::size_t cut = 0; cut <= whole.size(); ++cut) {
-    CVoreApp read;
+    LibrarySettings read;
     const int items = ReadSettings(read, std::vector<std::uint8_t>(whole.begin(), whole.begin() + cut));
     EXPECT_GE(items, previous);
     previous = items;
@@ -155,15 +155,15 @@ TEST(SettingsFileTest, EveryCutKeepsTheItemsFromTheCutOn) {
 TEST_F(EntryTest, AReadOnlySettingsFileIsReportedAfterTheCommandAndKept) {
   NewSheet();
   RunLibraryEntry(0);
-  const std::string path = GetVoreApp().SettingsPath();
+  const std::string path = GetVoreApp().context.settings.SettingsPath();
   const std::vector<std::uint8_t> before = FileBytes(path);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  GetVoreApp().rebuildAfterPlacing = 0;
+  GetVoreApp().context.settings.rebuildAfterPlacing = 0;
   RunLibraryEntry(0);
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
   EXPECT_EQ(Messages("Ошибка записи. У файлов с расширением .vore отключите свойство"), 1);
   EXPECT_EQ(FileBytes(path), before);
-  EXPECT_EQ(GetVoreApp().rebuildAfterPlacing, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.rebuildAfterPlacing, 0);
 }
 
 TEST_F(EntryTest, TheSettingsCommandEditsTheThreeFlags) {
@@ -172,22 +172,22 @@ TEST_F(EntryTest, TheSettingsCommandEditsTheThreeFlags) {
       R"([{"form": "CDialogSettings"}, {"click": "#1244"}, {"click": "#1247"}, {"click": "#1"}])"));
   RunLibraryEntry(17);
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  EXPECT_EQ(GetVoreApp().rebuildAfterPlacing, 0);
-  EXPECT_EQ(GetVoreApp().rebuildAfterHotPoints, 0);
-  EXPECT_EQ(GetVoreApp().rebuildAfterWallEditing, 1);
+  EXPECT_EQ(GetVoreApp().context.settings.rebuildAfterPlacing, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.rebuildAfterHotPoints, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.rebuildAfterWallEditing, 1);
 
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogSettings"}, {"click": "#1244"}, {"click": "#2"}])"));
   RunLibraryEntry(17);
-  EXPECT_EQ(GetVoreApp().rebuildAfterPlacing, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.rebuildAfterPlacing, 0);
   // The file holds the flag cleared.
-  CVoreApp read;
-  ReadSettings(read, FileBytes(GetVoreApp().SettingsPath()));
+  LibrarySettings read;
+  ReadSettings(read, FileBytes(GetVoreApp().context.settings.SettingsPath()));
   EXPECT_EQ(read.rebuildAfterPlacing, 0);
 }
 
 TEST_F(EntryTest, ABrowserCommandFreesTheLastElement) {
   BindToSheet();
-  GetVoreApp().currentElement = std::make_unique<CCoordAxe>();
+  GetVoreApp().context.currentElement = std::make_unique<CCoordAxe>(testing::LibraryContext());
   double x = 0, y = 0;
   EXPECT_EQ(CursorCallback(0, &x, &y, nullptr, nullptr, 1), 1);
   RunLibraryEntry(1);
@@ -208,8 +208,8 @@ TEST_F(EntryTest, EveryCommandLeavesTheCurrentLayerAsItFoundIt) {
 
 TEST_F(EntryTest, TheExternalObjectOwnsItsElementAndAnswersOne) {
   BindToSheet();
-  EXPECT_EQ(CreateEXObject(1), nullptr);
-  dt::ILibExternalObject* object = CreateEXObject(kCmdAxis);
+  EXPECT_EQ(CreateEXObject(GetVoreApp().context, 1), nullptr);
+  dt::ILibExternalObject* object = CreateEXObject(GetVoreApp().context, kCmdAxis);
   ASSERT_NE(object, nullptr);
   EXPECT_EQ(static_cast<CEXApp*>(object)->Element()->mode, kModeExternal);
   void* same = nullptr;

@@ -158,7 +158,7 @@ TEST_F(GridDialogTest, ANewConcentricGridShowsTheCentreAndAFirstArc) {
 }
 
 TEST_F(GridDialogTest, EditedStepsBecomeTheRecordsTablesOnlyAfterOk) {
-  CCoordMesh grid;
+  CCoordMesh grid(testing::LibraryContext());
   grid.Mesh().extent1 = 2000.4;
   grid.Mesh().inputType = 0;
   Script(R"([{"form": "CDialogMeshAxe"},

@@ -20,7 +20,7 @@ class GridTest : public testing::RodaTest {
   void SetUp() override {
     RodaTest::SetUp();
     BindToSheet();
-    GetVoreApp().viewScale = 1;
+    GetVoreApp().context.settings.viewScale = 1;
   }
   struct Drawn {
     std::vector<host::SegmentData> lines;
@@ -57,7 +57,7 @@ class GridTest : public testing::RodaTest {
 };
 
 TEST_F(GridTest, TheDefaultStraightGridKeepsItsMarkersOffTheLinesByLeaders) {
-  CCoordMesh grid;
+  CCoordMesh grid(testing::LibraryContext());
   const Drawn d = DrawGrid(grid);
   // Longitudinal first: line, then marker circle and leader; then the transverse axis.
   ASSERT_EQ(d.lines.size(), 4u);
@@ -73,7 +73,7 @@ TEST_F(GridTest, TheDefaultStraightGridKeepsItsMarkersOffTheLinesByLeaders) {
 
   // Without a break the leaders keep 1 mm; at scale 0.01 every paper size grows a hundredfold.
   grid.Mesh().markerBreak = 0;
-  GetVoreApp().viewScale = 0.01;
+  GetVoreApp().context.settings.viewScale = 0.01;
   const Drawn scaled = DrawGrid(grid);
   ASSERT_EQ(scaled.lines.size(), 4u);
   ExpectLine(scaled.lines[0], -1500, 0, 2000, 0);
@@ -93,7 +93,7 @@ TEST_F(GridTest, MarkersTooCloseAreMovedApartAndCentredOnTheAxes) {
       {true, Rows({0, 6000}), 0, {0, 6000}},  // room enough: no shifts
   };
   for (const Case& c : cases) {
-    CCoordMesh grid;
+    CCoordMesh grid(testing::LibraryContext());
     CCoordMeshData& g = grid.Mesh();
     (c.longitudinal ? g.steps2 : g.steps1) = c.rows;
     (c.longitudinal ? g.show2 : g.show1) = 0;
@@ -106,7 +106,7 @@ TEST_F(GridTest, MarkersTooCloseAreMovedApartAndCentredOnTheAxes) {
     }
   }
   // The first case's leaders run obliquely from the line ends to the circles.
-  CCoordMesh grid;
+  CCoordMesh grid(testing::LibraryContext());
   grid.Mesh().steps2 = Rows({0, 5});
   grid.Mesh().show2 = 0;
   const Drawn d = DrawGrid(grid);
@@ -116,7 +116,7 @@ TEST_F(GridTest, MarkersTooCloseAreMovedApartAndCentredOnTheAxes) {
 }
 
 TEST_F(GridTest, AnInvalidMarkerRadiusDropsThatGroupsMarkersButNotItsLineEnds) {
-  CCoordMesh grid;
+  CCoordMesh grid(testing::LibraryContext());
   grid.Mesh().markerRadius1 = 7;
   const Drawn d = DrawGrid(grid);
   ASSERT_EQ(d.circles.size(), 1u);  // the transverse marker alone
@@ -127,7 +127,7 @@ TEST_F(GridTest, AnInvalidMarkerRadiusDropsThatGroupsMarkersButNotItsLineEnds) {
 
 TEST_F(GridTest, ATinyExtentDrawsAnEmptyGrid) {
   for (double e : {0.0005, 0.0}) {
-    CCoordMesh grid;
+    CCoordMesh grid(testing::LibraryContext());
     grid.Mesh().extent2 = e;
     const Drawn d = DrawGrid(grid);
     EXPECT_TRUE(d.lines.empty() && d.circles.empty() && d.arcs.empty()) << e;
@@ -135,7 +135,7 @@ TEST_F(GridTest, ATinyExtentDrawsAnEmptyGrid) {
 }
 
 TEST_F(GridTest, AConcentricGridDrawsRadialAxesAndArcsWithTheirMarkers) {
-  CCoordMesh grid;
+  CCoordMesh grid(testing::LibraryContext());
   grid.command = kCmdConcentricGrid;
   CCoordMeshData& g = grid.Mesh();
   g.NormaliseConcentric();  // radial markers at the end; arcs 0 ("-") and 10; from -10 to 180 degrees
@@ -179,7 +179,7 @@ TEST_F(GridTest, AConcentricGridDrawsRadialAxesAndArcsWithTheirMarkers) {
 }
 
 TEST_F(GridTest, HotPointsOfBothKindsAndAConcentricGridWithoutArcs) {
-  CCoordMesh straight;
+  CCoordMesh straight(testing::LibraryContext());
   HotPointRecord p;
   ASSERT_TRUE(straight.GetHotPoint(&p, 0));
   EXPECT_STREQ(p.name, "dx");
@@ -190,7 +190,7 @@ TEST_F(GridTest, HotPointsOfBothKindsAndAConcentricGridWithoutArcs) {
   EXPECT_FALSE(straight.GetHotPoint(&p, 6));
   EXPECT_FALSE(straight.GetHotPoint(nullptr, 0));
 
-  CCoordMesh concentric;
+  CCoordMesh concentric(testing::LibraryContext());
   concentric.command = kCmdConcentricGrid;
   concentric.Mesh().NormaliseConcentric();
   ASSERT_TRUE(concentric.GetHotPoint(&p, 4));
@@ -275,7 +275,7 @@ TEST_F(GridCommandTest, OneCommandPlacesOneGridThatItsHotPointsStretch) {
   for (const auto& l : All<host::SegmentData>()) longest = std::max(longest, std::max(l.a.x, l.b.x));
   EXPECT_NEAR(longest, 1100, 1e-9);
   // The next grid command opens with the placed grid's parameters.
-  EXPECT_EQ(GetVoreApp().meshDefaults.inputType, 0);
+  EXPECT_EQ(GetVoreApp().context.settings.meshDefaults.inputType, 0);
   platform::SetFolder(platform::kLibsFolder, "");
 }
 

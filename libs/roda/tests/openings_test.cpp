@@ -26,7 +26,7 @@ class OpeningTest : public WallNetworkTest {
  protected:
   // The lines the element draws at the local origin.
   static std::vector<Line> Drawn(CDrawElement& e, double viewScale) {
-    GetVoreApp().viewScale = viewScale;
+    GetVoreApp().context.settings.viewScale = viewScale;
     const std::size_t before = Lines().size();
     appbase::GetDocument2D()->FixGroup(e.Draw(false, false, 0));
     std::vector<Line> lines = Lines();
@@ -58,7 +58,7 @@ TEST_F(OpeningTest, AWindowDrawsItsQuarterAndGlazingByScaleAndChoice) {
       {0.01, 640, 0.0, 3, 2, 5, {192, 320, 448}},     // triple: T/5 apart
   };
   for (const Case& c : cases) {
-    CSlot slot;
+    CSlot slot(testing::LibraryContext());
     CSlotData& r = slot.Slot();
     r.depth = c.depth;
     r.value = c.quarter;
@@ -70,7 +70,7 @@ TEST_F(OpeningTest, AWindowDrawsItsQuarterAndGlazingByScaleAndChoice) {
     for (const double y : c.glazingLines) EXPECT_TRUE(Has(lines, 0, y, 1200, y, 11)) << y;
   }
   // The default window at 0.01 (flipped): the quarter lies at the face y = 0.
-  CSlot slot;
+  CSlot slot(testing::LibraryContext());
   const std::vector<Line> lines = Drawn(slot, 0.01);
   EXPECT_TRUE(Has(lines, 0, 640, 0, 120, 1));
   EXPECT_TRUE(Has(lines, 0, 120, 60, 120, 1));
@@ -79,7 +79,7 @@ TEST_F(OpeningTest, AWindowDrawsItsQuarterAndGlazingByScaleAndChoice) {
 }
 
 TEST_F(OpeningTest, DoubleGlazingWithAQuarterStandsBetweenTheQuarterAndTheFace) {
-  CSlot slot;
+  CSlot slot(testing::LibraryContext());
   slot.Slot().flipped = 0;
   slot.Slot().glazing = 2;
   const std::vector<Line> lines = Drawn(slot, 0.01);  // g = 160 from the quarter line at 520
@@ -92,7 +92,7 @@ TEST_F(OpeningTest, OpeningsFindTheWallUnderThePointAndSnapToTheFaceOfTheirAncho
   AddWallStyle("W", {{1, 200}});
   PlaceWall(0, 0, 4000, 0, "W", 0.5);  // faces at y = -100 and 100
   PlaceWall(6000, 0, 6000, 4000, "W", 0.5);
-  CSlot slot;
+  CSlot slot(testing::LibraryContext());
   ASSERT_TRUE(Browser().Network().CollectElements());
   EXPECT_EQ(slot.FindWall({2000, 50}), 0);
   EXPECT_EQ(slot.FindWall({2000, 109}), 0);  // within 5 % of the thickness outside the body
@@ -110,7 +110,7 @@ TEST_F(OpeningTest, OpeningsFindTheWallUnderThePointAndSnapToTheFaceOfTheirAncho
 TEST_F(OpeningTest, APickedWindowFollowsTheWallAndIsStoredOnItsFace) {
   AddWallStyle("Thick", {{1, 380}});
   PlaceWall(0, 0, 0, 5000, "Thick", 0.5);  // along y: the faces are x = 190 and x = -190
-  CSlot slot;
+  CSlot slot(testing::LibraryContext());
   ASSERT_TRUE(Browser().Network().CollectElements());
   const auto phantom = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kPhantom);
   phantom->Init();
@@ -143,7 +143,7 @@ TEST_F(OpeningTest, APickedWindowFollowsTheWallAndIsStoredOnItsFace) {
 }
 
 TEST_F(OpeningTest, TheHotPointsAreTheSixAnchorsAndTheCurrentOneCarriesTheMark) {
-  CDoor door;
+  CDoor door(testing::LibraryContext());
   door.Door().anchor = 4;
   HotPointRecord r;
   ASSERT_TRUE(door.GetHotPoint(&r, 0));
@@ -157,7 +157,7 @@ TEST_F(OpeningTest, TheHotPointsAreTheSixAnchorsAndTheCurrentOneCarriesTheMark) 
 }
 
 TEST_F(OpeningTest, TheDefaultDoorDrawsItsJambsFacesAndOneLeaf) {
-  CDoor door;
+  CDoor door(testing::LibraryContext());
   door.openingLineStyle = 1001;
   const std::vector<Line> lines = Drawn(door, 0.01);
   const double jambs[][4] = {{0, 640, 0, 120},   {0, 120, 60, 120},    {60, 120, 60, 0},
@@ -175,7 +175,7 @@ TEST_F(OpeningTest, TheDefaultDoorDrawsItsJambsFacesAndOneLeaf) {
 }
 
 TEST_F(OpeningTest, DoorSymbolsFollowTypeOrientationPanelsAndThreshold) {
-  CDoor door;
+  CDoor door(testing::LibraryContext());
   door.openingLineStyle = 1001;
   CDoorData& r = door.Door();
   r.orientation = 0;
@@ -218,13 +218,13 @@ TEST_F(OpeningTest, DoorSymbolsFollowTypeOrientationPanelsAndThreshold) {
 }
 
 TEST_F(OpeningTest, TheDoorFaceLinesTakeTheStyleTheHostLendsElseTheThinOutline) {
-  EXPECT_EQ(CDoor().openingLineStyle, 11);  // no "Graphic.lcs" in the host's folder
+  EXPECT_EQ(CDoor(testing::LibraryContext()).openingLineStyle, 11);  // no "Graphic.lcs" in the host's folder
   const std::filesystem::path folder = appbase::GetDraftonObject()->AttributeTypeFolder(0);
   std::filesystem::create_directories(folder);
   std::filesystem::copy_file(testing::InstalledRoot() + "/sys/Graphic.lcs", folder / "Graphic.lcs");
-  CDoor door;
+  CDoor door(testing::LibraryContext());
   EXPECT_GE(door.openingLineStyle, dt::kFirstLibraryCurveStyle);
-  EXPECT_EQ(CDoor().openingLineStyle, door.openingLineStyle);  // lent once
+  EXPECT_EQ(CDoor(testing::LibraryContext()).openingLineStyle, door.openingLineStyle);  // lent once
 }
 
 TEST_F(OpeningTest, TheRebuildRedrawsADoorFittedToItsWall) {
@@ -242,7 +242,7 @@ TEST_F(OpeningTest, TheRebuildRedrawsADoorFittedToItsWall) {
 }
 
 TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
-  CDoor door;
+  CDoor door(testing::LibraryContext());
   door.Door().inputType = kInputCursor;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogDoor"},
       {"type": "#1253", "text": "900.6"}, {"type": "#1255", "text": "-5"}, {"type": "#1254", "text": "0"},
@@ -277,7 +277,7 @@ TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
 }
 
 TEST_F(OpeningTest, ACancelledDialogChangesNothingThePreviewDrew) {
-  CSlot slot;
+  CSlot slot(testing::LibraryContext());
   slot.mode = kModeEdit;
   slot.Slot().x = 500;
   slot.Slot().thickOutline = 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "roda/axes/coord_axe.h"
@@ -188,7 +189,7 @@ TEST_F(RebuildTest, TheDialogStoresItsValuesAndRedrawsEachWallWithItsOwnWhenNoKi
       {"click": "#1204"}, {"click": "#1"}])"));
   ASSERT_TRUE(Browser().Rebuild());
   EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
-  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  const RebuildSettings& kept = GetVoreApp().context.settings.rebuildSettings;
   EXPECT_EQ(kept.wallBaseLineMode, 2);
   EXPECT_EQ(kept.columnThin, 1);
   ASSERT_EQ(Net().walls.size(), 1u);
@@ -252,7 +253,7 @@ TEST_F(RebuildTest, AMissingStyleIsAskedForAndAnUnreadableWallIsLeftAlone) {
   host::inspect::Reset();
   BindToSheet();
   SetUp();
-  CWall odd;
+  CWall odd(testing::LibraryContext());
   odd.Wall().styleName = "Two";
   odd.Wall().baseLineMode = 7;
   odd.SetPosition(0, 0);
@@ -263,6 +264,42 @@ TEST_F(RebuildTest, AMissingStyleIsAskedForAndAnUnreadableWallIsLeftAlone) {
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_TRUE(Net().walls.empty());
   EXPECT_TRUE(appbase::GetDocument2D()->Exists(kept));
+}
+
+// A wall's layers, thickness and hatches come from the style its name resolved to, found once: the
+// drawing's, the common file's (taken into the drawing), or the drawing's first when the person agrees.
+TEST_F(RebuildTest, AWallIsDrawnFromTheStyleItsNameResolvedTo) {
+  CWallStyle common;
+  common.layers = {CWallLayer{3, 200, 20.0, 45.0}, CWallLayer{5, 100, 20.0, 45.0}};
+  Browser().wallStyles.fileStyles.Set("Common", common);
+  const std::string first = Browser().wallStyles.documentStyles.First();
+  const CWallStyle replacement = *Browser().wallStyles.documentStyles.Find(first);
+  PlaceWall(0, 0, 5000, 0, "Two");
+  PlaceWall(0, 10000, 5000, 10000, "Common");
+  PlaceWall(0, 20000, 5000, 20000, "Gone");
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "Yes", "text": "Стиль Gone не найден"}])"));
+  Browser().RebuildWalls(-1, -1, -1, -1, -1);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_TRUE(Browser().wallStyles.documentStyles.Contains("Common"));
+
+  const std::vector<std::pair<std::string, const CWallStyle*>> expected{
+      {"Two", Browser().wallStyles.documentStyles.Find("Two")}, {"Common", &common}, {first, &replacement}};
+  ASSERT_EQ(Net().walls.size(), expected.size());
+  std::vector<int> hatches;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const NetWall& w = Net().walls[i];
+    const CWallStyle& style = *expected[i].second;
+    EXPECT_EQ(w.data.styleName, expected[i].first);
+    EXPECT_DOUBLE_EQ(w.thickness, style.Thickness()) << expected[i].first;
+    ASSERT_EQ(w.layers.size(), style.layers.size()) << expected[i].first;
+    for (const CWallLayer& l : style.layers) hatches.push_back(l.hatch);
+  }
+  // The rebuild drew every wall again: the drawing's hatches are the rebuild's.
+  std::vector<int> drawn;
+  for (const host::HatchData& h : All<host::HatchData>()) drawn.push_back(h.style);
+  std::sort(drawn.begin(), drawn.end());
+  std::sort(hatches.begin(), hatches.end());
+  EXPECT_EQ(drawn, hatches);
 }
 
 TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersMiddle) {
@@ -299,7 +336,7 @@ TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersM
 
 TEST_F(RebuildTest, AWallShownAsItsBaseLineTakesNoPartInJoints) {
   PlaceWall(0, 0, 5000, 0, "Two");
-  CWall line;
+  CWall line(testing::LibraryContext());
   line.Wall().styleName = "Two";
   line.Wall().baseLineMode = 2;
   line.SetPosition(2500, -2000);
@@ -357,28 +394,28 @@ TEST_F(RebuildTest, AnOpeningInAWallTakesItsThicknessAndFaceOnce) {
 }
 
 TEST_F(RebuildTest, AxesAreRedrawnWhenTheViewScaleChanged) {
-  CCoordAxe axis;
+  CCoordAxe axis(testing::LibraryContext());
   axis.Axis().value = 1000;
   axis.Draw(false, false, 0);
   axis.StoreParams(0);
   const dt::reference first = axis.Data().objectRef;
-  GetVoreApp().viewScale = 1;
+  GetVoreApp().context.settings.viewScale = 1;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the first rebuild finds the scale new
   ASSERT_FALSE(appbase::GetDocument2D()->Exists(first));
   ASSERT_EQ(All<host::MacroData>().size(), 1u);
   const auto redrawn = host::inspect::ActiveDocument()->objects;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_EQ(host::inspect::ActiveDocument()->objects, redrawn);
-  GetVoreApp().viewScale = 0.5;
+  GetVoreApp().context.settings.viewScale = 0.5;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   EXPECT_NE(host::inspect::ActiveDocument()->objects, redrawn);
 }
 
 TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
-  GetVoreApp().viewScale = 1;
+  GetVoreApp().context.settings.viewScale = 1;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);  // the scale is known before the grids come
   for (int command : {kCmdGrid, kCmdConcentricGrid}) {
-    CCoordMesh grid;
+    CCoordMesh grid(testing::LibraryContext());
     grid.command = command;
     if (command == kCmdConcentricGrid) grid.Mesh().NormaliseConcentric();
     grid.Mesh().x = 100;
@@ -386,7 +423,7 @@ TEST_F(RebuildTest, GridsAreRedrawnAtTheNewScaleOfTheirMarkers) {
     grid.StoreParams(0);
   }
   ASSERT_EQ(All<host::CircleData>().size(), 4u);  // straight: two markers; concentric: radial and arc
-  GetVoreApp().viewScale = 0.5;
+  GetVoreApp().context.settings.viewScale = 0.5;
   Browser().RebuildWalls(-1, -1, -1, -1, -1);
   ASSERT_EQ(Net().grids.size(), 2u);
   EXPECT_EQ(Net().gridCommands, (std::vector<int>{kCmdGrid, kCmdConcentricGrid}));

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "roda/frame/entry.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "binding/host_binding.h"
 #include "binding/lib_module.h"
 #include "host/inspect.h"
@@ -15,6 +15,9 @@
 #include "platform/host_executable.h"
 
 namespace roda::testing {
+
+// The library's context, as every entry hands it down.
+inline RodaContext& LibraryContext() { return GetVoreApp().context; }
 
 inline std::string InstalledRoot() {
   const char* root = std::getenv("DRAFTON_ROOT");

@@ -70,7 +70,7 @@ class RoomsTest : public testing::RodaTest {
 };
 
 TEST_F(RoomsTest, AreaComesFromTheFillOrHatchAtThePointElseFromAFillOfTheClosedContour) {
-  CRoom room;
+  CRoom room(testing::LibraryContext());
   Fill(0, 0, 4000, 3000, 0x123456);
   Hatch(5000, 0, 7000, 3000);
   Outline(8000, 0, 10000, 2000);
@@ -102,8 +102,8 @@ TEST_F(RoomsTest, AreaComesFromTheFillOrHatchAtThePointElseFromAFillOfTheClosedC
 }
 
 TEST_F(RoomsTest, LabelsArePlacedInPaperMillimetresOverTheViewScale) {
-  GetVoreApp().viewScale = 0.01;
-  CRoom room;
+  GetVoreApp().context.settings.viewScale = 0.01;
+  CRoom room(testing::LibraryContext());
   CRoomData r;
   r.x = 1000;
   r.y = 500;
@@ -154,7 +154,7 @@ TEST_F(RoomsTest, LabelsArePlacedInPaperMillimetresOverTheViewScale) {
 }
 
 TEST_F(RoomsTest, RoomsMadeWithinOneSecondGetTheirOwnKeysAndAreDeletedApart) {
-  CRoom room;
+  CRoom room(testing::LibraryContext());
   const CRoomData first = PlaceRoom(room, 0, 0);
   const CRoomData second = PlaceRoom(room, 100, 0);
   EXPECT_EQ(first.roomKey, 1767268800);
@@ -176,7 +176,7 @@ TEST_F(RoomsTest, RoomsMadeWithinOneSecondGetTheirOwnKeysAndAreDeletedApart) {
 }
 
 TEST_F(RoomsTest, CollectingFlagsChangedAreasAndTakesTheOlderLayoutOnlyForTheTable) {
-  CRoom room;
+  CRoom room(testing::LibraryContext());
   Fill(0, 0, 2000, 2000, 0xFF);
   Fill(3000, 0, 5000, 2000, 0xFF00);
   CRoomData same = PlaceRoom(room, 1000, 1000);
@@ -208,7 +208,7 @@ TEST_F(RoomsTest, CollectingFlagsChangedAreasAndTakesTheOlderLayoutOnlyForTheTab
 }
 
 TEST_F(RoomsTest, NumberingSkipsUnnumberedRowsAndGivesTheEntryRowTheNextNumber) {
-  CRoom room;
+  CRoom room(testing::LibraryContext());
   CDialogRoom dialog(room);
   room.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
@@ -234,7 +234,7 @@ TEST_F(RoomsTest, ClosingWritesEveryRowBackWithItsSpecificationObject) {
   std::filesystem::copy_file(testing::InstalledRoot() + "/sys/symdoc_gr.lyt", Sys("symdoc_gr.lyt"));
   Fill(0, 0, 2000, 2000, 0xFF);
   Outline(3000, 0, 5000, 2000);
-  CRoom room;
+  CRoom room(testing::LibraryContext());
   CDialogRoom dialog(room);
   room.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
@@ -278,13 +278,13 @@ TEST_F(RoomsTest, LeavingThroughTheHostKeepsAddedRoomsAndDeletesTheMeasuringFill
 }
 
 TEST_F(RoomsTest, HotPointEditingWhileTheDialogIsOpenWarnsAndDisablesRefresh) {
-  auto& app = GetVoreApp();
-  app.currentElement = std::make_unique<CRoom>();
+  auto& app = GetVoreApp().context;
+  app.currentElement = std::make_unique<CRoom>(testing::LibraryContext());
   auto& open = static_cast<CRoom&>(*app.currentElement);
   CDialogRoom dialog(open);
   open.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
-  CRoom edited;
+  CRoom edited(testing::LibraryContext());
   EXPECT_FALSE(edited.Run(kCmdRoom, kModeEdit)) << "an object presented for editing: nothing";
   edited.Run(kCmdRoom, kModeHotPoints);
   EXPECT_EQ(Messages("Не завершено редактирование помещения с помощью хот-точек."), 1);

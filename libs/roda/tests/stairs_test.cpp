@@ -41,7 +41,7 @@ class StairTest : public WallNetworkTest {
 };
 
 TEST_F(StairTest, TheDefaultStyleDrawsACutPlanOfSevenSteps) {
-  CLadder stair;
+  CLadder stair(testing::LibraryContext());
   Stair(stair);
   const std::vector<Line> lines = Drawn(stair);
   const PlanPoint b = CLadderStyle{}.AnchorPoint(1, 2, false);
@@ -55,7 +55,7 @@ TEST_F(StairTest, TheDefaultStyleDrawsACutPlanOfSevenSteps) {
 }
 
 TEST_F(StairTest, ViewsAndMirroringDrawTheirOwnLines) {
-  CLadder stair;
+  CLadder stair(testing::LibraryContext());
   Stair(stair);
   CLadderData& r = stair.Ladder();
   const CLadderStyle st;
@@ -106,21 +106,21 @@ TEST_F(StairTest, AStyleFailingItsChecksOrAMissingOneDrawsNothing) {
   Browser().stairStyles.documentStyles.Set("Many", many);
   Browser().stairStyles.documentStyles.Set("Broken", broken);
   for (const char* name : {"Two", "Many", "Broken", "Gone"}) {
-    CLadder stair;
+    CLadder stair(testing::LibraryContext());
     stair.Ladder().styleName = name;
     stair.Ladder().view = 0;
     EXPECT_TRUE(Drawn(stair).empty()) << name;
   }
   two.option2 = 1;
   Browser().stairStyles.documentStyles.Set("Two", two);
-  CLadder stair;
+  CLadder stair(testing::LibraryContext());
   stair.Ladder().styleName = "Two";
   stair.Ladder().view = 0;
   EXPECT_FALSE(Drawn(stair).empty());
 }
 
 TEST_F(StairTest, HotPointsMoveOnlyTheInsertionPoint) {
-  CLadder stair;
+  CLadder stair(testing::LibraryContext());
   Stair(stair);
   HotPointRecord r;
   ASSERT_TRUE(stair.GetHotPoint(&r, 3));
@@ -132,7 +132,7 @@ TEST_F(StairTest, HotPointsMoveOnlyTheInsertionPoint) {
   EXPECT_STREQ(r.name, "S");
   EXPECT_FALSE(stair.GetHotPoint(&r, 4));
   // A missing style: hot point 0 alone, named once with string 118.
-  CLadder lost;
+  CLadder lost(testing::LibraryContext());
   lost.Ladder().styleName = "Gone";
   ASSERT_TRUE(lost.GetHotPoint(&r, 0));
   ASSERT_TRUE(lost.GetHotPoint(&r, 0));
@@ -142,7 +142,7 @@ TEST_F(StairTest, HotPointsMoveOnlyTheInsertionPoint) {
 
 TEST_F(StairTest, TheRebuildRedrawsEveryStairWithItsOwnOrTheGivenView) {
   for (int i = 0; i < 2; ++i) {
-    CLadder stair;
+    CLadder stair(testing::LibraryContext());
     Stair(stair);
     stair.SetPosition(5000.0 * i, 0);
     stair.Draw(false, false, 0);
@@ -159,7 +159,7 @@ TEST_F(StairTest, TheRebuildRedrawsEveryStairWithItsOwnOrTheGivenView) {
 }
 
 TEST_F(StairTest, TheDialogShowsTheStylesSizesAndMapsItsChoices) {
-  CLadder stair;
+  CLadder stair(testing::LibraryContext());
   Stair(stair);
   stair.mode = kModeEdit;
   stair.Ladder().inputType = kInputRedefine;

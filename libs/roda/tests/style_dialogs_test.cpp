@@ -42,7 +42,7 @@ TEST_F(StyleDialogsTest, WallLayersAreListedLastOnTopAndEditedInPlace) {
   dialog.style.layers = {CWallLayer{0, 12.6, 2, 45}, CWallLayer{2, 20, 2, 45}, CWallLayer{16 + 255, 30, 2, 45}};
   // A is selected at opening and shows "13"; a new layer with B selected goes between B and C.
   ASSERT_EQ(Run(dialog, "CDialogWallStyle", R"({"click": "#1"})"), ui::mfc::IDOK);
-  const auto& names = GetVoreApp().hatchNames;
+  const auto& names = GetVoreApp().context.settings.hatchNames;
   EXPECT_EQ(Lines(*dialog.Item<ui::TListBox>(kLstLayers)),
             (std::vector<std::string>{names[16], names[2], names[0]}));
   EXPECT_EQ(dialog.style.layers[0].thickness, 13);  // OK with the layer selected takes the shown number
@@ -112,7 +112,7 @@ TEST_F(StyleDialogsTest, AChosenColourTurnsTheLayerOrColumnIntoAFill) {
   wall.style.layers = {CWallLayer{3, 10, 2, 45}};
   ASSERT_EQ(Run(wall, "CDialogWallStyle", steps), ui::mfc::IDOK);
   EXPECT_EQ(wall.style.layers[0].hatch, 16 + 255);
-  EXPECT_EQ(wall.Item<ui::TListBox>(kLstLayers)->Items()[0], GetVoreApp().hatchNames[16]);
+  EXPECT_EQ(wall.Item<ui::TListBox>(kLstLayers)->Items()[0], GetVoreApp().context.settings.hatchNames[16]);
 
   CDialogPoleStyle column;
   column.style.hatch = 3;
@@ -122,7 +122,7 @@ TEST_F(StyleDialogsTest, AChosenColourTurnsTheLayerOrColumnIntoAFill) {
 }
 
 TEST_F(StyleDialogsTest, HatchNamesAreRenamedInPlaceAndTheDefaultsComeBack) {
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = GetVoreApp().context.settings;
   const std::string fifth = app.hatchNames[5];
   CDialogHatch dialog;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogHatch"},
@@ -158,7 +158,7 @@ class OrganizerTest : public StyleDialogsTest {
  protected:
   void SetUp() override {
     StyleDialogsTest::SetUp();
-    browser_ = std::make_unique<CBrowser>(GetVoreApp().folder);
+    browser_ = std::make_unique<CBrowser>(GetVoreApp().context, GetVoreApp().context.settings.folder);
     browser_->LoadStyles();
     browser_->currentKind = kWallKind;
     for (const char* n : {"B", "A", "C"}) browser_->wallStyles.fileStyles.Set(n, Wall());

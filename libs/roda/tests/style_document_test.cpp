@@ -95,14 +95,14 @@ TEST_F(StyleDocumentTest, RowsThatAreNotTheKindsAreSkippedAndTheLastOfANameWins)
 }
 
 TEST_F(StyleDocumentTest, AFirstRunWritesTheDefaultsIntoTheDrawing) {
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();
   browser.wallStyles.Save(kBothParts);
   browser.columnStyles.Save(kBothParts);
   browser.stairStyles.Save(kBothParts);
   for (double type : {kWallStyleKey, kColumnStyleKey, kStairStyleKey}) EXPECT_EQ(Attributes(type), 1) << type;
 
-  CBrowser again(folder_);
+  CBrowser again(testing::LibraryContext(), folder_);
   again.LoadStyles();
   EXPECT_EQ(again.wallStyles.documentStyles.Find("Default")->layers, (std::vector<CWallLayer>{{1, 10.0, 2.0, 45.0}}));
   EXPECT_EQ(*again.stairStyles.documentStyles.Find("Default"), CLadderStyle{});
@@ -117,7 +117,7 @@ TEST_F(StyleDocumentTest, EachDrawingKeepsItsOwnStyles) {
   seed.documentStyles.Set("Second", Layers({20}));
   seed.Save(kDocumentPart);
 
-  CBrowser browser(folder_);
+  CBrowser browser(testing::LibraryContext(), folder_);
   browser.LoadStyles();  // the second drawing is active
   std::vector<std::string> names;
   browser.FillStyleNames(names, true, kWallKind);

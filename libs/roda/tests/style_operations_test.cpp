@@ -23,7 +23,7 @@ class StyleOperationsTest : public testing::RodaTest {
     BindToSheet();
     // The host's system folder of a test is its settings folder: it gets the installed types.
     std::filesystem::copy_file(testing::InstalledRoot() + "/sys/Roda.lat", Settings() / "Roda.lat");
-    browser_ = std::make_unique<CBrowser>(GetVoreApp().folder);
+    browser_ = std::make_unique<CBrowser>(GetVoreApp().context, GetVoreApp().context.settings.folder);
     browser_->LoadStyles();
     CWallStyle a;
     a.layers = {CWallLayer{1, 120, 2, 45}, CWallLayer{2, 250, 2, 45}};
@@ -151,7 +151,7 @@ TEST_F(StyleOperationsTest, TheStylesCommandInASecondDrawingKeepsThatDrawingsOwn
   const dt::reference first = ActiveDrawing();
   // The second drawing has a style of its own, made by another run.
   NewSheet();
-  CStyles<CWallStyle> other(kWallStyleKey, kStyleTypeFile, GetVoreApp().folder + "Sys/Other.vore");
+  CStyles<CWallStyle> other(kWallStyleKey, kStyleTypeFile, GetVoreApp().context.settings.folder + "Sys/Other.vore");
   CWallStyle own;
   own.layers = {CWallLayer{4, 300, 2, 45}};
   other.documentStyles.Set("Свой", own);
@@ -164,8 +164,8 @@ TEST_F(StyleOperationsTest, TheStylesCommandInASecondDrawingKeepsThatDrawingsOwn
 }
 
 TEST_F(StyleOperationsTest, ThePictureListsHoldOnePicturePerHatchAndDoorType) {
-  EXPECT_EQ(HatchImageList().Count(), static_cast<int>(GetVoreApp().hatchNames.size()));
-  EXPECT_EQ(DoorTypeImageList().Count(), static_cast<int>(GetVoreApp().doorTypeNames.size()));
+  EXPECT_EQ(HatchImageList().Count(), static_cast<int>(GetVoreApp().context.settings.hatchNames.size()));
+  EXPECT_EQ(DoorTypeImageList().Count(), static_cast<int>(GetVoreApp().context.settings.doorTypeNames.size()));
 }
 
 }  // namespace

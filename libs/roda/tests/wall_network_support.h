@@ -20,7 +20,7 @@ class WallNetworkTest : public RodaTest {
     RodaTest::SetUp();
     BindToSheet();
   }
-  CBrowser& Browser() { return GetVoreApp().GetBrowser(); }
+  CBrowser& Browser() { return GetVoreApp().context.Styles(); }
 
   // Layers as (hatch, thickness).
   void AddWallStyle(const std::string& name, const std::vector<std::pair<int, double>>& layers) {
@@ -39,7 +39,7 @@ class WallNetworkTest : public RodaTest {
 
   dt::reference PlaceWall(double x1, double y1, double x2, double y2, const std::string& style,
                           double baseOffset = 0, int drawMode = 0) {
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = style;
     wall.Wall().baseOffset = baseOffset;
     wall.Wall().drawMode = drawMode;
@@ -50,7 +50,7 @@ class WallNetworkTest : public RodaTest {
     return wall.Data().objectRef;
   }
   dt::reference PlaceColumn(double x, double y, const std::string& style, int anchor = 5) {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = style;
     pole.Pole().anchor = anchor;
     pole.SetPosition(x, y);

@@ -35,7 +35,7 @@ TEST_F(WallTest, AWallDrawsItsOutlineLayersAndBaseLineByItsModes) {
   for (const Case& c : cases) {
     host::inspect::ActiveDocument();
     const std::size_t before = Lines().size(), hatchesBefore = Hatches();
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = "W";
     wall.Wall().value = 5000;
     wall.Wall().baseOffset = 0.5;
@@ -65,7 +65,7 @@ TEST_F(WallTest, AWallDrawsItsOutlineLayersAndBaseLineByItsModes) {
 TEST_F(WallTest, WallLayersAreHatchedFilledInTheirColourOrLeftEmpty) {
   AddWallStyle("F", {{kHatchFill + 0x0000FF, 120}, {kHatchNone, 100}, {3, 150}});
   const std::size_t before = Hatches();
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "F";
   wall.Wall().value = 4000;
   DrawAtOrigin(wall);
@@ -77,7 +77,7 @@ TEST_F(WallTest, WallLayersAreHatchedFilledInTheirColourOrLeftEmpty) {
 }
 
 TEST_F(WallTest, AWallWithoutItsStyleDrawsWithoutThicknessAndOffersOneHotPoint) {
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "Gone";
   wall.Wall().value = 4000;
   HotPointRecord r;
@@ -107,7 +107,7 @@ TEST_F(WallTest, TheDialogStoresTheOffsetAsAShareOfTheStyleAndKeepsAnUntouchedLe
       {"Zero", R"([{"form": "CDialogWall"}, {"click": "#1"}])", 3000, 3000, 0.0},
   };
   for (const Case& c : cases) {
-    CWall wall;
+    CWall wall(testing::LibraryContext());
     wall.Wall().styleName = c.style;
     wall.Wall().value = c.value;
     wall.Wall().baseOffset = 0.5;
@@ -133,7 +133,7 @@ TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousIn
   EXPECT_EQ(dialog.Caption(), "Стены - W255");
 
   // Continuous input (record 4) is list index 3, and disables the length.
-  CWall wall;
+  CWall wall(testing::LibraryContext());
   wall.Wall().styleName = "W255";
   wall.Wall().inputType = kInputContinuous;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1"}])"));
@@ -161,6 +161,26 @@ TEST_F(WallTest, TheWallDialogCreatesAndEditsStylesWithTheirPreview) {
   EXPECT_FALSE(host::inspect::WindowDrawing(PreviewWindow(dialog, kPicPreview)).empty());
 }
 
+// The element keeps the style it found by name, but not past its dialog: a style edited there under
+// the same name is the one its hot points then follow.
+TEST_F(WallTest, AStyleEditedInTheWallDialogIsTheOneTheWallThenFollows) {
+  AddWallStyle("A", {{1, 100}});
+  CWall wall(testing::LibraryContext());
+  wall.Wall().styleName = "A";
+  wall.Wall().value = 3000;
+  HotPointRecord left;
+  ASSERT_TRUE(wall.GetHotPoint(&left, 4));
+  EXPECT_DOUBLE_EQ(left.y, 100);
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"choose": "#1040", "item": "A"},
+      {"click": "#1023"}, {"form": "CDialogWallStyle"}, {"type": "#1249", "text": "250"}, {"click": "#1"},
+      {"form": "CDialogWall"}, {"click": "#1"}])"));
+  ASSERT_TRUE(wall.EditParams());
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  ASSERT_EQ(wall.Wall().styleName, "A");
+  ASSERT_TRUE(wall.GetHotPoint(&left, 4));
+  EXPECT_DOUBLE_EQ(left.y, 250);
+}
+
 TEST_F(WallTest, OnlyTheBaseLineLocksTheBodyChoiceAndTheLastStyleCannotBeDeleted) {
   AddWallStyle("A", {{1, 100}});
   CDialogWall dialog(Browser(), false);
@@ -183,7 +203,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
   AddColumnStyle("Square", 1, 50, 50);
   AddColumnStyle("Round", 1, 300, 0);
   {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = "Square";
     pole.Pole().anchor = 5;
     DrawAtOrigin(pole);
@@ -196,7 +216,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
     }
   }
   {
-    CPole pole;
+    CPole pole(testing::LibraryContext());
     pole.Pole().styleName = "Round";
     pole.Pole().anchor = 1;
     pole.Pole().hatched = 0;
@@ -209,7 +229,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
     EXPECT_EQ(Hatches(), 1u);  // not hatched: no hatch closed
   }
   {
-    CPole missing;
+    CPole missing(testing::LibraryContext());
     missing.Pole().styleName = "Gone";
     const std::size_t before = host::inspect::ActiveDocument()->objects.size();
     DrawAtOrigin(missing);
@@ -219,7 +239,7 @@ TEST_F(WallTest, AColumnDrawsItsSectionAtItsAnchor) {
 
 TEST_F(WallTest, TheColumnDialogTrimsTheMarkAndMapsRedefinition) {
   AddColumnStyle("K", 1, 400, 400);
-  CPole pole;
+  CPole pole(testing::LibraryContext());
   pole.mode = kModeEdit;
   pole.Pole().styleName = "K";
   pole.Pole().inputType = kInputRedefine;
@@ -246,7 +266,7 @@ TEST_F(WallHotPointTest, TheHintNamesTheHotPointInTheDocument) {
   const dt::reference wall = PlaceWall(1000, 0, 1000, 4000, "Thick");
   std::string hint;
   host::EditMacro(wall, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     const char* text = nullptr;
     ASSERT_TRUE(w.GetHotPointHint(1, &text));
@@ -263,7 +283,7 @@ TEST_F(WallHotPointTest, TheOpeningsOfAWallFollowItsDraggedEnd) {
   window.x = 1000;
   const dt::reference opening = PlaceOpening(window, kCmdWindow);
   host::EditMacro(straight, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     ASSERT_EQ(w.windowIndices.size(), 1u);
     const double to[2] = {5000, 5000};
@@ -284,7 +304,7 @@ TEST_F(WallHotPointTest, AWallMovedByItsMiddleTakesItsOpeningsAlongByTheSameShif
   window.x = 1000;
   const dt::reference opening = PlaceOpening(window, kCmdWindow);
   host::EditMacro(wall, [&] {
-    CWall w;
+    CWall w(testing::LibraryContext());
     w.Run(kCmdWall, kModeHotPoints);
     const double to[2] = {2500 + 300, 700};  // the middle dragged by (300, 700)
     ASSERT_TRUE(w.SetHotPoint(to, 1));

@@ -16,11 +16,11 @@ class CPoleData;
 class CRoom;
 class CSlot;
 class CSlotData;
-class CVoreApp;
 class CWallData;
 class CWallStyle;
 struct CLadderStyle;
 struct CPoleStyle;
+struct LibrarySettings;
 struct RebuildSettings;
 
 // The modeless room dialog as the room command drives it.
@@ -51,7 +51,7 @@ struct DialogHooks {
   bool (*slot)(CSlot& element, CSlotData& slot, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
   bool (*door)(CDoor& element, CDoorData& door, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
   std::unique_ptr<RoomWindow> (*room)(CRoom& room) = nullptr;
-  bool (*settings)(CVoreApp& app) = nullptr;
+  bool (*settings)(LibrarySettings& settings) = nullptr;
   bool (*rebuild)(RebuildSettings& kept, RebuildChoice& apply) = nullptr;
   // The style browser and the three kinds' style dialogs (the style, its name, "add to the file").
   bool (*styles)(CBrowser& browser) = nullptr;

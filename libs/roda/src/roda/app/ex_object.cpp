@@ -1,6 +1,6 @@
 #include "roda/app/ex_object.h"
 
-#include "roda/app/vore_app.h"
+#include "roda/app/make_element.h"
 
 namespace roda {
 
@@ -21,8 +21,8 @@ std::uint32_t CEXApp::Release() {
   return left;
 }
 
-dt::ILibExternalObject* CreateEXObject(int command) {
-  std::unique_ptr<CDrawElement> element = MakeElement(command);
+dt::ILibExternalObject* CreateEXObject(RodaContext& context, int command) {
+  std::unique_ptr<CDrawElement> element = MakeElement(context, command);
   if (!element) return nullptr;
   element->Run(command, kModeExternal);
   auto* object = new CEXApp(std::move(element));

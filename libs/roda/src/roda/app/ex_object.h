@@ -8,6 +8,8 @@
 
 namespace roda {
 
+class RodaContext;
+
 // The object through which the host tells an element that its objects were changed with the host's own
 // tools. It owns the element (run in mode 3) and deletes it with itself; the element needs nothing
 // done, so every operation answers 1.
@@ -35,6 +37,6 @@ class CEXApp final : public dt::ILibExternalObject {
 };
 
 // The external object of a command's element with one reference; none for a command without one.
-dt::ILibExternalObject* CreateEXObject(int command);
+dt::ILibExternalObject* CreateEXObject(RodaContext& context, int command);
 
 }  // namespace roda

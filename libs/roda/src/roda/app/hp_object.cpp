@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/make_element.h"
 #include "roda/base/ids.h"
 
 namespace roda {
@@ -61,9 +61,9 @@ std::int32_t CHPApp::EndEdit() { return element_ && element_->GetEditData() ? 1 
 
 std::int32_t CHPApp::Refresh(std::int32_t value) { return element_ ? element_->QueryEdit(value) : 1; }
 
-dt::ILibHPObject* CreateHPObject(int kind, int command) {
+dt::ILibHPObject* CreateHPObject(RodaContext& context, int kind, int command) {
   if (kind != dt::kLibObjectHotPoints) return nullptr;
-  std::unique_ptr<CDrawElement> element = MakeElement(command);
+  std::unique_ptr<CDrawElement> element = MakeElement(context, command);
   if (!element) return nullptr;
   element->Run(command, kModeHotPoints);
   auto* object = new CHPApp(std::move(element));

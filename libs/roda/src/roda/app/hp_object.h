@@ -8,6 +8,8 @@
 
 namespace roda {
 
+class RodaContext;
+
 // The object through which the host edits a placed element by its hot points; it owns the element and
 // deletes it with itself when the host lets go of the last reference. Answers 1 for true.
 class CHPApp final : public dt::ILibHPObject {
@@ -35,6 +37,6 @@ class CHPApp final : public dt::ILibHPObject {
 
 // Makes the hot-point object of a command's element (kind 1; none for another kind or command), the
 // element run in hot-point mode, with one reference.
-dt::ILibHPObject* CreateHPObject(int kind, int command);
+dt::ILibHPObject* CreateHPObject(RodaContext& context, int kind, int command);
 
 }  // namespace roda

@@ -1,6 +1,6 @@
 #include "roda/app/settings_file.h"
 
-#include "roda/app/vore_app.h"
+#include "roda/app/library_settings.h"
 #include "libkit/archive.h"
 
 namespace roda {
@@ -39,7 +39,7 @@ bool LoadNames(libkit::ArchiveReader& in, std::vector<std::string>& names) {
 
 }  // namespace
 
-std::vector<std::uint8_t> WriteSettings(CVoreApp& app) {
+std::vector<std::uint8_t> WriteSettings(LibrarySettings& app) {
   libkit::ArchiveWriter out;
   app.axeDefaults.Serialize(out);
   app.meshDefaults.Serialize(out);
@@ -63,7 +63,7 @@ std::vector<std::uint8_t> WriteSettings(CVoreApp& app) {
   return out.Data();
 }
 
-int ReadSettings(CVoreApp& app, const std::vector<std::uint8_t>& data) {
+int ReadSettings(LibrarySettings& app, const std::vector<std::uint8_t>& data) {
   libkit::ArchiveReader in(data);
   RebuildSettings& r = app.rebuildSettings;
   const bool steps[kSettingsItems] = {

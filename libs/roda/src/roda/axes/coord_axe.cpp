@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
@@ -31,13 +31,13 @@ bool AtEnd(int mode) { return mode == kMarkerAtEnd || mode == kMarkerBoth; }
 
 bool IsValidMarkerRadius(double r) { return r > kMinMarker && r < kMaxMarker; }
 
-CCoordAxe::CCoordAxe() {
+CCoordAxe::CCoordAxe(RodaContext& context) : context_(context) {
   command = kCmdAxis;
   data = std::make_unique<CCoordAxeData>();
   Declare();
 }
 
-CCoordAxe::CCoordAxe(const CCoordAxeData& record, int cmd) {
+CCoordAxe::CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd) : context_(context) {
   data = std::make_unique<CCoordAxeData>(record);
   command = cmd;
   mode = kModeEdit;
@@ -48,7 +48,7 @@ CCoordAxe::CCoordAxe(const CCoordAxeData& record, int cmd) {
 bool CCoordAxe::Run(int cmd, int runMode) {
   const bool read = CDrawElement::Run(cmd, runMode);
   if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) Axis().CopyParams(app.axeDefaults);
   if (!RunDialog()) return false;
   StartInput();
@@ -76,7 +76,7 @@ bool CCoordAxe::PrepareDraw() {
 void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = context_.settings.viewScale;
   doc->DrawCircle(cx, cy, a.markerRadius / s, kMarkerLine);
   if (a.label.empty()) return;
   const PlanPoint centre{cx, cy};
@@ -97,7 +97,7 @@ void CCoordAxe::DrawBody() {
 void CCoordAxe::DrawStraight() {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = context_.settings.viewScale;
   const double L = a.value, r = a.markerRadius, m = r / s;
   if (a.markerMode == kNoMarkers) {
     doc->DrawLine(0, 0, L, 0, kAxisLine);
@@ -124,7 +124,7 @@ void CCoordAxe::DrawStraight() {
 void CCoordAxe::DrawConcentric() {
   const CCoordAxeData& a = Axis();
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale;
+  const double s = context_.settings.viewScale;
   const double R = a.value, alpha = a.openingAngle, r = a.markerRadius, m = r / s;
   if (R < m) return;
   if (a.markerMode == kNoMarkers) {

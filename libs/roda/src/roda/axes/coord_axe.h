@@ -5,13 +5,15 @@
 
 namespace roda {
 
+class RodaContext;
+
 // A coordination axis: straight (command 3) or an arc about the placement point (command 4), with
 // markers holding the label. Marker sizes are paper millimetres, divided by the view scale.
 class CCoordAxe final : public CDrawElement {
  public:
-  CCoordAxe();
+  explicit CCoordAxe(RodaContext& context);
   // From a record, as the rebuild redraws stored axes.
-  CCoordAxe(const CCoordAxeData& record, int cmd);
+  CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd);
 
   bool Run(int cmd, int runMode) override;
   bool GetHotPoint(HotPointRecord* record, int index) override;
@@ -28,6 +30,7 @@ class CCoordAxe final : public CDrawElement {
   double markerTextWidth = 0.0;
 
  private:
+  RodaContext& context_;
   void DrawStraight();
   void DrawConcentric();
   void DrawMarker(double cx, double cy, double narrowing);

@@ -9,6 +9,9 @@ inline constexpr int kCmdRebuild = 1, kCmdStyles = 2, kCmdAxis = 3, kCmdConcentr
                      kCmdStair = 11, kCmdRoom = 12, kCmdExtendWall = 13, kCmdJoinWalls = 14, kCmdBreakWall = 15,
                      kCmdTrimWall = 16, kCmdSettings = 17;
 
+// The library as stored macros name it.
+inline constexpr const char* kLibraryName = "Plandir\\Roda.dtw";
+
 inline constexpr int kMenuId = 2;
 inline constexpr int kToolBarId = 1251;
 inline constexpr int kNoToolBar = -1;

@@ -26,11 +26,12 @@ void LoadStore(CStyles<T>& store, const T& fallback) {
 
 }  // namespace
 
-CBrowser::CBrowser(const std::string& folder)
+CBrowser::CBrowser(RodaContext& context, const std::string& folder)
     : kindNames{LibText(kStrWallKind), LibText(kStrColumnKind), LibText(kStrStairKind)},
       wallStyles(kWallStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kWallStyleFile)),
       columnStyles(kColumnStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kColumnStyleFile)),
-      stairStyles(kStairStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kStairStyleFile)) {}
+      stairStyles(kStairStyleKey, kStyleTypeFile, folder + platform::NormalizePath(kStairStyleFile)),
+      context_(context) {}
 
 CBrowser::~CBrowser() = default;
 

@@ -25,14 +25,18 @@ inline constexpr const char* kColumnStyleFile = "Sys\\ColumnStyles.vore";
 inline constexpr const char* kStairStyleFile = "Sys\\StairStyles.vore";
 inline constexpr const char* kDefaultStyleName = "Default";
 
-// The controller of the whole-document commands: it keeps the three style stores for the library's life.
+class RodaContext;
 class WallNetwork;
 
+// The controller of the whole-document commands: it keeps the three style stores for the library's life.
 class CBrowser : public CCommandElement {
  public:
-  // `folder` is the library's folder, ending in a separator.
-  explicit CBrowser(const std::string& folder);
+  // `folder` is the library's folder, ending in a separator; the context is the library's, whose
+  // settings the rebuild and the wall editing follow.
+  CBrowser(RodaContext& context, const std::string& folder);
   ~CBrowser() override;
+
+  RodaContext& Context() const { return context_; }
 
   // Commands 1, 2 and 13-16; the result tells whether the command's dialog was confirmed.
   bool Run(int cmd, int runMode) override;
@@ -92,6 +96,7 @@ class CBrowser : public CCommandElement {
   std::vector<CLadderData> stairs;
 
  private:
+  RodaContext& context_;
   std::unique_ptr<WallNetwork> network_;
   // Calls f with the kind's store; false for an unknown kind.
   template <class F>

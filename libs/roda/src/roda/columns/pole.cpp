@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -33,7 +33,7 @@ bool DocumentPoleStyle(const CBrowser& browser, const std::string& name, CPoleSt
 
 }  // namespace
 
-CPole::CPole() : browser_(GetVoreApp().GetBrowser()) {
+CPole::CPole(RodaContext& context) : context_(context), browser_(context.Styles()) {
   command = kCmdColumn;
   data = std::make_unique<CPoleData>();
   Declare();
@@ -44,7 +44,7 @@ bool CPole::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   browser_.currentKind = kColumnKind;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) Pole().CopyParams(app.poleDefaults);
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;

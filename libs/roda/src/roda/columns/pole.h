@@ -6,12 +6,13 @@
 namespace roda {
 
 class CBrowser;
+class RodaContext;
 
 // A column (command 8): the plan section of a round or rectangular column style, at one of its nine
 // anchor points.
 class CPole final : public CDrawElement {
  public:
-  CPole();
+  explicit CPole(RodaContext& context);
 
   bool Run(int cmd, int runMode) override;
   void DrawBody() override;
@@ -26,6 +27,7 @@ class CPole final : public CDrawElement {
   std::int32_t rebuildAfterPlacing = 0;
 
  private:
+  RodaContext& context_;
   CBrowser& browser_;
 };
 

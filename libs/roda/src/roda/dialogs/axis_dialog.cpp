@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/dialogs/dialog_support.h"
@@ -96,7 +96,7 @@ bool CAxisDialogBase::OnInitDialog() {
 
   auto* heights = Item<ui::TComboBox>(kCmbTextHeight);
   FillTextHeights(*heights);
-  const auto& table = GetVoreApp().textHeights;
+  const auto& table = DialogSettings().textHeights;
   int heightIndex = 0;
   for (int i = 0; i < heights->Items().Count(); ++i) {
     if (std::fabs(table[static_cast<std::size_t>(i)] - textHeight) < kDialogHeightTolerance && heightIndex == 0) {
@@ -150,8 +150,8 @@ bool CAxisDialogBase::OnCommand(int id) {
 }
 
 void CAxisDialogBase::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kHelpContextCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kHelpContextCommand,
                      static_cast<std::uint32_t>(concentric_ ? kHelpConcentricAxis : kHelpAxis));
 }
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "roda/app/image_lists.h"
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "platform/help.h"
@@ -19,8 +19,8 @@ constexpr unsigned kRodaHelpContext = 1;  // HELP_CONTEXT
 }
 
 void ShowRodaHelp(int context) {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kRodaHelpContext,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kRodaHelpContext,
                      static_cast<std::uint32_t>(context));
 }
 
@@ -32,7 +32,7 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
 
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, int index) {
   hatches.SetImageList(&HatchImageList());
-  const auto& names = GetVoreApp().hatchNames;
+  const auto& names = DialogSettings().hatchNames;
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
     const std::string& name = names[static_cast<std::size_t>(i)];
     if (i < hatches.Items().Count()) {
@@ -68,7 +68,7 @@ std::optional<int> ChosenMarkerDiameter(const ui::TComboBox& list) {
 }
 
 void FillTextHeights(ui::TComboBox& list) {
-  const auto& table = GetVoreApp().textHeights;
+  const auto& table = DialogSettings().textHeights;
   for (int i = 0; i < kTextHeightsOffered && i < static_cast<int>(table.size()); ++i) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", table[static_cast<std::size_t>(i)]);
@@ -78,7 +78,7 @@ void FillTextHeights(ui::TComboBox& list) {
 
 std::optional<double> ChosenTextHeight(const ui::TComboBox& list) {
   const int index = list.ItemIndex();
-  const auto& table = GetVoreApp().textHeights;
+  const auto& table = DialogSettings().textHeights;
   if (index < 0 || index >= static_cast<int>(table.size())) return std::nullopt;
   return table[static_cast<std::size_t>(index)];
 }

@@ -1,6 +1,6 @@
 #include "roda/dialogs/hatch_names_dialog.h"
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
@@ -36,7 +36,7 @@ bool CDialogHatch::OnInitDialog() {
   list->SetViewStyle(ui::vsList);
   list->SetReadOnly(false);
   list->ClearItems();
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = DialogSettings();
   for (std::size_t i = 0; i < app.hatchNames.size(); ++i) list->AddItem(app.hatchNames[i]).imageIndex = static_cast<int>(i);
   list->OnEndLabelEdit = [this](ui::TObject*, int row, const std::optional<std::string>& text) {
     return OnEndLabelEdit(row, text);
@@ -45,7 +45,7 @@ bool CDialogHatch::OnInitDialog() {
 }
 
 bool CDialogHatch::OnEndLabelEdit(int row, const std::optional<std::string>& text) {
-  auto& names = GetVoreApp().hatchNames;
+  auto& names = DialogSettings().hatchNames;
   // Esc leaves the name as it was.
   if (!text || row < 0 || row >= static_cast<int>(names.size())) return false;
   names[static_cast<std::size_t>(row)] = *text;
@@ -54,7 +54,7 @@ bool CDialogHatch::OnEndLabelEdit(int row, const std::optional<std::string>& tex
 
 void CDialogHatch::OnDefaultNames() {
   if (!appbase::AskYesNoText(LibText(kStrDefaultHatchNames))) return;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = DialogSettings();
   app.hatchNames = app.defaultHatchNames;
   auto* list = Item<ui::TListView>(kLvwHatchNames);
   for (std::size_t i = 0; i < app.hatchNames.size() && i < list->Items().size(); ++i) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -166,8 +166,8 @@ bool CDialogLadder::OnCommand(int id) {
 }
 
 void CDialogLadder::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kLadderHelpCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kLadderHelpCommand,
                      static_cast<std::uint32_t>(kHelpStair));
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/grid_ids.h"
 #include "roda/base/strings.h"
 #include "roda/dialogs/dialog_support.h"
@@ -165,7 +165,7 @@ bool CDialogMesh::OnInitDialog() {
   FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMeshDiameter), diameter1);
   auto* heights = Item<ui::TComboBox>(kCmbMeshHeight);
   FillTextHeights(*heights);
-  heights->SetItemIndex(GetVoreApp().FindTextHeight(textHeight1));
+  heights->SetItemIndex(DialogSettings().FindTextHeight(textHeight1));
 
   FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
                  inputType);

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/axis_dialog.h"
 #include "roda/dialogs/door_dialog.h"
@@ -223,7 +223,7 @@ bool DoorDialog(CDoor& element, CDoorData& d, bool edit, std::int32_t& rebuildAf
 
 std::unique_ptr<RoomWindow> RoomDialog(CRoom& room) { return std::make_unique<CDialogRoom>(room); }
 
-bool SettingsDialog(CVoreApp& app) {
+bool SettingsDialog(LibrarySettings& app) {
   CDialogSettings dialog;
   dialog.rebuildAfterPlacing = app.rebuildAfterPlacing;
   dialog.rebuildAfterHotPoints = app.rebuildAfterHotPoints;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/geometry/plan_point.h"
@@ -198,8 +198,8 @@ bool COpeningDialog::OnCommand(int id) {
 }
 
 void COpeningDialog::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kOpeningHelpCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kOpeningHelpCommand,
                      static_cast<std::uint32_t>(helpContext_));
 }
 

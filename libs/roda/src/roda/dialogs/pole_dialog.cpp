@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -123,8 +123,8 @@ bool CDialogPole::OnCommand(int id) {
 }
 
 void CDialogPole::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kPoleHelpCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kPoleHelpCommand,
                      static_cast<std::uint32_t>(kHelpColumn));
 }
 

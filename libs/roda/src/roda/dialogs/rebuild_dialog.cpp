@@ -1,6 +1,6 @@
 #include "roda/dialogs/rebuild_dialog.h"
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "platform/help.h"
@@ -145,8 +145,8 @@ bool CDialogWallRebuild::OnCommand(int id) {
 }
 
 void CDialogWallRebuild::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kRebuildHelpCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kRebuildHelpCommand,
                      static_cast<std::uint32_t>(kHelpRebuild));
 }
 

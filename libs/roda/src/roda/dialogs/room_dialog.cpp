@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 #include "roda/app/document_view.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -119,7 +120,7 @@ void CDialogRoom::DisableRefresh() {
 }
 
 bool CDialogRoom::OnInitDialog() {
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = DialogSettings();
   MoveWindow({app.roomDialogX, app.roomDialogY, app.roomDialogX + Width(), app.roomDialogY + Height()});
   tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
   for (const auto& [button, tip] : {std::pair{kBtnRoomNew, kStrRoomNewTip}, {kBtnRoomDelete, kStrRoomDeleteTip},
@@ -147,7 +148,7 @@ bool CDialogRoom::OnInitDialog() {
   showCategory = r.showCategory;
   SetUpGrid();
   std::string error;
-  if (!ReadChoiceLists(RoomMenuFilePath(), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
+  if (!ReadChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
   Fill();
   return true;
 }
@@ -249,7 +250,7 @@ void CDialogRoom::ShowRoomInRow(int row, const CRoomData& r, bool grey) {
 
 void CDialogRoom::ReadSpecifications() {
   std::string error;
-  if (!ReadRoomSpecifications(RoomMenuFilePath(), specifications, error)) appbase::ShowWarning(error);
+  if (!ReadRoomSpecifications(RoomMenuFilePath(room_.Context().settings), specifications, error)) appbase::ShowWarning(error);
 }
 
 void CDialogRoom::Fill() {
@@ -346,7 +347,7 @@ bool CDialogRoom::RowCopy(int row, CRoomData& r) {
 void CDialogRoom::Refresh() {
   if (refreshDisabled_) return;
   room_.CollectRooms();
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = DialogSettings();
   app.viewScale = CurrentViewScale();
   bool scaleChanged = false;
   if (std::fabs(app.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
@@ -533,7 +534,7 @@ void CDialogRoom::OnStartNumberChosen() {
 }
 
 void CDialogRoom::WriteBack() {
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = DialogSettings();
   app.roomDialogX = Left();
   app.roomDialogY = Top();
   room_.CollectRooms();
@@ -555,7 +556,7 @@ void CDialogRoom::WriteBack() {
   room_.DeleteTempFills();
   if (auto& host = appbase::GetDraftonObject()) host->Call44();
   std::string error;
-  if (WriteChoiceLists(RoomMenuFilePath(), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
+  if (WriteChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
     appbase::ShowWarning(error);
 }
 
@@ -589,7 +590,7 @@ bool CDialogRoom::OnCommand(int id) {
     case kBtnRoomRefresh: Refresh(); return true;
     case kBtnRoomNames: EditLists(); return true;
     case kBtnRoomInfo:
-      platform::ShellExecute("open", GetVoreApp().folder + GetVoreApp().fireCategoryPage, "", "");
+      platform::ShellExecute("open", DialogSettings().FireCategoryPath(), "", "");
       return true;
     case kBtnHelp: OnHelpCommand(); return true;
     case kChkAutoNumber:

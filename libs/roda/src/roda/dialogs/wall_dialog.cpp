@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -255,8 +255,8 @@ void CDialogWall::OnOK() {
 }
 
 void CDialogWall::OnHelpCommand() {
-  const CVoreApp& app = GetVoreApp();
-  platform::ShowHelp(app.folder + platform::NormalizePath(app.helpFile), kWallHelpCommand,
+  const LibrarySettings& app = DialogSettings();
+  platform::ShowHelp(app.HelpPath(), kWallHelpCommand,
                      static_cast<std::uint32_t>(kHelpWall));
 }
 

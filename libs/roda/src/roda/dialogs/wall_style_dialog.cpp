@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "roda/app/vore_app.h"
+#include "roda/dialogs/dialog_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
@@ -81,7 +81,7 @@ const ui::TMessageMap<CDialogWallStyle>& WallStyleMap() {
 }
 
 const std::string& LayerHatchName(std::int32_t code) {
-  const auto& names = GetVoreApp().hatchNames;
+  const auto& names = DialogSettings().hatchNames;
   static const std::string none;
   const auto i = static_cast<std::size_t>(std::clamp(code, 0, kWallFillIndex));
   return i < names.size() ? names[i] : none;

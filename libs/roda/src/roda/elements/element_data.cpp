@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/app/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -105,7 +104,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   if (doc->ReadUserParams(object, params) == 0) return false;
   if (readPlacement) doc->ReadPlacement(object, x, y, angle);
   const std::string library = TextOf(params.Property(1));
-  if (library != GetVoreApp().libraryName && library != kBareLibraryName) return false;
+  if (library != kLibraryName && library != kBareLibraryName) return false;
   if (command != 0 && IntOf(params.Property(3)) != command) return false;
   // The object's layer; a layer switched off or locked (states 1 and 2) keeps its objects unread.
   layer = doc->LayerNumber(object);
@@ -135,7 +134,7 @@ bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::referen
   block.SetDouble(0, value);
   block.SetInt(1, inputType == kRedefineInPlace && readInputType >= 0 ? readInputType : inputType);
   block.SetInt(2, static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp & 0xFFFFFFFF)), ItemType::kLong);
-  params.SetProperty(1, GetVoreApp().libraryName);
+  params.SetProperty(1, kLibraryName);
   params.SetProperty(2, LibText(kStrLibraryName));
   doc->StoreUserParams(ref, params, kStoreFirst, kStoreSecond, kStoreThird);
   if (place) doc->SetMacroPlacement(ref, x, y, angle, placeFlag);

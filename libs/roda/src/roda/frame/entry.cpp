@@ -2,7 +2,7 @@
 
 #include "roda/app/document_view.h"
 #include "roda/app/hp_object.h"
-#include "roda/app/vore_app.h"
+#include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -63,7 +63,7 @@ void RunLibraryEntry(unsigned command) {
   if (!BindRodaHost()) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.viewScale = CurrentViewScale();
+  app.context.settings.viewScale = CurrentViewScale();
   const int layer = CurrentLayerNumber();
   switch (command) {
     case kCmdAxis:
@@ -80,23 +80,23 @@ void RunLibraryEntry(unsigned command) {
     case kCmdRebuild:
     case kCmdStyles:
       app.FreeElement();
-      app.GetBrowser().Run(static_cast<int>(command), 0);
+      app.context.Styles().Run(static_cast<int>(command), 0);
       break;
     case kCmdExtendWall:
       app.FreeElement();
-      app.GetBrowser().ExtendWalls();
+      app.context.Styles().ExtendWalls();
       break;
     case kCmdJoinWalls:
       app.FreeElement();
-      app.GetBrowser().JoinWalls();
+      app.context.Styles().JoinWalls();
       break;
     case kCmdBreakWall:
       app.FreeElement();
-      app.GetBrowser().BreakWall();
+      app.context.Styles().BreakWall();
       break;
     case kCmdTrimWall:
       app.FreeElement();
-      app.GetBrowser().TrimWall();
+      app.context.Styles().TrimWall();
       break;
     default: break;
   }
@@ -109,9 +109,9 @@ void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out) {
   if (!BindRodaHost() || kind != dt::kLibObjectHotPoints) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.viewScale = CurrentViewScale();
+  app.context.settings.viewScale = CurrentViewScale();
   if (type >= static_cast<unsigned>(kCmdAxis) && type <= static_cast<unsigned>(kCmdRoom) && out) {
-    if (dt::ILibHPObject* object = CreateHPObject(kind, static_cast<int>(type))) *out = object;
+    if (dt::ILibHPObject* object = CreateHPObject(app.context, kind, static_cast<int>(type))) *out = object;
   }
   ClearHostResult();
 }

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
@@ -21,14 +21,14 @@ char g_meshHint[256];
 
 }  // namespace
 
-CCoordMesh::CCoordMesh() {
+CCoordMesh::CCoordMesh(RodaContext& context) : context_(context) {
   command = kCmdGrid;
   continueInput = false;
   data = std::make_unique<CCoordMeshData>();
   Declare();
 }
 
-CCoordMesh::CCoordMesh(const CCoordMeshData& record, int cmd) {
+CCoordMesh::CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd) : context_(context) {
   data = std::make_unique<CCoordMeshData>(record);
   command = cmd;
   mode = kModeEdit;
@@ -40,7 +40,7 @@ CCoordMesh::CCoordMesh(const CCoordMeshData& record, int cmd) {
 bool CCoordMesh::Run(int cmd, int runMode) {
   const bool read = CDrawElement::Run(cmd, runMode);
   if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) {
     Mesh().CopyParams(app.meshDefaults);
     if (cmd == kCmdConcentricGrid) Mesh().NormaliseConcentric();

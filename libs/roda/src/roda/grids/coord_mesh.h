@@ -8,15 +8,17 @@
 
 namespace roda {
 
+class RodaContext;
+
 // An axis grid as one macro object: straight (command 5: horizontal longitudinal and vertical
 // transverse axes) or concentric (command 6: radial axes and arcs about the placement point). Marker
 // sizes are paper millimetres, divided by the view scale; markers that would overlap are moved apart
 // and joined to their axes by leaders.
 class CCoordMesh final : public CDrawElement {
  public:
-  CCoordMesh();
+  explicit CCoordMesh(RodaContext& context);
   // From a record, as the rebuild redraws stored grids.
-  CCoordMesh(const CCoordMeshData& record, int cmd);
+  CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd);
 
   bool Run(int cmd, int runMode) override;
   bool GetHotPoint(HotPointRecord* record, int index) override;
@@ -33,6 +35,7 @@ class CCoordMesh final : public CDrawElement {
   double markerTextHeight2 = 0.0;
 
  private:
+  RodaContext& context_;
   // One group of axes as the drawing sees it.
   struct Group {
     std::vector<CMeshStep>* steps;

@@ -2,7 +2,7 @@
 // markers moved apart.
 #include <cmath>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
@@ -51,7 +51,7 @@ double CCoordMesh::Narrowing(CMeshStep& row, double radius) {
 void CCoordMesh::DrawMarker(const PlanPoint& centre, const CMeshStep& row, const Group& group, double narrowing,
                             const PlanPoint* leaderFrom) {
   auto& doc = appbase::GetDocument2D();
-  const double s = GetVoreApp().viewScale, m = group.radius / s;
+  const double s = context_.settings.viewScale, m = group.radius / s;
   doc->DrawCircle(centre.x, centre.y, m, kMeshMarkerLine);
   if (leaderFrom) {
     // From the axis end towards the centre, ending on the circle.
@@ -97,7 +97,7 @@ void CCoordMesh::DrawStraight(const Group& group, bool longitudinal) {
     for (const CMeshStep& row : steps) line(S, E, row.step);
     return;
   }
-  const double s = GetVoreApp().viewScale, r = group.radius, m = r / s, gap = g.markerGap / s;
+  const double s = context_.settings.viewScale, r = group.radius, m = r / s, gap = g.markerGap / s;
   const bool valid = IsValidMarkerRadius(r);
   const double k = std::fabs(g.markerBreak) >= kTolerance ? g.markerBreak / s : 1.0 / s;
   const double P = m + k;
@@ -135,7 +135,7 @@ void CCoordMesh::DrawRadial(const Group& group) {
   const CCoordMeshData& g = Mesh();
   auto& doc = appbase::GetDocument2D();
   const double R0 = g.extent1 + g.extent3;
-  const double s = GetVoreApp().viewScale, m = group.radius / s;
+  const double s = context_.settings.viewScale, m = group.radius / s;
   // Radial axes carry markers at their outer ends only.
   const bool markers = group.mode == kMeshAtEnd && IsValidMarkerRadius(group.radius);
   for (CMeshStep& row : *group.steps) {
@@ -157,7 +157,7 @@ void CCoordMesh::DrawArcs(const Group& group) {
     for (const CMeshStep& row : steps) doc->DrawArc(0, 0, row.step, A, B, 1, kMeshAxisLine);
     return;
   }
-  const double s = GetVoreApp().viewScale, r = group.radius, m = r / s, gap = g.markerGap / s;
+  const double s = context_.settings.viewScale, r = group.radius, m = r / s, gap = g.markerGap / s;
   const bool valid = IsValidMarkerRadius(r);
   const bool leaders = std::fabs(g.markerBreak) >= kTolerance;
   const double k = g.markerBreak / s;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
@@ -33,14 +33,14 @@ char g_doorHint[kHintSize];
 
 }  // namespace
 
-CDoor::CDoor() : COpening(kCmdDoor) {
+CDoor::CDoor(RodaContext& context) : COpening(context, kCmdDoor) {
   data = std::make_unique<CDoorData>();
   BindDoor();
   Declare();
   LookUpLineStyle();
 }
 
-CDoor::CDoor(const CDoorData& record, int wall) : COpening(kCmdDoor) {
+CDoor::CDoor(RodaContext& context, const CDoorData& record, int wall) : COpening(context, kCmdDoor) {
   mode = kModeEdit;
   wallIndex = wall;
   data = std::make_unique<CDoorData>(record);
@@ -71,8 +71,8 @@ void CDoor::LookUpLineStyle() {
   if (number > 0) openingLineStyle = number;
 }
 
-void CDoor::TakeDefaults() { Door().CopyParams(GetVoreApp().doorDefaults); }
-void CDoor::GiveDefaults() { GetVoreApp().doorDefaults.CopyParams(Door()); }
+void CDoor::TakeDefaults() { Door().CopyParams(context_.settings.doorDefaults); }
+void CDoor::GiveDefaults() { context_.settings.doorDefaults.CopyParams(Door()); }
 char* CDoor::HintBuffer() { return g_doorHint; }
 
 bool CDoor::EditParams() {
@@ -94,7 +94,7 @@ void CDoor::DrawBody() {
   const CDoorData& r = Door();
   const double t = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;
   const double S1 = r.sidePanel1, S2 = r.sidePanel2;
-  const double scale = GetVoreApp().viewScale;
+  const double scale = context_.settings.viewScale;
   PlanPoint p[10] = {{0, 0}, {0, t - H},  {A1, t - H}, {A1, t}, {W, 0}, {W, t - H},
                      {W - A2, t - H}, {W - A2, t}, {A1 + S1, t - H}, {W - A2 - S2, t - H}};
   const bool quarter = std::fabs(r.value) >= kTolerance && std::fabs(H) >= kTolerance && H < t && scale > kDoorNoQuarterScale;
@@ -220,8 +220,8 @@ void CDoor::DrawBody() {
   }
 }
 
-dt::reference RedrawOpening(const CDoorData& record, int wall) {
-  CDoor door(record, wall);
+dt::reference RedrawOpening(RodaContext& context, const CDoorData& record, int wall) {
+  CDoor door(context, record, wall);
   door.redrawingStored = true;
   door.Draw(false, false, 0);
   door.StoreParams(0);

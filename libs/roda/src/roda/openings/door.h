@@ -9,9 +9,9 @@ namespace roda {
 // symbol of its door type, in its frame from (0, 0) to (width, depth).
 class CDoor final : public COpening {
  public:
-  CDoor();
+  explicit CDoor(RodaContext& context);
   // The rebuild's door: redrawn from its record into the wall of that index.
-  CDoor(const CDoorData& record, int wall);
+  CDoor(RodaContext& context, const CDoorData& record, int wall);
 
   void DrawBody() override;
   bool EditParams() override;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/geometry/contour.h"
@@ -35,7 +35,9 @@ std::vector<PlanPoint> WallBody(const NetWall& w, double e) {
 
 }  // namespace
 
-COpening::COpening(int cmd) : browser_(GetVoreApp().GetBrowser()) { command = cmd; }
+COpening::COpening(RodaContext& context, int cmd) : context_(context), browser_(context.Styles()) {
+  command = cmd;
+}
 
 PlanPoint COpening::AnchorOffset(int k) const {
   const double t = *f_.depth, w = *f_.width;
@@ -54,7 +56,7 @@ bool COpening::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   if (!browser_.Network().CollectElements()) return false;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) TakeDefaults();
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;

@@ -9,6 +9,7 @@
 namespace roda {
 
 class CBrowser;
+class RodaContext;
 
 // What windows and doors share: they follow the wall under the cursor, take its thickness, outline
 // and direction, drop onto the face their anchor names, and show their six anchor points as hot points.
@@ -38,7 +39,7 @@ class COpening : public CDrawElement {
   bool firstMove = true;
 
  protected:
-  explicit COpening(int cmd);
+  COpening(RodaContext& context, int cmd);
   // The record's fields every opening has.
   struct Fields {
     std::int32_t* anchor;
@@ -58,6 +59,7 @@ class COpening : public CDrawElement {
   // Draws a temporary group into a dialog's picture.
   void ShowInWindow(std::int32_t window);
 
+  RodaContext& context_;
   CBrowser& browser_;
   Fields f_{};
 };

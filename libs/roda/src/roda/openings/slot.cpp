@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
@@ -21,13 +21,13 @@ char g_slotHint[kHintSize];
 
 }  // namespace
 
-CSlot::CSlot() : COpening(kCmdWindow) {
+CSlot::CSlot(RodaContext& context) : COpening(context, kCmdWindow) {
   data = std::make_unique<CSlotData>();
   BindSlot();
   Declare();
 }
 
-CSlot::CSlot(const CSlotData& record, int wall) : COpening(kCmdWindow) {
+CSlot::CSlot(RodaContext& context, const CSlotData& record, int wall) : COpening(context, kCmdWindow) {
   mode = kModeEdit;
   wallIndex = wall;
   data = std::make_unique<CSlotData>(record);
@@ -41,8 +41,8 @@ void CSlot::BindSlot() {
   Bind({&s.anchor, &s.depth, &s.width, &s.thickOutline, &s.mark});
 }
 
-void CSlot::TakeDefaults() { Slot().CopyParams(GetVoreApp().slotDefaults); }
-void CSlot::GiveDefaults() { GetVoreApp().slotDefaults.CopyParams(Slot()); }
+void CSlot::TakeDefaults() { Slot().CopyParams(context_.settings.slotDefaults); }
+void CSlot::GiveDefaults() { context_.settings.slotDefaults.CopyParams(Slot()); }
 char* CSlot::HintBuffer() { return g_slotHint; }
 
 bool CSlot::EditParams() {
@@ -63,7 +63,7 @@ void CSlot::DrawBody() {
   if (!doc) return;
   const CSlotData& r = Slot();
   const double T = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;
-  const double scale = GetVoreApp().viewScale;
+  const double scale = context_.settings.viewScale;
   PlanPoint p[8] = {{0, 0}, {0, T - H}, {A1, T - H}, {A1, T}, {W, 0}, {W, T - H}, {W - A2, T - H}, {W - A2, T}};
   const bool quarter = std::fabs(r.value) >= kTolerance && std::fabs(H) >= kTolerance && H < T && scale > kSlotNoQuarterScale;
   if (!quarter) {
@@ -137,8 +137,8 @@ void CSlot::DrawBody() {
 
 namespace roda {
 
-dt::reference RedrawOpening(const CSlotData& record, int wall) {
-  CSlot slot(record, wall);
+dt::reference RedrawOpening(RodaContext& context, const CSlotData& record, int wall) {
+  CSlot slot(context, record, wall);
   slot.redrawingStored = true;
   slot.Draw(false, false, 0);
   slot.StoreParams(0);

@@ -9,9 +9,9 @@ namespace roda {
 // glazing lines, in its frame from (0, 0) to (width, depth).
 class CSlot final : public COpening {
  public:
-  CSlot();
+  explicit CSlot(RodaContext& context);
   // The rebuild's window: redrawn from its record into the wall of that index.
-  CSlot(const CSlotData& record, int wall);
+  CSlot(RodaContext& context, const CSlotData& record, int wall);
 
   void DrawBody() override;
   bool EditParams() override;

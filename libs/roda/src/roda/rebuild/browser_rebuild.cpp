@@ -1,5 +1,5 @@
 // The controller's rebuild: command 1 with its dialog, and the rebuild every placing may ask for.
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/app/dialog_hooks.h"
 #include "roda/browser/browser.h"
 #include "roda/rebuild/wall_network.h"
@@ -19,8 +19,8 @@ void CBrowser::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int c
 bool CBrowser::Rebuild() {
   const auto dialog = Dialogs().rebuild;
   RebuildChoice apply;
-  if (!dialog || !dialog(GetVoreApp().rebuildSettings, apply)) return false;
-  const RebuildSettings& kept = GetVoreApp().rebuildSettings;
+  RebuildSettings& kept = context_.settings.rebuildSettings;
+  if (!dialog || !dialog(kept, apply)) return false;
   RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
                apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
   RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);

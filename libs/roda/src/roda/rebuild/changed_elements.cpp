@@ -5,7 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "libkit/archive.h"
 #include "roda/rebuild/wall_network.h"
 #include "roda/styles/style_document.h"
@@ -87,7 +87,7 @@ std::uint64_t KeyOf(const Data& data, Records& read) {
 }  // namespace
 
 std::vector<std::uint8_t> WallNetwork::ContextKey() const {
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = browser_.Context().settings;
   libkit::ArchiveWriter out;
   out.Real(app.viewScale);
   out.Real(app.wallExtension);
@@ -105,7 +105,7 @@ WallNetwork::Standing WallNetwork::WallStanding(std::size_t a) {
     h.Value(l.hatchStep);
     h.Value(l.hatchAngle);
   }
-  return {w.data.objectRef, h.Done(), WallReach(w, GetVoreApp().wallExtension)};
+  return {w.data.objectRef, h.Done(), WallReach(w, browser_.Context().settings.wallExtension)};
 }
 
 WallNetwork::Standing WallNetwork::ColumnStanding(std::size_t j) {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/geometry/plan_lines.h"
 #include "roda/rebuild/wall_network.h"
 
@@ -37,7 +37,7 @@ int SideOf(double cross) {
 }  // namespace
 
 int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
-  const CVoreApp& app = GetVoreApp();
+  const LibrarySettings& app = browser_.Context().settings;
   const CWallData &A = walls[static_cast<std::size_t>(a)].data, &B = walls[static_cast<std::size_t>(b)].data;
   PlanPoint a1, a2, b1, b2, x;
   Extended(A, app.wallExtension, a1, a2);
@@ -67,7 +67,7 @@ int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
 }
 
 void WallNetwork::IndexWalls() {
-  const double e = GetVoreApp().wallExtension;
+  const double e = browser_.Context().settings.wallExtension;
   std::vector<WallGrid::Box> boxes;
   boxes.reserve(walls.size());
   for (const NetWall& w : walls) boxes.push_back(WallBox(w.data, e));
@@ -76,13 +76,13 @@ void WallNetwork::IndexWalls() {
 
 void WallNetwork::IndexPlacedWall() {
   if (walls.empty() || wallGrid_.Size() + 1 != walls.size()) return IndexWalls();
-  wallGrid_.Add(WallBox(walls.back().data, GetVoreApp().wallExtension));
+  wallGrid_.Add(WallBox(walls.back().data, browser_.Context().settings.wallExtension));
 }
 
 void WallNetwork::SectionWall(int a) {
   sections.clear();
   const NetWall& A = walls[static_cast<std::size_t>(a)];
-  const double tau = GetVoreApp().joinTolerance, length = A.data.value;
+  const double tau = browser_.Context().settings.joinTolerance, length = A.data.value;
   std::vector<Junction> found;
   const auto consider = [&](int b) {
     if (b == a || walls[static_cast<std::size_t>(b)].data.baseLineMode == 2) return;
@@ -91,7 +91,7 @@ void WallNetwork::SectionWall(int a) {
   };
   // Walls meet only where their lengthened base lines' boxes do; the candidates come in wall order.
   if (wallGrid_.Size() == walls.size()) {
-    for (const int b : wallGrid_.Meeting(WallBox(A.data, GetVoreApp().wallExtension))) consider(b);
+    for (const int b : wallGrid_.Meeting(WallBox(A.data, browser_.Context().settings.wallExtension))) consider(b);
   } else {
     for (int b = 0; b < static_cast<int>(walls.size()); ++b) consider(b);
   }

@@ -39,7 +39,8 @@ void HatchLayer(const CBEContour& outline, const CWallLayer& layer) {
 }  // namespace
 
 void WallNetwork::BuildAndCutLayers(WallSection& s) {
-  const CWallData& A = walls[static_cast<std::size_t>(s.wall)].data;
+  const NetWall& wall = walls[static_cast<std::size_t>(s.wall)];
+  const CWallData& A = wall.data;
   const double start = s.startPoint.x, end = s.endPoint.x;
   const double y0 = s.startEdge.front().y, yn = s.startEdge.back().y;
   const PlanPoint centre = ToDocument({start + (end - start) / 2, 0}, A.x, A.y, A.angle);
@@ -70,7 +71,8 @@ void WallNetwork::BuildAndCutLayers(WallSection& s) {
   for (int k = 0; k < n; ++k) {
     CBEContour& layer = s.layerContours[static_cast<std::size_t>(k)];
     layer.Place(origin, theta);
-    const std::int32_t hatch = LayerHatch(browser_.wallStyles, A.styleName, k);
+    // The layers the wall was collected with: as many as its layer contours.
+    const std::int32_t hatch = wall.layers[static_cast<std::size_t>(k)].hatch;
     // A column of the layer's own material merges with it: its outline inside the layer goes.
     for (std::size_t c : cc) {
       if (StyleHatch(store, columns[c].data.styleName) == hatch) columns[c].cutContour.Cut(layer, false);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/grids/coord_mesh.h"
 #include "roda/base/ids.h"
@@ -21,6 +21,16 @@ namespace {
 
 namespace param = dt::automation::param;
 constexpr double kFitTolerance = 0.001;
+
+// A collected wall takes its layers and their thickness from the style its name resolved to: none and
+// 0 when there is none. The drawing uses these; the style is not looked up again.
+void TakeResolvedStyle(NetWall& w, const CWallStyle* style) {
+  if (style) {
+    w.layers = style->layers;
+    w.thickness = style->Thickness();
+  }
+  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+}
 constexpr int kOlderWindowBlock = 323;  // read when the window record takes it
 constexpr int kColumnOutlineStyle = 1, kColumnThinStyle = 11, kColumnHatchBoundary = 2;
 
@@ -68,7 +78,7 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 // Fits an opening to the wall it stands in: the wall's thickness and outline, and onto the face its
 // anchor names. An opening whose sizes change is redrawn by its element as a new object.
 template <class Opening>
-void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
+void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
                 Footprint& footprint) {
   auto& doc = appbase::GetDocument2D();
   const double t = w.thickness;
@@ -77,7 +87,7 @@ void FitOpening(const NetWall& w, int wall, const PlanPoint& local, bool scaleCh
     o.depth = t;
     o.thickOutline = w.data.thickOutline;
     const dt::reference old = o.objectRef;
-    o.objectRef = RedrawOpening(o, wall);
+    o.objectRef = RedrawOpening(context, o, wall);
     ReplaceDrawn(o.objectRef, old);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
@@ -161,9 +171,9 @@ bool WallNetwork::CollectElements() {
       NetWall w;
       const auto read = [&] { return w.data.ReadParams(*wallParams_, r, true, kCmdWall); };
       if (!ReadKept(wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
-      if (!browser_.wallStyles.Resolve(w.data.styleName)) continue;
-      w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
-      w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+      const CWallStyle* style = nullptr;
+      if (!browser_.wallStyles.Resolve(w.data.styleName, &style)) continue;
+      TakeResolvedStyle(w, style);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
@@ -226,12 +236,12 @@ void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
     }
     DoorsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
     }
   }
 }
@@ -330,14 +340,14 @@ void WallNetwork::RedrawAxesAndGrids() {
   }
   for (std::size_t i = 0; i < axes.size(); ++i) {
     const dt::reference old = axes[i].objectRef;
-    CCoordAxe axis(axes[i], axisCommands[i]);
+    CCoordAxe axis(browser_.Context(), axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
     ReplaceDrawn(axis.Data().objectRef, old);
   }
   for (std::size_t i = 0; i < grids.size(); ++i) {
     const dt::reference old = grids[i].objectRef;
-    CCoordMesh grid(grids[i], gridCommands[i]);
+    CCoordMesh grid(browser_.Context(), grids[i], gridCommands[i]);
     grid.Draw(false, false, 0);
     grid.StoreParams(0);
     ReplaceDrawn(grid.Data().objectRef, old);
@@ -350,11 +360,11 @@ bool WallNetwork::TakePlacedWall(dt::reference placed) {
       doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc->LayerNumber(placed)))
     return false;
   NetWall w;
+  const CWallStyle* style = nullptr;
   if (!w.data.ReadParams(*wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
-      !browser_.wallStyles.Resolve(w.data.styleName))
+      !browser_.wallStyles.Resolve(w.data.styleName, &style))
     return false;
-  w.thickness = browser_.GetWallStyleLayers(w.data.styleName, w.layers);
-  w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
+  TakeResolvedStyle(w, style);
   walls.push_back(std::move(w));
   // What the rebuild will draw again must stand as the last rebuild left it.
   const auto stands = [&](dt::reference r) { return doc->Exists(r); };
@@ -379,10 +389,11 @@ WallNetwork::Redrawn WallNetwork::DrawnAs() const {
 
 void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
                                bool whole, dt::reference placed) {
-  const CVoreApp& app = GetVoreApp();
+  const RodaContext& context = browser_.Context();
+  const LibrarySettings& app = context.settings;
   // Within the command that placed it, nothing but the command changed the drawing since the last
   // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
-  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == app.entryCount &&
+  const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == context.entryCount &&
                           standingDrawing_ == ActiveDrawing() && standingContext_ == ContextKey() &&
                           TakePlacedWall(placed);
   if (!onlyPlaced && !CollectElements()) return;
@@ -441,7 +452,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   else
     NoteStanding();
   listsCurrent_ = true;
-  listsEntry_ = app.entryCount;
+  listsEntry_ = context.entryCount;
 }
 
 }  // namespace roda

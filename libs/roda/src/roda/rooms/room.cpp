@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -40,8 +40,8 @@ constexpr int kRoomSpecColumnItem = 1;
 
 char g_roomHint[128];
 
-double RoomScale() {
-  const double s = GetVoreApp().viewScale;
+double RoomScale(const LibrarySettings& settings) {
+  const double s = settings.viewScale;
   return s > 0 ? s : 1.0;
 }
 
@@ -89,7 +89,7 @@ double RoomCurrentTextHeight() {
 
 }  // namespace
 
-CRoom::CRoom() {
+CRoom::CRoom(RodaContext& context) : context_(context) {
   // Rooms are stored under their command whether or not the element ran it.
   command = kCmdRoom;
   data = std::make_unique<CRoomData>();
@@ -106,7 +106,7 @@ bool CRoom::Run(int cmd, int runMode) {
   if (runMode != kModeNew && runMode != kModeHotPoints) return false;
   CDrawElement::Run(cmd, runMode);
   if (runMode == kModeHotPoints) {
-    auto* current = dynamic_cast<CRoom*>(GetVoreApp().CurrentElement());
+    auto* current = dynamic_cast<CRoom*>(context_.CurrentElement());
     if (current && current != this && current->dialog) {
       appbase::ShowWarning(LibText(kStrRoomHotPointsOpen));
       current->dialog->DisableRefresh();
@@ -211,12 +211,12 @@ void CRoom::CollectRooms() {
     if (doc->ReadUserParams(r.objectRef, *p) == 0) continue;
     ParamBlock block(*p);
     block.SetInt(CElementData::ParamIndex(0), key);
-    p->SetProperty(1, GetVoreApp().libraryName);
+    p->SetProperty(1, kLibraryName);
     p->SetProperty(2, LibText(kStrLibraryName));
     doc->StoreUserParams(r.objectRef, *p, false, true, false);
     if (const auto it = knownRooms_.find(r.objectRef); it != knownRooms_.end()) it->second.key = key;
   }
-  const double s = RoomScale();
+  const double s = RoomScale(context_.settings);
   for (std::size_t j = 0; j < rooms.size(); ++j) {
     CRoomData& r = rooms[j];
     const double old = r.area;
@@ -375,7 +375,7 @@ void CRoom::DrawBody() {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CRoomData& r = Room();
-  const double s = RoomScale();
+  const double s = RoomScale(context_.settings);
   switch (r.labelStyle) {
     case kLabelInventory: {
       // One paragraph: the number over the area.
@@ -443,7 +443,7 @@ void CRoom::DrawBody() {
 bool CRoom::GetHotPoint(HotPointRecord* record, int index) {
   if (!record) return false;
   const CRoomData& r = Room();
-  const double s = RoomScale();
+  const double s = RoomScale(context_.settings);
   if (index == 0) {
     record->x = 0;
     record->y = 0;
@@ -460,7 +460,7 @@ bool CRoom::GetHotPoint(HotPointRecord* record, int index) {
 bool CRoom::SetHotPoint(const double* point, int index) {
   if (!point) return false;
   CRoomData& r = Room();
-  const double s = RoomScale();
+  const double s = RoomScale(context_.settings);
   if (index == 0) {
     if (auto& doc = appbase::GetDocument2D()) doc->SetMacroPlacement(r.objectRef, point[0], point[1], 0.0, kRoomMoveInOwnFrame);
     return true;

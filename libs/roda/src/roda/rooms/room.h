@@ -14,6 +14,7 @@
 
 namespace roda {
 
+class RodaContext;
 class RoomWindow;
 
 // The colour of the fill made for a room without its own hatch (red 100, green 100, blue 255).
@@ -33,7 +34,7 @@ struct RoomArea {
 // drives. The element's record is the room being drawn.
 class CRoom final : public CDrawElement {
  public:
-  CRoom();
+  explicit CRoom(RodaContext& context);
   ~CRoom() override;
 
   bool Run(int cmd, int runMode) override;
@@ -61,12 +62,16 @@ class CRoom final : public CDrawElement {
   // Deletes the room object and draws the record as a new one, its parameters stored.
   void Redraw(CRoomData& record);
 
+  // The library's context the room works in (the room dialog's files and settings are its).
+  RodaContext& Context() const { return context_; }
+
   RoomWindow* dialog = nullptr;
   std::vector<CRoomData> rooms;
   std::vector<bool> areaChanged;
   std::vector<dt::reference> tempFills;
 
  private:
+  RodaContext& context_;
   std::unique_ptr<RoomWindow> ownedDialog_;
   // Whether the object is a room of one of the two layouts, read into the record.
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);

@@ -4,12 +4,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/library_settings.h"
 #include "platform/paths.h"
 
 namespace roda {
 
-std::string RoomMenuFilePath() { return platform::ResolvePath(GetVoreApp().folder + kRoomMenuFile); }
+std::string RoomMenuFilePath(const LibrarySettings& settings) {
+  return platform::ResolvePath(settings.folder + kRoomMenuFile);
+}
 
 std::string FileOpenErrorText(const std::string& path, int error) {
   switch (error) {

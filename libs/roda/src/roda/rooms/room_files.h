@@ -7,7 +7,8 @@ namespace roda {
 
 // The room dialog's text file below the library folder, as the library names it.
 inline constexpr const char* kRoomMenuFile = "sys//vore.pmn";
-std::string RoomMenuFilePath();
+struct LibrarySettings;
+std::string RoomMenuFilePath(const LibrarySettings& settings);
 
 // The text a file that cannot be opened is reported with (the errno of the failed open).
 std::string FileOpenErrorText(const std::string& path, int error);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -22,7 +22,7 @@ char g_ladderHint[128];
 
 }  // namespace
 
-CLadder::CLadder() : browser_(GetVoreApp().GetBrowser()) {
+CLadder::CLadder(RodaContext& context) : context_(context), browser_(context.Styles()) {
   command = kCmdStair;
   data = std::make_unique<CLadderData>();
   Declare();
@@ -33,7 +33,7 @@ bool CLadder::Run(int cmd, int runMode) {
   if (runMode == kModeExternal) return read;
   browser_.currentKind = kStairKind;
   if (runMode == kModeHotPoints) return read;
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) Ladder().CopyParams(app.ladderDefaults);
   if (!EditParams()) return false;
   StartInput();

@@ -8,11 +8,12 @@
 namespace roda {
 
 class CBrowser;
+class RodaContext;
 
 // A straight single-flight stair (command 11), drawn from its stair style in one of four views.
 class CLadder final : public CDrawElement {
  public:
-  CLadder();
+  explicit CLadder(RodaContext& context);
 
   bool Run(int cmd, int runMode) override;
   void DrawBody() override;
@@ -28,6 +29,7 @@ class CLadder final : public CDrawElement {
   std::int32_t rebuildStairsAfterPlacing = 0;
 
  private:
+  RodaContext& context_;
   CBrowser& browser_;
 };
 

@@ -28,8 +28,10 @@ class CStyles {
   void Save(int mode);
   void ClearDocument() const { ClearDocumentStyles(typeKey); }
   // Makes sure the document styles hold `name`: from the common file (then written into the drawing)
-  // or, when the person agrees (message 40), by taking the first document style's name.
-  bool Resolve(std::string& name);
+  // or, when the person agrees (message 40), by taking the first document style's name. `found` is
+  // then the document style the name stands for (none when even the first is not there), so that a
+  // caller takes the style from this one lookup.
+  bool Resolve(std::string& name, const T** found = nullptr);
   // Reads the document part again when another drawing is active than the one it came from; an
   // empty one is then filled as at the first load.
   void FollowActiveDrawing();
@@ -126,17 +128,22 @@ void CStyles<T>::FollowActiveDrawing() {
 }
 
 template <class T>
-bool CStyles<T>::Resolve(std::string& name) {
+bool CStyles<T>::Resolve(std::string& name, const T** found) {
   FollowActiveDrawing();
-  const std::string first = documentStyles.First();
-  if (documentStyles.Contains(name)) return true;
-  if (const T* style = fileStyles.Find(name)) {
-    documentStyles.Set(name, *style);
-    SaveDocumentStyles(typeKey, AttributeLibrary(), documentStyles);
-    return true;
+  const T* style = documentStyles.Find(name);
+  if (!style) {
+    const std::string first = documentStyles.First();
+    if (const T* common = fileStyles.Find(name)) {
+      documentStyles.Set(name, *common);
+      SaveDocumentStyles(typeKey, AttributeLibrary(), documentStyles);
+    } else if (AskReplaceMissingStyle(name, first)) {
+      name = first;
+    } else {
+      return false;
+    }
+    style = documentStyles.Find(name);
   }
-  if (!AskReplaceMissingStyle(name, first)) return false;
-  name = first;
+  if (found) *found = style;
   return true;
 }
 

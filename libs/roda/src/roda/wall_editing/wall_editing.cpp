@@ -67,7 +67,7 @@ bool CBrowser::ExtendWalls() {
     PlanPoint p;
     if (!AskPoint(kPromptBoundary, p)) return false;
     const dt::reference o = ObjectAt(p);
-    if (IsMacro(o) && WallLineOf(o, b1, b2)) {
+    if (IsMacro(o) && WallLineOf(*this, o, b1, b2)) {
       kind = kBoundaryWall;
     } else if (IsCurve(o)) {
       kind = kBoundaryCurve;
@@ -88,7 +88,7 @@ bool CBrowser::ExtendWalls() {
       RefusePick();
       continue;
     }
-    CWall wall;
+    CWall wall(context_);
     if (!ReadWall(wall, o)) continue;
     PlanPoint s, e, x;
     BaseLine(wall.Wall(), s, e);
@@ -109,7 +109,7 @@ bool CBrowser::ExtendWalls() {
     }
     FitWallTo(wall.Wall(), x);
     ReplaceWall(wall, o);
-    AfterWallEdit();
+    AfterWallEdit(*this);
   }
   Light(boundary, false);
   ClearStatus();
@@ -117,13 +117,13 @@ bool CBrowser::ExtendWalls() {
 }
 
 bool CBrowser::JoinWalls() {
-  CWall first;
+  CWall first(context_);
   dt::reference firstObject = 0;
   if (!PickWall(kPromptFirstWall, first, firstObject)) return false;
   Light(firstObject, true);
   PlanPoint s1, e1;
   BaseLine(first.Wall(), s1, e1);
-  CWall second;
+  CWall second(context_);
   dt::reference secondObject = 0;
   PlanPoint x;
   for (;;) {
@@ -148,13 +148,13 @@ bool CBrowser::JoinWalls() {
   ReplaceWall(first, firstObject);
   FitWallTo(second.Wall(), x);
   ReplaceWall(second, secondObject);
-  AfterWallEdit();
+  AfterWallEdit(*this);
   ClearStatus();
   return true;
 }
 
 bool CBrowser::BreakWall() {
-  CWall wall;
+  CWall wall(context_);
   dt::reference object = 0;
   if (!PickWall(kPromptWall, wall, object)) return false;
   Light(object, true);
@@ -174,13 +174,13 @@ bool CBrowser::BreakWall() {
   r.y = p2.y;
   r.value = PointDistance(e, p2);
   ReplaceWall(wall, 0);
-  AfterWallEdit();
+  AfterWallEdit(*this);
   ClearStatus();
   return true;
 }
 
 bool CBrowser::TrimWall() {
-  CWall wall;
+  CWall wall(context_);
   dt::reference object = 0;
   PlanPoint c;
   if (!PickWall(kPromptTrim, wall, object, &c)) return false;
@@ -201,7 +201,7 @@ bool CBrowser::TrimWall() {
   }
   for (const dt::reference r : objects) {
     if (r == object) continue;
-    CWall other;
+    CWall other(context_);
     PlanPoint os, oe, x;
     if (IsMacro(r) && ReadWall(other, r)) {
       BaseLine(other.Wall(), os, oe);
@@ -233,7 +233,7 @@ bool CBrowser::TrimWall() {
     r.value = L - b;
     ReplaceWall(wall, 0);
   }
-  AfterWallEdit();
+  AfterWallEdit(*this);
   ClearStatus();
   return true;
 }

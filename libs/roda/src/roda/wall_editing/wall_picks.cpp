@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "binding/host_binding.h"
 #include "roda/browser/browser.h"
@@ -75,7 +75,7 @@ void Light(dt::reference object, bool on) {
 bool ReadWall(CWall& wall, dt::reference object) {
   wall.command = kCmdWall;
   wall.mode = kModeNew;
-  GetVoreApp().GetBrowser().currentKind = kWallKind;
+  wall.Styles().currentKind = kWallKind;
   auto& doc = appbase::GetDocument2D();
   return doc && wall.Params() && doc->UserParamsSize(object) == CWallData::kBlockSize &&
          wall.Data().ReadParams(*wall.Params(), object, true, kCmdWall);
@@ -86,8 +86,8 @@ void BaseLine(const CWallData& wall, PlanPoint& s, PlanPoint& e) {
   e = {wall.x + wall.value * std::cos(wall.angle * kDegree), wall.y + wall.value * std::sin(wall.angle * kDegree)};
 }
 
-bool WallLineOf(dt::reference object, PlanPoint& s, PlanPoint& e) {
-  CWall wall;
+bool WallLineOf(CBrowser& browser, dt::reference object, PlanPoint& s, PlanPoint& e) {
+  CWall wall(browser.Context());
   if (!ReadWall(wall, object)) return false;
   BaseLine(wall.Wall(), s, e);
   return true;
@@ -134,9 +134,8 @@ void ReplaceWall(CWall& wall, dt::reference old) {
   wall.group = 0;
 }
 
-void AfterWallEdit() {
-  CVoreApp& app = GetVoreApp();
-  if (app.rebuildAfterWallEditing) app.GetBrowser().RebuildWalls(-1, -1, -1, -1, -1, false);
+void AfterWallEdit(CBrowser& browser) {
+  if (browser.Context().settings.rebuildAfterWallEditing) browser.RebuildWalls(-1, -1, -1, -1, -1, false);
 }
 
 void ClearStatus() {

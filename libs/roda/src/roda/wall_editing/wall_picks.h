@@ -9,6 +9,7 @@
 
 namespace roda {
 
+class CBrowser;
 class CWall;
 class CWallData;
 
@@ -32,7 +33,7 @@ bool ReadWall(CWall& wall, dt::reference object);
 // The base line S-E of a wall record.
 void BaseLine(const CWallData& wall, PlanPoint& s, PlanPoint& e);
 // Reads the object into a temporary wall and gives its base line.
-bool WallLineOf(dt::reference object, PlanPoint& s, PlanPoint& e);
+bool WallLineOf(CBrowser& browser, dt::reference object, PlanPoint& s, PlanPoint& e);
 bool IsCurve(dt::reference object);
 // The crossing of two objects nearest to the point; false for the same object or none.
 bool NearestCrossing(dt::reference line, dt::reference curve, const PlanPoint& point, PlanPoint& crossing);
@@ -45,7 +46,7 @@ void FitWallTo(CWallData& wall, const PlanPoint& x);
 // Deletes the wall's old object and draws and stores the changed record as a new one.
 void ReplaceWall(CWall& wall, dt::reference old);
 // After a change: the rebuild when the settings ask for it.
-void AfterWallEdit();
+void AfterWallEdit(CBrowser& browser);
 // Clears the host's status, as an entry does.
 void ClearStatus();
 

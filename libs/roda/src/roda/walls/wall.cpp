@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "roda/app/dialog_hooks.h"
-#include "roda/app/vore_app.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "binding/host_binding.h"
@@ -34,15 +34,22 @@ double RelativeBaseOffset(double offset, double t) {
   return std::clamp(offset / t, 0.0, 1.0);
 }
 
-CWall::CWall() : browser_(GetVoreApp().GetBrowser()) {
+CWall::CWall(RodaContext& context) : context_(context), browser_(context.Styles()) {
   command = kCmdWall;
   data = std::make_unique<CWallData>();
   Declare();
 }
 
 double CWall::StyleLayers(std::vector<CWallLayer>& layers) const {
-  layers.clear();
-  return browser_.GetWallStyleLayers(static_cast<const CWallData&>(*data).styleName, layers);
+  const std::string& name = static_cast<const CWallData&>(*data).styleName;
+  if (!found_.known || found_.name != name) {
+    found_.layers.clear();
+    found_.thickness = browser_.GetWallStyleLayers(name, found_.layers);
+    found_.name = name;
+    found_.known = true;
+  }
+  layers = found_.layers;
+  return found_.thickness;
 }
 
 double CWall::FaceOffset(int k, const std::vector<CWallLayer>& layers) const {
@@ -65,7 +72,7 @@ bool CWall::Run(int cmd, int runMode) {
     net.DoorsInWall(self, doorIndices, doorOffsets);
     return read;
   }
-  CVoreApp& app = GetVoreApp();
+  LibrarySettings& app = context_.settings;
   if (runMode == kModeNew) Wall().CopyParams(app.wallDefaults);
   rebuildAfterPlacing = app.rebuildAfterPlacing;
   if (!EditParams()) return false;
@@ -80,6 +87,7 @@ bool CWall::EditParams() {
   const bool ok = dialog && dialog(browser_, Wall(), mode == kModeEdit, rebuildAfterPlacing);
   // The dialog's style buttons may have changed the styles.
   browser_.wallStyles.Save(kBothParts);
+  found_.known = false;
   return ok;
 }
 

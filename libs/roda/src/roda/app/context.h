@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+
+#include "roda/app/library_settings.h"
+
+namespace roda {
+
+class CBrowser;
+class CDrawElement;
+
+// What a command's code takes from the library: the settings kept between entries, the style stores
+// with the controller that keeps them, the entry's number and the running element. The frame owns it
+// for the library's life and hands it down from each entry; the model reaches it no other way.
+class RodaContext {
+ public:
+  RodaContext();
+  ~RodaContext();
+  RodaContext(const RodaContext&) = delete;
+  RodaContext& operator=(const RodaContext&) = delete;
+
+  // The style controller, made and loaded on first use and kept for the library's life.
+  CBrowser& Styles();
+  // The element of the command that runs or waits for the host's callbacks; none between commands.
+  CDrawElement* CurrentElement() const { return currentElement.get(); }
+  // Forgets everything, as a fresh load of the library (the settings of the first entry excepted).
+  void Reset();
+
+  LibrarySettings settings;
+  // Counts the entries: the wall rebuild keeps its lists within one.
+  int entryCount = 0;
+  std::unique_ptr<CDrawElement> currentElement;
+  std::unique_ptr<CBrowser> browser;
+};
+
+}  // namespace roda
