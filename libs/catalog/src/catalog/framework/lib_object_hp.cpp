@@ -1,7 +1,7 @@
-#include "lib_object_hp.h"
+#include "catalog/framework/lib_object_hp.h"
 
-#include "attribute_ops.h"
-#include "lib_context.h"
+#include "catalog/framework/attribute_ops.h"
+#include "catalog/framework/lib_context.h"
 #include "platform/module.h"
 
 namespace catalog {

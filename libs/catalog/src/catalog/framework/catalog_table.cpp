@@ -1,4 +1,4 @@
-#include "catalog_table.h"
+#include "catalog/framework/catalog_table.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "catalog_tables.h"
+#include "catalog/tables/catalog_tables.h"
 
-#include "framework/resource_ids.h"
+#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 namespace {

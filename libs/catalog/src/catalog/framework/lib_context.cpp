@@ -1,10 +1,10 @@
-#include "lib_context.h"
+#include "catalog/framework/lib_context.h"
 
-#include "automation_binding.h"
-#include "catalog_app.h"
+#include "catalog/framework/automation_binding.h"
+#include "catalog/framework/catalog_app.h"
 #include "platform/codepage.h"
-#include "resource_ids.h"
-#include "resource_strings.h"
+#include "catalog/framework/resource_ids.h"
+#include "catalog/framework/resource_strings.h"
 #include "ui/messagebox.h"
 
 namespace catalog {

@@ -1,6 +1,6 @@
-#include "file_texts.h"
+#include "catalog/framework/file_texts.h"
 
-#include "catalog_app.h"
+#include "catalog/framework/catalog_app.h"
 #include "platform/paths.h"
 
 namespace catalog {

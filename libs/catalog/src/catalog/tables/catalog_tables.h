@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "framework/catalog_table.h"
+#include "catalog/framework/catalog_table.h"
 
 // The ten deliverables' tables, each in its own file.
 namespace catalog {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "catalog_table.h"
-#include "lib_context.h"
+#include "catalog/framework/catalog_table.h"
+#include "catalog/framework/lib_context.h"
 
 namespace catalog {
 

@@ -1,7 +1,7 @@
-#include "named_item.h"
+#include "catalog/framework/named_item.h"
 
 #include "hostapi/application7.h"
-#include "lib_context.h"
+#include "catalog/framework/lib_context.h"
 #include "platform/codepage.h"
 
 namespace catalog {

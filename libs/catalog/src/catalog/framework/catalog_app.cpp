@@ -1,4 +1,4 @@
-#include "catalog_app.h"
+#include "catalog/framework/catalog_app.h"
 
 #include "platform/module.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
-#include "document_ops.h"
+#include "catalog/framework/document_ops.h"
 
-#include "lib_context.h"
+#include "catalog/framework/lib_context.h"
 
 namespace catalog {
 namespace {

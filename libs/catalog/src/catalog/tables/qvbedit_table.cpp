@@ -1,4 +1,4 @@
-#include "catalog_tables.h"
+#include "catalog/tables/catalog_tables.h"
 
 namespace catalog {
 namespace {

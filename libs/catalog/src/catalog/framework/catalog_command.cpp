@@ -1,11 +1,11 @@
-#include "catalog_command.h"
+#include "catalog/framework/catalog_command.h"
 
-#include "catalog_app.h"
-#include "lib_context.h"
+#include "catalog/framework/catalog_app.h"
+#include "catalog/framework/lib_context.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "resource_ids.h"
+#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog_table.h"
+#include "catalog/framework/catalog_table.h"
 
 namespace catalog {
 

@@ -1,13 +1,13 @@
-#include "attribute_ops.h"
+#include "catalog/framework/attribute_ops.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "hostapi/attributes.h"
-#include "lib_context.h"
+#include "catalog/framework/lib_context.h"
 #include "platform/codepage.h"
-#include "resource_ids.h"
+#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "resource_strings.h"
+#include "catalog/framework/resource_strings.h"
 
-#include "catalog_app.h"
-#include "resource_ids.h"
+#include "catalog/framework/catalog_app.h"
+#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 

@@ -1,4 +1,4 @@
-#include "geometry.h"
+#include "catalog/framework/geometry.h"
 
 #include <cmath>
 
