@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "hostapi/boundary.h"
-#include "materials_file.h"
+#include "stockref/materials_file.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/numtext.h"

@@ -1,4 +1,4 @@
-#include "aerocalc_report.h"
+#include "aerocalc/aerocalc_report.h"
 
 #include <algorithm>
 

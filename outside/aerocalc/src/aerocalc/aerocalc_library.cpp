@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "aerocalc/exchange_records.h"
-#include "aerocalc_report.h"
+#include "aerocalc/aerocalc_report.h"
 #include "hostapi/arrays.h"
 #include "hostapi/export.h"
 #include "platform/paths.h"

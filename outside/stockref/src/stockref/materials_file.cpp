@@ -1,4 +1,4 @@
-#include "materials_file.h"
+#include "stockref/materials_file.h"
 
 #include <sstream>
 
