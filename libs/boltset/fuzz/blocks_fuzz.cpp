@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
 #include "platform/paths.h"
 #include "scratch_file.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
-#include "joint/joint.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
+#include "boltset/joint/joint.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "scratch_file.h"

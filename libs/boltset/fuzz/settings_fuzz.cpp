@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/config.h"
+#include "boltset/core/config.h"
 #include "platform/paths.h"
 #include "scratch_file.h"
 

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
 #include "cover/lid.h"
 #include "hostapi/api2d.h"
 #include "part/thing.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "assembly/assm_lid.h"
-#include "core/number_text.h"
+#include "boltset/core/number_text.h"
 #include "part/part_lists.h"
 
 namespace manway {

@@ -6,7 +6,7 @@
 
 #include "assembly/host_point.h"
 #include "assembly/selection_table.h"
-#include "core/assembly.h"
+#include "boltset/core/assembly.h"
 #include "part/part_rows.h"
 
 // An assembly of Manway: a manhole, the hinge device or a lifting-and-swinging device, drawn as one

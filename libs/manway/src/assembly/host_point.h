@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 
 // The link of a child part to the point of its host part that carries it, inside an assembly.
 

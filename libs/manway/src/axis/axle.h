@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/abstract_thing.h"
-#include "core/thing_blocks.h"
+#include "boltset/core/abstract_thing.h"
+#include "boltset/core/thing_blocks.h"
 #include "part/part_rows.h"
 
 // The hinge's axle: a plain pin with chamfered ends, its diameter from "9650.loa" and its length the

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "axis/axle.h"
-#include "core/assembly.h"
+#include "boltset/core/assembly.h"
 
 // The hinge axis: split pin, washer, axle, washer, split pin, all drawn inside their owner. The
 // washers are Boltset's; when Boltset cannot make one its place stays empty, and layout, drawing and

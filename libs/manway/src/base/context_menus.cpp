@@ -1,7 +1,7 @@
 #include "base/context_menus.h"
 
 #include "base/resource_ids.h"
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 
 namespace manway {
 

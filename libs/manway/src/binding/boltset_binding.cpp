@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "core/message_dialog.h"
-#include "core/module_state.h"
+#include "boltset/core/message_dialog.h"
+#include "boltset/core/module_state.h"
 #include "hostapi/arrays.h"
 #include "platform/module.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
-#include "core/config.h"
-#include "core/thing_blocks.h"
+#include "boltset/core/abstract_thing.h"
+#include "boltset/core/config.h"
+#include "boltset/core/thing_blocks.h"
 
 // Manway's side of the contract with the Boltset library: Boltset.dtw is loaded from Manway's own
 // folder for the length of one command, fastener things are asked for through its export GETOBJ,

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "base/resource_ids.h"
-#include "core/library_dir.h"
+#include "boltset/core/library_dir.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
 

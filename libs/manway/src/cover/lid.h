@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 #include "cover/lid_block.h"
 
 // The cover of a manhole: OST 26-2008-83 (kind 0), 26-2009-83 (kind 1), 26-2095-83 (kind 2), its

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/thing_blocks.h"
+#include "boltset/core/thing_blocks.h"
 
 // The stored block of a cover (240 bytes): the common block, then the cover's 144 bytes of sizes
 // from its standards table. A file format: the host keeps it with the cover's macro object.

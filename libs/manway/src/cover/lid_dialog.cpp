@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/dialog_parts.h"
-#include "core/number_text.h"
+#include "boltset/core/dialog_parts.h"
+#include "boltset/core/number_text.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
 #include "part/thing.h"

@@ -2,9 +2,9 @@
 #include <cmath>
 
 #include "base/resource_ids.h"
-#include "core/config.h"
-#include "core/module_state.h"
-#include "core/number_text.h"
+#include "boltset/core/config.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/number_text.h"
 #include "cover/lid.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

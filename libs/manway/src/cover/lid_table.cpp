@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/number_text.h"
-#include "core/standards_table.h"
+#include "boltset/core/number_text.h"
+#include "boltset/core/standards_table.h"
 #include "cover/lid.h"
 #include "part/thing.h"
 

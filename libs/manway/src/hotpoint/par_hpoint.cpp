@@ -6,9 +6,9 @@
 #include "assembly/assm_lid.h"
 #include "base/resource_ids.h"
 #include "binding/boltset_binding.h"
-#include "core/library_dir.h"
-#include "core/message_dialog.h"
-#include "core/module_state.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/message_dialog.h"
+#include "boltset/core/module_state.h"
 #include "cover/lid.h"
 #include "hostapi/boundary.h"
 

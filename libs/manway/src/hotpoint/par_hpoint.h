@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/hot_point_wrapper.h"
+#include "boltset/core/hot_point_wrapper.h"
 
 namespace manway {
 

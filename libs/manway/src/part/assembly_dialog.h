@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 #include "hostapi/types.h"
 #include "ui/button.h"
 #include "ui/column_grid.h"

@@ -1,7 +1,7 @@
 // The handles of OST 26-2001-83 and OST 26-2002-83 and the split pin of the hinge axis.
 #include <cmath>
 
-#include "core/standards_table.h"
+#include "boltset/core/standards_table.h"
 #include "hostapi/geometry.h"
 #include "hostapi/line_circle_geometry.h"
 #include "hostapi/point_geometry.h"

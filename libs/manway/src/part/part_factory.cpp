@@ -5,7 +5,7 @@
 #include "axis/hinge_axis.h"
 #include "base/resource_ids.h"
 #include "binding/boltset_binding.h"
-#include "core/module_state.h"
+#include "boltset/core/module_state.h"
 #include "cover/lid.h"
 #include "part/thing.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 
 // The library's factory of parametric objects by command id: generic parts, covers, and the
 // fasteners and joints that the Boltset library builds.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/number_text.h"
+#include "boltset/core/number_text.h"
 
 namespace manway {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/standards_table.h"
+#include "boltset/core/standards_table.h"
 
 namespace manway {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/resource_ids.h"
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
-#include "core/number_text.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/number_text.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "part/assembly_dialog.h"

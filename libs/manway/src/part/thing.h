@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/abstract_thing.h"
+#include "boltset/core/abstract_thing.h"
 #include "part/part_rows.h"
 #include "part/thing_block.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/thing_blocks.h"
+#include "boltset/core/thing_blocks.h"
 
 // The stored block of a generic part (112 bytes): the common block, then the part's own 16 bytes.
 // A file format: the host keeps it with the part's macro object.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/number_text.h"
+#include "boltset/core/number_text.h"
 #include "part/part_lists.h"
 #include "part/thing.h"
 

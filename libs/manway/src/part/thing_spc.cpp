@@ -1,7 +1,7 @@
 // The specification objects of a part: how many, in which section, with which attribute type, and
 // the texts of their columns.
-#include "core/config.h"
-#include "core/module_state.h"
+#include "boltset/core/config.h"
+#include "boltset/core/module_state.h"
 #include "hostapi/specification.h"
 #include "part/part_lists.h"
 #include "part/thing.h"
