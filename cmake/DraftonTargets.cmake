@@ -478,3 +478,31 @@ function(drafton_write_fuzzer_list)
   list(JOIN list "\n" text)
   file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/list.txt "${text}\n")
 endfunction()
+
+# drafton_check_include_roots(): the test structure.include_roots fails when a compiled target could
+# reach a header under two of its include folders (cmake/check_include_roots.cmake). Called once, after
+# every target is made; each target's folders, those of what it links included, are written at
+# generation.
+function(drafton_check_include_roots)
+  if(NOT DRAFTON_BUILD_TESTS)
+    return()
+  endif()
+  set(list_dir ${CMAKE_BINARY_DIR}/include_roots)
+  file(REMOVE_RECURSE ${list_dir})
+  set(dirs ${PROJECT_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        file(GENERATE OUTPUT ${list_dir}/${target}.txt
+          CONTENT "$<JOIN:$<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>,\n>\n")
+      endif()
+    endforeach()
+  endwhile()
+  add_test(NAME structure.include_roots COMMAND ${CMAKE_COMMAND} -DLISTS=${list_dir} -DSOURCE=${PROJECT_SOURCE_DIR}
+    -P ${PROJECT_SOURCE_DIR}/cmake/check_include_roots.cmake)
+endfunction()
