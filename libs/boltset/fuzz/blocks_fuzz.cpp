@@ -12,7 +12,7 @@
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/thing_factory.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static boltset::TConfig config;

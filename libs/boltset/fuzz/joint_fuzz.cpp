@@ -12,7 +12,7 @@
 #include "boltset/joint/joint.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static boltset::TConfig config;

@@ -23,7 +23,7 @@
 #include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

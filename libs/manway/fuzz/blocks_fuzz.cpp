@@ -14,7 +14,7 @@
 #include "hostapi/api2d.h"
 #include "part/thing.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 #include "symdoc/symbols/element.h"
 
 namespace {
