@@ -19,7 +19,7 @@
 #include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "roda/rebuild/wall_network.h"
-#include "fuzzing/scratch_file.h"
+#include "scratch_file.h"
 #include "roda/walls/wall.h"
 
 namespace {
