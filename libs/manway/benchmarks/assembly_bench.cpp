@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "assembly/assm_lid.h"
-#include "binding/boltset_binding.h"
+#include "manway/assembly/assm_lid.h"
+#include "manway/binding/boltset_binding.h"
 #include "boltset/core/config.h"
 #include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"

@@ -10,9 +10,9 @@
 #include "boltset/core/config.h"
 #include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"
-#include "cover/lid.h"
+#include "manway/cover/lid.h"
 #include "hostapi/api2d.h"
-#include "part/thing.h"
+#include "manway/part/thing.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
 

@@ -1,4 +1,4 @@
-#include "assembly/selection_table.h"
+#include "manway/assembly/selection_table.h"
 
 #include "boltset/core/number_text.h"
 #include "test_support.h"
