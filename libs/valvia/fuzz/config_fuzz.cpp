@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/library_config.h"
+#include "valvia/base/library_config.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
 
