@@ -18,37 +18,21 @@ template <class Fitting, std::int32_t kSimplifiedFlag>
 TGostFittingDlg<Fitting, kSimplifiedFlag>::TGostFittingDlg(ui::TComponent* owner, Fitting* element, const char* name,
                                                            const char* caption, int help, int viewHeight,
                                                            std::initializer_list<ViewRadio> sideViews)
-    : TFittingDlg(owner, element, name, caption, help), element_(element) {
-  const auto quiet = updating.Hold();
-  pComboBPass = AddCombo("pComboBPass", "Проход условный Dy, мм", 0, "pComboBPassLabel");
-  pCBoxSort = AddCombo("pCBoxSort", "Исполнение", 1, "pCBoxSortLabel");
-  pComboBBrandSteel = AddCombo("pComboBBrandSteel", "Марка стали", 2, "pComboBBrandSteelLabel");
-  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {310, 162, 150, viewHeight});
-  rbMainView = AddRadio(pGroupBoxView, "rbMainView", "Главный вид", 0);
-  int slot = 1;
-  for (const ViewRadio& v : sideViews) sideViews_.push_back(AddRadio(pGroupBoxView, v.name, v.caption, slot++));
-  rbMainView->SetWidth(84);
-  for (ui::TRadioButton* b : sideViews_) b->SetWidth(84);
-  pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {96, 16, 50, 17});
-  pGroupBoxBases = AddGroup("pGroupBoxBases", "Привязка ", {8, 94, 148, 44});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBases, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase1->SetWidth(64);
-  pRadioButtonBase2 =
-      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 16, 64, 17});
-  pCheckSimplified = AddCheck("pCheckSimplified", "Упрощенно", 0);
-  pCheckChangeDirection = AddCheck("pCheckChangeDirection", "Изменить направление", 1);
-  pCheckAxesDraw = AddCheck("pCheckAxesDraw", "Ось рисовать", 2);
-  pCheckSpecObj = AddCheck("pCheckSpecObj", "Создать объект спецификации", 3);
-  AddHatch(element->Rec().hatchAngle, element->Rec().hatchStep);
-}
+    : THpFittingDlg(owner, element, name, caption, help,
+                    {{"pComboBPass", "Проход условный Dy, мм", "pComboBPassLabel"},
+                     {"pCBoxSort", "Исполнение", "pCBoxSortLabel"},
+                     {"pComboBBrandSteel", "Марка стали", "pComboBBrandSteelLabel"}},
+                    {"pGroupBoxView", "rbMainView", "pCheckSimplified", "pCheckChangeDirection", "pCheckAxesDraw",
+                     "pCheckSpecObj"},
+                    viewHeight, sideViews, element->Rec().hatchAngle, element->Rec().hatchStep),
+      pComboBPass(combos_[0]),
+      pCBoxSort(combos_[1]),
+      pComboBBrandSteel(combos_[2]),
+      element_(element) {}
 
 template <class Fitting, std::int32_t kSimplifiedFlag>
 void TGostFittingDlg<Fitting, kSimplifiedFlag>::FinishSetUp() {
-  if (element_->GetMode() == kModePipeDock) {
-    EnableCombo(pComboBPass, false);
-    pRadioButtonBase1->SetEnabled(false);
-    pRadioButtonBase2->SetEnabled(false);
-  }
+  KeepWhenDocked({pComboBPass});
   FillDyList();
   FillExecList();
   FillGradeList();
@@ -60,10 +44,7 @@ void TGostFittingDlg<Fitting, kSimplifiedFlag>::FinishSetUp() {
   pComboBBrandSteel->OnChange = ui::Bind(this, &D::comboBBrandSteelChange);
   pCutCheck->OnClick = ui::Bind(this, &D::checkSlitClick);
   pCheckSimplified->OnClick = ui::Bind(this, &D::checkSimpleClick);
-  pCheckAxesDraw->OnClick = ui::Bind(this, &D::checkAxisClick);
-  pCheckSpecObj->OnClick = ui::Bind(this, &D::cboxSpcObjClik);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &D::EvClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &D::EvClickBase);
+  BindFlagBoxes();
 }
 
 template <class Fitting, std::int32_t kSimplifiedFlag>
@@ -139,25 +120,6 @@ void TGostFittingDlg<Fitting, kSimplifiedFlag>::checkSimpleClick(ui::TObject*) {
   auto& r = element_->Rec();
   r.flags = pCheckSimplified->Checked() ? (r.flags | kSimplifiedFlag) : (r.flags & ~kSimplifiedFlag);
   UpdatePreview();
-}
-
-template <class Fitting, std::int32_t kSimplifiedFlag>
-void TGostFittingDlg<Fitting, kSimplifiedFlag>::checkAxisClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pCheckAxesDraw->Checked());
-  UpdatePreview();
-}
-
-template <class Fitting, std::int32_t kSimplifiedFlag>
-void TGostFittingDlg<Fitting, kSimplifiedFlag>::cboxSpcObjClik(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pCheckSpecObj->Checked());
-}
-
-template <class Fitting, std::int32_t kSimplifiedFlag>
-void TGostFittingDlg<Fitting, kSimplifiedFlag>::EvClickBase(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 template <class Fitting, std::int32_t kSimplifiedFlag>

@@ -1,32 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <initializer_list>
 
-#include "valvia/forms/fitting_dlg.h"
+#include "valvia/forms/hp_fitting_dlg.h"
 
 namespace valvia {
 
-// What the dialogs of the elbows and the double bends share: bore, execution and steel grade from
-// the fitting's table, the view group's main view and section, the base points, the four flag boxes
-// and the hatch. A dialog adds its side views, their clicks and the direction's rule, and says how
-// its element takes a size and a grade.
+// What the dialogs of the elbows and the double bends share beyond the high-pressure base: bore,
+// execution and steel grade from the fitting's table, the section's click and the simplified flag. A
+// dialog adds its side views, their clicks and the direction's rule, and says how its element takes a
+// size and a grade.
 template <class Fitting, std::int32_t kSimplifiedFlag>
-class TGostFittingDlg : public TFittingDlg {
+class TGostFittingDlg : public THpFittingDlg {
  public:
   ui::TComboBox* pComboBPass;
   ui::TComboBox* pCBoxSort;
   ui::TComboBox* pComboBBrandSteel;
-  ui::TGroupBox* pGroupBoxView;
-  ui::TRadioButton* rbMainView;
-  ui::TCheckBox* pCutCheck;
-  ui::TCheckBox* pCheckSimplified;
-  ui::TCheckBox* pCheckChangeDirection;
-  ui::TCheckBox* pCheckAxesDraw;
-  ui::TCheckBox* pCheckSpecObj;
-  ui::TGroupBox* pGroupBoxBases;
-  ui::TRadioButton* pRadioButtonBase1;
-  ui::TRadioButton* pRadioButtonBase2;
 
   void FillDyList();
   void FillExecList();
@@ -34,10 +24,6 @@ class TGostFittingDlg : public TFittingDlg {
   virtual void ShowParams() = 0;
 
  protected:
-  struct ViewRadio {
-    const char* name;
-    const char* caption;
-  };
   // The shared controls in their order, the side views after the main view in a view group of
   // `viewHeight`; then the hatch with the record's values.
   TGostFittingDlg(ui::TComponent* owner, Fitting* element, const char* name, const char* caption, int help,
@@ -55,7 +41,6 @@ class TGostFittingDlg : public TFittingDlg {
   void EnableSectionHatch();
 
   Fitting* element_;
-  std::vector<ui::TRadioButton*> sideViews_;
 
  private:
   void SizeChanged();
@@ -64,9 +49,6 @@ class TGostFittingDlg : public TFittingDlg {
   void comboBBrandSteelChange(ui::TObject*);
   void checkSlitClick(ui::TObject*);
   void checkSimpleClick(ui::TObject*);
-  void checkAxisClick(ui::TObject*);
-  void cboxSpcObjClik(ui::TObject*);
-  void EvClickBase(ui::TObject*);
 };
 
 }  // namespace valvia

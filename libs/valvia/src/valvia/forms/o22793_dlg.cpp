@@ -13,33 +13,28 @@
 namespace valvia {
 
 TO22793Dlg::TO22793Dlg(ui::TComponent* owner, CO22793* element)
-    : TFittingDlg(owner, element, "TO22793Dlg", "Отвод гнутый ГОСТ 22793-83", help::kO22793), element_(element) {
+    : THpFittingDlg(owner, element, "TO22793Dlg", "Отвод гнутый ГОСТ 22793-83", help::kO22793,
+                    {{"pPass", "Проход условный Dy, мм", "pLabelPass"},
+                     {"pS", "Труба DxS, мм", "pLabelS"},
+                     {"pAng", "Угол, град.", "Label3"},
+                     {"pIsp", "Исполнение", "pIspLabel"},
+                     {"pRes", "Марка стали", "Label1"}},
+                    {"viewGroup", "viewRadio", "pSimple", "pDirCheck", "pOs", "pSpecObj"}, 56,
+                    {{"leftRadio", "Вид слева"}}, element->Rec().hatchAngle, element->Rec().hatchStep),
+      pPass(combos_[0]),
+      pS(combos_[1]),
+      pAng(combos_[2]),
+      pIsp(combos_[3]),
+      pRes(combos_[4]),
+      leftRadio(sideViews_[0]),
+      element_(element) {
   const auto quiet = updating.Hold();
-  pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
-  pS = AddCombo("pS", "Труба DxS, мм", 1, "pLabelS");
-  pAng = AddCombo("pAng", "Угол, град.", 2, "Label3");
-  pIsp = AddCombo("pIsp", "Исполнение", 3, "pIspLabel");
-  pRes = AddCombo("pRes", "Марка стали", 4, "Label1");
   for (const char* grade : {"20", "15ГС", "14ХГС", "30ХМА", "20Х2М", "22Х2М", "18Х3МВ", "20Х3МВФ", "12Х18Н10Т",
                             "10Х17Н13М2Т", "10Х17Н13М3Т", "08Х17Н15М3Т"})
     pRes->Items().Add(grade);
-  viewGroup = AddGroup("viewGroup", "Вид ", {310, 162, 150, 56});
-  viewRadio = AddRadio(viewGroup, "viewRadio", "Главный вид", 0);
-  leftRadio = AddRadio(viewGroup, "leftRadio", "Вид слева", 1);
-  for (ui::TRadioButton* b : {viewRadio, leftRadio}) b->SetWidth(84);
-  pCutCheck = ui::NewControl<ui::TCheckBox>(this, viewGroup, "pCutCheck", "Разрез", {96, 16, 50, 17});
-  pGroupBoxBases = AddGroup("pGroupBoxBases", "Привязка ", {8, 140, 148, 44});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBases, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase1->SetWidth(64);
-  pRadioButtonBase2 =
-      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 16, 64, 17});
-  pSimple = AddCheck("pSimple", "Упрощенно", 0);
-  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 1);
-  pOs = AddCheck("pOs", "Ось рисовать", 2);
-  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 3);
   O22793Params& r = element->Rec();
-  AddHatch(r.hatchAngle, r.hatchStep);
-  LayOutHpDialog(*this, {5, pGroupBoxBases, {pSimple, pDirCheck, pOs}, pSpecObj, viewGroup, {viewRadio, leftRadio, pCutCheck}});
+  LayOutHpDialog(*this, {5, pGroupBoxBases, {pCheckSimplified, pCheckChangeDirection, pCheckAxesDraw}, pCheckSpecObj,
+                         pGroupBoxView, {rbMainView, leftRadio, pCutCheck}});
   TranslateControls(this);
 
   const int view = element->GetView();
@@ -52,20 +47,15 @@ TO22793Dlg::TO22793Dlg(ui::TComponent* owner, CO22793* element)
   for (const char* angle : {"15", "30", "45", "60", "90"}) pAng->Items().Add(angle);
   const int angleIndex = pAng->Items().IndexOf(std::to_string(r.angle));
   pAng->SetItemIndex(angleIndex >= 0 ? angleIndex : 0);
-  pSimple->SetChecked(r.simplified != 0);
-  pOs->SetChecked(element->GetAxis());
-  pSpecObj->SetChecked(element->GetSpc());
-  pDirCheck->SetChecked(element->GetTrend() || view == 6);
+  pCheckSimplified->SetChecked(r.simplified != 0);
+  pCheckAxesDraw->SetChecked(element->GetAxis());
+  pCheckSpecObj->SetChecked(element->GetSpc());
+  pCheckChangeDirection->SetChecked(element->GetTrend() || view == 6);
   pCutCheck->SetChecked(view == 1);
-  (view == 4 || view == 6 ? leftRadio : viewRadio)->SetChecked(true);
+  (view == 4 || view == 6 ? leftRadio : rbMainView)->SetChecked(true);
   (element->GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
   pCutCheck->SetEnabled(view == 0 || view == 1);
-  if (element->GetMode() == kModePipeDock) {
-    EnableCombo(pPass, false);
-    EnableCombo(pS, false);
-    pRadioButtonBase1->SetEnabled(false);
-    pRadioButtonBase2->SetEnabled(false);
-  }
+  KeepWhenDocked({pPass, pS});
   EnableHatch(pCutCheck->Checked());
   FillDyList();
   FillDxSList();
@@ -78,15 +68,12 @@ TO22793Dlg::TO22793Dlg(ui::TComponent* owner, CO22793* element)
   pIsp->OnChange = ui::Bind(this, &TO22793Dlg::pIspChange);
   pAng->OnChange = ui::Bind(this, &TO22793Dlg::OnChange_Angle);
   pRes->OnChange = ui::Bind(this, &TO22793Dlg::pResChange);
-  viewRadio->OnClick = ui::Bind(this, &TO22793Dlg::viewRadioClick);
+  rbMainView->OnClick = ui::Bind(this, &TO22793Dlg::viewRadioClick);
   leftRadio->OnClick = ui::Bind(this, &TO22793Dlg::leftRadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TO22793Dlg::OnClickCut);
-  pDirCheck->OnClick = ui::Bind(this, &TO22793Dlg::OnClickTrend);
-  pSimple->OnClick = ui::Bind(this, &TO22793Dlg::pSimpleClick);
-  pOs->OnClick = ui::Bind(this, &TO22793Dlg::OnClickAxis);
-  pSpecObj->OnClick = ui::Bind(this, &TO22793Dlg::OnClickSpc);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TO22793Dlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TO22793Dlg::OnClickBase);
+  pCheckChangeDirection->OnClick = ui::Bind(this, &TO22793Dlg::OnClickTrend);
+  pCheckSimplified->OnClick = ui::Bind(this, &TO22793Dlg::pSimpleClick);
+  BindFlagBoxes();
 }
 
 void TO22793Dlg::FillDyList() {
@@ -199,7 +186,7 @@ void TO22793Dlg::pResChange(ui::TObject*) {
 }
 
 void TO22793Dlg::viewRadioClick(ui::TObject*) {
-  if (updating || !viewRadio->Checked()) return;
+  if (updating || !rbMainView->Checked()) return;
   element_->SetView(pCutCheck->Checked() ? 1 : 0);
   EnableHatch(pCutCheck->Checked());
   pCutCheck->SetEnabled(true);
@@ -208,7 +195,7 @@ void TO22793Dlg::viewRadioClick(ui::TObject*) {
 
 void TO22793Dlg::leftRadioClick(ui::TObject*) {
   if (updating || !leftRadio->Checked()) return;
-  element_->SetView(pDirCheck->Checked() ? 6 : 4);
+  element_->SetView(pCheckChangeDirection->Checked() ? 6 : 4);
   EnableHatch(false);
   pCutCheck->SetEnabled(false);
   UpdatePreview();
@@ -225,33 +212,17 @@ void TO22793Dlg::OnClickTrend(ui::TObject*) {
   if (updating) return;
   const int view = element_->GetView();
   if (view == 4 || view == 6) {
-    element_->SetView(pDirCheck->Checked() ? 6 : 4);
+    element_->SetView(pCheckChangeDirection->Checked() ? 6 : 4);
     UpdatePreview();
   } else {
-    element_->SetTrend(pDirCheck->Checked());
+    element_->SetTrend(pCheckChangeDirection->Checked());
   }
 }
 
 void TO22793Dlg::pSimpleClick(ui::TObject*) {
   if (updating) return;
-  element_->Rec().simplified = pSimple->Checked() ? 1 : 0;
+  element_->Rec().simplified = pCheckSimplified->Checked() ? 1 : 0;
   UpdatePreview();
-}
-
-void TO22793Dlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TO22793Dlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pSpecObj->Checked());
-}
-
-void TO22793Dlg::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TO22793Dlg::HatchChanged(float angle, float step) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valvia/forms/fitting_dlg.h"
+#include "valvia/forms/hp_fitting_dlg.h"
 
 namespace valvia {
 
@@ -8,7 +8,7 @@ class CO22793;
 
 // The bent bend's dialog: bore, pipe size, angle, execution and steel grade; the main view with its
 // section and the side view; simplified drawing, direction, axis and specification.
-class TO22793Dlg : public TFittingDlg {
+class TO22793Dlg : public THpFittingDlg {
  public:
   TO22793Dlg(ui::TComponent* owner, CO22793* element);
 
@@ -17,17 +17,7 @@ class TO22793Dlg : public TFittingDlg {
   ui::TComboBox* pAng;
   ui::TComboBox* pIsp;
   ui::TComboBox* pRes;
-  ui::TGroupBox* viewGroup;
-  ui::TRadioButton* viewRadio;
   ui::TRadioButton* leftRadio;
-  ui::TCheckBox* pCutCheck;
-  ui::TCheckBox* pSimple;
-  ui::TCheckBox* pDirCheck;
-  ui::TCheckBox* pOs;
-  ui::TCheckBox* pSpecObj;
-  ui::TGroupBox* pGroupBoxBases;
-  ui::TRadioButton* pRadioButtonBase1;
-  ui::TRadioButton* pRadioButtonBase2;
 
   void FillDyList();
   void FillDxSList();
@@ -49,9 +39,6 @@ class TO22793Dlg : public TFittingDlg {
   void OnClickCut(ui::TObject*);
   void OnClickTrend(ui::TObject*);
   void pSimpleClick(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickBase(ui::TObject*);
   void SelectExec();
   CO22793* element_;
 };
