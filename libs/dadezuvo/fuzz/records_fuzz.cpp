@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/group_line_records.h"
 #include "host/inspect.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

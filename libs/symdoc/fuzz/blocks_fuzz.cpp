@@ -13,7 +13,7 @@
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

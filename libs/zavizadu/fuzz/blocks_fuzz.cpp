@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_record.h"
 #include "zavizadu/entry/element_records.h"
 #include "zavizadu/objects/bar_model.h"

@@ -6,7 +6,7 @@
 #include "roda/app/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace roda {
 namespace {
