@@ -127,14 +127,15 @@ endfunction()
 
 # drafton_layered_library(<Name> PREFIX <prefix> [LAYERS model forms frame] [INCLUDE dirs]
 #     <LAYER> folders... [<LAYER>_LIBS ...]   for each layer, lowest first (MODEL, FORMS, FRAME, ...)
-#     ENTRY files... [WHOLE_ARCHIVE] [FILE word] [DATA dir] [EXCLUDE files...]
+#     ENTRY files... [WHOLE_ARCHIVE] [SHARED_OBJECT] [FILE word] [DATA dir] [EXCLUDE files...]
 #     [MODEL_TESTS dir [MODEL_TEST_LIBS ...] [MODEL_TEST_INCLUDE ...] [MODEL_TEST_DEPENDS ...]
 #      [MODEL_TEST_DEFINITIONS ...]]):
 # an application library as static layers <prefix>_<layer>, each of every source below its folders and
 # linking the layer below it (the lowest links the host and its LIBS); INCLUDE (src/ by default) is the
 # lowest layer's public include folder. The ENTRY files (the exports, the object that fills the model's
 # hooks at load) go into the .dtw alone, which links the top layer; EXCLUDE leaves other files out of
-# the layers. MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
+# the layers; SHARED_OBJECT makes the .dtw a linkable <Name>.dll (drafton_application_library). A
+# layer's folder may hold headers alone (a public include folder), the layer not. MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
 # layer alone, which proves the model builds and runs without any dialog. The test <prefix>.layers
 # fails when a file of one layer includes a header of a layer above it.
 function(drafton_layered_library name)
@@ -158,7 +159,7 @@ function(drafton_layered_library name)
     string(TOUPPER ${layer} key)
     list(APPEND layer_keys ${key} ${key}_LIBS)
   endforeach()
-  cmake_parse_arguments(L "WHOLE_ARCHIVE" "PREFIX;FILE;DATA;MODEL_TESTS"
+  cmake_parse_arguments(L "WHOLE_ARCHIVE;SHARED_OBJECT" "PREFIX;FILE;DATA;MODEL_TESTS"
     "LAYERS;INCLUDE;ENTRY;EXCLUDE;${layer_keys};MODEL_TEST_LIBS;MODEL_TEST_INCLUDE;MODEL_TEST_DEPENDS;MODEL_TEST_DEFINITIONS"
     ${ARGN})
   if(NOT L_PREFIX)
@@ -182,15 +183,23 @@ function(drafton_layered_library name)
     endif()
     set(sources)
     set(folders)
+    # A folder may hold headers alone (a public include folder of the layer); the layer needs sources.
     foreach(dir IN LISTS L_${key})
       get_filename_component(dir ${dir} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      if(NOT IS_DIRECTORY ${dir})
+        message(FATAL_ERROR "${name}: ${dir}: no such folder")
+      endif()
       list(APPEND folders ${dir})
-      drafton_glob_sources(found ${dir} RECURSE)
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+      list(SORT found)
       foreach(ex IN LISTS left_out)
         list(REMOVE_ITEM found ${ex})
       endforeach()
       list(APPEND sources ${found})
     endforeach()
+    if(NOT sources)
+      message(FATAL_ERROR "${name}: layer ${layer} has no sources")
+    endif()
     if(NOT below)
       drafton_static_library(${L_PREFIX}_${layer} SOURCES ${sources} INCLUDE ${L_INCLUDE}
         LIBS drafton::host ${L_${key}_LIBS})
@@ -208,6 +217,9 @@ function(drafton_layered_library name)
     set(top "$<LINK_LIBRARY:WHOLE_ARCHIVE,${below}>")
   endif()
   set(plugin_args)
+  if(L_SHARED_OBJECT)
+    list(APPEND plugin_args SHARED_OBJECT)
+  endif()
   if(L_FILE)
     list(APPEND plugin_args FILE ${L_FILE})
   endif()

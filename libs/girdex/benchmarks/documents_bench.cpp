@@ -6,16 +6,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "dimensions/chain_dim.h"
-#include "documents/detailing.h"
-#include "documents/sheet_layout.h"
+#include "girdex/dimensions/chain_dim.h"
+#include "girdex/documents/detailing.h"
+#include "girdex/documents/sheet_layout.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
-#include "members/profile.h"
+#include "girdex/members/profile.h"
 #include "platform/paths.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
-#include "joints/base/linked_joints.h"
+#include "girdex/joints/base/linked_joints.h"
 
 namespace {
 

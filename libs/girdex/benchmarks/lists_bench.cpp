@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "lists/list_rows.h"
-#include "members/sortament.h"
+#include "girdex/lists/list_rows.h"
+#include "girdex/members/sortament.h"
 #include "platform/codepage.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
-#include "members/profile.h"
+#include "girdex/members/profile.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <string>
 
-#include "commands/element_commands.h"
+#include "girdex/commands/element_commands.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/attributes.h"
-#include "joints/base/linked_joints.h"
-#include "joints/butt/joint_unit.h"
-#include "joints/simple/simple_unit.h"
-#include "members/profile.h"
+#include "girdex/joints/base/linked_joints.h"
+#include "girdex/joints/butt/joint_unit.h"
+#include "girdex/joints/simple/simple_unit.h"
+#include "girdex/members/profile.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "dbf/dbf_table.h"
+#include "girdex/dbf/dbf_table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path =

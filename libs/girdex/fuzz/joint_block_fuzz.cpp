@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "girdex1/records.h"
-#include "holes/hole_layout.h"
-#include "joints/butt/butt_block.h"
-#include "joints/butt/butt_geometry.h"
-#include "joints/butt/butt_mark.h"
-#include "joints/cross/cross_block.h"
-#include "joints/gusset/gusset_block.h"
-#include "joints/gusset/gusset_geometry.h"
-#include "joints/shoe/shoe_block.h"
-#include "joints/simple/simple_block.h"
-#include "joints/spider/spider_block.h"
-#include "joints/spider/spider_geometry.h"
-#include "joints/base/unit_block.h"
-#include "members/profile_block.h"
+#include "girdex/holes/hole_layout.h"
+#include "girdex/joints/butt/butt_block.h"
+#include "girdex/joints/butt/butt_geometry.h"
+#include "girdex/joints/butt/butt_mark.h"
+#include "girdex/joints/cross/cross_block.h"
+#include "girdex/joints/gusset/gusset_block.h"
+#include "girdex/joints/gusset/gusset_geometry.h"
+#include "girdex/joints/shoe/shoe_block.h"
+#include "girdex/joints/simple/simple_block.h"
+#include "girdex/joints/spider/spider_block.h"
+#include "girdex/joints/spider/spider_geometry.h"
+#include "girdex/joints/base/unit_block.h"
+#include "girdex/members/profile_block.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "girdex1/records.h"
-#include "holes/hole_layout.h"
-#include "members/profile_block.h"
+#include "girdex/holes/hole_layout.h"
+#include "girdex/members/profile_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   ProfileStruct block{};

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "base/ids.h"
-#include "documents/assembly.h"
+#include "girdex/base/ids.h"
+#include "girdex/documents/assembly.h"
 #include "girdex_fixture.h"
 #include "member_blocks.h"
 #include "hostapi/draw.h"

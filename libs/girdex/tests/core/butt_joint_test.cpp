@@ -4,13 +4,13 @@
 #include <cstring>
 #include <limits>
 
-#include "joints/butt/butt_block.h"
-#include "joints/butt/butt_geometry.h"
-#include "joints/butt/butt_mark.h"
-#include "joints/butt/butt_members.h"
-#include "base/ids.h"
-#include "base/strings.h"
-#include "holes/hole_layout.h"
+#include "girdex/joints/butt/butt_block.h"
+#include "girdex/joints/butt/butt_geometry.h"
+#include "girdex/joints/butt/butt_mark.h"
+#include "girdex/joints/butt/butt_members.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex/holes/hole_layout.h"
 #include "member_blocks.h"
 
 namespace girdex {

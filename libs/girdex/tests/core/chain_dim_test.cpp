@@ -1,8 +1,8 @@
 // Running-total dimensions over a chain of linear dimensions (command 55).
 #include <gtest/gtest.h>
 
-#include "base/ids.h"
-#include "dimensions/chain_dim.h"
+#include "girdex/base/ids.h"
+#include "girdex/dimensions/chain_dim.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/selection.h"

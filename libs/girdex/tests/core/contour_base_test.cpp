@@ -2,15 +2,15 @@
 // members' crossings of the contour.
 #include <gtest/gtest.h>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/record_shapes.h"
-#include "joints/contour/intermediate_unit.h"
+#include "girdex/joints/contour/intermediate_unit.h"
 
 namespace girdex::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "base/ids.h"
+#include "girdex/base/ids.h"
 #include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"

@@ -4,16 +4,16 @@
 #include <array>
 #include <limits>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "girdex_fixture.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/record_attributes.h"
-#include "joints/base/joint_errors.h"
-#include "joints/cross/cross_block.h"
-#include "joints/cross/cross_unit.h"
-#include "members/profile.h"
+#include "girdex/joints/base/joint_errors.h"
+#include "girdex/joints/cross/cross_block.h"
+#include "girdex/joints/cross/cross_unit.h"
+#include "girdex/members/profile.h"
 
 namespace girdex {
 namespace {

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "dbf/dbf_table.h"
-#include "dbf/spec_to_dbf.h"
+#include "girdex/dbf/dbf_table.h"
+#include "girdex/dbf/spec_to_dbf.h"
 #include "girdex_fixture.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"

@@ -1,12 +1,12 @@
 // The member's detail-mode dialog 249 and the sortament pictures of the size dialog.
 #include <gtest/gtest.h>
 
-#include "dialogs/profile_dialog.h"
-#include "dialogs/size_dialog.h"
+#include "girdex/dialogs/profile_dialog.h"
+#include "girdex/dialogs/size_dialog.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
-#include "members/profile.h"
-#include "members/sortament.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/sortament.h"
 
 namespace girdex::testing {
 namespace {

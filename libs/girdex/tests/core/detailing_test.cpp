@@ -6,16 +6,16 @@
 #include <set>
 #include <tuple>
 
-#include "base/ids.h"
-#include "commands/step_dialog.h"
-#include "documents/cnc_attributes.h"
-#include "documents/detailing.h"
-#include "documents/profile_view.h"
-#include "documents/sheet_layout.h"
+#include "girdex/base/ids.h"
+#include "girdex/commands/step_bolts.h"
+#include "girdex/documents/cnc_attributes.h"
+#include "girdex/documents/detailing.h"
+#include "girdex/documents/profile_view.h"
+#include "girdex/documents/sheet_layout.h"
 #include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "member_blocks.h"
-#include "members/profile.h"
+#include "girdex/members/profile.h"
 #include "hostapi/draw.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/record_attributes.h"

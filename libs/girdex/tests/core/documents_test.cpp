@@ -1,13 +1,13 @@
 // The detail-document toolkit's rules: names, sheets, views, stamps, CNC rows, DXF names.
 #include <gtest/gtest.h>
 
-#include "documents/cnc_attributes.h"
-#include "documents/detail_document.h"
-#include "documents/doc_names.h"
-#include "documents/dxf_export.h"
-#include "documents/sheet_layout.h"
-#include "documents/stamp.h"
-#include "members/sortament.h"
+#include "girdex/documents/cnc_attributes.h"
+#include "girdex/documents/detail_document.h"
+#include "girdex/documents/doc_names.h"
+#include "girdex/documents/dxf_export.h"
+#include "girdex/documents/sheet_layout.h"
+#include "girdex/documents/stamp.h"
+#include "girdex/members/sortament.h"
 
 namespace girdex {
 namespace {

@@ -6,16 +6,16 @@
 #include <cmath>
 #include <cstring>
 
-#include "commands/element_commands.h"
-#include "commands/step_dialog.h"
+#include "girdex/commands/element_commands.h"
+#include "girdex/commands/step_bolts.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/objects.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/record_attributes.h"
-#include "joints/simple/simple_unit.h"
-#include "members/profile.h"
+#include "girdex/joints/simple/simple_unit.h"
+#include "girdex/members/profile.h"
 
 namespace girdex::testing {
 namespace {

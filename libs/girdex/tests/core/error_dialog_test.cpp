@@ -1,11 +1,11 @@
 // The error list a joint shows after its checks.
 #include <gtest/gtest.h>
 
-#include "base/ids.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex/base/ids.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "girdex_fixture.h"
-#include "joints/base/error_dialog.h"
-#include "joints/base/joint_errors.h"
+#include "girdex/dialogs/joints/error_dialog.h"
+#include "girdex/joints/base/joint_errors.h"
 #include "ui/message_map.h"
 
 namespace girdex {

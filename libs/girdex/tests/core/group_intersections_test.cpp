@@ -4,7 +4,7 @@
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "joints/intersect/group_intersections.h"
+#include "girdex/joints/intersect/group_intersections.h"
 
 namespace girdex::testing {
 namespace {

@@ -8,13 +8,13 @@
 #include <functional>
 #include <limits>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "contour_joints.h"
 #include "hostapi/macro_parts.h"
-#include "joints/gusset/fashion_unit.h"
-#include "joints/gusset/gusset_block.h"
-#include "joints/gusset/gusset_geometry.h"
+#include "girdex/joints/gusset/fashion_unit.h"
+#include "girdex/joints/gusset/gusset_block.h"
+#include "girdex/joints/gusset/gusset_geometry.h"
 
 namespace girdex {
 namespace {

@@ -4,7 +4,7 @@
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "holes/hole_symbol.h"
+#include "girdex/holes/hole_symbol.h"
 
 namespace girdex::testing {
 namespace {

@@ -1,13 +1,13 @@
 // The pieces every joint shares: its designation, edge distances, errors, bolt choice and links.
 #include <gtest/gtest.h>
 
-#include "base/ids.h"
+#include "girdex/base/ids.h"
 #include "girdex1/attr_types.h"
-#include "joints/base/bolt_choice.h"
-#include "joints/base/designation.h"
-#include "joints/base/edge_distance.h"
-#include "joints/base/joint_errors.h"
-#include "joints/base/linked_joints.h"
+#include "girdex/joints/base/bolt_choice.h"
+#include "girdex/joints/base/designation.h"
+#include "girdex/joints/base/edge_distance.h"
+#include "girdex/joints/base/joint_errors.h"
+#include "girdex/joints/base/linked_joints.h"
 
 namespace girdex {
 namespace {

@@ -6,18 +6,18 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/record_attributes.h"
 #include "hostapi/macro_parts.h"
-#include "joints/base/bolt_table.h"
-#include "joints/butt/butt_mark.h"
-#include "joints/butt/joint_unit.h"
-#include "joints/simple/simple_unit.h"
-#include "members/profile.h"
+#include "girdex/joints/base/bolt_table.h"
+#include "girdex/joints/butt/butt_mark.h"
+#include "girdex/joints/butt/joint_unit.h"
+#include "girdex/joints/simple/simple_unit.h"
+#include "girdex/members/profile.h"
 
 namespace girdex::testing {
 namespace {

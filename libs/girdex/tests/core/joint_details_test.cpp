@@ -6,20 +6,20 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "contour_joints.h"
-#include "documents/detail_drawing.h"
+#include "girdex/documents/detail_drawing.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
-#include "joints/butt/butt_block.h"
-#include "joints/gusset/gusset_block.h"
-#include "joints/gusset/gusset_detail.h"
-#include "joints/shoe/shoe_block.h"
-#include "joints/shoe/shoe_detail.h"
-#include "joints/spider/spider_block.h"
-#include "joints/spider/spider_detail.h"
-#include "members/profile_block.h"
+#include "girdex/joints/butt/butt_block.h"
+#include "girdex/joints/gusset/gusset_block.h"
+#include "girdex/joints/gusset/gusset_detail.h"
+#include "girdex/joints/shoe/shoe_block.h"
+#include "girdex/joints/shoe/shoe_detail.h"
+#include "girdex/joints/spider/spider_block.h"
+#include "girdex/joints/spider/spider_detail.h"
+#include "girdex/members/profile_block.h"
 #include "platform/paths.h"
 
 namespace girdex {

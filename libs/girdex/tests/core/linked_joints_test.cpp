@@ -4,7 +4,7 @@
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
-#include "joints/base/linked_joints.h"
+#include "girdex/joints/base/linked_joints.h"
 #include "member_blocks.h"
 
 namespace girdex::testing {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <variant>
 
-#include "base/ids.h"
+#include "girdex/base/ids.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/open_documents.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "girdex1/records.h"
-#include "holes/requests.h"
+#include "girdex/holes/requests.h"
 
 // Small member blocks and request rows the tests write.
 namespace girdex::testing {

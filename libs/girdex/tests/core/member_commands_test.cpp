@@ -13,11 +13,11 @@
 #include "hostapi/object_moves.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/record_attributes.h"
-#include "joints/base/cut_edge.h"
+#include "girdex/joints/base/cut_edge.h"
 #include "member_blocks.h"
-#include "members/profile.h"
-#include "members/profile_tables.h"
-#include "members/stability.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/profile_tables.h"
+#include "girdex/members/stability.h"
 
 namespace girdex::testing {
 namespace {

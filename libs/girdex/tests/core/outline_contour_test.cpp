@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "base/ids.h"
+#include "girdex/base/ids.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
-#include "joints/base/profiles_overlap.h"
-#include "members/outline_contour.h"
-#include "members/profile.h"
+#include "girdex/joints/base/profiles_overlap.h"
+#include "girdex/members/outline_contour.h"
+#include "girdex/members/profile.h"
 
 namespace girdex::testing {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "girdex_fixture.h"
 #include "hostapi/host.h"
-#include "progress/gauge.h"
+#include "girdex/dialogs/gauge_dialog.h"
+#include "girdex/progress/gauge.h"
 
 namespace girdex::testing {
 namespace {
@@ -24,7 +25,7 @@ TEST_F(Progress, StepsMoveTheGaugeUntilAbortIsPressedBeforeAGivenStep) {
   ASSERT_NE(OpenGauge(), nullptr);
   EXPECT_FALSE(dt::TaskAccessEnabled());
   EXPECT_EQ(GaugeStep(), 1);
-  EXPECT_EQ(OpenGauge()->gauge->Position(), 20);
+  EXPECT_EQ(static_cast<GaugeDialog*>(OpenGauge())->gauge->Position(), 20);
   EXPECT_EQ(GaugeStep(), 0);  // pressed while step 2 was reported: step 3 is not done
   EXPECT_NE(OpenGauge(), nullptr);  // the window stays open
   GaugeFinish();
@@ -40,7 +41,7 @@ TEST_F(Progress, ASecondStartKeepsTheOpenWindowAndATotalOfNoneCountsTheMacros) {
   GaugeStart("Второй", 10);
   EXPECT_EQ(OpenGauge()->total, 0u);
   EXPECT_EQ(GaugeStep(), 1);
-  EXPECT_EQ(OpenGauge()->gauge->Position(), 0);
+  EXPECT_EQ(static_cast<GaugeDialog*>(OpenGauge())->gauge->Position(), 0);
   GaugeFinish();
 }
 

@@ -1,15 +1,16 @@
 // Command 51: the sections a construction uses and their replacement.
 #include <gtest/gtest.h>
 
-#include "base/ids.h"
+#include "girdex/base/ids.h"
 #include "girdex1/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
-#include "members/profile_block.h"
-#include "members/sortament.h"
-#include "replace/change_profile_dialog.h"
-#include "replace/profile_types.h"
+#include "girdex/members/profile_block.h"
+#include "girdex/members/sortament.h"
+#include "girdex/dialogs/change_profile_dialog.h"
+#include "girdex/replace/replacement.h"
+#include "girdex/replace/profile_types.h"
 
 namespace girdex::testing {
 namespace {

@@ -7,16 +7,16 @@
 #include <functional>
 #include <limits>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "contour_joints.h"
 #include "girdex1/cfg_file.h"
 #include "host/macro_editing.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
-#include "joints/shoe/shoe_block.h"
-#include "joints/shoe/shoe_unit.h"
-#include "members/profile.h"
+#include "girdex/joints/shoe/shoe_block.h"
+#include "girdex/joints/shoe/shoe_unit.h"
+#include "girdex/members/profile.h"
 
 namespace girdex {
 namespace {

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <limits>
 
-#include "joints/simple/simple_block.h"
-#include "joints/simple/simple_geometry.h"
-#include "holes/hole_layout.h"
+#include "girdex/joints/simple/simple_block.h"
+#include "girdex/joints/simple/simple_geometry.h"
+#include "girdex/holes/hole_layout.h"
 #include "member_blocks.h"
 
 namespace girdex {

@@ -6,18 +6,18 @@
 #include <functional>
 #include <limits>
 
-#include "base/ids.h"
-#include "base/strings.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/record_attributes.h"
-#include "joints/spider/spider_block.h"
-#include "joints/spider/spider_geometry.h"
-#include "joints/spider/spider_unit.h"
-#include "members/profile.h"
-#include "members/profile_block.h"
+#include "girdex/joints/spider/spider_block.h"
+#include "girdex/joints/spider/spider_geometry.h"
+#include "girdex/joints/spider/spider_unit.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/profile_block.h"
 
 namespace girdex {
 namespace {

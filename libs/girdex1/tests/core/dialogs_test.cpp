@@ -3,14 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dialogs/grid_dialog.h"
-#include "dialogs/segment_dialogs.h"
-#include "dialogs/zoom_dialog.h"
-#include "girdex1/dialog_kit.h"
+#include "girdex1/dialogs/grid_dialog.h"
+#include "girdex1/dialogs/segment_dialogs.h"
+#include "girdex1/dialogs/zoom_dialog.h"
+#include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/host.h"
 #include "hostapi/view_zoom.h"
 #include "lattice_fixture.h"
-#include "module/resource_ids.h"
+#include "girdex1/module/resource_ids.h"
 #include "platform/help.h"
 #include "ui/application.h"
 #include "ui/layout_check.h"

@@ -6,7 +6,7 @@
 
 #include "girdex1/lattice_command.h"
 #include "lattice_fixture.h"
-#include "module/resource_ids.h"
+#include "girdex1/module/resource_ids.h"
 #include "platform/paths.h"
 
 namespace girdex1::testing {

@@ -8,7 +8,7 @@
 #include "girdex1_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/objects.h"
-#include "lattice/grid.h"
+#include "girdex1/lattice/grid.h"
 
 namespace girdex1::testing {
 

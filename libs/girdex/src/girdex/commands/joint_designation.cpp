@@ -1,0 +1,83 @@
+// Command 61: the designation leader of a joint moved to a new shelf.
+#include <vector>
+
+#include "girdex/commands/element_commands.h"
+#include "girdex1/attr_types.h"
+#include "hostapi/attributes.h"
+#include "hostapi/draw.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/macro_parts.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "hostapi/record_attributes.h"
+#include "girdex/joints/base/joint_attr_row.h"
+#include "girdex/joints/unit_factory.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr const char* kPromptLeader = "Укажите линию выноски";
+constexpr double kLeaderPickDistance = 1000.0;
+
+// The kind's lines of the leader: what stands under its shelf (the designation is on it).
+std::vector<std::string> ReadLeaderLines(dt::reference leader) {
+  std::vector<std::string> lines;
+  dt::LeaderParam p;
+  if (!dt::GetLeaderParam(leader, p)) return lines;
+  for (const dt::TextLineParam& l : p.textUnderShelf) {
+    std::string text;
+    for (const dt::TextItem& i : l.items) text += i.text;
+    lines.push_back(text);
+  }
+  return lines;
+}
+
+void MoveLeader(dt::reference object) {
+  if (dt::ObjectType(object) != dt::MACRO_OBJ) return;
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+  if (it == 0) return;
+  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
+  JointAttrRow row{};
+  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
+  dt::DeleteAttrIterator(it);
+  if (!read) return;
+  std::unique_ptr<BaseUnit> unit = CreateUnitOfType(row.unitType);
+  if (!unit) return;
+  if (!unit->LoadMacroBlock(object)) return;
+  unit->macro = object;
+  const std::vector<dt::reference> parts = dt::MacroParts(object);
+  std::size_t at = 0;
+  while (at < parts.size() && dt::ObjectType(parts[at]) != dt::LEADER_OBJ && dt::ObjectType(parts[at]) != dt::POSLEADER_OBJ) ++at;
+  if (at == parts.size() || !unit->PickLeader()) return;
+  const dt::reference leader = parts[at];
+  unit->leaderLines = ReadLeaderLines(leader);
+  if (!dt::OpenMacro(object)) return;
+  unit->DrawLeader();
+  // The parts drawn after the leader are drawn again after the new one, so the joint's parts keep
+  // the order its build gives them (an edit of the joint then puts each where it stood).
+  std::vector<dt::reference> redrawn;
+  for (std::size_t i = at + 1; i < parts.size(); ++i)
+    if (dt::CopyObj(parts[i], 0, 0, 0, 0, 0) != 0) redrawn.push_back(parts[i]);
+  dt::EndObj();
+  dt::DeleteObj(leader);
+  for (const dt::reference part : redrawn) dt::DeleteObj(part);
+  unit->SaveBlock();
+}
+
+}  // namespace
+
+void EditJointDesignationCommand() {
+  for (;;) {
+    dt::RequestInfo request;
+    request.prompt = kPromptLeader;
+    double x = 0, y = 0;
+    if (dt::Cursor(request, x, y, nullptr) == 0) return;
+    const dt::reference object = dt::FindObjectNear(x, y, kLeaderPickDistance);
+    if (object != 0) MoveLeader(object);
+  }
+}
+
+}  // namespace girdex

@@ -1,0 +1,397 @@
+// Dialog 1005 "Стыковое соединение".
+#include "girdex/dialogs/joints/joint_unit_dialog.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex/base/dialog_ids.h"
+#include "girdex/dialogs/profile_dialog.h"
+#include "girdex1/dialogs/dialog_kit.h"
+#include "hostapi/validators.h"
+#include "girdex/joints/base/base_unit.h"
+#include "girdex/joints/butt/joint_unit.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/profile_block.h"
+#include "girdex/members/sortament.h"
+#include "platform/codepage.h"
+#include "ui/message_map.h"
+
+namespace girdex {
+namespace kit = girdex1::kit;
+namespace {
+
+constexpr int kDlgButt = 1005;
+constexpr int kHelpTopics[3] = {1001, 1002, 1003};
+constexpr int kButtIdTabs = 2012, kButtIdApply = 2013, kButtIdScale = 2220;
+constexpr int kButtIdStaggered = 2015, kButtIdPitch = 2016, kButtIdDesignation = 2017, kButtIdDiameter = 2018, kButtIdA2 = 2019,
+              kButtIdA1 = 2020, kButtIdHoles = 2021, kButtIdTwoRows = 2022, kButtIdOneRow = 2023, kButtIdCut1 = 2024, kButtIdGap = 2025,
+              kButtIdProfiles = 2028, kButtIdEdit = 2029, kButtIdBolts = 2038, kButtIdCut2 = 2042, kButtIdSwapRows = 2043;
+constexpr int kButtIdAngleGost = 2044, kButtIdAngleSize = 2047, kButtIdChooseAngle = 2048, kButtIdAngleDesignation = 2051,
+              kButtIdAngleMarking = 2052, kButtIdAngleSteel = 2054;
+constexpr int kButtIdPlateDesignation = 2056, kButtIdPlateMarking = 2058, kButtIdPlateSteel = 2059, kButtIdPlateThickness = 2062,
+              kButtIdPlateCount = 2064;
+constexpr int kButtDesignationChars = 50, kButtTextChars = 20;
+constexpr int kButtSteelGrades = 6;
+constexpr int kButtAnglePlates = 2, kButtPlatesMax = 4;
+constexpr std::uint8_t kAngleSizesOnly = 0x06;  // no channels, no beams
+
+std::string ButtShown(const char* format, double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+template <std::size_t N>
+void PutButtText(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  platform::PutFixedCp1251(field, N, text);
+}
+
+}  // namespace
+
+JointUnitDialog::JointUnitDialog(ui::owl::TWindow* parent, JointUnit& unit, bool angles)
+    : JointDialog(parent, kDlgButt), unit_(unit), angles_(angles) {
+  SetCaption("Стыковое соединение");
+  SetClientWidth(470);
+  SetClientHeight(360);
+  tabs_ = kit::IdControl<ui::owl::TTabControl>(this, this, kButtIdTabs, nullptr, {8, 8, 454, 24});
+  tabs_->OnChanging = [this](ui::TObject*, bool& allow) { allow = PageValid(page_, true); };
+  tabs_->OnChange = [this](ui::TObject*) { ShowPage(pageOfTab_[static_cast<std::size_t>(tabs_->GetSel())]); };
+  auto& p1 = pages_[0];
+  auto label = [&](std::vector<ui::TControl*>& page, const char* text, ui::TPlace place) {
+    page.push_back(kit::Label(this, this, text, place));
+  };
+  label(p1, "Обозначение узла", {8, 44, 0, 0});
+  p1.push_back(designation_ = kit::Edit(this, this, kButtIdDesignation, {150, 40, 150, 21}, kButtDesignationChars));
+  label(p1, "Диаметр  болтов", {8, 72, 0, 0});
+  p1.push_back(diameter_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdDiameter, nullptr, {150, 68, 80, 21}));
+  label(p1, "Количество отверстий", {8, 100, 0, 0});
+  p1.push_back(holes_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdHoles, nullptr, {150, 96, 80, 21}));
+  label(p1, "Количество болтов", {8, 128, 0, 0});
+  p1.push_back(bolts_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdBolts, nullptr, {150, 124, 80, 21}));
+  label(p1, "Размер обреза 1", {8, 156, 0, 0});
+  p1.push_back(cut1_ = kit::Edit(this, this, kButtIdCut1, {150, 152, 80, 21}));
+  label(p1, "Размер обреза 2", {8, 184, 0, 0});
+  p1.push_back(cut2_ = kit::Edit(this, this, kButtIdCut2, {150, 180, 80, 21}));
+  label(p1, "Зазор  в стыке", {8, 212, 0, 0});
+  p1.push_back(gap_ = kit::Edit(this, this, kButtIdGap, {150, 208, 80, 21}));
+  p1.push_back(oneRow_ = kit::Radio(this, this, kButtIdOneRow, "В один ряд", {250, 40, 200, 21}));
+  p1.push_back(twoRows_ = kit::Radio(this, this, kButtIdTwoRows, "В два ряда", {250, 64, 200, 21}));
+  p1.push_back(staggered_ = kit::Radio(this, this, kButtIdStaggered, "В шахматном порядке", {250, 88, 200, 21}));
+  p1.push_back(swapRows_ = kit::Check(this, this, kButtIdSwapRows, "Поменять ряды", {266, 112, 180, 21}));
+  label(p1, "a1, мм", {250, 156, 0, 0});
+  p1.push_back(a1_ = kit::Edit(this, this, kButtIdA1, {330, 152, 80, 21}));
+  label(p1, "a2, мм", {250, 184, 0, 0});
+  p1.push_back(a2_ = kit::Edit(this, this, kButtIdA2, {330, 180, 80, 21}));
+  label(p1, "Шаг, мм", {250, 212, 0, 0});
+  p1.push_back(pitch_ = kit::Edit(this, this, kButtIdPitch, {330, 208, 80, 21}));
+  label(p1, "Параметры профиля", {8, 248, 0, 0});
+  p1.push_back(profiles_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdProfiles, nullptr, {150, 244, 120, 21}));
+  p1.push_back(kit::Button(this, this, kButtIdEdit, "Редактировать", {280, 242, 110, 25}));
+
+  auto& p2 = pages_[1];
+  label(p2, "Сортамент", {8, 44, 0, 0});
+  p2.push_back(angleGost_ = kit::Edit(this, this, kButtIdAngleGost, {120, 40, 340, 21}));
+  label(p2, "Номер", {8, 72, 0, 0});
+  p2.push_back(angleSize_ = kit::Edit(this, this, kButtIdAngleSize, {120, 68, 150, 21}));
+  p2.push_back(kit::Button(this, this, kButtIdChooseAngle, "Выбрать", {280, 66, 90, 25}));
+  label(p2, "Обозначение", {8, 100, 0, 0});
+  p2.push_back(angleDesignation_ = kit::Edit(this, this, kButtIdAngleDesignation, {120, 96, 150, 21}, kButtTextChars));
+  label(p2, "Маркировка", {8, 128, 0, 0});
+  p2.push_back(angleMarking_ = kit::Edit(this, this, kButtIdAngleMarking, {120, 124, 150, 21}, kButtTextChars));
+  label(p2, "Материал", {8, 156, 0, 0});
+  p2.push_back(angleSteel_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdAngleSteel, nullptr, {120, 152, 150, 21}));
+
+  auto& p3 = pages_[2];
+  label(p3, "Обозначение", {8, 44, 0, 0});
+  p3.push_back(plateDesignation_ = kit::Edit(this, this, kButtIdPlateDesignation, {120, 40, 150, 21}, kButtTextChars));
+  label(p3, "Маркировка", {8, 72, 0, 0});
+  p3.push_back(plateMarking_ = kit::Edit(this, this, kButtIdPlateMarking, {120, 68, 150, 21}, kButtTextChars));
+  label(p3, "Материал", {8, 100, 0, 0});
+  p3.push_back(plateSteel_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdPlateSteel, nullptr, {120, 96, 150, 21}));
+  label(p3, "Толщина, мм", {8, 128, 0, 0});
+  p3.push_back(plateThickness_ = kit::Edit(this, this, kButtIdPlateThickness, {120, 124, 80, 21}));
+  label(p3, "Количество", {8, 156, 0, 0});
+  p3.push_back(plateCount_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdPlateCount, nullptr, {120, 152, 80, 21}));
+
+  kit::Button(this, this, 1, "Создать", {8, 326, 80, 25})->SetDefault(true);
+  apply_ = kit::Button(this, this, kButtIdApply, "Применить", {96, 326, 80, 25});
+  kit::Button(this, this, 2, "Отмена", {184, 326, 80, 25});
+  kit::Button(this, this, kButtIdScale, "Масштаб", {272, 326, 80, 25});
+  kit::Button(this, this, 9, "Справка", {360, 326, 80, 25});
+  for (ui::TComboBox* c : {diameter_, holes_, bolts_, profiles_, angleSteel_, plateSteel_, plateCount_})
+    c->SetStyle(ui::csDropDownList);
+  angleGost_->SetReadOnly(true);
+  angleSize_->SetReadOnly(true);
+  cut1_->SetValidator(dt::GetValidator(1.5, 50, dt::kValidateReal));
+  cut2_->SetValidator(dt::GetValidator(1.5, 50, dt::kValidateReal));
+  gap_->SetValidator(dt::GetValidator(1, 100, dt::kValidateReal));
+  a1_->SetValidator(dt::GetValidator(1, 250, dt::kValidateReal));
+  a2_->SetValidator(dt::GetValidator(1, 250, dt::kValidateReal));
+  pitch_->SetValidator(dt::GetValidator(1, 1000, dt::kValidateReal));
+  plateThickness_->SetValidator(dt::GetValidator(1, 100, dt::kValidateReal));
+}
+
+int JointUnitDialog::GetIdTopicHelp() { return kHelpTopics[page_]; }
+
+void JointUnitDialog::SetupWindow() {
+  JointDialog::SetupWindow();
+  const UnitBaseStruct& b = unit_.block.base;
+  const ButtRecord& j = unit_.block.joint;
+  tabs_->Add(girdex::Text(ids::kStrPageJoint));
+  pageOfTab_.push_back(0);
+  if (angles_) {
+    tabs_->Add(girdex::Text(ids::kStrPageJointAngle));
+    pageOfTab_.push_back(1);
+  }
+  tabs_->Add(girdex::Text(ids::kStrPagePlate));
+  pageOfTab_.push_back(2);
+  designation_->SetText(FieldText(b.designation));
+  FillListFromString(ids::kStrBoltDiameters, *diameter_);
+  SelectListText(*diameter_, ButtShown("%.0f", b.boltDiameter));
+  FillListFromString(ids::kStrHoleCounts, *holes_);
+  SelectListText(*holes_, std::to_string(j.holes));
+  FillListMultiples(j.holes, *bolts_);
+  SelectListText(*bolts_, std::to_string(j.boltCount));
+  const double d = b.boltDiameter > 0 ? b.boltDiameter : 1;
+  cut1_->SetText(ButtShown("%g", b.size2 / d));
+  cut2_->SetText(ButtShown("%g", b.size3 / d));
+  gap_->SetText(ButtShown("%g", j.gap));
+  a1_->SetText(ButtShown("%g", j.a1));
+  a2_->SetText(ButtShown("%g", j.a2));
+  pitch_->SetText(ButtShown("%g", j.pitch));
+  pitch_->SetEnabled(j.holes != 2);
+  ui::SetCheckQuietly(*oneRow_, j.arrangement == 1);
+  ui::SetCheckQuietly(*twoRows_, j.arrangement == 2);
+  ui::SetCheckQuietly(*staggered_, j.arrangement >= 3);
+  ui::SetCheckQuietly(*swapRows_, j.arrangement == 4);
+  ArrangementRule();
+  profiles_->Items().Add(girdex::Text(ids::kStrButtProfile1));
+  profiles_->Items().Add(girdex::Text(ids::kStrProfile2));
+  profiles_->SetItemIndex(currentIndex == 1 ? 1 : 0);
+  for (int id = ids::kStrSteelFirst; id <= ids::kStrSteelFirst + kButtSteelGrades - 1; ++id) {
+    angleSteel_->Items().Add(girdex::Text(id));
+    plateSteel_->Items().Add(girdex::Text(id));
+  }
+  angleSteel_->SetItemIndex(j.angleSteel);
+  plateSteel_->SetItemIndex(j.plateSteel);
+  ShowAngleTexts();
+  angleDesignation_->SetText(FieldText(j.angleDesignation));
+  angleMarking_->SetText(FieldText(j.angleMarking));
+  plateDesignation_->SetText(FieldText(j.plateDesignation));
+  plateMarking_->SetText(FieldText(j.plateMarking));
+  plateThickness_->SetText(ButtShown("%g", j.plateThickness));
+  if (angles_) {
+    plateCount_->Items().Add(std::to_string(kButtAnglePlates));
+    plateCount_->SetItemIndex(0);
+    plateCount_->SetEnabled(false);
+    unit_.block.joint.plateCount = kButtAnglePlates;
+  } else {
+    for (int i = 0; i <= kButtPlatesMax; ++i) plateCount_->Items().Add(std::to_string(i));
+    plateCount_->SetItemIndex(j.plateCount);
+  }
+  ShowPage(0);
+  apply_->SetEnabled((modeFlags & (unit_flag::kApplyPending | unit_flag::kProfileChanged)) != 0);
+  settingUp_ = false;
+  ConvertLangSource();
+}
+
+void JointUnitDialog::ShowPage(int page) {
+  page_ = page;
+  for (std::size_t p = 0; p < pages_.size(); ++p)
+    for (ui::TControl* c : pages_[p]) c->SetVisible(static_cast<int>(p) == page);
+}
+
+bool JointUnitDialog::PageValid(int page, bool report) {
+  switch (page) {
+    case 0:
+      return cut1_->IsValid(report) && cut2_->IsValid(report) && gap_->IsValid(report) && a1_->IsValid(report) &&
+             (!a2_->Enabled() || a2_->IsValid(report)) && (!pitch_->Enabled() || pitch_->IsValid(report));
+    case 2:
+      return plateThickness_->IsValid(report);
+    default:
+      return true;
+  }
+}
+
+void JointUnitDialog::ShowAngleTexts() {
+  const ButtRecord& j = unit_.block.joint;
+  angleGost_->SetText(GostTitle(j.angleGost, 0, false));
+  angleSize_->SetText(ProfileSizeText(j.angleGost, j.angleWidth, j.angleHeight, j.angleThickness));
+}
+
+void JointUnitDialog::ArrangementRule() {
+  a2_->SetEnabled(!oneRow_->Checked());
+  swapRows_->SetEnabled(staggered_->Checked());
+}
+
+void JointUnitDialog::Changed() {
+  if (settingUp_) return;
+  apply_->SetEnabled(true);
+  modeFlags |= unit_flag::kApplyPending;
+}
+
+void JointUnitDialog::DiameterChosen() {
+  UnitBaseStruct& b = unit_.block.base;
+  double d = b.boltDiameter;
+  GetListValue(*diameter_, d);
+  if (d != b.boltDiameter) {
+    b.boltDiameter = static_cast<float>(d);
+    if (cut1_->IsValid(false)) b.size2 = static_cast<float>(GetEditValue(*cut1_) * d);
+    if (cut2_->IsValid(false)) b.size3 = static_cast<float>(GetEditValue(*cut2_) * d);
+    leaderStale_ = true;
+  }
+  Changed();
+}
+
+void JointUnitDialog::HolesChosen() {
+  if (settingUp_) return;
+  ButtRecord& j = unit_.block.joint;
+  j.holes = ChosenCount(*holes_, j.holes);
+  OfferBolts(j.holes, *bolts_);
+  j.boltCount = j.holes;
+  pitch_->SetEnabled(j.holes != 2);
+  Changed();
+}
+
+void JointUnitDialog::BoltsChosen() {
+  if (settingUp_) return;
+  unit_.block.joint.boltCount = ChosenCount(*bolts_, unit_.block.joint.boltCount);
+  Changed();
+}
+
+void JointUnitDialog::ArrangementClicked() {
+  if (settingUp_) return;
+  ButtRecord& j = unit_.block.joint;
+  if (oneRow_->Checked()) j.arrangement = 1;
+  else if (twoRows_->Checked()) j.arrangement = 2;
+  else j.arrangement = swapRows_->Checked() ? 4 : 3;
+  ArrangementRule();
+  Changed();
+}
+
+void JointUnitDialog::NumberChanged() {
+  if (settingUp_) return;
+  UnitBaseStruct& b = unit_.block.base;
+  ButtRecord& j = unit_.block.joint;
+  // The record is packed: each field is written by value.
+  auto valid = [](ui::owl::TEdit& e) { return e.IsValid(false); };
+  auto value = [](ui::owl::TEdit& e, double factor = 1) { return static_cast<float>(GetEditValue(e) * factor); };
+  if (valid(*cut1_)) b.size2 = value(*cut1_, b.boltDiameter);
+  if (valid(*cut2_)) b.size3 = value(*cut2_, b.boltDiameter);
+  if (valid(*gap_)) j.gap = value(*gap_);
+  if (valid(*a1_)) j.a1 = value(*a1_);
+  if (valid(*a2_)) j.a2 = value(*a2_);
+  if (valid(*pitch_)) j.pitch = value(*pitch_);
+  const float thickness = j.plateThickness;
+  if (valid(*plateThickness_)) j.plateThickness = value(*plateThickness_);
+  if (thickness != j.plateThickness) leaderStale_ = true;
+  Changed();
+}
+
+void JointUnitDialog::TextsChanged() {
+  if (settingUp_) return;
+  UnitBaseStruct& b = unit_.block.base;
+  ButtRecord& j = unit_.block.joint;
+  std::memset(b.designation, 0, sizeof b.designation);
+  platform::PutFixedCp1251(b.designation, sizeof b.designation, designation_->Text());
+  PutButtText(j.angleDesignation, angleDesignation_->Text());
+  PutButtText(j.angleMarking, angleMarking_->Text());
+  PutButtText(j.plateDesignation, plateDesignation_->Text());
+  PutButtText(j.plateMarking, plateMarking_->Text());
+  Changed();
+}
+
+void JointUnitDialog::SteelChosen() {
+  ButtRecord& j = unit_.block.joint;
+  if (angleSteel_->ItemIndex() >= 0) j.angleSteel = angleSteel_->ItemIndex();
+  if (plateSteel_->ItemIndex() >= 0) j.plateSteel = plateSteel_->ItemIndex();
+  if (!angles_ && plateCount_->ItemIndex() >= 0) j.plateCount = plateCount_->ItemIndex();
+  Changed();
+}
+
+void JointUnitDialog::ChooseAngle() {
+  ButtRecord& j = unit_.block.joint;
+  Profile angle;
+  angle.block.gost = j.angleGost;
+  angle.block.height = j.angleHeight;
+  angle.block.width = j.angleWidth;
+  angle.block.thickness = j.angleThickness;
+  angle.block.radius = j.angleRadius;
+  angle.block.radius2 = j.angleRadius2;
+  angle.block.flags = j.angleFlags;
+  angle.options = kAngleSizesOnly;
+  if (!ChooseProfileSize(this, angle)) return;
+  j.angleGost = angle.block.gost;
+  j.angleHeight = angle.block.height;
+  j.angleWidth = angle.block.width;
+  j.angleThickness = angle.block.thickness;
+  j.angleRadius = angle.block.radius;
+  j.angleRadius2 = angle.block.radius2;
+  j.angleFlags = angle.block.flags;
+  j.angleMassPerMetre = angle.block.massPerMetre;
+  ShowAngleTexts();
+  leaderStale_ = true;
+  Changed();
+}
+
+void JointUnitDialog::ProfileChosen() { currentIndex = profiles_->ItemIndex(); }
+
+void JointUnitDialog::EditProfile() {
+  currentIndex = profiles_->ItemIndex();
+  modeFlags |= unit_flag::kEditProfile;
+  Destroy(IDCANCEL_CODE);
+}
+
+void JointUnitDialog::Apply() {
+  if (leaderStale_) leaderStale_ = !unit_.MakeLeaderText();
+  if (!PageValid(page_, true) || !apply_->Enabled()) return;
+  unit_.Highlight(false);
+  unit_.Build(true);
+  unit_.Highlight(true);
+  apply_->SetEnabled(false);
+  modeFlags = static_cast<std::uint8_t>(modeFlags & ~(unit_flag::kApplyPending | unit_flag::kProfileChanged));
+}
+
+void JointUnitDialog::CmOk() {
+  if (apply_->Enabled()) Apply();
+  if (!PageValid(0, true) || !PageValid(2, true)) return;
+  if (unit_.CheckAll(this, true)) Destroy(IDOK_CODE);
+}
+
+void JointUnitDialog::ConnectTable() {
+  static const ui::TMessageMap<JointUnitDialog> table = {
+      {kButtIdDiameter, ui::TNotify::SelChange, &JointUnitDialog::DiameterChosen},
+      {kButtIdHoles, ui::TNotify::SelChange, &JointUnitDialog::HolesChosen},
+      {kButtIdBolts, ui::TNotify::SelChange, &JointUnitDialog::BoltsChosen},
+      {kButtIdOneRow, ui::TNotify::Clicked, &JointUnitDialog::ArrangementClicked},
+      {kButtIdTwoRows, ui::TNotify::Clicked, &JointUnitDialog::ArrangementClicked},
+      {kButtIdStaggered, ui::TNotify::Clicked, &JointUnitDialog::ArrangementClicked},
+      {kButtIdSwapRows, ui::TNotify::Clicked, &JointUnitDialog::ArrangementClicked},
+      {kButtIdCut1, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdCut2, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdGap, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdA1, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdA2, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdPitch, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdPlateThickness, ui::TNotify::Change, &JointUnitDialog::NumberChanged},
+      {kButtIdDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdAngleDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdAngleMarking, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdPlateDesignation, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdPlateMarking, ui::TNotify::Change, &JointUnitDialog::TextsChanged},
+      {kButtIdAngleSteel, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},
+      {kButtIdPlateSteel, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},
+      {kButtIdPlateCount, ui::TNotify::SelChange, &JointUnitDialog::SteelChosen},
+      {kButtIdChooseAngle, ui::TNotify::Clicked, &JointUnitDialog::ChooseAngle},
+      {kButtIdProfiles, ui::TNotify::SelChange, &JointUnitDialog::ProfileChosen},
+      {kButtIdEdit, ui::TNotify::Clicked, &JointUnitDialog::EditProfile},
+      {kButtIdApply, ui::TNotify::Clicked, &JointUnitDialog::Apply},
+  };
+  table.Connect(*this);
+}
+
+}  // namespace girdex

@@ -1,0 +1,265 @@
+#include "girdex/documents/assembly.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "girdex/base/dialog_hooks.h"
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex/documents/detail_document.h"
+#include "girdex/documents/doc_names.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
+#include "hostapi/attributes.h"
+#include "hostapi/command_end.h"
+#include "hostapi/dialogs.h"
+#include "hostapi/documents.h"
+#include "hostapi/group_transfer.h"
+#include "hostapi/host.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/objects.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/profile_block.h"
+#include "girdex/members/sortament.h"
+#include "girdex/progress/gauge.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr double kAssemblyFill = 550;
+constexpr double kAssemblyLeft = 50, kAssemblyBottom = 20;
+constexpr std::uint8_t kAssemblyFormat = 1;
+constexpr std::int32_t kAssemblyLayout = 1;
+constexpr double kExtraLineKey = 242844124080.0;
+constexpr int kContourObjectType = 26;
+
+bool AssemblyTakes(dt::reference object) {
+  const int type = dt::ObjectType(object);
+  if (GetAttrDouble(object, attr::kMemberId) != 0)
+    return type == dt::LINESEG_OBJ || type == dt::TEXT_OBJ || type == dt::MACRO_OBJ || type == dt::POLYLINE_OBJ;
+  if (HasAttr(object, kExtraLineKey)) return type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ;
+  if (HasAttr(object, attr::kStepBolt)) return type == dt::CIRCLE_OBJ;
+  if (HasAttr(object, attr::kJoint)) return type == dt::MACRO_OBJ;
+  if (HasAttr(object, attr::kContourMark)) return type == kContourObjectType;
+  return false;
+}
+
+// Every attribute of every object of the active document, so the sheet carries none.
+void StripAttributes() {
+  const dt::reference it = dt::CreateIterator(0, 0);
+  std::vector<dt::reference> objects;
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    objects.push_back(o);
+  dt::DeleteIterator(it);
+  for (dt::reference o : objects) {
+    const dt::reference ai = dt::CreateAttrIterator(o, 0);
+    std::vector<dt::reference> attrs;
+    for (dt::reference a = dt::MoveAttrIterator(ai, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(ai, dt::kNextObject))
+      attrs.push_back(a);
+    dt::DeleteAttrIterator(ai);
+    for (dt::reference a : attrs) dt::DeleteAttr(o, a, attr::kPassword);
+  }
+}
+
+void CloseAssemblyDocument(dt::reference doc, dt::reference construction) {
+  dt::CloseDocument(doc);
+  dt::ResetResultCode();
+  if (construction != 0) dt::SetActiveDocument(construction);
+}
+
+// The member of a marking line on the sheet redrawn with the sheet's factors in a new macro, which
+// takes the old one's member and link ids.
+void RescaleProfile(dt::reference line, const AssemblyScale& s) {
+  Profile member(line, false, 0);
+  if (member.invalid) return;
+  member.factors.cutScale = s.x;
+  member.factors.alongScale = AssemblyLengthRatio(member.block.x2 - member.block.x1, member.block.y2 - member.block.y1, s);
+  member.factors.pitchScale = s.profile;
+  member.factors.minFlangeLine = s.minFlange;
+  dt::DeleteObj(member.macro);
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  dt::Macro(0);
+  const dt::reference made = dt::EndObj();
+  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
+  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
+  member.DeleteGroups(false);
+  member.macro = made;
+  const std::string lib = AttrLibrary(false);
+  if (!lib.empty()) {
+    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
+    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
+  }
+  member.SaveBlock();
+}
+
+// The members' marking lines of the active document.
+std::vector<dt::reference> SheetMarkingLines() {
+  std::vector<dt::reference> lines;
+  const dt::reference it = dt::CreateIterator(0, 0);
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    const int type = dt::ObjectType(o);
+    if ((type == dt::LINESEG_OBJ || type == dt::POLYLINE_OBJ) && GetAttrDouble(o, attr::kMemberId) != 0)
+      lines.push_back(o);
+  }
+  dt::DeleteIterator(it);
+  return lines;
+}
+
+// The members' holes drawn into the pasted group, so they are scaled with it; false when the
+// progress window was cancelled.
+bool AddProfileHoles(dt::reference group) {
+  for (dt::reference line : SheetMarkingLines()) {
+    const dt::reference holes = DrawProfileHoles(line);
+    if (holes != 0) {
+      for (dt::reference o : dt::GroupObjects(holes)) dt::AddObjGroup(group, o);
+      dt::ClearGroup(holes);
+    }
+    if (!GaugeStep(0)) return false;
+  }
+  return true;
+}
+
+// Every member on the sheet redrawn; false when the progress window was cancelled.
+bool RescaleProfiles(const AssemblyScale& s) {
+  for (dt::reference line : SheetMarkingLines()) {
+    RescaleProfile(line, s);
+    if (!GaugeStep(0)) return false;
+  }
+  return true;
+}
+
+// One pass: a new sheet with the construction scaled to it; 0 when nothing was drawn.
+dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFactors& f, const std::string& project) {
+  dt::DocumentRecord record = sheet;
+  const dt::reference doc = dt::CreateDocument(record);
+  if (doc == 0) return 0;
+  if (dt::OpenStamp()) {
+    dt::StampColumn(2);
+    dt::StampText(project);
+    dt::CloseStamp();
+  }
+  const dt::reference group = dt::TakeOverGroup();
+  if (group == 0) return doc;
+  dt::StoreTmpGroup(group);
+  GaugeStart(Text(ids::kStrAssemblyProgress), 0);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  AssemblyScale s;
+  const bool measured = dt::GetObjGabaritRect(group, x0, y0, x1, y1);
+  if (measured) s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
+  bool going = AddProfileHoles(group);
+  if (going && measured) {
+    dt::Mtr(0, 0, 0, s.x, s.y);
+    dt::TransformObj(group);
+    dt::DeleteMtr();
+    if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) dt::MoveGroup(group, kAssemblyLeft - x0, kAssemblyBottom - y0);
+  }
+  if (going) going = RescaleProfiles(s);
+  GaugeFinish();
+  if (going) return doc;
+  // Cancelled while the members were redrawn: the sheet goes unsaved.
+  CloseAssemblyDocument(doc, 0);
+  return 0;
+}
+
+}  // namespace
+
+dt::reference DrawProfileHoles(dt::reference markingLine) {
+  Profile member(markingLine, false, 0);
+  if (member.invalid) return 0;
+  member.CollectExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  if (member.outlineGroup != 0) dt::DeleteGroup(member.outlineGroup);
+  const dt::reference holes = member.holeGroup;
+  member.outlineGroup = member.holeGroup = 0;
+  return holes;
+}
+
+AssemblyScale AssemblyScaleFor(double w, double h, const ScaleFactors& f) {
+  if (!(w > 0.001 && h > 0.001)) return {};
+  AssemblyScale s{kAssemblyFill / w * f.x, kAssemblyFill / h * f.y};
+  s.profile = s.y * f.profiles;
+  s.minFlange = f.minFlange;
+  return s;
+}
+
+double AssemblyLengthRatio(double dx, double dy, const AssemblyScale& s) {
+  if (!(std::fabs(s.x) > 0 && std::fabs(s.y) > 0)) return 1;
+  const double plain = std::hypot(dx / s.x, dy / s.y);
+  return plain > 0.001 ? std::hypot(dx, dy) / plain : 1;
+}
+
+dt::DocumentRecord AssemblySheet(const dt::DocumentRecord& construction) {
+  dt::DocumentRecord r = construction;
+  r.type = dt::kDocSheetStandard;
+  std::memset(r.fileName, 0, sizeof r.fileName);
+  r.sheet.styleNumber = kAssemblyLayout;
+  r.sheet.format.standard.format = kAssemblyFormat;
+  r.sheet.format.standard.multiplicity = 1;
+  r.sheet.format.standard.orientation = 1;
+  std::memset(r.sheet.styleLibrary, 0, sizeof r.sheet.styleLibrary);
+  return r;
+}
+
+void AssemblyCommand() {
+  const dt::reference construction = dt::ActiveDocument();
+  const dt::reference group = dt::NewGroup(1);
+  int taken = 0;
+  {
+    const dt::reference it = dt::CreateIterator(0, 0);
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+      if (AssemblyTakes(o) && dt::AddObjGroup(group, o)) ++taken;
+    }
+    dt::DeleteIterator(it);
+  }
+  dt::EndGroup();
+  if (taken == 0) {
+    dt::ClearGroup(group);
+    dt::Error(Text(ids::kStrNothingFound));
+    return;
+  }
+  dt::DocumentRecord sheet{};
+  dt::GetObjParam(construction, &sheet, sizeof sheet, -1);
+  sheet = AssemblySheet(sheet);
+  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  // The working folder is the construction's: taken while it is the active document.
+  const std::string path = WritableDocumentPath(DocumentPath(project + Text(ids::kStrAssemblyName), ".hdw"));
+  ScaleFactors factors;
+  dt::reference doc = 0;
+  bool created = false;
+  for (;;) {
+    // The members' attributes go along: the sheet finds its members by them to redraw them.
+    if (!dt::HandOverGroup(group, dt::kTransferCopy | dt::kTransferAttributes)) break;
+    doc = DrawAssemblySheet(sheet, factors, project);
+    if (doc == 0) break;
+    bool applied = false;
+    created = Dialogs().assemblyScale != nullptr && Dialogs().assemblyScale(factors, sheet, applied);
+    if (!created || !applied) break;
+    // "Применить": the sheet is made again with the new factors.
+    CloseAssemblyDocument(doc, 0);
+    doc = 0;
+    created = false;
+  }
+  dt::SetActiveDocument(construction);
+  dt::ClearGroup(group);
+  if (doc == 0) return;
+  dt::SetActiveDocument(doc);
+  if (!created) {
+    CloseAssemblyDocument(doc, construction);
+    return;
+  }
+  StripAttributes();
+  // A sheet that cannot be written is not reported as made.
+  if (!path.empty()) dt::SaveDocument(doc, path);
+  if (dt::YesNo(Text(ids::kStrCloseAssembly)) == 1) CloseAssemblyDocument(doc, construction);
+}
+
+}  // namespace girdex

@@ -1,0 +1,77 @@
+#include "girdex/documents/dxf_export.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "hostapi/application7.h"
+#include "hostapi/dxf_converter.h"
+#include "hostapi/host.h"
+#include "hostapi/messages.h"
+#include "platform/codepage.h"
+#include "platform/module.h"
+
+namespace girdex {
+namespace {
+
+std::string DxfLowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+}  // namespace
+
+std::vector<std::string> DxfTargets(const std::vector<std::string>& sources) {
+  std::vector<std::string> seen;
+  std::vector<int> repeats;
+  std::vector<std::string> targets;
+  for (const std::string& source : sources) {
+    const std::string key = DxfLowerCase(source);
+    int repeat = -1;
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (seen[i] == key) repeat = ++repeats[i];
+    }
+    if (repeat < 0) {
+      seen.push_back(key);
+      repeats.push_back(0);
+    }
+    const std::size_t dot = source.find_last_of('.');
+    const std::size_t slash = source.find_last_of("/\\");
+    std::string target = dot != std::string::npos && (slash == std::string::npos || dot > slash)
+                             ? source.substr(0, dot)
+                             : source;
+    if (repeat > 0) target += "_" + std::to_string(repeat);
+    targets.push_back(target + ".dxf");
+  }
+  return targets;
+}
+
+bool ConvertToDxf(const std::vector<std::string>& sources) {
+  if (sources.empty()) return true;
+  const std::string file = dt::FullPathOf(dt::kFolderRoot, dt::kDxfConverterModule);
+  platform::Module module;
+  if (file.empty() || !module.Open(file)) {
+    dt::Error(Text(ids::kStrNoDxfConverter));
+    return false;
+  }
+  const auto get = module.Function<dt::GetConverterFn>(dt::kDxfConverterExport);
+  dt::IDraftonConverter* converter = get != nullptr ? get() : nullptr;
+  if (converter == nullptr) return false;
+  const auto convert = reinterpret_cast<dt::ConverterConvertFn>(converter->table[dt::kConverterConvert]);
+  const auto release = reinterpret_cast<dt::ConverterReleaseFn>(converter->table[dt::kConverterRelease]);
+  const std::vector<std::string> targets = DxfTargets(sources);
+  bool called = false;
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const std::u16string source = platform::ToWide(sources[i]), target = platform::ToWide(targets[i]);
+    std::int32_t status = 0;
+    // A document that fails to convert is not reported; the next one is converted.
+    convert(converter, source.c_str(), target.c_str(), 0, 0, &status);
+    dt::ResetResultCode();
+    called = true;
+  }
+  release(converter);
+  return called;
+}
+
+}  // namespace girdex

@@ -1,0 +1,134 @@
+#include "girdex/joints/base/joint_attr_row.h"
+#include "girdex/joints/base/mark_rewrite.h"
+#include "girdex/joints/delete_joint.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex1/attr_types.h"
+#include "hostapi/attributes.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "hostapi/record_attributes.h"
+#include "girdex/members/profile.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+constexpr double kJointPickDistance = 0.1;
+
+// Request keys of each joint kind, as the joints write them.
+constexpr double kSimpleMiddle = 187018413690.0, kSimpleMiddlePolyline = 220661722091.0, kSimpleEnd = 282387141478.0;
+constexpr double kButt = 154637231086.0;
+constexpr double kSpiderMiddle = 111275411453.0, kSpiderEnd = 174221554441.0;
+constexpr double kCrossCut = 150048224830.0, kCrossCutPolyline = 219297703959.0, kCrossMiddle = 228162694399.0,
+                 kCrossMiddlePolyline = 123846645849.0, kCrossEnd = 229933316204.0, kCrossPair = 110544020172.0;
+constexpr double kShoeBelt = 297978854768.0, kShoeMember = 249427001750.0;
+constexpr double kGussetEnd = 115970417007.0, kGussetMiddle = 214084816552.0;
+
+// The first attribute of the key, on an object of the type, whose value is the id; its owner in
+// `owner`.
+dt::reference FindAttrByValue(double id, double key, int type, dt::reference& owner) {
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
+  if (it == 0) return 0;
+  dt::reference found = 0;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference o = dt::AttrOwner(a);
+    if (!dt::ExistObj(o)) break;
+    double value = 0;
+    if (MarkSetAside(a) || dt::ObjectType(o) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id)
+      continue;
+    found = a;
+    owner = o;
+    break;
+  }
+  dt::DeleteAttrIterator(it);
+  return found;
+}
+
+void RebuildProfileOfLine(dt::reference line) {
+  Profile member(line, true, 0);
+}
+
+}  // namespace
+
+void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool refresh) {
+  for (;;) {
+    dt::reference owner = 0;
+    const dt::reference a = FindAttrByValue(jointId, key, objectType, owner);
+    if (a == 0 || !TakeOffMark(owner, a)) return;
+    if (refresh && (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ)) RebuildProfileOfLine(owner);
+    if (!all) return;
+  }
+}
+
+void DeleteJoint() {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickJoint);
+  double x = 0, y = 0;
+  if (dt::Cursor(request, x, y, nullptr) == 0) return;
+  const dt::reference object = dt::FindObjectNear(x, y, kJointPickDistance);
+  if (object == 0) {
+    dt::Message(Text(ids::kStrJointNotFound));
+    return;
+  }
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+  if (it == 0) return;
+  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
+  JointAttrRow row{};
+  if (a == 0 || !dt::ReadAttrRow(a, 0, 0, &row, sizeof row) || !std::isfinite(row.id)) {
+    dt::DeleteAttrIterator(it);
+    dt::Message(Text(ids::kStrJointNotFound));
+    return;
+  }
+  const double id = row.id;
+  constexpr int kLine = dt::LINESEG_OBJ, kPolyline = dt::POLYLINE_OBJ;
+  switch (row.unitType) {
+    case 1:
+      RemoveJointAttrs(id, kSimpleMiddle, kLine, false);
+      RemoveJointAttrs(id, kSimpleMiddlePolyline, kPolyline, false);
+      RemoveJointAttrs(id, kSimpleEnd, kLine, true);
+      RemoveJointAttrs(id, kSimpleEnd, kPolyline, true);
+      break;
+    case 2:
+      RemoveJointAttrs(id, kButt, kLine, true);
+      break;
+    case 3:
+      RemoveJointAttrs(id, kSpiderMiddle, kLine, false);
+      RemoveJointAttrs(id, kSpiderEnd, kLine, true);
+      break;
+    case 4:
+      RemoveJointAttrs(id, kCrossCut, kLine, true);
+      RemoveJointAttrs(id, kCrossCutPolyline, kPolyline, true);
+      RemoveJointAttrs(id, kCrossMiddle, kLine, true);
+      RemoveJointAttrs(id, kCrossMiddlePolyline, kPolyline, true);
+      for (double key : {kCrossEnd, kCrossPair}) {
+        RemoveJointAttrs(id, key, kLine, true);
+        RemoveJointAttrs(id, key, kPolyline, true);
+      }
+      break;
+    case 5:
+      RemoveJointAttrs(id, kShoeBelt, kLine, true);
+      RemoveJointAttrs(id, kShoeMember, kLine, true);
+      RemoveJointAttrs(id, attr::kContourMark, dt::CONTOUR_OBJ, false);
+      break;
+    case 6:
+    case 7:
+      RemoveJointAttrs(id, kGussetEnd, kLine, true);
+      RemoveJointAttrs(id, kGussetMiddle, kLine, false);
+      RemoveJointAttrs(id, attr::kContourMark, dt::CONTOUR_OBJ, false);
+      break;
+    default:
+      break;
+  }
+  dt::DeleteAttrIterator(it);
+  DeleteWithAttrs(object);
+}
+
+}  // namespace girdex

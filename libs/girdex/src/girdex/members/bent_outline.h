@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "girdex1/records.h"
+#include "girdex/holes/hole_layout.h"
+
+// The outline of a member bent along a polyline marking line.
+namespace girdex {
+
+struct BentLine {
+  std::vector<Pt> points;  // a polyline of two or more points
+  int style;
+};
+
+// The lines of the outline along the points (the working ends in place of the polyline's): the
+// flange edge, the last end face, the back, the first end face, then the kind's inner lines as on a
+// straight member (an I-beam's or channel's thickness or web lines, an angle's thickness line broken
+// at the cut-out stretches, with ticks to the back). Sizes across are multiplied by `acrossScale`;
+// the stretches' positions, measured along the thickness line from the first point, by `alongScale`.
+// Notches and bevels are not drawn on bent members.
+std::vector<BentLine> BentOutline(const ProfileStruct& block, const std::vector<Pt>& points, double acrossScale = 1,
+                                  const std::vector<Cut>& cuts = {}, double alongScale = 1);
+
+// Draws BentOutline's lines as host polylines.
+void DrawBentOutline(const ProfileStruct& block, const std::vector<Pt>& points, double acrossScale = 1,
+                     const std::vector<Cut>& cuts = {}, double alongScale = 1);
+
+}  // namespace girdex

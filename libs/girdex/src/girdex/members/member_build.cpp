@@ -1,0 +1,335 @@
+// Creating, rebuilding and editing members in the document.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "girdex/base/ids.h"
+#include "girdex/base/strings.h"
+#include "girdex/commands/element_commands.h"
+#include "girdex/base/dialog_hooks.h"
+#include "girdex1/attr_types.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
+#include "hostapi/attributes.h"
+#include "hostapi/documents.h"
+#include "hostapi/draw.h"
+#include "hostapi/macro_edit.h"
+#include "hostapi/messages.h"
+#include "hostapi/object_extent.h"
+#include "hostapi/object_moves.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/processes.h"
+#include "girdex/holes/requests.h"
+#include "girdex/joints/base/mark_rewrite.h"
+#include "girdex/members/mark_text.h"
+#include "girdex/members/member_commands.h"
+#include "girdex/members/member_attrs.h"
+#include "girdex/members/profile.h"
+#include "girdex/members/profile_block.h"
+#include "girdex/members/profile_tables.h"
+#include "girdex/members/sortament.h"
+
+namespace girdex {
+namespace attr = girdex1::attr;
+namespace {
+
+// A copy keeps the cuts and holes its source's joints asked for, as it was copied. Each joint's
+// requests go over under an id of their own that no joint holds, so no joint of the source (its
+// edit, its deletion) ever reaches the copy, and a copy of the joint edited where the copy stands
+// takes them over (`TakeOverCopiedRequests`).
+void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib) {
+  const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
+  if (it == 0) return;
+  std::vector<std::pair<double, double>> ids;  // source joint id, the copy's
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    dt::AttrKeys k{};
+    double type = 0;
+    if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, k, type)) continue;
+    const int size = RequestRowSize(k.key[2]);
+    unsigned char row[kRequestRowMax] = {};
+    if (size < static_cast<int>(sizeof(double)) || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;
+    double id = 0;
+    std::memcpy(&id, row, sizeof id);
+    auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
+    if (found == ids.end()) found = ids.insert(ids.end(), {id, RANDNUMBER()});
+    std::memcpy(row, &found->second, sizeof found->second);
+    dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+  }
+  dt::DeleteAttrIterator(it);
+}
+
+constexpr double kPickDistance = 1000.0;
+constexpr double kParkShift = 100000.0;
+constexpr double kEndLabelHeight = 5.0;
+constexpr std::uint8_t kOptionRebuildJoints = 0x08;
+constexpr std::uint8_t kStateDetailMode = 0x10;
+constexpr int kMemberNumberKind = 0;
+
+
+dt::reference EmptyMacro() {
+  if (!dt::Macro(0)) return 0;
+  return dt::EndObj();
+}
+
+// The marking line made again from the macro's segment attributes, else between the stored ends.
+dt::reference RestoreMarkingLine(const Profile& m) {
+  std::vector<PolylineSegmentRow> rows;
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(m.macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kPolylineSegment);
+  if (it != 0) {
+    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+      PolylineSegmentRow r{};
+      if (dt::ReadAttrRow(a, 0, 0, &r, sizeof r) && std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) &&
+          std::isfinite(r.y2))
+        rows.push_back(r);
+    }
+    dt::DeleteAttrIterator(it);
+  }
+  if (rows.empty()) return dt::LineSeg(m.block.x1, m.block.y1, m.block.x2, m.block.y2, dt::kStyleMain);
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
+  if (!dt::Polyline(0, dt::kStyleMain)) return 0;
+  dt::Point(rows.front().x1, rows.front().y1, dt::kStyleMain);
+  for (const auto& r : rows) dt::Point(r.x2, r.y2, dt::kStyleMain);
+  return dt::EndObj();
+}
+
+void NewProfile(const ProfileStruct* sample) {
+  for (;;) {
+    Profile member;
+    if (sample) member.block = *sample;
+    member.block.id = RANDNUMBER();
+    bool picked = true;
+    const bool built = member.PickMarkingLine(picked);
+    if (!picked) break;
+    if (!built) continue;
+    if (member.WriteIdAttrs(attr::kMemberId, member.block.id) != 0) {
+      member.WriteIdAttrs(attr::kLinkId, member.linkId);
+      member.SaveBlock();
+    }
+    _CFG()->SetProfileParam(member.block);
+    PlaceMarkText(member);
+  }
+  _CFG()->WriteCfgFile();
+}
+
+}  // namespace
+
+void Profile::Assign(const Profile& o) {
+  block = o.block;
+  markingLine = o.markingLine;
+  macro = o.macro;
+  outlineGroup = o.outlineGroup;
+  holeGroup = o.holeGroup;
+  linkId = o.linkId;
+  options = static_cast<std::uint8_t>((options & ~0x0F) | (o.options & 0x0F));
+  state = static_cast<std::uint8_t>((state & ~kStateDetailMode) | (o.state & kStateDetailMode));
+  marks = o.marks;
+  extraLines = o.extraLines;
+}
+
+bool Profile::ReadDetailMode() {
+  const dt::reference doc = dt::ActiveDocument();
+  const bool detail = GetAttrDouble(doc, attr::kDetailMode) == 1.0;
+  if (detail) state |= kStateDetailMode;
+  return detail;
+}
+
+bool Profile::PickMarkingLine(bool& picked) {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickMarkingLine);
+  double x = 0, y = 0;
+  picked = dt::Cursor(request, x, y, nullptr) != 0;
+  if (!picked) return false;
+  const dt::reference object = dt::FindObjectNear(x, y, kPickDistance);
+  if (object == 0) {
+    dt::Error(Text(ids::kStrObjectNotFound));
+    return false;
+  }
+  if (HasAttr(object, attr::kMemberId)) {
+    dt::Error(Text(ids::kStrLineHasProfile));
+    return false;
+  }
+  const int type = dt::ObjectType(object);
+  if (type != dt::LINESEG_OBJ && type != dt::POLYLINE_OBJ) {
+    dt::Error(Text(ids::kStrNotSegment));
+    return false;
+  }
+  if (dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment) {
+    if (const dt::reference view = dt::ObjectView(object)) dt::MakeViewCurrent(view);
+  }
+  markingLine = object;
+  ReadMarkingLineEnds();
+  const int number = _CFG()->GetNumberElement(kMemberNumberKind) + 1;
+  const std::string designation = MemberDesignation(number);
+  std::memset(block.designation, 0, sizeof block.designation);
+  std::memcpy(block.designation, designation.data(), std::min(designation.size(), sizeof block.designation - 1));
+  const bool built = Build(false, 0, nullptr);
+  if (type == dt::POLYLINE_OBJ) WritePolylineSegments();
+  if (built) _CFG()->SetNumberElement(kMemberNumberKind, number);
+  return built;
+}
+
+bool Profile::Build(bool rebuild, int type, void* parent) {
+  if (rebuild) {
+    CollectExtraLines();
+    DrawExtraLines();
+  }
+  CollectAttrMarks(true);
+  BuildHoles(false);
+  const dt::reference label1 = dt::Text(block.x1, block.y1, 0, kEndLabelHeight, 1.0, 0, "1");
+  const dt::reference label2 = dt::Text(block.x2, block.y2, 0, kEndLabelHeight, 1.0, 0, "2");
+  if (outlineGroup) dt::LightObj(outlineGroup, 1);
+  if (holeGroup) dt::LightObj(holeGroup, 1);
+  const bool ok = Dialogs().profile != nullptr && Dialogs().profile(*this, parent, type == 0);
+  if (outlineGroup) dt::LightObj(outlineGroup, 0);
+  if (holeGroup) dt::LightObj(holeGroup, 0);
+  if (ok) {
+    if (rebuild && macro != 0) dt::MoveObj(macro, -kParkShift, -kParkShift);
+    if (type == 2) {
+      DeleteGroups(true);
+    } else {
+      const dt::reference old = macro;
+      if (type == 1 && old != 0) DeleteWithAttrs(old);
+      const dt::reference made = EmptyMacro();
+      if (holeGroup) dt::AddObjectToMacro(made, holeGroup);
+      if (outlineGroup) dt::AddObjectToMacro(made, outlineGroup);
+      DeleteGroups(false);
+      macro = made;
+      if (type == 1) {
+        const std::string lib = AttrLibrary(true);
+        if (!lib.empty() && made != 0) {
+          WriteRealAttr(made, attr::kMemberId, block.id, lib);
+          WriteRealAttr(made, attr::kLinkId, GetAttrDouble(markingLine, attr::kLinkId), lib);
+        }
+      }
+    }
+  } else {
+    DeleteGroups(true);
+    if (rebuild && macro != 0) dt::MoveObj(macro, -kParkShift, -kParkShift);
+  }
+  dt::DeleteObj(label1);
+  dt::DeleteObj(label2);
+  return ok;
+}
+
+bool Profile::Rebuild() {
+  const std::string shownMarking = FieldText(block.marking);
+  if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
+  if (!Build(true, 0, nullptr)) return false;
+  // The host puts the new macro in the place of the edited one, with its attributes; the segment
+  // rows are then written over those, so an unchanged edit keeps them where they were.
+  if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
+  SaveBlock();
+  if (KeepMarkText(*this, shownMarking)) return true;
+  if (TakeMarkText(*this))
+    ReplaceMarkText(*this);
+  else
+    PlaceMarkText(*this);
+  return true;
+}
+
+bool Profile::BecomeCopy(dt::reference copy) {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  if (!dt::GetObjGabaritRect(macro, x0, y0, x1, y1) || !dt::GetObjGabaritRect(copy, cx0, cy0, cx1, cy1)) return false;
+  const double dx = cx0 - x0, dy = cy0 - y0;
+  const std::string lib = AttrLibrary(true);
+  if (lib.empty()) return false;
+  // The copy's marking line: the original's moved by the copy's offset, else the stored one.
+  const dt::reference source = FindMarkingLine() ? markingLine : 0;
+  const dt::reference line = source != 0 ? dt::CopyObj(source, 0, 0, 0, dx, dy) : 0;
+  if (line != 0) CopyRequestsAsCopied(source, line, lib);
+  if (line == 0) {
+    const dt::reference restored = RestoreMarkingLine(*this);
+    if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
+    markingLine = restored;
+  } else {
+    markingLine = line;
+  }
+  macro = copy;
+  block.id = RANDNUMBER();
+  linkId = RANDNUMBER();
+  SetRealAttr(markingLine, attr::kMemberId, block.id, lib);
+  SetRealAttr(macro, attr::kMemberId, block.id, lib);
+  SetRealAttr(markingLine, attr::kLinkId, linkId, lib);
+  SetRealAttr(macro, attr::kLinkId, linkId, lib);
+  ReadMarkingLineEnds();
+  return true;
+}
+
+bool Profile::Edit(int mode, void* parent) {
+  if (mode == 0) {
+    const int size = dt::GetMacroParamSize(0);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+    if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0) return false;
+    ReadBlockBytes(bytes.data(), bytes.size(), block);
+    if (!BlockIsSound(block)) return false;
+    macro = FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
+    if (std::fabs(block.massPerMetre) < 0.001f) LookupTable(block);
+    ReadDetailMode();
+    bool done = false;
+    const dt::reference edited = dt::MacroUnderEdit();
+    if (macro != 0 && edited != 0 && edited != macro) {
+      // A copy carries its source's member id, and the id's first owner is the source: the edited
+      // macro that is not that owner is a copy. It becomes a member of its own on a marking line
+      // where it stands, so its edit never reaches the original.
+      done = BecomeCopy(edited) && Rebuild();
+    } else if (FindMarkingLine()) {
+      done = Rebuild();
+    } else if (macro != 0) {
+      const dt::reference line = RestoreMarkingLine(*this);
+      const std::string lib = AttrLibrary(true);
+      if (line != 0 && !lib.empty()) {
+        WriteRealAttr(line, attr::kMemberId, block.id, lib);
+        WriteRealAttr(line, attr::kLinkId, GetAttrDouble(macro, attr::kLinkId), lib);
+        if (FindMarkingLine()) done = Rebuild();
+      }
+    }
+    DrawExtraLines();
+    return done;
+  }
+  if (macro != 0) dt::MoveObj(macro, kParkShift, kParkShift);
+  const bool ok = Build(true, mode, parent);
+  if (ok) {
+    if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
+    SaveBlock();
+  }
+  DrawExtraLines();
+  return ok;
+}
+
+void RunProfileCommand() {
+  if (dt::EditMacroMode()) {
+    Profile member;
+    if (member.Edit(0, nullptr) && (member.options & kOptionRebuildJoints)) RebuildLinkedJoints(member.markingLine);
+    return;
+  }
+  NewProfile(nullptr);
+}
+
+void ProfileBySample() {
+  dt::RequestInfo request;
+  request.prompt = Text(ids::kStrPickProfile);
+  double x = 0, y = 0;
+  const dt::reference object = dt::Cursor(request, x, y, nullptr) != 0 ? dt::FindObjectNear(x, y, kPickDistance) : 0;
+  ProfileStruct sample{};
+  bool found = object != 0 && dt::ExistObj(object) && HasAttr(object, attr::kLinkId) &&
+               dt::ObjectType(object) == dt::MACRO_OBJ;
+  if (found) {
+    _CFG()->ReadCfgFile();
+    _CFG()->GetProfileParam(sample);
+    const int size = dt::GetMacroParamSize(object);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+    found = size > 0 && dt::GetMacroParam(object, bytes.data(), size) > 0 &&
+            ReadBlockBytes(bytes.data(), bytes.size(), sample) && BlockIsSound(sample);
+  }
+  if (!found) {
+    dt::Error(Text(ids::kStrProfileNotFound));
+    return;
+  }
+  NewProfile(&sample);
+}
+
+}  // namespace girdex

@@ -1,0 +1,367 @@
+// girdex.cfg: string records (u8 length, bytes) and blocks (u8 presence, then items), little-endian,
+// read once per process and written whole.
+#include <cstring>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "girdex1/config/cfg_ranges.h"
+#include "girdex1/cfg_file.h"
+#include "girdex1/services.h"
+#include "hostapi/host.h"
+#include "hostapi/messages.h"
+#include "hostapi/types.h"
+#include "libkit/byte_stream.h"
+#include "girdex1/module/resource_ids.h"
+#include "platform/codepage.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr const char* kMagic = "OP02";
+constexpr const char* kFileName = "girdex.cfg";
+constexpr std::uint32_t kShoeMemberSize = sizeof(ShoeProfileStruct);
+constexpr std::uint32_t kGussetMemberSize = sizeof(FashionStruct);
+constexpr std::uint32_t kGridListHeadSize = 6;  // f32 length, u16 flags
+constexpr std::size_t kMaxStringRecord = 255;
+
+// The reader of one file: every read happens only while nothing has failed.
+class CfgReader {
+ public:
+  explicit CfgReader(const std::string& bytes)
+      : in_(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size())) {}
+
+  bool ok = true;
+
+  bool StringRecord(std::string& out) {
+    std::uint8_t n = 0;
+    if (!ok || !in_.Get(n)) return ok = false;
+    std::string text(n, '\0');
+    if (!in_.Bytes(text.data(), n)) return ok = false;
+    out = platform::FromCp1251(text);
+    return true;
+  }
+  // The presence byte of a block; false when absent or when reading failed.
+  bool Present() {
+    std::uint8_t flag = 0;
+    if (!ok) return false;
+    if (!in_.Get(flag)) return ok = false;
+    return flag != 0;
+  }
+  template <class T>
+  bool Value(T& out) {
+    if (ok && !in_.Get(out)) ok = false;
+    return ok;
+  }
+  // rec(L): a stored length no larger than the record, then that many bytes into its start.
+  bool Record(void* record, std::uint32_t size) {
+    std::uint32_t length = 0;
+    if (!Value(length)) return false;
+    return Bytes(record, length, size);
+  }
+  bool Bytes(void* record, std::uint32_t length, std::uint32_t size) {
+    if (!ok) return false;
+    if (length > size) return ok = false;
+    if (!in_.Bytes(record, length)) return ok = false;
+    return true;
+  }
+  // A list of f32: emptied, then filled value by value until a read fails.
+  bool List(girdex::SArray<float>& list) {
+    std::uint32_t count = 0;
+    list.SetCapacity(0, true);
+    if (!Value(count)) return false;
+    std::vector<float> values;
+    values.reserve(std::min<std::size_t>(count, Left() / sizeof(float)));
+    for (std::uint32_t i = 0; i < count; ++i) {
+      float v = 0;
+      if (!Value(v)) break;
+      values.push_back(v);
+    }
+    list.Reserve(static_cast<std::uint32_t>(values.size()));
+    for (float v : values) list.Add(v);
+    return ok;
+  }
+  // Member records: each starts as its Init, takes the stored bytes and is appended.
+  template <class Member>
+  bool Members(girdex::SArray<Member>& list) {
+    std::uint32_t size = 0, count = 0;
+    if (!Value(size) || !Value(count)) return false;
+    // A record of no bytes would let a stored count run on without reading anything.
+    if (size == 0 || size > sizeof(Member)) return ok = false;
+    list.Reserve(static_cast<std::uint32_t>(std::min<std::size_t>(count, Left() / size)));
+    for (std::uint32_t i = 0; i < count; ++i) {
+      Member m;
+      m.Init();
+      if (!Bytes(&m, size, sizeof(Member))) break;
+      if (!girdex1::InRange(m)) m.Init();
+      list.Add(m);
+    }
+    return ok;
+  }
+  std::size_t Left() const { return in_.Left(); }
+
+ private:
+  libkit::ByteReader in_;
+};
+
+class CfgWriter {
+ public:
+  void StringRecord(const std::string& text) {
+    const std::string bytes = platform::ToCp1251(platform::TruncateUtf8ForCp1251(text, kMaxStringRecord));
+    out_.Put(static_cast<std::uint8_t>(bytes.size()));
+    out_.Bytes(bytes.data(), bytes.size());
+  }
+  template <class T>
+  void Value(const T& v) {
+    out_.Put(v);
+  }
+  void Record(const void* record, std::uint32_t size) {
+    out_.Put(size);
+    out_.Bytes(record, size);
+  }
+  void List(const girdex::SArray<float>& list) {
+    out_.Put(list.Count());
+    for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Put(list[i]);
+  }
+  template <class Member>
+  void Members(const girdex::SArray<Member>& list) {
+    out_.Put(static_cast<std::uint32_t>(sizeof(Member)));
+    out_.Put(list.Count());
+    for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Bytes(&list[i], sizeof(Member));
+  }
+  std::string Bytes() const { return std::string(out_.Data().begin(), out_.Data().end()); }
+
+ private:
+  libkit::ByteWriter out_;
+};
+
+
+// The optional blocks as a table. A block present is read into copies of its fields; read whole
+// and in range, the copies are taken and the block counts as present; out of range, the block's
+// fallback restores its kind's defaults (the project and grid blocks have none: their fields stay).
+// What follows the records (a member list) is read after the take or the fallback, and the block
+// counts as present only when that list reads too.
+enum class BlockRead { kFailed, kOutOfRange, kTaken };
+
+struct BlockRow {
+  CfgFile::Block block;
+  BlockRead (*records)(CfgReader&, CfgFile&);
+  void (CfgFile::*fallback)() = nullptr;
+  bool (*after)(CfgReader&, CfgFile&) = nullptr;
+};
+
+// Fixed records, one per field named, each rec(L) into a copy of the field; `Check` sees the copies.
+template <auto Check, auto... Fields>
+BlockRead ReadRecords(CfgReader& in, CfgFile& cfg) {
+  auto copies = std::tuple{cfg.*Fields...};
+  const bool read = std::apply([&](auto&... v) { return (in.Record(&v, sizeof v) && ...); }, copies);
+  if (!read) return BlockRead::kFailed;
+  if (!std::apply(Check, copies)) return BlockRead::kOutOfRange;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((cfg.*Fields = std::get<I>(copies)), ...);
+  }(std::index_sequence_for<decltype(Fields)...>{});
+  return BlockRead::kTaken;
+}
+
+template <auto List>
+bool ReadMembers(CfgReader& in, CfgFile& cfg) {
+  return in.Members(cfg.*List);
+}
+
+// The range checks of the rows (they end the copies' text fields, as the dialogs keep them).
+constexpr auto kEachInRange = [](auto&... v) { return (girdex1::InRange(v) && ...); };
+constexpr auto kSimpleInRange = [](UnitBaseStruct& base, std::int32_t& bolts) {
+  return girdex1::InRange(base) && bolts >= 0 && bolts <= 1000;
+};
+constexpr auto kSegmentAInRange = [](girdex1::SegmentLengthParam& a) { return girdex1::InSegmentARange(a.length); };
+constexpr auto kSegmentBInRange = [](girdex1::SegmentValueParam& b) { return girdex1::InSegmentBRange(b); };
+constexpr auto kSegmentCInRange = [](girdex1::SegmentValueParam& c) { return girdex1::InSegmentCRange(c); };
+
+// The project block: the name as a length and that many bytes, then the bolt standard (0 or 1).
+BlockRead ReadProject(CfgReader& in, CfgFile& cfg) {
+  std::uint32_t length = 0;
+  BaseData project = cfg.projectData;
+  std::int32_t bolts = 0;
+  if (!(in.Value(length) && in.Bytes(project.projectName, length, sizeof project.projectName) && in.Value(bolts)))
+    return BlockRead::kFailed;
+  project.projectName[sizeof project.projectName - 1] = '\0';
+  if (bolts != 0 && bolts != 1) return BlockRead::kOutOfRange;
+  std::memcpy(cfg.projectData.projectName, project.projectName, sizeof project.projectName);
+  cfg.projectData.boltStandard = bolts;
+  return BlockRead::kTaken;
+}
+
+// Segment E: the list head (length and flags), then the lower and the upper spans.
+BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
+  girdex1::Segment2Param e;
+  girdex1::SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
+  if (!(in.Record(&head, kGridListHeadSize) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
+    return BlockRead::kFailed;
+  e.length = head.length;
+  e.flags = head.flags;
+  if (!girdex1::InRange(e)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&e, girdex1::kGridKindE);
+  return BlockRead::kTaken;
+}
+
+// Segment D: the list head, then its spans.
+BlockRead ReadSegmentD(CfgReader& in, CfgFile& cfg) {
+  girdex1::Segment5Param d;
+  girdex1::SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
+  if (!(in.Record(&head, kGridListHeadSize) && in.List(d.spans))) return BlockRead::kFailed;
+  d.length = head.length;
+  d.flags = head.flags;
+  if (!girdex1::InRange(d)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&d, girdex1::kGridKindD);
+  return BlockRead::kTaken;
+}
+
+// The element blocks, in file order; the three options follow them, then the grid blocks.
+const BlockRow kUnitBlocks[] = {
+    {CfgFile::kProfile, ReadRecords<kEachInRange, &CfgFile::profileDefaults>, &CfgFile::InitProfile},
+    {CfgFile::kSimple, ReadRecords<kSimpleInRange, &CfgFile::simpleBase, &CfgFile::simpleBoltCount>,
+     &CfgFile::InitSimpleUnit},
+    {CfgFile::kButt, ReadRecords<kEachInRange, &CfgFile::buttJoint, &CfgFile::buttBase>, &CfgFile::InitJointUnit},
+    {CfgFile::kCross, ReadRecords<kEachInRange, &CfgFile::crossBase, &CfgFile::crossJoint>, &CfgFile::InitCrossUnit},
+    {CfgFile::kSpider, ReadRecords<kEachInRange, &CfgFile::spiderJoint, &CfgFile::spiderBase>,
+     &CfgFile::InitSpiderUnit},
+    {CfgFile::kShoe, ReadRecords<kEachInRange, &CfgFile::shoeBase, &CfgFile::shoeJoint>, &CfgFile::InitShoeUnit,
+     ReadMembers<&CfgFile::shoeProfiles>},
+    {CfgFile::kGusset, ReadRecords<kEachInRange, &CfgFile::gussetBase>, &CfgFile::InitFashionUnit,
+     ReadMembers<&CfgFile::gussetProfiles>},
+    {CfgFile::kProject, ReadProject},
+};
+
+const BlockRow kGridBlocks[] = {
+    {CfgFile::kGrid0, ReadRecords<kEachInRange, &CfgFile::grid0>},
+    {CfgFile::kGrid1, ReadRecords<kSegmentAInRange, &CfgFile::grid1>},
+    {CfgFile::kGrid2, ReadSegmentE},
+    {CfgFile::kGrid3, ReadRecords<kSegmentBInRange, &CfgFile::grid3>},
+    {CfgFile::kGrid4, ReadRecords<kSegmentCInRange, &CfgFile::grid4>},
+    {CfgFile::kGrid5, ReadSegmentD},
+};
+
+template <std::size_t N>
+void ReadBlocks(CfgReader& in, CfgFile& cfg, const BlockRow (&rows)[N]) {
+  for (const BlockRow& row : rows) {
+    if (!in.Present()) continue;
+    const BlockRead read = row.records(in, cfg);
+    if (read == BlockRead::kFailed) continue;
+    if (read == BlockRead::kOutOfRange && row.fallback) (cfg.*row.fallback)();
+    const bool afterRead = row.after == nullptr || row.after(in, cfg);
+    if (read == BlockRead::kTaken && afterRead) cfg.blockPresent[row.block] = 1;
+  }
+}
+
+}  // namespace
+
+std::string CfgFile::FilePath() { return dt::FullPathOf(dt::kFolderSettings, kFileName); }
+
+void CfgFile::ReadCfgFile() {
+  if (readDone) return;
+  readDone = 1;
+  shoeProfiles.SetCapacity(shoeProfiles.Capacity(), true);
+  gussetProfiles.SetCapacity(gussetProfiles.Capacity(), true);
+  std::string bytes;
+  if (!platform::ReadFile(FilePath(), bytes)) return;
+  ReadBytes(bytes);
+}
+
+bool CfgFile::ReadBytes(const std::string& bytes) {
+  CfgReader in(bytes);
+  std::string magic;
+  if (!in.StringRecord(magic) || magic != kMagic) return true;  // a foreign file: the defaults stay
+  std::string folder, logPath;
+  if (in.StringRecord(folder) && in.StringRecord(logPath)) {
+    profileFolder = folder;
+    controlLogPath = logPath;
+  }
+  ReadBlocks(in, *this, kUnitBlocks);
+  std::uint8_t all = 0, open = 1;
+  std::int32_t step = 500;
+  if (in.Value(all) && in.Value(open) && in.Value(step)) {
+    processAll = all != 0 ? 1 : 0;
+    openCreated = open != 0 ? 1 : 0;
+    zoomStep = girdex1::InZoomStepRange(step) ? step : 500;
+  }
+  ReadBlocks(in, *this, kGridBlocks);
+
+  if (in.ok) return true;
+  dt::Error(_LoadStr_(girdex1::ids::kStrCfgDamaged));
+  InitFlags();
+  Init();
+  return false;
+}
+
+std::string CfgFile::WriteBytes() const {
+  CfgWriter out;
+  out.StringRecord(kMagic);
+  out.StringRecord(profileFolder);
+  out.StringRecord(controlLogPath);
+  auto block = [&](Block b) {
+    out.Value<std::uint8_t>(blockPresent[b] ? 1 : 0);
+    return blockPresent[b] != 0;
+  };
+  if (block(kProfile)) out.Record(&profileDefaults, sizeof profileDefaults);
+  if (block(kSimple)) {
+    out.Record(&simpleBase, sizeof simpleBase);
+    out.Record(&simpleBoltCount, sizeof simpleBoltCount);
+  }
+  if (block(kButt)) {
+    out.Record(&buttJoint, sizeof buttJoint);
+    out.Record(&buttBase, sizeof buttBase);
+  }
+  if (block(kCross)) {
+    out.Record(&crossBase, sizeof crossBase);
+    out.Record(&crossJoint, sizeof crossJoint);
+  }
+  if (block(kSpider)) {
+    out.Record(&spiderJoint, sizeof spiderJoint);
+    out.Record(&spiderBase, sizeof spiderBase);
+  }
+  if (block(kShoe)) {
+    out.Record(&shoeBase, sizeof shoeBase);
+    out.Record(&shoeJoint, sizeof shoeJoint);
+    out.Members(shoeProfiles);
+  }
+  if (block(kGusset)) {
+    out.Record(&gussetBase, sizeof gussetBase);
+    out.Members(gussetProfiles);
+  }
+  if (block(kProject)) {
+    const std::uint32_t length = static_cast<std::uint32_t>(strnlen(projectData.projectName, sizeof projectData.projectName - 1)) + 1;
+    out.Value(length);
+    std::string name(projectData.projectName, length - 1);
+    name.push_back('\0');
+    for (char c : name) out.Value(c);
+    out.Value(std::int32_t{projectData.boltStandard});  // a copy: the field is packed
+  }
+  out.Value<std::uint8_t>(processAll ? 1 : 0);
+  out.Value<std::uint8_t>(openCreated ? 1 : 0);
+  out.Value(zoomStep);
+  if (block(kGrid0)) out.Record(&grid0, sizeof grid0);
+  if (block(kGrid1)) out.Record(&grid1, sizeof grid1);
+  if (block(kGrid2)) {
+    const girdex1::SegmentValueParam head{grid2.length, grid2.flags, 0};
+    out.Record(&head, kGridListHeadSize);
+    out.List(grid2.lowerSpans);
+    out.List(grid2.upperSpans);
+  }
+  if (block(kGrid3)) out.Record(&grid3, sizeof grid3);
+  if (block(kGrid4)) out.Record(&grid4, sizeof grid4);
+  if (block(kGrid5)) {
+    const girdex1::SegmentValueParam head{grid5.length, grid5.flags, 0};
+    out.Record(&head, kGridListHeadSize);
+    out.List(grid5.spans);
+  }
+  return out.Bytes();
+}
+
+int CfgFile::WriteCfgFile() {
+  // Each command writes the file back; one that holds these bytes already is left as it is (a
+  // write puts the file and its folder to disk, which a run of joints waited on for each).
+  const std::string bytes = WriteBytes();
+  std::string stored;
+  if (platform::ReadFile(FilePath(), stored) && stored == bytes) return 1;
+  return platform::WriteFileAtomic(FilePath(), bytes) ? 1 : 0;
+}

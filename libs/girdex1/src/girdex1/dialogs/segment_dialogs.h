@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+
+#include "girdex1/dialogs/lbase_dialog.h"
+#include "girdex1/sarray.h"
+#include "ui/owl/controls.h"
+#include "ui/updating.h"
+
+namespace girdex1 {
+
+class Segment1;
+class Segment2;
+class Segment3;
+class Segment4;
+
+// The sprengel controls of dialogs 503 and 506: the count, the spacing, the span chosen and its length,
+// showing one list of spans and its even-spacing bit.
+struct SprengelControls {
+  ui::owl::TEdit* count = nullptr;
+  ui::TRadioButton* even = nullptr;
+  ui::TRadioButton* manual = nullptr;
+  ui::TControl* choiceLabel = nullptr;
+  ui::TComboBox* choice = nullptr;
+  ui::TControl* spanLabel = nullptr;
+  ui::owl::TEdit* span = nullptr;
+  ui::TUpdating writing;  // the dialog itself writes the boxes
+
+  // Builds them from (left, top) down; returns the bottom.
+  int Build(ui::owl::TDialog* dialog, int left, int top, bool idLabels);
+  // Shows a list: its count, the numbers of its spans and the first span, and the spacing.
+  void ShowList(const girdex::SArray<float>& list, bool evenBit);
+  void ShowSpacing(const girdex::SArray<float>& list, bool evenBit);
+  void FillChoice(const girdex::SArray<float>& list);
+  int TypedCount() const;
+};
+
+// Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing.
+class Seg1Dialog : public LBaseDialog {
+ public:
+  Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFree, bool lowerFree);
+  void SetupWindow() override;
+  int GetIdTopicHelp() override;
+  void CmOk() override;
+
+  void LengthChanged();
+  void CountChanged();
+  void EvenClicked();
+  void ManualClicked();
+  void ChoiceChanged();
+  void SpanChanged();
+  void UpperClicked();
+  void MiddleClicked();
+  void LowerClicked();
+
+ protected:
+  void ConnectTable() override;
+
+ private:
+  girdex::SArray<float>& Shown();
+  std::uint16_t ShownBit() const;
+  void TabChanging(bool& allow);
+  void TabChanged();
+
+  Segment1* segment_;
+  bool upperFree_, lowerFree_;
+  int tab_ = 0;
+  int typed_[2] = {0, 0};
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  ui::TCheckBox* middle_;
+  ui::TCheckBox* lower_;
+  ui::owl::TTabControl* tabs_;
+  SprengelControls sprengels_;
+};
+
+// Dialog 504, kind B: one brace.
+class Seg2Dialog : public LBaseDialog {
+ public:
+  Seg2Dialog(ui::owl::TWindow* parent, Segment2* segment, bool upperFree, bool lowerFree);
+  void SetupWindow() override;
+  int GetIdTopicHelp() override;
+
+  void LengthChanged();
+  void DistanceChanged();
+  void UpperClicked();
+  void LowerClicked();
+  void BraceLeftClicked();
+
+ protected:
+  void ConnectTable() override;
+
+ private:
+  Segment2* segment_;
+  bool upperFree_, lowerFree_;
+  ui::owl::TEdit* length_;
+  ui::owl::TEdit* distance_;
+  ui::TCheckBox* upper_;
+  ui::TCheckBox* lower_;
+  ui::TCheckBox* braceLeft_;
+};
+
+// Dialog 505, kind C: a gusset from the top corners.
+class Seg3Dialog : public LBaseDialog {
+ public:
+  Seg3Dialog(ui::owl::TWindow* parent, Segment3* segment, bool upperFree, bool lowerFree);
+  void SetupWindow() override;
+  int GetIdTopicHelp() override;
+
+  void LengthChanged();
+  void HeightChanged();
+  void ToLowerClicked();
+  void UpperClicked();
+  void LowerClicked();
+
+ protected:
+  void ConnectTable() override;
+
+ private:
+  // The full height of the segment at the scheme's leg angle.
+  double FullHeight() const;
+  void MakeHeightValidator();
+
+  Segment3* segment_;
+  bool upperFree_, lowerFree_;
+  bool ready_ = false;
+  ui::owl::TEdit* length_;
+  ui::owl::TEdit* height_;
+  ui::TCheckBox* upper_;
+  ui::TCheckBox* lower_;
+  ui::TCheckBox* toLower_;
+  ui::TUpdating writing_;
+};
+
+// Dialog 506, kind D: a chevron brace with sprengels.
+class Seg4Dialog : public LBaseDialog {
+ public:
+  Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFree);
+  void SetupWindow() override;
+  int GetIdTopicHelp() override;
+  void CmOk() override;
+
+  void LengthChanged();
+  void CountChanged();
+  void EvenClicked();
+  void ManualClicked();
+  void ChoiceChanged();
+  void SpanChanged();
+  void UpperClicked();
+
+ protected:
+  void ConnectTable() override;
+
+ private:
+  Segment4* segment_;
+  bool upperFree_;
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  SprengelControls sprengels_;
+};
+
+}  // namespace girdex1
