@@ -5,7 +5,7 @@
 
 #include "fresh_fragment.h"
 #include "hostapi/api2d.h"
-#include "region/document_clear.h"
+#include "host/region/document_clear.h"
 
 namespace {
 

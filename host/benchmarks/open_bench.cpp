@@ -10,9 +10,9 @@
 #include <fstream>
 #include <string>
 
-#include "persist/document_json.h"
-#include "render/render.h"
-#include "session/session_script.h"
+#include "host/persist/document_json.h"
+#include "host/render/render.h"
+#include "host/session/session_script.h"
 
 namespace {
 

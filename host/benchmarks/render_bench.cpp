@@ -7,7 +7,7 @@
 #include <string>
 
 #include "large_drawing.h"
-#include "render/render.h"
+#include "host/render/render.h"
 
 namespace {
 

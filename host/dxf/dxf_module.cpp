@@ -9,7 +9,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/dxf_converter.h"
 #include "hostapi/export.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 #include "platform/codepage.h"
 
 namespace {

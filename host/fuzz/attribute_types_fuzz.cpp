@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "attribute_types.h"
+#include "host/attribute_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < sizeof(std::int64_t)) return 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string error;

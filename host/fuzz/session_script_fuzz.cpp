@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "session/session_script.h"
+#include "host/session/session_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

@@ -12,7 +12,7 @@
 #include "hostapi/callouts.h"
 #include "hostapi/curve_styles.h"
 #include "hostapi/level_marks.h"
-#include "render/render.h"
+#include "host/render/render.h"
 #include "sheet_fixture.h"
 
 namespace {

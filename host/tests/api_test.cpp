@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "host/inspect.h"
-#include "model/model.h"
+#include "host/model/model.h"
 #include "hostapi/api2d.h"
 #include "hostapi/dimension_records.h"
 #include "platform/paths.h"

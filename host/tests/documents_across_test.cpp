@@ -19,7 +19,7 @@
 #include "hostapi/open_documents.h"
 #include "hostapi/specification.h"
 #include "hostapi/title_cells.h"
-#include "render/render.h"
+#include "host/render/render.h"
 #include "sheet_fixture.h"
 
 namespace {

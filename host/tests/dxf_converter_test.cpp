@@ -10,7 +10,7 @@
 #include <map>
 
 #include "hostapi/dxf_converter.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 #include "platform/module.h"
 
 namespace host {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <functional>
 
-#include "persist/json_text.h"
-#include "persist/json_tree.h"
+#include "host/persist/json_text.h"
+#include "host/persist/json_tree.h"
 
 namespace host::persist {
 namespace {

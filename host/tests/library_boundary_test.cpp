@@ -10,10 +10,10 @@
 
 #include "host/inspect.h"
 #include "hostapi/library.h"
-#include "library_boundary.h"
-#include "library_loader.h"
+#include "host/library_boundary.h"
+#include "host/library_loader.h"
 #include "platform/module.h"
-#include "session/run_session.h"
+#include "host/session/run_session.h"
 #include "ui/driver.h"
 
 namespace {

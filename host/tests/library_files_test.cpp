@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "hostapi/types.h"
-#include "library_loader.h"
+#include "host/library_loader.h"
 #include "platform/paths.h"
 
 namespace {

@@ -45,7 +45,7 @@ TEST_F(ObjectSnap, PointsGoIntoTheLocalSystemAndBack) {
 
 }  // namespace
 
-#include "render/text_codes.h"
+#include "host/render/text_codes.h"
 
 namespace {
 

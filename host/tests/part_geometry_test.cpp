@@ -1,4 +1,4 @@
-#include "part3d/part_geometry.h"
+#include "host/part3d/part_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <limits>
 
-#include "persist/document_json.h"
-#include "persist/json_writer.h"
+#include "host/persist/document_json.h"
+#include "host/persist/json_writer.h"
 
 namespace host {
 namespace {

@@ -14,7 +14,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/symmetry.h"
-#include "pick_index.h"
+#include "host/pick_index.h"
 
 namespace {
 

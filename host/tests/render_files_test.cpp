@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "render/png_file.h"
-#include "render/render.h"
+#include "host/render/png_file.h"
+#include "host/render/render.h"
 
 namespace host {
 namespace {

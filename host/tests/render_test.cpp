@@ -9,12 +9,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "render/dimension_text.h"
-#include "render/layout.h"
-#include "render/raster_bands.h"
-#include "render/render.h"
-#include "render/spline.h"
-#include "render/title_block.h"
+#include "host/render/dimension_text.h"
+#include "host/render/layout.h"
+#include "host/render/raster_bands.h"
+#include "host/render/render.h"
+#include "host/render/spline.h"
+#include "host/render/title_block.h"
 
 namespace host {
 namespace {

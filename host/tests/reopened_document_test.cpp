@@ -11,8 +11,8 @@
 #include "hostapi/documents.h"
 #include "hostapi/specification.h"
 #include "hostapi/types.h"
-#include "persist/document_json.h"
-#include "persist/portable_paths.h"
+#include "host/persist/document_json.h"
+#include "host/persist/portable_paths.h"
 #include "platform/paths.h"
 
 namespace host {

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "host/inspect.h"
-#include "persist/document_json.h"
-#include "session/run_session.h"
-#include "session/session_script.h"
+#include "host/persist/document_json.h"
+#include "host/session/run_session.h"
+#include "host/session/session_script.h"
 #include "ui/driver.h"
 
 namespace {

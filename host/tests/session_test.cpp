@@ -6,11 +6,11 @@
 
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "library_loader.h"
+#include "host/library_loader.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
-#include "session/run_session.h"
+#include "host/session/run_session.h"
 #include "ui/driver.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/callouts.h"
 #include "hostapi/spc_document.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 #include "ui/driver.h"
 
 // A document's specification permission and style, the column of a type, and position leaders made

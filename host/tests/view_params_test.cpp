@@ -7,7 +7,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/view_params.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 #include "sheet_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/ini.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzing::WriteScratch("fuzz.ini", data, size);

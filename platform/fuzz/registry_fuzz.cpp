@@ -6,7 +6,7 @@
 
 #include "platform/paths.h"
 #include "platform/registry.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "library_boundary.h"
-#include "library_loader.h"
+#include "host/library_boundary.h"
+#include "host/library_loader.h"
 #include "verbs.h"
 
 namespace drafton {

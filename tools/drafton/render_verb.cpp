@@ -1,8 +1,8 @@
 #include <iostream>
 
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 #include "platform/paths.h"
-#include "render/render.h"
+#include "host/render/render.h"
 #include "verbs.h"
 
 namespace drafton {

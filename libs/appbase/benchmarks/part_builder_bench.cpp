@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "host/inspect.h"
-#include "host/part_builder.h"
+#include "appbase/host/part_builder.h"
 #include "hostapi/documents.h"
 
 namespace {

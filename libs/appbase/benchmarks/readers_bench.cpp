@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "files/qvb_file.h"
-#include "text/text_table.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/text/text_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "host/attr_walkers.h"
+#include "appbase/host/attr_walkers.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "platform/ini.h"
 
 namespace {

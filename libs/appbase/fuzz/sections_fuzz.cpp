@@ -10,8 +10,8 @@
 #include <fstream>
 #include <string>
 
-#include "files/qvb_file.h"
-#include "text/section_tables.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/text/section_tables.h"
 #include "ui/treeview.h"
 
 namespace {

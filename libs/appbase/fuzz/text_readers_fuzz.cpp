@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "files/qvb_file.h"
-#include "text/pmn_reader.h"
-#include "text/section_tables.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/text/pmn_reader.h"
+#include "appbase/text/section_tables.h"
 #include "ui/treeview.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
 #include "libkit/library_dir.h"
 #include "libkit/testing/host_test.h"
 #include "platform/codepage.h"

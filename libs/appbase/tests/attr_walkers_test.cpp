@@ -1,4 +1,4 @@
-#include "host/attr_walkers.h"
+#include "appbase/host/attr_walkers.h"
 
 #include <gtest/gtest.h>
 

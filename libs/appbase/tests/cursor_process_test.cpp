@@ -1,4 +1,4 @@
-#include "host/cursor_process.h"
+#include "appbase/host/cursor_process.h"
 
 #include <cmath>
 

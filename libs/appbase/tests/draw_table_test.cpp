@@ -1,4 +1,4 @@
-#include "host/draw_table.h"
+#include "appbase/host/draw_table.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "host/inspect.h"
 #include "host/testing/translations.h"
 #include "platform/help.h"
@@ -94,7 +94,7 @@ TEST_F(BindingTest, TheLibraryWindowStateLastsUntilThePersonReturns) {
 }  // namespace
 }  // namespace appbase
 
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 
 namespace appbase {
 namespace {

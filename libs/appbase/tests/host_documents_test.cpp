@@ -1,4 +1,4 @@
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 
 #include <filesystem>
 #include <tuple>

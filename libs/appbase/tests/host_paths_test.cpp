@@ -1,9 +1,9 @@
-#include "files/host_paths.h"
+#include "appbase/files/host_paths.h"
 
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "files/lib_paths.h"
+#include "appbase/files/lib_paths.h"
 #include "platform/paths.h"
 
 namespace appbase {

@@ -1,4 +1,4 @@
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 #include <gtest/gtest.h>
 

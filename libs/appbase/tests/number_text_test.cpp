@@ -1,4 +1,4 @@
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 #include <cmath>
 #include <set>
@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clock.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 
 namespace appbase {
 namespace {

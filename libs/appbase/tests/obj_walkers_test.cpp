@@ -1,4 +1,4 @@
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 
 #include <gtest/gtest.h>
 

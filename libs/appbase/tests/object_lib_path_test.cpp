@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "files/catalog_objects.h"
-#include "host/lib_attr.h"
+#include "appbase/files/catalog_objects.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 

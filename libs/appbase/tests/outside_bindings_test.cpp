@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "binding/dtobject_lib.h"
-#include "binding/orvane_binding.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/orvane_binding.h"
 #include "dtobject/dtobject.h"
-#include "files/catalog_objects.h"
-#include "host/group_walker.h"
-#include "host/macro_param.h"
+#include "appbase/files/catalog_objects.h"
+#include "appbase/host/group_walker.h"
+#include "appbase/host/macro_param.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "orvane/orvane.h"

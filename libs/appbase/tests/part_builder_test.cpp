@@ -1,4 +1,4 @@
-#include "host/part_builder.h"
+#include "appbase/host/part_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "appbase_test_support.h"
-#include "host/group_walker.h"
+#include "appbase/host/group_walker.h"
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
 #include "hostapi/documents.h"

@@ -1,4 +1,4 @@
-#include "files/qvb_file.h"
+#include "appbase/files/qvb_file.h"
 
 #include <gtest/gtest.h>
 

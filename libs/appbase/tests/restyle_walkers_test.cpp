@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "geometry/object_frames.h"
-#include "host/group_walker.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/group_walker.h"
 #include "host/inspect.h"
-#include "host/object_styles.h"
+#include "appbase/host/object_styles.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"

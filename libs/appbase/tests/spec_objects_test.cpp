@@ -1,12 +1,12 @@
-#include "host/spec_objects.h"
+#include "appbase/host/spec_objects.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "appbase_test_support.h"
-#include "files/catalog_objects.h"
-#include "files/qvb_file.h"
+#include "appbase/files/catalog_objects.h"
+#include "appbase/files/qvb_file.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

@@ -1,10 +1,10 @@
-#include "text/str_lists.h"
+#include "appbase/text/str_lists.h"
 
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include "text/text_fields.h"
+#include "appbase/text/text_fields.h"
 #include "ui/combobox.h"
 
 namespace appbase {

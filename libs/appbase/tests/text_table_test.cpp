@@ -1,10 +1,10 @@
-#include "text/text_table.h"
+#include "appbase/text/text_table.h"
 
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
-#include "text/pmn_reader.h"
-#include "text/section_tables.h"
+#include "appbase/text/pmn_reader.h"
+#include "appbase/text/section_tables.h"
 #include "ui/combobox.h"
 
 namespace appbase {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static boltset::TConfig config;

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/config.h"
+#include "boltset/core/config.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::string path = [] {

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bolt.h"
-#include "core/nut.h"
-#include "core/thing_blocks.h"
-#include "core/washer.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/nut.h"
+#include "boltset/core/thing_blocks.h"
+#include "boltset/core/washer.h"
 #include "test_support.h"
 
 namespace boltset {

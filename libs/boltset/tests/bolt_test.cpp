@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bolt.h"
-#include "core/thing_factory.h"
-#include "core/resource_ids.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/thing_factory.h"
+#include "boltset/core/resource_ids.h"
 #include "platform/numtext.h"
 #include "test_support.h"
 

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/config_dialog.h"
-#include "core/module_state.h"
+#include "boltset/core/config_dialog.h"
+#include "boltset/core/module_state.h"
 #include "platform/ini.h"
 #include "test_support.h"
 

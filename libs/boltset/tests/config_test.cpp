@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config.h"
+#include "boltset/core/config.h"
 #include "platform/ini.h"
 #include "platform/paths.h"
 #include "test_support.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/hole.h"
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
+#include "boltset/core/hole.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
 #include "test_support.h"
 
 namespace boltset::testing {

@@ -2,13 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bolt.h"
-#include "core/module_state.h"
-#include "core/resource_ids.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/resource_ids.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "hostapi/specification.h"
-#include "hot_point_object.h"
+#include "boltset/hot_point_object.h"
 #include "test_support.h"
 
 namespace boltset::testing {

@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/bolt.h"
-#include "core/module_state.h"
-#include "core/number_text.h"
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/number_text.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
 #include "host/macro_editing.h"
 #include "hostapi/specification.h"
 #include "platform/module.h"

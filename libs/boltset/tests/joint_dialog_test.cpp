@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "core/resource_ids.h"
-#include "joint/joint.h"
-#include "joint/joint_dialog.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/joint/joint.h"
+#include "boltset/joint/joint_dialog.h"
 #include "test_support.h"
 
 namespace boltset::testing {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/hole.h"
-#include "core/resource_ids.h"
+#include "boltset/core/hole.h"
+#include "boltset/core/resource_ids.h"
 #include "host/macro_editing.h"
 #include "hostapi/specification.h"
-#include "joint/joint.h"
+#include "boltset/joint/joint.h"
 #include "test_support.h"
 
 namespace boltset::testing {

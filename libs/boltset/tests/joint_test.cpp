@@ -4,11 +4,11 @@
 #include <functional>
 #include <filesystem>
 
-#include "core/any_thing_param.h"
-#include "core/bolt.h"
-#include "core/hole.h"
-#include "core/resource_ids.h"
-#include "joint/joint.h"
+#include "boltset/core/any_thing_param.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/hole.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/joint/joint.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "test_support.h"

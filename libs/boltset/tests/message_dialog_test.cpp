@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/flat_button.h"
-#include "core/message_dialog.h"
+#include "boltset/core/flat_button.h"
+#include "boltset/core/message_dialog.h"
 #include "test_support.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/nut.h"
-#include "core/nut_dialog.h"
+#include "boltset/core/nut.h"
+#include "boltset/core/nut_dialog.h"
 #include "test_support.h"
 
 namespace boltset {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/nut.h"
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
+#include "boltset/core/nut.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
 #include "test_support.h"
 
 namespace boltset {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/standards_table.h"
+#include "boltset/core/standards_table.h"
 #include "test_support.h"
 
 namespace boltset {

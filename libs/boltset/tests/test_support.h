@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
 #include "host/inspect.h"
 #include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"

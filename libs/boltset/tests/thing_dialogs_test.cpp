@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/bolt.h"
-#include "core/bolt_dialog.h"
-#include "core/washer.h"
-#include "core/washer_dialog.h"
+#include "boltset/core/bolt.h"
+#include "boltset/core/bolt_dialog.h"
+#include "boltset/core/washer.h"
+#include "boltset/core/washer_dialog.h"
 #include "test_support.h"
 
 namespace boltset {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/resource_ids.h"
-#include "core/thing_factory.h"
-#include "core/washer.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
+#include "boltset/core/washer.h"
 #include "test_support.h"
 
 namespace boltset {

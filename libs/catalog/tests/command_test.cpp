@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/catalog_command.h"
+#include "catalog/framework/catalog_command.h"
 #include "catalog_test_support.h"
 #include "dtobject/dtobject.h"
 #include "hostapi/library.h"

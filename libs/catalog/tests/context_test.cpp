@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "framework/automation_binding.h"
+#include "catalog/framework/automation_binding.h"
 #include "framework_fixture.h"
 
 namespace catalog {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "catalog_test_support.h"
-#include "framework/catalog_app.h"
-#include "framework/lib_context.h"
-#include "tables/catalog_tables.h"
+#include "catalog/framework/catalog_app.h"
+#include "catalog/framework/lib_context.h"
+#include "catalog/tables/catalog_tables.h"
 
 namespace catalog::testing {
 

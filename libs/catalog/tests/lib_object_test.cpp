@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "dtobject/dtobject.h"
-#include "framework/attribute_ops.h"
-#include "framework/lib_object_hp.h"
-#include "framework/named_item.h"
-#include "framework/orvane_bridge.h"
+#include "catalog/framework/attribute_ops.h"
+#include "catalog/framework/lib_object_hp.h"
+#include "catalog/framework/named_item.h"
+#include "catalog/framework/orvane_bridge.h"
 #include "framework_fixture.h"
 #include "hostapi/application7.h"
 #include "hostapi/documents.h"

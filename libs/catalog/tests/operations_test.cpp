@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/attribute_ops.h"
-#include "framework/document_ops.h"
-#include "framework/file_texts.h"
-#include "framework/geometry.h"
+#include "catalog/framework/attribute_ops.h"
+#include "catalog/framework/document_ops.h"
+#include "catalog/framework/file_texts.h"
+#include "catalog/framework/geometry.h"
 #include "framework_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"

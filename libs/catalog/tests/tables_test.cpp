@@ -7,7 +7,7 @@
 #include "catalog_test_support.h"
 #include "hostapi/library.h"
 #include "platform/module.h"
-#include "tables/catalog_tables.h"
+#include "catalog/tables/catalog_tables.h"
 
 namespace catalog {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench_settings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/cable_calculation.h"
 #include "dadezuvo/grouplines/link_attrs.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench_settings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "platform/host_executable.h"

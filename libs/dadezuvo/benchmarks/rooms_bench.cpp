@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench_settings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"

@@ -16,7 +16,7 @@
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace {
 

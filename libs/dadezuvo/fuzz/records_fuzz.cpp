@@ -11,19 +11,19 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/group_line_records.h"
 #include "host/inspect.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

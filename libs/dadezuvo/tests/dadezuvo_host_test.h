@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "libkit/testing/host_test.h"
 #include "platform/host_executable.h"
 

@@ -1,7 +1,7 @@
 // The process base: a COM error a handler raises is shown and ends the cursor loop.
 #include <gtest/gtest.h>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "distribu_session_test.h"
 #include "hostapi/automation_params.h"
 #include "distribu/process/cursor_com.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "distribu_session_test.h"
 #include "host/inspect.h"
 #include "hostapi/automation.h"

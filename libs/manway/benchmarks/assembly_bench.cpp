@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
-#include "assembly/assm_lid.h"
-#include "binding/boltset_binding.h"
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
+#include "manway/assembly/assm_lid.h"
+#include "manway/binding/boltset_binding.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

@@ -1,13 +1,13 @@
 // The library's exports: its identity, its command menu and toolbar, and its entry.
 
-#include "base/command_menu.h"
-#include "base/resource_ids.h"
-#include "frame/library_entry.h"
+#include "manway/base/command_menu.h"
+#include "manway/base/resource_ids.h"
+#include "manway/frame/library_entry.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
 #include "hostapi/lib_object.h"
-#include "hotpoint/par_hpoint.h"
+#include "manway/hotpoint/par_hpoint.h"
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Люки сосудов и хим. аппаратов"; }
 

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/config.h"
-#include "core/library_dir.h"
-#include "core/module_state.h"
-#include "cover/lid.h"
+#include "boltset/core/config.h"
+#include "boltset/core/library_dir.h"
+#include "boltset/core/module_state.h"
+#include "manway/cover/lid.h"
 #include "hostapi/api2d.h"
-#include "part/thing.h"
+#include "manway/part/thing.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

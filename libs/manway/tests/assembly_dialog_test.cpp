@@ -1,7 +1,7 @@
-#include "part/assembly_dialog.h"
+#include "manway/part/assembly_dialog.h"
 
-#include "part/part_factory.h"
-#include "part/thing.h"
+#include "manway/part/part_factory.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -1,7 +1,7 @@
-#include "assembly/assm_lid.h"
+#include "manway/assembly/assm_lid.h"
 
-#include "binding/boltset_binding.h"
-#include "cover/lid.h"
+#include "manway/binding/boltset_binding.h"
+#include "manway/cover/lid.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_reads.h"

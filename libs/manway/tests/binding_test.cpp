@@ -1,9 +1,9 @@
 #include <filesystem>
 
-#include "base/resource_ids.h"
-#include "binding/boltset_binding.h"
-#include "frame/library_entry.h"
-#include "part/part_factory.h"
+#include "manway/base/resource_ids.h"
+#include "manway/binding/boltset_binding.h"
+#include "manway/frame/library_entry.h"
+#include "manway/part/part_factory.h"
 #include "platform/module.h"
 #include "test_support.h"
 

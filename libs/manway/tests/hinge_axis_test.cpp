@@ -1,7 +1,7 @@
-#include "axis/hinge_axis.h"
+#include "manway/axis/hinge_axis.h"
 
-#include "part/part_factory.h"
-#include "part/thing.h"
+#include "manway/part/part_factory.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -1,11 +1,11 @@
-#include "hotpoint/par_hpoint.h"
+#include "manway/hotpoint/par_hpoint.h"
 
 #include <functional>
 #include <stdexcept>
 
-#include "assembly/assm_lid.h"
-#include "base/resource_ids.h"
-#include "cover/lid.h"
+#include "manway/assembly/assm_lid.h"
+#include "manway/base/resource_ids.h"
+#include "manway/cover/lid.h"
 #include "test_support.h"
 
 namespace manway {

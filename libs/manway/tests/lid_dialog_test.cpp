@@ -1,4 +1,4 @@
-#include "cover/lid_dialog.h"
+#include "manway/cover/lid_dialog.h"
 
 #include <bit>
 

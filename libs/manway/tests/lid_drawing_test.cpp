@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cover/lid.h"
+#include "manway/cover/lid.h"
 #include "host/inspect.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

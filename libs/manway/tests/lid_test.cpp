@@ -1,13 +1,13 @@
-#include "cover/lid.h"
+#include "manway/cover/lid.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "base/resource_ids.h"
-#include "frame/library_entry.h"
+#include "manway/base/resource_ids.h"
+#include "manway/frame/library_entry.h"
 #include "host/macro_editing.h"
 #include "hostapi/objects.h"
-#include "part/thing.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

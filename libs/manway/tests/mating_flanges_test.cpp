@@ -7,10 +7,10 @@
 #include <optional>
 #include <sstream>
 
-#include "assembly/assm_lid.h"
-#include "assembly/host_point.h"
-#include "cover/lid.h"
-#include "part/thing.h"
+#include "manway/assembly/assm_lid.h"
+#include "manway/assembly/host_point.h"
+#include "manway/cover/lid.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -3,9 +3,9 @@
 #include <set>
 #include <string>
 
-#include "base/command_menu.h"
-#include "base/context_menus.h"
-#include "base/resource_ids.h"
+#include "manway/base/command_menu.h"
+#include "manway/base/context_menus.h"
+#include "manway/base/resource_ids.h"
 
 namespace manway {
 namespace {

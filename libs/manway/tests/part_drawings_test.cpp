@@ -4,10 +4,10 @@
 #include "hostapi/geometry.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/objects.h"
-#include "part/part_factory.h"
-#include "part/part_pen.h"
-#include "part/part_routines.h"
-#include "part/thing.h"
+#include "manway/part/part_factory.h"
+#include "manway/part/part_pen.h"
+#include "manway/part/part_routines.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -1,5 +1,5 @@
-#include "part/part_factory.h"
-#include "part/thing.h"
+#include "manway/part/part_factory.h"
+#include "manway/part/thing.h"
 #include "test_support.h"
 
 namespace manway {

@@ -1,4 +1,4 @@
-#include "part/part_rows.h"
+#include "manway/part/part_rows.h"
 
 #include <gtest/gtest.h>
 

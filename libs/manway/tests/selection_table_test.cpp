@@ -1,6 +1,6 @@
-#include "assembly/selection_table.h"
+#include "manway/assembly/selection_table.h"
 
-#include "core/number_text.h"
+#include "boltset/core/number_text.h"
 #include "test_support.h"
 
 namespace manway {

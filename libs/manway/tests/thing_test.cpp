@@ -1,10 +1,10 @@
-#include "part/thing.h"
+#include "manway/part/thing.h"
 
-#include "base/resource_ids.h"
+#include "manway/base/resource_ids.h"
 #include "host/macro_editing.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "part/part_factory.h"
+#include "manway/part/part_factory.h"
 #include "test_support.h"
 
 namespace manway {

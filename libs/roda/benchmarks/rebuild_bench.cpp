@@ -11,7 +11,7 @@
 #include "roda/frame/entry.h"
 #include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/columns/pole.h"
 #include "host/inspect.h"

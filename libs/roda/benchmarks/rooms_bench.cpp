@@ -8,7 +8,7 @@
 
 #include "roda/frame/entry.h"
 #include "roda/frame/vore_app.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"

@@ -11,7 +11,7 @@
 
 #include "roda/frame/entry.h"
 #include "roda/frame/vore_app.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/columns/pole.h"
 #include "host/inspect.h"
@@ -19,7 +19,7 @@
 #include "platform/host_executable.h"
 #include "platform/paths.h"
 #include "roda/rebuild/wall_network.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 #include "roda/walls/wall.h"
 
 namespace {

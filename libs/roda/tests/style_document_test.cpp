@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "roda/browser/browser.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "roda_test_support.h"
 #include "roda/styles/style_rows.h"
 #include "ui/driver.h"

@@ -9,7 +9,7 @@
 #include "symdoc/app/layer_views.h"
 #include "symdoc/app/rebuild.h"
 #include "symdoc/app/symdoc_app.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "symdoc/levels/level_mark.h"

@@ -7,7 +7,7 @@
 
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "symdoc/msk/vore_format.h"

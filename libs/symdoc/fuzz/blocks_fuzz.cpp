@@ -13,14 +13,14 @@
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 #include "symdoc/symbols/element.h"
 
 namespace {

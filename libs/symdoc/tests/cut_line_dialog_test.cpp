@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "symdoc/base/ids.h"
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

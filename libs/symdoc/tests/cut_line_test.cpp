@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

@@ -1,6 +1,6 @@
 #include "symdoc/base/host_texts.h"
 
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 
 #include <filesystem>
 

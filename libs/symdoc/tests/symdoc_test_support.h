@@ -8,8 +8,8 @@
 
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
 #include "host/inspect.h"
 #include "libkit/testing/host_test.h"
 #include "platform/host_executable.h"

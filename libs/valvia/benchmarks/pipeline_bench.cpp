@@ -10,13 +10,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/lib_files.h"
-#include "base/library_config.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/base/library_config.h"
 #include "hostapi/api2d.h"
 #include "hostapi/record_attributes.h"
 #include "host/inspect.h"
-#include "pipe/pipe.h"
-#include "pipeline/pipeline.h"
+#include "valvia/pipe/pipe.h"
+#include "valvia/pipeline/pipeline.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 

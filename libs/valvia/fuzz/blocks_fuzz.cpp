@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "base/command_table.h"
-#include "base/library_config.h"
-#include "base/lib_files.h"
-#include "element/element.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/library_config.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/element/element.h"
 #include "hostapi/api2d.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "outlines/outline.h"
+#include "valvia/outlines/outline.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto result = valvia::ReadOutlines(std::string_view(reinterpret_cast<const char*>(data), size));

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
-#include "base/command_table.h"
-#include "base/lib_strings.h"
-#include "base/number_text.h"
-#include "base/resource_ids.h"
-#include "frame/library_command.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/lib_strings.h"
+#include "valvia/base/number_text.h"
+#include "valvia/base/resource_ids.h"
+#include "valvia/frame/library_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

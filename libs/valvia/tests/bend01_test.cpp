@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "base/command_table.h"
-#include "fittings/bend01.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/bend01.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 

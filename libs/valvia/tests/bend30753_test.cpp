@@ -1,5 +1,5 @@
-#include "base/command_table.h"
-#include "fittings/bend30753.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/bend30753.h"
 #include "test_support.h"
 
 namespace valvia::testing {

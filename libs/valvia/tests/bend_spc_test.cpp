@@ -1,7 +1,7 @@
 #include <map>
 
-#include "base/spc_style.h"
-#include "fittings/bend.h"
+#include "valvia/base/spc_style.h"
+#include "valvia/fittings/bend.h"
 #include "test_support.h"
 
 namespace valvia::testing {

@@ -1,8 +1,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/command_table.h"
-#include "fittings/bends.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/bends.h"
 #include "hostapi/objects.h"
 #include "hp_fitting_fixture.h"
 #include "test_support.h"

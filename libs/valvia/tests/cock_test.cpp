@@ -2,15 +2,15 @@
 #include <limits>
 #include <tuple>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "test_support.h"
-#include "valves/cock.h"
-#include "valves/cock_views.h"
-#include "outlines/outline_draw.h"
+#include "valvia/valves/cock.h"
+#include "valvia/valves/cock_views.h"
+#include "valvia/outlines/outline_draw.h"
 
 namespace valvia::testing {
 namespace {

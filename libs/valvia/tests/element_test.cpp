@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "element/element.h"
+#include "valvia/element/element.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 

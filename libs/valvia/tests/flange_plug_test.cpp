@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "base/command_table.h"
-#include "fittings/flange_plug.h"
-#include "forms/flange_plug_dlg.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/flange_plug.h"
+#include "valvia/forms/flange_plug_dlg.h"
 #include "ui/application.h"
 #include "hostapi/objects.h"
 #include "test_support.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "base/command_table.h"
-#include "fittings/gasket.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/gasket.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/angles.h"
-#include "base/number_text.h"
-#include "forms/combo_helpers.h"
+#include "valvia/base/angles.h"
+#include "valvia/base/number_text.h"
+#include "valvia/forms/combo_helpers.h"
 #include "gtest/gtest.h"
 #include "platform/codepage.h"
 

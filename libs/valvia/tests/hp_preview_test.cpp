@@ -2,8 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "base/command_table.h"
-#include "element/element.h"
+#include "valvia/base/command_table.h"
+#include "valvia/element/element.h"
 #include "hostapi/objects.h"
 #include "test_support.h"
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <variant>
 
-#include "base/command_table.h"
+#include "valvia/base/command_table.h"
 #include "host/inspect.h"
 #include "hostapi/objects.h"
-#include "pipe/pipe_incut.h"
+#include "valvia/pipe/pipe_incut.h"
 #include "test_support.h"
 
 namespace valvia::testing {

@@ -1,12 +1,12 @@
 #include <cstring>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"
 #include "test_support.h"
-#include "valves/fragment_file.h"
-#include "valves/kop.h"
+#include "valvia/valves/fragment_file.h"
+#include "valvia/valves/kop.h"
 
 namespace valvia::testing {
 namespace {

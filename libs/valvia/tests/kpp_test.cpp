@@ -1,11 +1,11 @@
 #include <cstring>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"
 #include "test_support.h"
-#include "valves/kpp.h"
+#include "valvia/valves/kpp.h"
 
 namespace valvia::testing {
 namespace {

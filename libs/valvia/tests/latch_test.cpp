@@ -1,12 +1,12 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/objects.h"
-#include "outlines/outline_draw.h"
+#include "valvia/outlines/outline_draw.h"
 #include "test_support.h"
-#include "valves/latch.h"
+#include "valvia/valves/latch.h"
 
 namespace valvia::testing {
 namespace {

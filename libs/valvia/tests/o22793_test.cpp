@@ -2,8 +2,8 @@
 #include <cstring>
 #include <numbers>
 
-#include "base/command_table.h"
-#include "fittings/o22793.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/o22793.h"
 #include "hostapi/objects.h"
 #include "hp_fitting_fixture.h"
 #include "test_support.h"

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "outlines/outline.h"
-#include "outlines/outline_draw.h"
+#include "valvia/outlines/outline.h"
+#include "valvia/outlines/outline_draw.h"
 
 namespace valvia {
 

@@ -1,7 +1,7 @@
-#include "frame/library_command.h"
+#include "valvia/frame/library_command.h"
 #include "host/macro_editing.h"
 #include "hostapi/object_extent.h"
-#include "pipebend/pipe_otvod.h"
+#include "valvia/pipebend/pipe_otvod.h"
 #include "test_support.h"
 
 namespace valvia::testing {

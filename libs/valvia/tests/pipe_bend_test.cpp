@@ -1,13 +1,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/command_table.h"
-#include "forms/pipe_otvod01_dlg.h"
-#include "forms/pipe_otvod_dlg.h"
+#include "valvia/base/command_table.h"
+#include "valvia/forms/pipe_otvod01_dlg.h"
+#include "valvia/forms/pipe_otvod_dlg.h"
 #include "hostapi/objects.h"
-#include "pipebend/pipe_bend_ids.h"
-#include "pipebend/pipe_otvod.h"
-#include "pipebend/pipe_otvod01.h"
+#include "valvia/pipebend/pipe_bend_ids.h"
+#include "valvia/pipebend/pipe_otvod.h"
+#include "valvia/pipebend/pipe_otvod01.h"
 #include "test_support.h"
 #include "ui/application.h"
 #include "ui/layout_check.h"

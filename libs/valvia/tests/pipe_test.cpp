@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "hostapi/objects.h"
-#include "pipe/pipe.h"
+#include "valvia/pipe/pipe.h"
 #include "test_support.h"
 
 namespace valvia::testing {

@@ -4,16 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "base/command_table.h"
-#include "base/lib_files.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/arrays.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "pipe/pipe.h"
-#include "pipeline/pipeline.h"
+#include "valvia/pipe/pipe.h"
+#include "valvia/pipeline/pipeline.h"
 #include "platform/codepage.h"
 #include "test_support.h"
 

@@ -1,14 +1,14 @@
 #include <fstream>
 
-#include "base/lib_files.h"
-#include "base/number_text.h"
-#include "forms/pipeline_dlg.h"
-#include "frame/library_command.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/base/number_text.h"
+#include "valvia/forms/pipeline_dlg.h"
+#include "valvia/frame/library_command.h"
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "pipe/pipe.h"
-#include "pipeline/pipeline.h"
+#include "valvia/pipe/pipe.h"
+#include "valvia/pipeline/pipeline.h"
 #include "test_support.h"
 #include "ui/application.h"
 

@@ -2,12 +2,12 @@
 #include <cstring>
 #include <fstream>
 
-#include "base/command_table.h"
-#include "fittings/plug.h"
-#include "fittings/reducer.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/plug.h"
+#include "valvia/fittings/reducer.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
-#include "fittings/fitting_table.h"
+#include "valvia/fittings/fitting_table.h"
 #include "test_support.h"
 
 namespace valvia::testing {

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "base/number_text.h"
-#include "fittings/bend01.h"
-#include "fittings/bend30753.h"
+#include "valvia/base/number_text.h"
+#include "valvia/fittings/bend01.h"
+#include "valvia/fittings/bend30753.h"
 #include "test_support.h"
 
 namespace valvia::testing {

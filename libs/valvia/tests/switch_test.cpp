@@ -1,12 +1,12 @@
 #include <cmath>
 
-#include "base/command_table.h"
-#include "base/resource_ids.h"
+#include "valvia/base/command_table.h"
+#include "valvia/base/resource_ids.h"
 #include "hostapi/objects.h"
-#include "outlines/outline_draw.h"
+#include "valvia/outlines/outline_draw.h"
 #include "platform/codepage.h"
 #include "test_support.h"
-#include "valves/switch.h"
+#include "valvia/valves/switch.h"
 
 namespace valvia::testing {
 namespace {

@@ -1,9 +1,9 @@
 #include <fstream>
 
-#include "base/draw_helpers.h"
-#include "base/lib_files.h"
-#include "base/pipeline_table.h"
-#include "forms/combo_helpers.h"
+#include "valvia/base/draw_helpers.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/base/pipeline_table.h"
+#include "valvia/forms/combo_helpers.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
 #include "test_support.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "base/command_table.h"
-#include "fittings/tee.h"
+#include "valvia/base/command_table.h"
+#include "valvia/fittings/tee.h"
 #include "hostapi/objects.h"
-#include "pipeline/pipeline.h"
+#include "valvia/pipeline/pipeline.h"
 #include "test_support.h"
 
 namespace valvia::testing {

@@ -12,9 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "base/host_services.h"
-#include "base/lib_files.h"
-#include "base/library_config.h"
+#include "valvia/base/host_services.h"
+#include "valvia/base/lib_files.h"
+#include "valvia/base/library_config.h"
 #include "host/inspect.h"
 #include "libkit/testing/host_test.h"
 #include "hostapi/api2d.h"

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <sstream>
 
-#include "outlines/outline_draw.h"
-#include "outlines/outline_sheet.h"
+#include "valvia/outlines/outline_draw.h"
+#include "valvia/outlines/outline_sheet.h"
 
 int main(int argc, char** argv) {
   if (argc < 2) {

@@ -14,7 +14,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

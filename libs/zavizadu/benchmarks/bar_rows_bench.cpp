@@ -7,7 +7,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/bar_rows.h"
 #include "zavizadu/drawing/cage_views.h"
 #include "zavizadu/drawing/run_dimensions.h"

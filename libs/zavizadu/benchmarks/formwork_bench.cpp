@@ -12,7 +12,7 @@
 #include "zavizadu/drawing/side_view.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "host/inspect.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 

@@ -3,7 +3,7 @@
 // record. Goal under 100 ms.
 #include <benchmark/benchmark.h>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_catalog.h"
 #include "zavizadu/commands/lintel_command.h"
 #include "zavizadu/lintels/lintel_data.h"

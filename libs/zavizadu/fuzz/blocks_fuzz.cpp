@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_record.h"
 #include "zavizadu/entry/element_records.h"
 #include "zavizadu/objects/bar_model.h"
@@ -22,7 +22,7 @@
 #include "hostapi/objects.h"
 #include "platform/host_executable.h"
 #include "platform/paths.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

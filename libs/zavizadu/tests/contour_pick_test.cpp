@@ -14,7 +14,7 @@
 #include "host/inspect.h"
 #include "hostapi/objects.h"
 #include "zavizadu/commands/formwork/formwork_page.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "zavizadu/slabs/contour_pick.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"

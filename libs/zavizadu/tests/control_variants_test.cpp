@@ -4,7 +4,7 @@
 
 #include "zavizadu/dialogs/plain_number_combo.h"
 #include "ui/driver.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

@@ -4,7 +4,7 @@
 #include "zavizadu/dialogs/dlg_base_lib.h"
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/dialogs/insert_mode_page.h"
-#include "ui/tip_wnd.h"
+#include "appbase/ui/tip_wnd.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

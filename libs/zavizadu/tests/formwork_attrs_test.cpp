@@ -12,8 +12,8 @@
 #include "zavizadu/commands/formwork/outline_search.h"
 #include "zavizadu/formwork/view_drawing.h"
 #include "zavizadu/formwork/view_geometry.h"
-#include "geometry/object_frames.h"
-#include "host/lib_attr.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/lib_attr.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

@@ -10,8 +10,8 @@
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/commands/formwork/formwork_page.h"
 #include "host/macro_editing.h"
-#include "host/obj_walkers.h"
-#include "geometry/object_frames.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/geometry/object_frames.h"
 #include "ui/driver.h"
 #include "ui/layout_check.h"
 #include <nlohmann/json.hpp>

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "binding/dtobject_lib.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/zavizadu_app.h"
 #include "libkit/testing/host_test.h"

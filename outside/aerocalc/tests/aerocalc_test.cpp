@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "aerocalc/exchange_records.h"
-#include "aerocalc_report.h"
+#include "aerocalc/aerocalc_report.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
 #include "platform/module.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/creatable.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 #include "spreadsheet/spreadsheet.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

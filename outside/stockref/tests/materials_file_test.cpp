@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "../src/materials_file.h"
+#include "stockref/materials_file.h"
 
 namespace stockref {
 namespace {

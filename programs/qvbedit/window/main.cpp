@@ -11,11 +11,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "calculator_binding.h"
+#include "qvbedit/calculator_binding.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
 #include "platform/shell.h"
-#include "redact.h"
+#include "qvbedit/redact.h"
 #include "spreadsheet/spreadsheet.h"
 #include "ui/application.h"
 #include "ui/driver.h"

@@ -22,8 +22,8 @@
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
-#include "persist/document_json.h"
-#include "render/render.h"
+#include "host/persist/document_json.h"
+#include "host/render/render.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "host/model/document.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 
 // The examples and the documents their runs saved (the example tests run first: they are this
 // program's fixture, each into runs/example.<name>).

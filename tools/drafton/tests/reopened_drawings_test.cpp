@@ -11,7 +11,7 @@
 
 #include "host/model/document.h"
 #include "hostapi/types.h"
-#include "persist/document_json.h"
+#include "host/persist/document_json.h"
 
 // Drawings saved by one run and opened by a second, which changes nothing: an unchanged edit, the
 // specification command again, a dialog confirmed, or only open and save (the runs reopen.<lib>, see

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "example_runs.h"
-#include "render/render.h"
-#include "render/title_block.h"
+#include "host/render/render.h"
+#include "host/render/title_block.h"
 
 // Whatever an example draws on a sheet stays inside the sheet's frame: every item of the picture that
 // shows an object of the document (the frame and the title block are the sheet's own), measured where

@@ -95,7 +95,7 @@ struct CurveStyle {
   bool operator==(const CurveStyle&) const = default;
 };
 
-// One document's content. Inside the host a document is changed through the model (host/src/model),
+// One document's content. Inside the host a document is changed through the model (host/src/host/model),
 // which keeps its index from reference to object; tests and the renderer read it as it is.
 struct DT_API Document {
   DocumentRef ref;
@@ -114,7 +114,7 @@ struct DT_API Document {
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
   // The stored groups as a file keeps them: filled when the document is saved, taken back into the
-  // model when it is opened (host/src/model/stored_groups.cpp); the model's groups are the live ones.
+  // model when it is opened (host/src/host/model/stored_groups.cpp); the model's groups are the live ones.
   struct StoredGroup {
     GroupRef ref;
     std::vector<ObjectRef> objects;

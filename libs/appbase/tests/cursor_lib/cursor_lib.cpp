@@ -1,7 +1,7 @@
 // A test library that places a 20 mm segment with two cursor processes: the first point places it, the
 // second turns it towards the point given.
-#include "binding/host_binding.h"
-#include "host/cursor_process.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/cursor_process.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 

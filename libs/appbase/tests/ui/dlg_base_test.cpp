@@ -1,4 +1,4 @@
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 #include <gtest/gtest.h>
 

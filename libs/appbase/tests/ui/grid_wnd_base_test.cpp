@@ -1,5 +1,5 @@
-#include "ui/grid_wnd_base.h"
-#include "ui/grid_browser_base.h"
+#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/ui/grid_browser_base.h"
 
 #include <gtest/gtest.h>
 

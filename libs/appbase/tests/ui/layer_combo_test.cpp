@@ -1,11 +1,11 @@
-#include "ui/layer_combo.h"
+#include "appbase/ui/layer_combo.h"
 
 #include <algorithm>
 
 #include <gtest/gtest.h>
 
 #include "../appbase_test_support.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/layers.h"
 #include "orvane/orvane.h"
 #include "platform/module.h"

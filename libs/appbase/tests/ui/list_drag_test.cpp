@@ -1,4 +1,4 @@
-#include "ui/list_drag.h"
+#include "appbase/ui/list_drag.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "../appbase_test_support.h"
 #include "test_dialogs.h"
 #include "ui/driver.h"
-#include "ui/number_combo.h"
-#include "ui/number_edit.h"
+#include "appbase/ui/number_combo.h"
+#include "appbase/ui/number_edit.h"
 
 namespace appbase {
 namespace {

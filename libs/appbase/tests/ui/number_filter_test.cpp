@@ -1,4 +1,4 @@
-#include "ui/number_filter.h"
+#include "appbase/ui/number_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/picture_wnd.h"
+#include "appbase/ui/picture_wnd.h"
 
 #include <gtest/gtest.h>
 

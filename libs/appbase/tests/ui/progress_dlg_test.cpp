@@ -1,4 +1,4 @@
-#include "ui/progress_dlg.h"
+#include "appbase/ui/progress_dlg.h"
 
 #include <gtest/gtest.h>
 

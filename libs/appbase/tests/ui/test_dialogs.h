@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 #include "ui/layout_check.h"
 #include "ui/mfc/dialog.h"
 

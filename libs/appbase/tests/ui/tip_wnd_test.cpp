@@ -1,4 +1,4 @@
-#include "ui/tip_wnd.h"
+#include "appbase/ui/tip_wnd.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_test_support.h"

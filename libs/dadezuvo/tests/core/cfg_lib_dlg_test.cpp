@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo_host_test.h"

@@ -7,8 +7,8 @@
 #include "dadezuvo/forms/catalog/lamp_view.h"
 #include "dadezuvo/catalog/light_curve.h"
 #include "dadezuvo_test_support.h"
-#include "files/qvb_file.h"
-#include "ui/progress_dlg.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace dadezuvo {
 namespace {

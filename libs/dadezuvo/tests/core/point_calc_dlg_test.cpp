@@ -6,13 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "binding/dtobject_lib.h"
+#include "appbase/binding/dtobject_lib.h"
 #include "dtobject/dtobject.h"
 #include "dadezuvo_host_test.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/forms/group/group_dlg.h"
 #include "host/inspect.h"
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "plan_fixture.h"

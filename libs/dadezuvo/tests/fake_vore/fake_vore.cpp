@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
-#include "binding/host_binding.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/boundary.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -6,7 +6,7 @@
 
 #include "dadezuvo_host_test.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"

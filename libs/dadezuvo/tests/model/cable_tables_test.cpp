@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo/grouplines/catalogue_word.h"
 #include "platform/codepage.h"
 #include "dadezuvo_test_support.h"

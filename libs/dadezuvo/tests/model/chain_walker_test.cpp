@@ -11,7 +11,7 @@
 #include "grouplines_fixture.h"
 #include "dadezuvo/boards/library_objects.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dadezuvo_host_test.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo_host_test.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/pointcalc/point_method.h"

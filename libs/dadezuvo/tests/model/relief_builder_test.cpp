@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo_host_test.h"
 #include "host/inspect.h"
 #include "hostapi/automation_part3d.h"

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "dadezuvo_host_test.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "hostapi/boundary.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

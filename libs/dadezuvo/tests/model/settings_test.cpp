@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo_test_support.h"
 
 namespace dadezuvo {

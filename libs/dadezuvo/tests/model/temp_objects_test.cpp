@@ -4,7 +4,7 @@
 
 #include "dadezuvo_host_test.h"
 #include "dadezuvo/app/temp_lib_param.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "dadezuvo_host_test.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "dadezuvo/records/step_timing.h"
 
 namespace dadezuvo {

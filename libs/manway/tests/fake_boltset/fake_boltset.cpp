@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/abstract_thing.h"
-#include "core/config.h"
-#include "core/module_state.h"
-#include "core/thing_blocks.h"
+#include "boltset/core/abstract_thing.h"
+#include "boltset/core/config.h"
+#include "boltset/core/module_state.h"
+#include "boltset/core/thing_blocks.h"
 #include "hostapi/arrays.h"
 #include "hostapi/export.h"
 

@@ -1,7 +1,7 @@
 #include "symdoc/symbols/leader_texts.h"
 
-#include "binding/host_binding.h"
-#include "host/param_values.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation.h"
 #include "symdoc_test_support.h"
 

@@ -5,7 +5,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "dtobject/dtobject.h"
-#include "host/param_values.h"
+#include "appbase/host/param_values.h"
 #include "platform/module.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc_test_support.h"

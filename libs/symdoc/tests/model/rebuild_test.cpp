@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "symdoc/app/hp_processor.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/layers.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc_test_support.h"

@@ -15,8 +15,8 @@
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "outline_probe.h"
-#include "outlines/outline.h"
-#include "outlines/outline_draw.h"
+#include "valvia/outlines/outline.h"
+#include "valvia/outlines/outline_draw.h"
 
 namespace valvia {
 namespace {

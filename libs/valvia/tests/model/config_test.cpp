@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "base/library_config.h"
+#include "valvia/base/library_config.h"
 #include "test_support.h"
 
 namespace valvia::testing {

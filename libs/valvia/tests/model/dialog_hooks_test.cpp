@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "base/dialog_hooks.h"
+#include "valvia/base/dialog_hooks.h"
 #include "test_support.h"
-#include "valves/valve.h"
+#include "valvia/valves/valve.h"
 
 namespace valvia::testing {
 namespace {

@@ -1,5 +1,5 @@
 // The free points' index must answer exactly as a scan of every point does, whatever the points.
-#include "pipeline/dock_point_index.h"
+#include "valvia/pipeline/dock_point_index.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,8 @@
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
-#include "outlines/outline.h"
-#include "outlines/outline_draw.h"
+#include "valvia/outlines/outline.h"
+#include "valvia/outlines/outline_draw.h"
 
 namespace valvia {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "binding/dtobject_lib.h"
+#include "appbase/binding/dtobject_lib.h"
 #include "dtobject/dtobject.h"
 #include "zavizadu/drawing/bar_lengths.h"
 #include "platform/paths.h"

@@ -9,7 +9,7 @@
 #include "zavizadu/drawing/bar_primitives.h"
 #include "zavizadu/drawing/bar_rows.h"
 #include "host/inspect.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zavizadu/drawing/intersection_walker.h"
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

@@ -6,7 +6,7 @@
 
 #include "zavizadu/drawing/mesh_views.h"
 #include "host/inspect.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "zavizadu_test_support.h"
 
 namespace zavizadu {

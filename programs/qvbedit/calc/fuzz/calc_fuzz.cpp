@@ -9,7 +9,7 @@
 
 #include "qvbcalc/calculator.h"
 #include "qvbcalc/ports.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "commands.h"
+#include "qvbcalc/commands.h"
 #include "fakes.h"
 #include "platform/files.h"
 #include "qvbcalc/texts.h"

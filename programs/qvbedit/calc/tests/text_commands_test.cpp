@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "cp1251.h"
+#include "qvbcalc/cp1251.h"
 #include "fakes.h"
 #include "qvbcalc/calculator.h"
 #include "temp_folder.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "spreadsheet_exchange.h"
+#include "qvbedit/spreadsheet_exchange.h"
 
 namespace {
 

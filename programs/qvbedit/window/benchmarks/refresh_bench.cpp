@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "platform/codepage.h"
-#include "redact.h"
+#include "qvbedit/redact.h"
 #include "ui/frt/form.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Adding and deleting a type size at row 0 of a database of 3000 type sizes by 40 parameters.
 #include <benchmark/benchmark.h>
 
-#include "database_table.h"
+#include "qvbedit/database_table.h"
 
 namespace {
 

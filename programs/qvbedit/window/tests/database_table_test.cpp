@@ -2,7 +2,7 @@
 // properties, specifications and what a specification cell shows.
 #include <gtest/gtest.h>
 
-#include "database_table.h"
+#include "qvbedit/database_table.h"
 
 namespace qvbedit {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/paths.h"
 #include "qvb/reader.h"
 #include "qvb/writer.h"
-#include "redact.h"
+#include "qvbedit/redact.h"
 #include "ui/application.h"
 #include "ui/driver.h"
 

@@ -1,12 +1,12 @@
 // The pages of the main window driven as a person would: internal databases and type sizes,
 // parameters, property groups, specifications, the data table, the properties dialog, the popup list.
-#include "calculator_binding.h"
-#include "perpem.h"
+#include "qvbedit/calculator_binding.h"
+#include "qvbedit/perpem.h"
 #include "qvb/texts.h"
 #include "qvb/writer.h"
 #include "redact_fixture.h"
-#include "tabl_window.h"
-#include "znc_dialog.h"
+#include "qvbedit/tabl_window.h"
+#include "qvbedit/znc_dialog.h"
 
 namespace qvbedit {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/codepage.h"
 #include "redact_fixture.h"
 #include "spreadsheet/spreadsheet.h"
-#include "spreadsheet_exchange.h"
+#include "qvbedit/spreadsheet_exchange.h"
 
 namespace qvbedit {
 namespace {

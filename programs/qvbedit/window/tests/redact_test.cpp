@@ -7,20 +7,20 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "analysis_texts.h"
-#include "calculator_binding.h"
-#include "info_dialog.h"
+#include "qvbedit/analysis_texts.h"
+#include "qvbedit/calculator_binding.h"
+#include "qvbedit/info_dialog.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "qvb/reader.h"
 #include "qvb/writer.h"
-#include "redact.h"
-#include "text_lists.h"
+#include "qvbedit/redact.h"
+#include "qvbedit/text_lists.h"
 #include "ui/application.h"
 #include "ui/driver.h"
-#include "window_texts.h"
-#include "znach.h"
+#include "qvbedit/window_texts.h"
+#include "qvbedit/znach.h"
 #include "redact_fixture.h"
 
 namespace qvbedit {

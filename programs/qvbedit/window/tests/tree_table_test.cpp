@@ -1,9 +1,9 @@
 // The tree table's rules and row commands on the model.
 #include <gtest/gtest.h>
 
-#include "analysis_texts.h"
-#include "structure_analysis.h"
-#include "tree_table.h"
+#include "qvbedit/analysis_texts.h"
+#include "qvbedit/structure_analysis.h"
+#include "qvbedit/tree_table.h"
 
 namespace qvbedit {
 namespace {

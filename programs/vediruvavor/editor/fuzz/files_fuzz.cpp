@@ -11,7 +11,7 @@
 #include "vediruvavor_editor/data/materials.h"
 #include "vediruvavor_editor/data/program_config.h"
 #include "vediruvavor_editor/data/project_file.h"
-#include "scratch_file.h"
+#include "fuzzing/scratch_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

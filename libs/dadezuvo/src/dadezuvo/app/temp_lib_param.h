@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 namespace dadezuvo {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "dadezuvo/app/temp_lib_param.h"
-#include "host/lib_attr.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace dadezuvo {
 

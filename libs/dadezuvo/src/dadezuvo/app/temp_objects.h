@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/types.h"
 
 namespace dadezuvo {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/board_groups.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "text/number_text.h"
-#include "text/pmn_reader.h"
+#include "appbase/text/number_text.h"
+#include "appbase/text/pmn_reader.h"
 
 namespace dadezuvo {
 

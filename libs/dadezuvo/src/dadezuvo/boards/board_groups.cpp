@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

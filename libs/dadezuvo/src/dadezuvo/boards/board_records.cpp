@@ -3,15 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "files/catalog_objects.h"
+#include "appbase/files/catalog_objects.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/boards/board_groups.h"
 #include "dadezuvo/boards/connection_loads.h"
-#include "host/lib_attr.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/obj_walkers.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "text/number_text.h"
-#include "text/unique_key.h"
+#include "appbase/text/number_text.h"
+#include "appbase/text/unique_key.h"
 
 namespace dadezuvo {
 

@@ -1,10 +1,10 @@
 #include "dadezuvo/boards/breaker_catalog.h"
 
-#include "files/qvb_file.h"
+#include "appbase/files/qvb_file.h"
 #include "platform/paths.h"
 #include "platform/codepage.h"
-#include "text/number_text.h"
-#include "text/text_lines.h"
+#include "appbase/text/number_text.h"
+#include "appbase/text/text_lines.h"
 
 namespace dadezuvo {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

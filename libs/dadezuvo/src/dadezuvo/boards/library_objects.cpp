@@ -5,14 +5,14 @@
 #include <memory>
 #include <utility>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 #include "dadezuvo/app/progress.h"
 
 namespace dadezuvo {

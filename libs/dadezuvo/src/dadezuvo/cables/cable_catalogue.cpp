@@ -1,10 +1,10 @@
 #include "dadezuvo/cables/cable_catalogue.h"
 
 #include "dadezuvo/cables/cable_tables.h"
-#include "files/qvb_file.h"
+#include "appbase/files/qvb_file.h"
 #include "platform/paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

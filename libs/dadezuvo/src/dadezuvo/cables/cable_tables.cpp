@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "dadezuvo/settings/cfg_dovozoze.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dadezuvo/cables/cable_key_node.h"
-#include "text/section_tables.h"
+#include "appbase/text/section_tables.h"
 
 namespace dadezuvo {
 

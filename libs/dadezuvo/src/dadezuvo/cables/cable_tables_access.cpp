@@ -1,4 +1,4 @@
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo/app/dovozoze_app.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "libkit/whole_number.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "files/obj_lib_record.h"
+#include "appbase/files/obj_lib_record.h"
 
 namespace dadezuvo {
 

@@ -61,7 +61,7 @@ std::vector<double> RingRadii(const CurveScale& scale) {
 #include <algorithm>
 
 #include "libkit/whole_number.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

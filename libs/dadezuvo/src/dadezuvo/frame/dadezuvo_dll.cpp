@@ -4,7 +4,7 @@
 #include "dadezuvo/app/lib_strings_table.h"
 #include "dadezuvo/frame/library_entry.h"
 #include "dadezuvo/frame/menu_resources.h"
-#include "host/cursor_process.h"
+#include "appbase/host/cursor_process.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 

@@ -2,7 +2,7 @@
 // into every program that runs the whole library, never into a static library (nothing would pull
 // this object in).
 #include "dadezuvo/app/progress.h"
-#include "ui/progress_dlg.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace {
 

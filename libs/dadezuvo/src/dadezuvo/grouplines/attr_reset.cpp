@@ -5,7 +5,7 @@
 #include "dadezuvo/grouplines/switch_marks.h"
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 
 namespace dadezuvo {
 

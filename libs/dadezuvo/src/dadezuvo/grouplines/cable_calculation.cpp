@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <map>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/app/lib_strings_table.h"
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "dadezuvo/grouplines/chain_walker.h"

@@ -2,7 +2,7 @@
 
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/link_attrs.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"
 

@@ -4,12 +4,12 @@
 #include <cstring>
 #include <vector>
 
-#include "binding/dtobject_lib.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/cables/cable_catalogue.h"
-#include "files/host_paths.h"
+#include "appbase/files/host_paths.h"
 #include "dadezuvo/grouplines/chain_walker.h"
-#include "host/object_styles.h"
+#include "appbase/host/object_styles.h"
 #include "dadezuvo/grouplines/cable_spec_variants.h"
 #include "hostapi/fragments.h"
 #include "hostapi/objects.h"

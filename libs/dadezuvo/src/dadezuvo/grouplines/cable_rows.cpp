@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "dadezuvo/boards/board_records.h"
-#include "files/obj_lib_record.h"
+#include "appbase/files/obj_lib_record.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "platform/codepage.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -2,12 +2,12 @@
 
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/cables/cable_catalogue.h"
-#include "files/host_paths.h"
-#include "files/qvb_file.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/files/qvb_file.h"
 #include "dadezuvo/grouplines/cable_rows.h"
 #include "dadezuvo/grouplines/link_attrs.h"
-#include "host/spec_objects.h"
-#include "text/text_lines.h"
+#include "appbase/host/spec_objects.h"
+#include "appbase/text/text_lines.h"
 
 namespace dadezuvo {
 

@@ -1,6 +1,6 @@
 #include "dadezuvo/grouplines/cable_specs.h"
 
-#include "files/absolute_path.h"
+#include "appbase/files/absolute_path.h"
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"

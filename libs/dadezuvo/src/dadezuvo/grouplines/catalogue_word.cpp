@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/dtobject_lib.h"
-#include "files/catalog_objects.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/files/catalog_objects.h"
 #include "dadezuvo/grouplines/link_attrs.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

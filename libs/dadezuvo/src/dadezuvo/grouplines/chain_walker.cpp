@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
-#include "host/lib_attr.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/lib_attr.h"
 #include "hostapi/layers.h"
 #include "hostapi/object_layer.h"
 #include "hostapi/objects.h"

@@ -8,7 +8,7 @@
 #include "dadezuvo/boards/board_line.h"
 #include "dadezuvo/grouplines/cable_rows.h"
 #include "dadezuvo/grouplines/route_geometry.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/types.h"
 
 namespace dadezuvo {

@@ -6,8 +6,8 @@
 #include "dadezuvo/boards/board_groups.h"
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
-#include "text/number_text.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/grouplines/chain_walker.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 
 namespace dadezuvo {
 

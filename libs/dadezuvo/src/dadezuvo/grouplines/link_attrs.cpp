@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dadezuvo/app/dovozoze_app.h"
-#include "host/lib_attr.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/attributes.h"
 
 namespace dadezuvo {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/host_binding.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/library_objects.h"
 #include "dadezuvo/app/lib_strings_table.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "dadezuvo/grouplines/chain_walker.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "hostapi/draw.h"
@@ -15,7 +15,7 @@
 #include "hostapi/object_layer.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 
 namespace dadezuvo {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "binding/host_binding.h"
-#include "geometry/object_frames.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "dadezuvo/grouplines/route_geometry.h"
 #include "dadezuvo/grouplines/switching.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/app/lib_strings_table.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "hostapi/objects.h"

@@ -1,7 +1,7 @@
 #include "dadezuvo/pointcalc/isolux_macro.h"
 
 #include "dadezuvo/group/point_grid.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "platform/codepage.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
 #include "dadezuvo/pointcalc/relief_builder.h"

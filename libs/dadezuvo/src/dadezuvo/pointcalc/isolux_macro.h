@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
-#include "host/macro_param.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/macro_param.h"
 
 namespace dadezuvo {
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "binding/lib_strings.h"
-#include "geometry/object_frames.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/geometry/object_frames.h"
 #include "libkit/plane_geometry.h"
 #include "dadezuvo/group/point_grid.h"
-#include "host/lib_attr.h"
-#include "host/macro_param.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/macro_param.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/layers.h"
 #include "platform/codepage.h"
 #include "dadezuvo/pointcalc/result_layout.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/pointcalc/result_layout.h"
 
 namespace dadezuvo {

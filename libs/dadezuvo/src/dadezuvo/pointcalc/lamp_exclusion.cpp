@@ -1,6 +1,6 @@
 #include "dadezuvo/pointcalc/lamp_exclusion.h"
 
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 
 namespace dadezuvo {
 

@@ -1,7 +1,7 @@
 #include "dadezuvo/pointcalc/lamp_group.h"
 
-#include "binding/dtobject_lib.h"
-#include "files/catalog_objects.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/files/catalog_objects.h"
 
 namespace dadezuvo {
 

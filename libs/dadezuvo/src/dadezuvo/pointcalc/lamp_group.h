@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/catalog/lamp_type_data.h"
 #include "dadezuvo/pointcalc/point_method.h"
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
 #include "dadezuvo/pointcalc/point_method.h"

@@ -1,6 +1,6 @@
 #include "dadezuvo/pointcalc/relief_builder.h"
 
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 #include "dadezuvo/pointcalc/isolux_levels.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
 #include "dadezuvo/pointcalc/profile_sketch.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "host/part_builder.h"
+#include "appbase/host/part_builder.h"
 #include "dadezuvo/pointcalc/point_method.h"
 #include "dadezuvo/pointcalc/value_spec.h"
 #include "dadezuvo/settings/settings_records.h"

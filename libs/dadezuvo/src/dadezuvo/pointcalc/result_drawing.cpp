@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/lib_strings.h"
-#include "host/draw_table.h"
-#include "host/host_documents.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/host/draw_table.h"
+#include "appbase/host/host_documents.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
 #include "dadezuvo/pointcalc/lux_text.h"

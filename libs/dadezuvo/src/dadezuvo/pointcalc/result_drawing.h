@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/pointcalc/lamp_group.h"
 #include "dadezuvo/pointcalc/point_method.h"
 #include "dadezuvo/settings/settings_records.h"

@@ -1,6 +1,6 @@
 #include "dadezuvo/pointcalc/sphere_matrix.h"
 
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "text/section_tables.h"
+#include "appbase/text/section_tables.h"
 
 namespace dadezuvo {
 

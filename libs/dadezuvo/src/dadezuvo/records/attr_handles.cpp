@@ -1,8 +1,8 @@
 #include "dadezuvo/records/attr_handles.h"
 
-#include "files/catalog_objects.h"
+#include "appbase/files/catalog_objects.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "text/unique_key.h"
+#include "appbase/text/unique_key.h"
 
 namespace dadezuvo {
 

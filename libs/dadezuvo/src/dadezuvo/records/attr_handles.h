@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 
 namespace appbase {
 class CQvbRecord;

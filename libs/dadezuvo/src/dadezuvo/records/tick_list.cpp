@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
-#include "files/host_paths.h"
-#include "host/lib_attr.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/host/lib_attr.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "dadezuvo/records/step_timing.h"

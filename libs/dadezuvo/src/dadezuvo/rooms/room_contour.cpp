@@ -1,8 +1,8 @@
 #include "dadezuvo/rooms/room_contour.h"
 
-#include "geometry/object_frames.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace dadezuvo {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/host_binding.h"
-#include "host/obj_walkers.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/obj_walkers.h"
 #include "dadezuvo/rooms/room_contour.h"
 #include "dadezuvo/rooms/room_records.h"
 #include "dadezuvo/rooms/room_values.h"

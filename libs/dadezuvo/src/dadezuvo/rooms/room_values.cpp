@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/app/lib_strings_table.h"
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "dadezuvo/rooms/vore_room_param.h"
 
 namespace dadezuvo {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 namespace dadezuvo {
 

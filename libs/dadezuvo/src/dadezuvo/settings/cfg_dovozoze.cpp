@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "binding/lib_module.h"
-#include "files/host_paths.h"
-#include "files/ini_file.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/files/ini_file.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 

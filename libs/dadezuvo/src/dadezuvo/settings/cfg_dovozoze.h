@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "dadezuvo/settings/settings_records.h"
 
 namespace dadezuvo {

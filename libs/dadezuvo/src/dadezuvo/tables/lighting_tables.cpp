@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "text/number_text.h"
-#include "text/section_tables.h"
+#include "appbase/text/number_text.h"
+#include "appbase/text/section_tables.h"
 
 namespace dadezuvo {
 

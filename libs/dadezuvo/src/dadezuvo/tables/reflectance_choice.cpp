@@ -1,7 +1,7 @@
 #include "dadezuvo/tables/reflectance_choice.h"
 
 #include "platform/codepage.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

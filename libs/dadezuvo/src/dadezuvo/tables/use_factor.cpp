@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "platform/codepage.h"
 
 namespace dadezuvo {

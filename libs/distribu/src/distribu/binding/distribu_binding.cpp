@@ -1,8 +1,8 @@
 #include "distribu/binding/distribu_binding.h"
 
 #include "distribu/binding/distribu_strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
 #include "libkit/application7_binding.h"
 
 namespace distribu {

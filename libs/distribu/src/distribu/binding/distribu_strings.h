@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 
 // The helper's string table and its ids: texts of prompts, messages, tabs, controls and tips.
 namespace distribu {

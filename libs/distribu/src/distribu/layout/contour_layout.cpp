@@ -5,13 +5,13 @@
 
 #include "distribu/binding/distribu_binding.h"
 #include "distribu/binding/distribu_strings.h"
-#include "binding/host_binding.h"
-#include "geometry/object_frames.h"
-#include "host/param_values.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "distribu/layout/copy_layout.h"
 #include "distribu/layout/object_walks.h"
-#include "ui/progress_dlg.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace distribu {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "distribu/binding/distribu_binding.h"
 #include "distribu/binding/distribu_strings.h"
-#include "binding/host_binding.h"
-#include "geometry/object_frames.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
 #include "hostapi/types.h"
 #include "distribu/process/line_angle.h"
 

@@ -4,10 +4,10 @@
 
 #include "distribu/binding/distribu_binding.h"
 #include "distribu/binding/distribu_strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "distribu/layout/copy_layout.h"
 #include "distribu/layout/distrib_process.h"
-#include "ui/progress_dlg.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace distribu {
 namespace {

@@ -1,6 +1,6 @@
 #include "distribu/layout/object_walks.h"
 
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace distribu {
 namespace {

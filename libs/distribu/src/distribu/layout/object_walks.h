@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 // The walks the copy layout makes over a group's (or a macro's) live objects, in the host's walk order.
 namespace distribu {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/types.h"
 #include "distribu/layout/object_walks.h"

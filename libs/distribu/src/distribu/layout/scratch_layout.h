@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "distribu/slab/slab_area.h"
 
 // The copies of a layout are built in a hidden scratch document, in the layout's own frame (origin at

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "zavizadu/api7/com_errors.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
 #include "platform/codepage.h"
 
 namespace distribu {

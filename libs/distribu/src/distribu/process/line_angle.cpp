@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "binding/host_binding.h"
-#include "host/param_values.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "distribu/layout/object_walks.h"
 #include "distribu/process/cursor_com.h"

@@ -2,7 +2,7 @@
 
 #include "distribu/binding/distribu_binding.h"
 #include "distribu/binding/distribu_strings.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "distribu/slab/slab_process.h"
 #include "ui/messagebox.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "distribu/binding/distribu_strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/automation_params.h"
 #include "distribu/process/line_angle.h"
 

@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/automation_params.h"
 
 namespace roda {

@@ -7,7 +7,7 @@
 #include "roda/app/dialog_hooks.h"
 #include "roda/app/context.h"
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
 #include "roda/geometry/plan_point.h"
 

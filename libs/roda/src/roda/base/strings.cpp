@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 
 namespace roda {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/geometry/host_geometry.h"
 #include "platform/paths.h"
 #include "roda/rebuild/wall_network.h"

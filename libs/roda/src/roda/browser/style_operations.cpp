@@ -1,7 +1,7 @@
 #include "roda/base/ids.h"
 #include "roda/app/dialog_hooks.h"
 #include "roda/base/strings.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/browser/browser.h"
 #include "roda/geometry/host_geometry.h"
 #include "roda/geometry/plan_lines.h"

@@ -4,7 +4,7 @@
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/dialogs/dialog_support.h"
 #include "ui/listview.h"
 

@@ -3,7 +3,7 @@
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/dialog_support.h"
 #include "roda/dialogs/in_string_dialog.h"

@@ -1,6 +1,6 @@
 #include "roda/dialogs/steps_grid.h"
 
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/grids/steps_table.h"
 
 namespace roda {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <ctime>
 
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
 #include "platform/clock.h"
 
 namespace roda {

@@ -5,7 +5,7 @@
 
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace roda {
 namespace {

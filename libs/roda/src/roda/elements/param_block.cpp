@@ -1,6 +1,6 @@
 #include "roda/elements/param_block.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace roda {
 

@@ -1,6 +1,6 @@
 #include "roda/elements/redraw_in_place.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/macro_edit.h"
 
 namespace roda {

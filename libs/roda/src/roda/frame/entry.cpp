@@ -5,9 +5,9 @@
 #include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
 #include "roda/browser/browser.h"
 #include "roda/elements/draw_element.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
 
 namespace roda {

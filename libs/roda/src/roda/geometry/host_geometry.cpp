@@ -1,8 +1,8 @@
 #include "roda/geometry/host_geometry.h"
 
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
 
 namespace roda {
 namespace {

@@ -5,7 +5,7 @@
 #include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/grids/coord_mesh.h"
 
 namespace roda {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "roda/app/context.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/geometry/contour.h"
 #include "roda/geometry/host_geometry.h"

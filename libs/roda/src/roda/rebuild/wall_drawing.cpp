@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/elements/redraw_in_place.h"
 #include "roda/geometry/plan_lines.h"
 #include "roda/styles/hatching.h"

@@ -8,7 +8,7 @@
 #include "roda/axes/coord_axe.h"
 #include "roda/grids/coord_mesh.h"
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/elements/redraw_in_place.h"
 #include "roda/openings/opening_redraw.h"

@@ -9,10 +9,10 @@
 #include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/elements/param_block.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "platform/clock.h"
 #include "roda/rooms/room_ids.h"
 

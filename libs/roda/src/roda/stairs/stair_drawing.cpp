@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/elements/element_data.h"
 #include "roda/elements/stair_room_records.h"

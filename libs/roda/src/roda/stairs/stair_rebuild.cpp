@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/elements/redraw_in_place.h"
 #include "roda/elements/stair_room_records.h"

@@ -1,6 +1,6 @@
 #include "roda/styles/hatching.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/styles/style_records.h"
 
 namespace roda {

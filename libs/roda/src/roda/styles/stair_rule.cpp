@@ -5,7 +5,7 @@
 
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/lib_messages.h"
 #include "roda/styles/style_records.h"
 
 namespace roda {

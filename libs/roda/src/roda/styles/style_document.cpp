@@ -4,9 +4,9 @@
 
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "host/lib_attr.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/host/lib_attr.h"
 #include "platform/paths.h"
 #include "roda/styles/style_rows.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_point.h"
 #include "roda/styles/hatching.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 #include "roda/styles/style_records.h"
 
 namespace roda {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/geometry/host_geometry.h"
 #include "roda/geometry/plan_lines.h"

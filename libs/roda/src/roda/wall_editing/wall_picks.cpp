@@ -4,7 +4,7 @@
 
 #include "roda/app/context.h"
 #include "roda/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "platform/beep.h"
 #include "roda/walls/wall.h"

@@ -8,7 +8,7 @@
 #include "roda/app/context.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/styles/hatching.h"
 #include "roda/rebuild/outlines.h"

@@ -7,7 +7,7 @@
 #include "symdoc/app/layer_views.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/fragment.h"
 #include "symdoc/symbols/marker_ee.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "symdoc/app/symdoc_app.h"
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "symdoc/symbols/cut_line.h"
 
 namespace symdoc {

@@ -7,8 +7,8 @@
 #include "symdoc/base/host_ops.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
 
 namespace symdoc {
 namespace {

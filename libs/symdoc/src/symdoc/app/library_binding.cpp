@@ -6,9 +6,9 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
 
 namespace symdoc {
 namespace {

@@ -7,7 +7,7 @@
 #include "symdoc/app/layer_views.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/change_marker.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc/symbols/external_element.h"

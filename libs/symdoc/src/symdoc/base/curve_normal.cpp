@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <variant>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/types.h"
 

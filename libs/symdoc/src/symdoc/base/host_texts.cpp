@@ -1,8 +1,8 @@
 #include "symdoc/base/host_texts.h"
 
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
-#include "host/lib_attr.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/lib_attr.h"
 
 namespace symdoc {
 namespace {

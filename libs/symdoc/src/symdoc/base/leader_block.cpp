@@ -1,6 +1,6 @@
 #include "symdoc/base/leader_block.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "symdoc/base/font_params.h"
 #include "symdoc/base/host_texts.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

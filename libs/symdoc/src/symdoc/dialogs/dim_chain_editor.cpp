@@ -4,7 +4,7 @@
 
 #include "symdoc/base/ids.h"
 #include "symdoc/base/shared_functions.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/dim_chain_dialog.h"
 #include "symdoc/dialogs/end_menus.h"
 #include "symdoc/dialogs/messages.h"

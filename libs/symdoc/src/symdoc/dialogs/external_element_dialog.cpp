@@ -8,7 +8,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/shared_functions.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
 #include "symdoc/dialogs/history_combo.h"
 #include "symdoc/dialogs/layer_combo.h"

@@ -6,7 +6,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "ui/color_dialog.h"
 #include "ui/combobox.h"
 #include "ui/font_faces.h"

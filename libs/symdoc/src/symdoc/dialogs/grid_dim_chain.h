@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "ui/grid_wnd_base.h"
+#include "appbase/ui/grid_wnd_base.h"
 
 namespace symdoc {
 

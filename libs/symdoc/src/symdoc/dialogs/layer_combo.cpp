@@ -2,7 +2,7 @@
 
 #include "symdoc/app/layer_views.h"
 #include "symdoc/base/ids.h"
-#include "ui/layer_combo.h"
+#include "appbase/ui/layer_combo.h"
 
 namespace symdoc {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "symdoc/base/host_ops.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/double_edit.h"
 #include "symdoc/dialogs/font_dialog.h"
 #include "symdoc/levels/level_mark.h"

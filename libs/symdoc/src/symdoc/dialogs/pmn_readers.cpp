@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 

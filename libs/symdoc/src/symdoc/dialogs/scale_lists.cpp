@@ -7,7 +7,7 @@
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/shared_functions.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/pmn_readers.h"
 
 namespace symdoc {

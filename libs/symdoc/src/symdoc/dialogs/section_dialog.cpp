@@ -4,7 +4,7 @@
 
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/section_line.h"
 #include "symdoc/symbols/uni_marker.h"
 #include "ui/combobox.h"

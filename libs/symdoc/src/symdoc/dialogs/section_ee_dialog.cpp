@@ -8,7 +8,7 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
 #include "symdoc/dialogs/history_combo.h"
 #include "symdoc/dialogs/layer_combo.h"

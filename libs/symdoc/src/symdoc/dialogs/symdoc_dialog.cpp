@@ -7,9 +7,9 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/layer_combo.h"
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "platform/paths.h"
 
 namespace symdoc {

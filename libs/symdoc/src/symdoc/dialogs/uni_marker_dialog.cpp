@@ -5,7 +5,7 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
 #include "symdoc/dialogs/layer_combo.h"
 #include "symdoc/symbols/uni_marker.h"

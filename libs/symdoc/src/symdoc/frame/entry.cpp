@@ -13,7 +13,7 @@
 #include "symdoc/dialogs/level_dialogs.h"
 #include "symdoc/levels/level_hp.h"
 #include "symdoc/levels/level_mark.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

@@ -12,8 +12,8 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
 #include "symdoc/symbols/element.h"
 
 namespace symdoc {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/msk/style_store.h"
 
 namespace symdoc {

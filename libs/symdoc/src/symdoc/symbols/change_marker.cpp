@@ -7,7 +7,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/macro_edit.h"
 
 namespace symdoc {

@@ -10,7 +10,7 @@
 #include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
 #include "symdoc/base/text_block_width.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/leader_texts.h"
 
 namespace symdoc {

@@ -12,7 +12,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

@@ -5,9 +5,9 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
 #include "hostapi/macro_edit.h"
 
 namespace symdoc {

@@ -12,7 +12,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/leader_texts.h"

@@ -9,7 +9,7 @@
 #include "symdoc/base/host_ops.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc/symbols/slope_text.h"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "binding/host_binding.h"
-#include "host/param_values.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation.h"
 
 namespace symdoc {

@@ -6,7 +6,7 @@
 #include "symdoc/base/curve_normal.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "platform/numtext.h"
 
 namespace symdoc {

@@ -8,8 +8,8 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
-#include "host/param_values.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/param_values.h"
 #include "platform/module.h"
 #include "symdoc/symbols/leader_texts.h"
 

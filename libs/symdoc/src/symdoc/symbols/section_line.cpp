@@ -5,7 +5,7 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/macro_edit.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc/symbols/uni_marker.h"

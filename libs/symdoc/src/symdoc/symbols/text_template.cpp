@@ -1,6 +1,6 @@
 #include "symdoc/symbols/text_template.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace symdoc {
 namespace {

@@ -9,8 +9,8 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
-#include "binding/host_binding.h"
-#include "files/ini_file.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/files/ini_file.h"
 
 namespace symdoc {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "zavizadu/catalogue/bar_spec.h"
 #include "zavizadu/entry/arm_items.h"
 

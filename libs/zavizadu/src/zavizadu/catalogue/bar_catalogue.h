@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/catalogue/qvb_section_reader.h"
-#include "files/qvb_file.h"
+#include "appbase/files/qvb_file.h"
 
 namespace zavizadu {
 

@@ -5,7 +5,7 @@
 #include "zavizadu/catalogue/bar_catalogue.h"
 #include "zavizadu/entry/arm_items.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
-#include "host/spec_objects.h"
+#include "appbase/host/spec_objects.h"
 
 namespace zavizadu {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
-#include "files/qvb_file.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/files/qvb_file.h"
 
 namespace zavizadu {
 

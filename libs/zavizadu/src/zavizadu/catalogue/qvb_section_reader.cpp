@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "binding/dtobject_lib.h"
-#include "text/text_lines.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/text/text_lines.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"

@@ -1,6 +1,6 @@
 #include "zavizadu/commands/bar_command.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/commands/bar_process.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "hostapi/macro_edit.h"

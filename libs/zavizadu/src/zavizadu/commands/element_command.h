@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/dlg_base_lib.h"
 #include "zavizadu/dialogs/page_layout.h"
 #include "zavizadu/dialogs/preview_page.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/command_frame.h"
 #include "zavizadu/dialogs/insert_mode_page.h"
 #include "zavizadu/dialogs/page_layout.h"

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <utility>
 
-#include "binding/dtobject_lib.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/dtobject_catalogue.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/dtobject_catalogue.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/lintels/lintel_scheme.h"
 #include "zavizadu/lintels/lintel_strings.h"
 #include "dtobject/dtobject.h"
-#include "files/host_paths.h"
-#include "host/host_documents.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/host/host_documents.h"
 #include "zavizadu/dialogs/preview_wnd.h"
 #include "hostapi/arrays.h"
 #include "platform/paths.h"

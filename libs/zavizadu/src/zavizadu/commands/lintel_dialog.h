@@ -5,9 +5,9 @@
 
 #include "zavizadu/lintels/lintel_catalog.h"
 #include "zavizadu/lintels/lintel_data.h"
-#include "ui/dlg_base.h"
-#include "ui/grid_wnd_base.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/dlg_base.h"
+#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/ui/number_combo.h"
 
 namespace zavizadu {
 

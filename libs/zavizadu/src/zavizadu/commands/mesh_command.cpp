@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/bar_page.h"
 #include "zavizadu/dialogs/command_frame.h"
 #include "zavizadu/dialogs/cover_page.h"
@@ -18,7 +18,7 @@
 #include "zavizadu/commands/formwork/formwork_page.h"
 #include "zavizadu/formwork/view_geometry.h"
 #include "zavizadu/formwork/record_compare.h"
-#include "text/text_fields.h"
+#include "appbase/text/text_fields.h"
 
 namespace zavizadu {
 

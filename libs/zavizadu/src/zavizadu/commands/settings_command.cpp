@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/bar_page.h"
 #include "zavizadu/dialogs/page_layout.h"
 #include "zavizadu/dialogs/setup_extra_page.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/lib_strings.h"
-#include "ui/number_edit.h"
+#include "appbase/ui/number_edit.h"
 
 namespace zavizadu {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "zavizadu/entry/arm_items.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace appbase {
 class CNumberEdit;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/dialogs/page_tips.h"
 #include "zavizadu/dialogs/preview_page.h"

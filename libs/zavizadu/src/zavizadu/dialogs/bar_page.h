@@ -5,7 +5,7 @@
 #include "zavizadu/dialogs/value_combos.h"
 #include "zavizadu/entry/arm_items.h"
 #include "zavizadu/entry/setup_records.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/cage_pieces.h"
 #include "zavizadu/dialogs/cover_page.h"
 #include "zavizadu/dialogs/dlg_base_lib.h"

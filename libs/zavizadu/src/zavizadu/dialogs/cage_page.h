@@ -4,7 +4,7 @@
 
 #include "zavizadu/dialogs/grid_wnd_lib.h"
 #include "zavizadu/entry/element_records.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

@@ -8,7 +8,7 @@
 #include "zavizadu/dialogs/page_tips.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/lib_strings.h"
-#include "ui/tip_wnd.h"
+#include "appbase/ui/tip_wnd.h"
 
 namespace zavizadu {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "zavizadu/dialogs/value_combos.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/catalogue/bar_catalogue.h"
 #include "zavizadu/catalogue/bar_spec.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/objects/element_spec.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/macro_edit.h"
 
 namespace zavizadu {

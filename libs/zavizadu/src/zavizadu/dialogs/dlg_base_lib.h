@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/catalogue/spec_items.h"
 #include "zavizadu/dialogs/frame_pages.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

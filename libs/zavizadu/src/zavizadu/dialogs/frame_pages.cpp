@@ -1,6 +1,6 @@
 #include "zavizadu/dialogs/frame_pages.h"
 
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 
 namespace zavizadu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/formwork/formwork_entry.h"
 #include "hostapi/types.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/grid_wnd_base.h"
+#include "appbase/ui/grid_wnd_base.h"
 
 namespace zavizadu {
 

@@ -1,6 +1,6 @@
 #include "zavizadu/dialogs/insert_mode_page.h"
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/dlg_base_lib.h"
 #include "zavizadu/entry/lib_strings.h"
 

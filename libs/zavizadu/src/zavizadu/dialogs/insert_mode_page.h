@@ -1,7 +1,7 @@
 #pragma once
 
 #include "zavizadu/dialogs/frame_pages.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

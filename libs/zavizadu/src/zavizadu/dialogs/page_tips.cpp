@@ -2,7 +2,7 @@
 
 #include "zavizadu/dialogs/cover_page.h"
 #include "zavizadu/dialogs/frame_pages.h"
-#include "ui/tip_wnd.h"
+#include "appbase/ui/tip_wnd.h"
 
 namespace zavizadu {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/number_combo.h"
+#include "appbase/ui/number_combo.h"
 
 namespace zavizadu {
 

@@ -10,8 +10,8 @@
 #include "zavizadu/commands/formwork/contour_capture.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/commands/formwork/formwork_page.h"
-#include "geometry/object_frames.h"
-#include "host/host_documents.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/host_documents.h"
 
 namespace zavizadu {
 

@@ -5,7 +5,7 @@
 
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/dialogs/sld_preview.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

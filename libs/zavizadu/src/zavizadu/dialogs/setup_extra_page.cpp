@@ -1,6 +1,6 @@
 #include "zavizadu/dialogs/setup_extra_page.h"
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/dlg_base_lib.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 

@@ -2,7 +2,7 @@
 
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/entry/setup_records.h"
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace zavizadu {
 

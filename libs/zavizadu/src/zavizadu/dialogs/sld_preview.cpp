@@ -2,10 +2,10 @@
 
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
-#include "host/host_documents.h"
-#include "geometry/object_frames.h"
-#include "host/obj_walkers.h"
-#include "host/object_styles.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/host/object_styles.h"
 
 namespace zavizadu {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/dlg_base.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/dlg_base.h"
+#include "appbase/ui/number_combo.h"
 
 // The numeric combo boxes of the cover and bar pages: what a typed or chosen value sets going.
 namespace zavizadu {

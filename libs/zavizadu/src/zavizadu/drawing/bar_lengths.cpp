@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "binding/dtobject_lib.h"
+#include "appbase/binding/dtobject_lib.h"
 #include "zavizadu/catalogue/bar_catalogue.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
-#include "host/param_values.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "libkit/plane_geometry.h"
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/catalogue/spec_items.h"
 #include "zavizadu/drawing/shape_outline.h"
 #include "zavizadu/entry/element_records.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 // Bars cut by the formwork outline keep only their pieces inside it: their lengths are measured
 // back from the drawing into the bar records and their specification data.

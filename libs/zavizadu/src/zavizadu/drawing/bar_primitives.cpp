@@ -3,7 +3,7 @@
 #include "zavizadu/catalogue/bar_catalogue.h"
 #include "zavizadu/entry/arm_items.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace zavizadu {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 // A bar seen along its length is a line in a macro object, one seen in section a solid filled circle;
 // in specification mode each gets the specification data of its catalogue item.

@@ -4,7 +4,7 @@
 
 #include "zavizadu/drawing/bar_primitives.h"
 #include "zavizadu/drawing/bar_runs.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/automation.h"
 
 // The row engine of the reinforcement drawings: rows of equal bars laid at a step between two corners

@@ -2,8 +2,8 @@
 
 #include <variant>
 
-#include "geometry/object_frames.h"
-#include "host/param_values.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {

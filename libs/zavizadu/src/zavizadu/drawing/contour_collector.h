@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/side_view.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace zavizadu {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "binding/host_binding.h"
-#include "host/obj_walkers.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {

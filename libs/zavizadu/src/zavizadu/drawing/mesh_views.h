@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/bar_rows.h"
 #include "zavizadu/entry/element_records.h"
 

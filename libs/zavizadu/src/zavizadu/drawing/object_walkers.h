@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
-#include "host/obj_walkers.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/obj_walkers.h"
 
 // Walkers of the reinforcement drawings: the marker points of a group and the box they span.
 namespace zavizadu {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/entry/element_records.h"
 
 // The dimension chains of the reinforcement preview: the texts tell the layout of the bars by the

@@ -6,8 +6,8 @@
 #include "zavizadu/drawing/intersection_walker.h"
 #include "zavizadu/drawing/side_view.h"
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "binding/dtobject_lib.h"
-#include "binding/lib_module.h"
-#include "files/host_paths.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/files/host_paths.h"
 #include "platform/paths.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace zavizadu {
 namespace {

@@ -7,7 +7,7 @@
 #include "zavizadu/catalogue/bar_catalogue.h"
 #include "zavizadu/entry/element_records.h"
 #include "zavizadu/entry/setup_records.h"
-#include "files/ini_file.h"
+#include "appbase/files/ini_file.h"
 #include "zavizadu/plate_param.h"
 
 namespace appbase {

@@ -1,4 +1,4 @@
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/host_commands.h"
 #include "platform/module.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "binding/lib_module.h"
-#include "files/host_paths.h"
-#include "files/replace_text.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/files/replace_text.h"
 #include "platform/codepage.h"
 
 namespace zavizadu {

@@ -7,7 +7,7 @@
 
 #include "zavizadu/entry/arm_items.h"
 #include "zavizadu/entry/setup_records.h"
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 // The parameter records of the reinforcement elements. Their exchange order is the stored form of the
 // elements in users' drawings and must never change.

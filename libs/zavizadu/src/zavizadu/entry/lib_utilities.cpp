@@ -1,8 +1,8 @@
 #include "zavizadu/entry/lib_utilities.h"
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
-#include "text/unique_key.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/text/unique_key.h"
 
 namespace zavizadu {
 

@@ -1,5 +1,5 @@
-#include "binding/dtobject_catalogue.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/dtobject_catalogue.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/host_commands.h"
 #include "zavizadu/entry/lib_strings.h"

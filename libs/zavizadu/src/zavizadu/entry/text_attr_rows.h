@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/lib_attr.h"
+#include "appbase/host/lib_attr.h"
 
 namespace zavizadu {
 

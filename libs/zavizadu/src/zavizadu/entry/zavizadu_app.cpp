@@ -1,7 +1,7 @@
 #include "zavizadu/entry/zavizadu_app.h"
 
-#include "binding/host_binding.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "platform/paths.h"
 #include "platform/shell.h"

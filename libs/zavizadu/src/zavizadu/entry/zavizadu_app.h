@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 
 namespace zavizadu {
 

@@ -9,9 +9,9 @@
 #include "zavizadu/drawing/shape_outline.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/formwork/formwork_names.h"
-#include "geometry/object_frames.h"
-#include "host/lib_attr.h"
-#include "text/unique_key.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/text/unique_key.h"
 
 namespace zavizadu {
 

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/formwork/formwork_entry.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 // The library attributes that make a group of view objects a formwork: its name (designation "~"
 // identity), its identity as a real, and the number of each view.

@@ -4,9 +4,9 @@
 
 #include "zavizadu/entry/element_records.h"
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "geometry/object_frames.h"
-#include "host/lib_attr.h"
-#include "host/obj_walkers.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace zavizadu {
 

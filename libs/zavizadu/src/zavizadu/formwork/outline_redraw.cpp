@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "host/host_documents.h"
-#include "host/macro_param.h"
-#include "host/obj_walkers.h"
-#include "host/param_values.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/macro_param.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/objects.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/formwork/formwork_entry.h"
 
 // The top view of an outline formwork being edited, rebuilt in the preview's sheet from the view in

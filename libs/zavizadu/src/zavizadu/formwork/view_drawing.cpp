@@ -4,8 +4,8 @@
 
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/view_geometry.h"
-#include "geometry/object_frames.h"
-#include "host/host_documents.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/host_documents.h"
 #include "zavizadu/objects/linear_dimension.h"
 
 namespace zavizadu {

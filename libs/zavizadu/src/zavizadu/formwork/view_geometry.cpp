@@ -4,7 +4,7 @@
 
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/formwork_entry.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 
 namespace zavizadu {
 

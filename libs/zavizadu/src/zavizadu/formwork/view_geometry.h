@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/entry/setup_records.h"
 
 // The sizes and corners of a formwork's three views: 0 top (length by width), 1 front (length by

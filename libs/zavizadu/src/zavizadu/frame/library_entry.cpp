@@ -1,7 +1,7 @@
 #include "zavizadu/frame/library_entry.h"
 
-#include "binding/host_binding.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/commands/bar_command.h"
 #include "zavizadu/commands/cage_command.h"
 #include "zavizadu/commands/formwork_command.h"

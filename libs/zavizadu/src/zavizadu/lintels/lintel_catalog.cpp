@@ -1,9 +1,9 @@
 #include "zavizadu/lintels/lintel_catalog.h"
 
-#include "files/host_paths.h"
+#include "appbase/files/host_paths.h"
 #include "hostapi/automation.h"
 #include "platform/codepage.h"
-#include "text/str_lists.h"
+#include "appbase/text/str_lists.h"
 
 namespace zavizadu {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "zavizadu/lintels/lintel_data.h"
-#include "files/qvb_file.h"
-#include "host/spec_objects.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/host/spec_objects.h"
 
 namespace zavizadu {
 

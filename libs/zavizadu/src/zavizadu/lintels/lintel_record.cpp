@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "text/str_lists.h"
+#include "appbase/text/str_lists.h"
 
 namespace zavizadu {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "zavizadu/lintels/lintel_data.h"
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 namespace zavizadu {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "zavizadu/lintels/lintel_catalog.h"
-#include "geometry/object_frames.h"
-#include "host/host_documents.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/host_documents.h"
 #include "hostapi/automation.h"
 #include "hostapi/automation_params.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_data.h"
 
 namespace zavizadu {

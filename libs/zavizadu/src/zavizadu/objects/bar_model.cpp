@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/entry/element_records.h"
 
 namespace zavizadu {

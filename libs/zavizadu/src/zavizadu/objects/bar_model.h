@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "host/macro_param.h"
+#include "appbase/host/macro_param.h"
 
 namespace zavizadu {
 

@@ -1,7 +1,7 @@
 #include "zavizadu/objects/element_spec.h"
 
-#include "host/obj_walkers.h"
-#include "host/spec_objects.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/host/spec_objects.h"
 
 namespace zavizadu {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "geometry/object_frames.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
 
 namespace zavizadu {
 namespace {

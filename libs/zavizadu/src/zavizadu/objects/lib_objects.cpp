@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/entry/commands.h"
 #include "zavizadu/entry/element_records.h"
 #include "hostapi/automation_params.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/draw_table.h"
+#include "appbase/host/draw_table.h"
 
 namespace zavizadu {
 

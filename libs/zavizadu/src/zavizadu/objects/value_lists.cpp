@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "text/number_text.h"
-#include "text/text_fields.h"
+#include "appbase/text/number_text.h"
+#include "appbase/text/text_fields.h"
 
 namespace zavizadu {
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "binding/host_binding.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "zavizadu/objects/host_queries.h"
 #include "hostapi/automation_params.h"
 

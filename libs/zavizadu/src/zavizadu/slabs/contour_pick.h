@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/cursor_process.h"
+#include "appbase/host/cursor_process.h"
 
 namespace zavizadu {
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "binding/dtobject_lib.h"
+#include "appbase/binding/dtobject_lib.h"
 #include "zavizadu/catalogue/qvb_section_reader.h"
 #include "platform/numtext.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "binding/host_binding.h"
-#include "files/catalog_objects.h"
-#include "host/group_walker.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/files/catalog_objects.h"
+#include "appbase/host/group_walker.h"
 
 namespace zavizadu {
 

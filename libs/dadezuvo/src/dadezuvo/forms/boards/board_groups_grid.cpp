@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/board_groups.h"
 
 namespace dadezuvo {

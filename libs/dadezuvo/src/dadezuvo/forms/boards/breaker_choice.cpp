@@ -1,9 +1,9 @@
 #include "dadezuvo/forms/boards/breaker_choice.h"
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/breaker_catalog.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/codepage.h"

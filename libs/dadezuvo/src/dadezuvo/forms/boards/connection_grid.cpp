@@ -4,14 +4,14 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/board_groups.h"
-#include "host/cursor_process.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/cursor_process.h"
+#include "appbase/host/obj_walkers.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

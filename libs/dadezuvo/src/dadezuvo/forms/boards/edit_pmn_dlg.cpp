@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
-#include "files/host_paths.h"
-#include "ui/grid_wnd_base.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/ui/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -2,25 +2,25 @@
 
 #include <cstdio>
 
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/forms/boards/board_groups_grid.h"
 #include "dadezuvo/forms/boards/breaker_choice.h"
 #include "dadezuvo/forms/boards/connection_grid.h"
 #include "dadezuvo/forms/boards/edit_pmn_dlg.h"
 #include "dadezuvo/boards/library_objects.h"
-#include "files/host_paths.h"
+#include "appbase/files/host_paths.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/number_edit.h"
+#include "appbase/ui/number_edit.h"
 
 namespace dadezuvo {
 

@@ -6,7 +6,7 @@
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

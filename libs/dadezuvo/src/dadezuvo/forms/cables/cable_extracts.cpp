@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/forms/catalog/lamp_extracts.h"
-#include "files/host_paths.h"
+#include "appbase/files/host_paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
 
 namespace dadezuvo {

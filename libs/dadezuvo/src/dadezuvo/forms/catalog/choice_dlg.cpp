@@ -1,11 +1,11 @@
 #include "dadezuvo/forms/catalog/choice_dlg.h"
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
-#include "ui/picture_wnd.h"
+#include "appbase/ui/picture_wnd.h"
 #include "ui/treeview.h"
 
 namespace dadezuvo {

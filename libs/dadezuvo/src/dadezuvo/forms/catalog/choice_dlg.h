@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dadezuvo/forms/catalog/choice_view.h"
-#include "ui/dlg_base.h"
-#include "ui/grid_wnd_base.h"
+#include "appbase/ui/dlg_base.h"
+#include "appbase/ui/grid_wnd_base.h"
 
 namespace ui {
 class TTreeView;

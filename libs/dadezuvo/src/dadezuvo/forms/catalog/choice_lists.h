@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dadezuvo/catalog/lamp_type_data.h"
-#include "files/obj_lib_record.h"
-#include "ui/list_drag.h"
+#include "appbase/files/obj_lib_record.h"
+#include "appbase/ui/list_drag.h"
 
 namespace dadezuvo {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/control.h"
 #include "ui/messagebox.h"
-#include "ui/picture_wnd.h"
-#include "ui/progress_dlg.h"
+#include "appbase/ui/picture_wnd.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace dadezuvo {
 

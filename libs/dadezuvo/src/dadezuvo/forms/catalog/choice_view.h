@@ -7,8 +7,8 @@
 
 #include "dadezuvo/forms/catalog/choice_lists.h"
 #include "dadezuvo/catalog/lamp_type_data.h"
-#include "files/obj_lib_record.h"
-#include "files/qvb_file.h"
+#include "appbase/files/obj_lib_record.h"
+#include "appbase/files/qvb_file.h"
 
 namespace ui {
 class TControl;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
-#include "files/qvb_file.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/files/qvb_file.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "platform/paths.h"
 #include "ui/file_dialogs.h"
-#include "ui/progress_dlg.h"
+#include "appbase/ui/progress_dlg.h"
 
 namespace dadezuvo {
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/catalog/light_curve.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/draw.h"

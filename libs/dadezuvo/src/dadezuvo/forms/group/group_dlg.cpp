@@ -3,23 +3,23 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
-#include "files/host_paths.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/files/host_paths.h"
 #include "dadezuvo/forms/dim_settings_dlg.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/app/lib_strings_table.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
-#include "host/object_styles.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/host/object_styles.h"
 #include "platform/paths.h"
 #include "dadezuvo/rooms/vore_room_param.h"
 #include "dadezuvo/forms/settings/cfg_lib_dlg.h"
 #include "dadezuvo/tables/reflectance_choice.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/number_combo.h"
 
 namespace dadezuvo {
 

@@ -5,15 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "binding/dtobject_lib.h"
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
-#include "files/qvb_file.h"
-#include "geometry/object_frames.h"
-#include "host/group_walker.h"
-#include "host/host_documents.h"
-#include "host/obj_walkers.h"
-#include "host/spec_objects.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/files/qvb_file.h"
+#include "appbase/geometry/object_frames.h"
+#include "appbase/host/group_walker.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/obj_walkers.h"
+#include "appbase/host/spec_objects.h"
 #include "platform/paths.h"
 
 namespace dadezuvo {

@@ -5,7 +5,7 @@
 #include "dadezuvo/forms/catalog/lamp_choice_dlg.h"
 #include "dadezuvo/forms/catalog/lamp_extracts.h"
 #include "dadezuvo/app/dovozoze_app.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -1,11 +1,11 @@
 #include <cmath>
 
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "libkit/plane_geometry.h"
 #include "dadezuvo/forms/group/room_grid.h"
-#include "host/lib_attr.h"
-#include "host/macro_param.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/host/macro_param.h"
+#include "appbase/host/obj_walkers.h"
 #include "platform/codepage.h"
 #include "dadezuvo/pointcalc/lamp_exclusion.h"
 #include "dadezuvo/rooms/room_rectangle.h"

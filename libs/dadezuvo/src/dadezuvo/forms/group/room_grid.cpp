@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "binding/host_binding.h"
-#include "host/host_documents.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/host/host_documents.h"
 #include "hostapi/draw.h"
 #include "dadezuvo/rooms/room_contour.h"
 #include "dadezuvo/rooms/room_values.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 
 namespace dadezuvo {
 

@@ -7,8 +7,8 @@
 #include "dadezuvo/group/point_grid.h"
 #include "dadezuvo/pointcalc/lamp_group.h"
 #include "dadezuvo/rooms/room_records.h"
-#include "host/macro_param.h"
-#include "ui/grid_wnd_base.h"
+#include "appbase/host/macro_param.h"
+#include "appbase/ui/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <filesystem>
 
-#include "binding/lib_messages.h"
-#include "files/absolute_path.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/files/absolute_path.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "dadezuvo/grouplines/cable_spec_variants.h"

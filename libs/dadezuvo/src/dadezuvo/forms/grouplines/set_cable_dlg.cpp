@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/forms/boards/edit_pmn_dlg.h"
 #include "dadezuvo/cables/cable_catalogue.h"
 #include "dadezuvo/forms/cables/cable_extracts.h"
 #include "dadezuvo/cables/cable_tables.h"
-#include "files/host_paths.h"
-#include "files/obj_lib_record.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/files/obj_lib_record.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/forms/angle_steps_dlg.h"
 #include "dadezuvo/app/lib_strings_table.h"
@@ -20,7 +20,7 @@
 #include "dadezuvo/forms/grouplines/cable_spec.h"
 #include "dadezuvo/grouplines/catalogue_word.h"
 #include "dadezuvo/grouplines/route_builder.h"
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
@@ -28,9 +28,9 @@
 #include "platform/paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
 #include "dadezuvo/forms/settings/cfg_lib_dlg.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/number_edit.h"
+#include "appbase/ui/number_edit.h"
 
 namespace dadezuvo {
 

@@ -5,17 +5,17 @@
 #include <cstdio>
 #include <memory>
 
-#include "binding/dtobject_lib.h"
-#include "binding/host_binding.h"
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
-#include "binding/orvane_binding.h"
+#include "appbase/binding/dtobject_lib.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/binding/orvane_binding.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/forms/group/group_dlg.h"
-#include "host/host_documents.h"
-#include "host/macro_param.h"
-#include "host/param_values.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/macro_param.h"
+#include "appbase/host/param_values.h"
 #include "platform/paths.h"
 #include "dadezuvo/pointcalc/lamp_exclusion.h"
 #include "dadezuvo/pointcalc/point_input.h"
@@ -23,10 +23,10 @@
 #include "dadezuvo/forms/pointcalc/prm_calc_pnt_dlg.h"
 #include "dadezuvo/forms/pointcalc/relief_documents.h"
 #include "dadezuvo/pointcalc/result_folder.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/progress_dlg.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/progress_dlg.h"
+#include "appbase/ui/number_combo.h"
 
 namespace dadezuvo {
 

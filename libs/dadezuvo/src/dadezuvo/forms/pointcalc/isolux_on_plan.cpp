@@ -1,6 +1,6 @@
 #include "dadezuvo/forms/pointcalc/isolux_on_plan.h"
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/forms/group/room_grid.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
 #include "dadezuvo/pointcalc/result_layout.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "dadezuvo/settings/settings_records.h"
 
 namespace dadezuvo {

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/forms/group/room_grid.h"
-#include "host/host_documents.h"
-#include "host/spec_objects.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/spec_objects.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
 #include "dadezuvo/pointcalc/relief_builder.h"
 #include "dadezuvo/pointcalc/relief_setup.h"

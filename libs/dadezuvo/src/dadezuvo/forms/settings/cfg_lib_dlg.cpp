@@ -10,9 +10,9 @@
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
 #include "dadezuvo/forms/settings/lib_slots.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/number_edit.h"
+#include "appbase/ui/number_edit.h"
 
 namespace dadezuvo {
 

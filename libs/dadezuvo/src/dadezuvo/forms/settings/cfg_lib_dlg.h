@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "ui/dlg_base.h"
+#include "appbase/ui/dlg_base.h"
 
 namespace dadezuvo {
 

@@ -1,9 +1,9 @@
 #include "dadezuvo/forms/settings/lib_slots.h"
 
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
-#include "files/qvb_file.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
+#include "appbase/files/qvb_file.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
 #include "dadezuvo/tables/reflectance_choice.h"
-#include "text/number_text.h"
+#include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "ui/layer_combo.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/layer_combo.h"
+#include "appbase/ui/number_combo.h"
 
 namespace dadezuvo {
 

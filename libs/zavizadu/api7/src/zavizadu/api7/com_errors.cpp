@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "ui/messagebox.h"
 
 namespace api7 {

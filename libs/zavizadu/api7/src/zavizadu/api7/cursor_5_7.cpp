@@ -3,9 +3,9 @@
 #include <string>
 
 #include "zavizadu/api7/event_sinks.h"
-#include "binding/host_binding.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
 #include "hostapi/processes.h"
 
 namespace api7 {

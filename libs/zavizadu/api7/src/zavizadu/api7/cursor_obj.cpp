@@ -1,6 +1,6 @@
 #include "zavizadu/api7/cursor_obj.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace api7 {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "zavizadu/api7/process_client.h"
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 
 namespace api7 {
 namespace {

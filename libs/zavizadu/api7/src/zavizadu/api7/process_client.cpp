@@ -2,8 +2,8 @@
 
 #include "zavizadu/api7/com_errors.h"
 #include "zavizadu/api7/event_sinks.h"
-#include "binding/lib_module.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_module.h"
+#include "appbase/binding/lib_strings.h"
 #include "libkit/application7_binding.h"
 #include "platform/codepage.h"
 #include "ui/messagebox.h"

@@ -4,7 +4,7 @@
 
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "zavizadu/objects/host_queries.h"
 #include "hostapi/automation_params.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 
 namespace zavizadu {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "binding/lib_messages.h"
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_messages.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/dialogs/dlg_base_lib.h"
 #include "zavizadu/dialogs/insert_mode_page.h"
 #include "zavizadu/dialogs/preview_page.h"
@@ -20,11 +20,11 @@
 #include "zavizadu/commands/formwork/outline_search.h"
 #include "zavizadu/formwork/view_drawing.h"
 #include "zavizadu/formwork/view_geometry.h"
-#include "geometry/object_frames.h"
+#include "appbase/geometry/object_frames.h"
 #include "zavizadu/dialogs/combo_fill.h"
-#include "host/host_documents.h"
-#include "host/lib_attr.h"
-#include "text/number_text.h"
+#include "appbase/host/host_documents.h"
+#include "appbase/host/lib_attr.h"
+#include "appbase/text/number_text.h"
 
 namespace zavizadu {
 

@@ -5,8 +5,8 @@
 #include "zavizadu/dialogs/frame_pages.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/formwork_entry.h"
-#include "ui/dlg_base.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/dlg_base.h"
+#include "appbase/ui/number_combo.h"
 
 namespace zavizadu {
 

@@ -4,7 +4,7 @@
 #include "zavizadu/dialogs/preview_page.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/view_geometry.h"
-#include "host/host_documents.h"
+#include "appbase/host/host_documents.h"
 
 namespace zavizadu {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "zavizadu/formwork/formwork_entry.h"
-#include "host/obj_walkers.h"
+#include "appbase/host/obj_walkers.h"
 
 // The outline of a free formwork top view: the view copied into a scratch document at the origin and
 // the closed contour the host finds round a point inside it.

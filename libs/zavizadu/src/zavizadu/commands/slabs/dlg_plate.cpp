@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "platform/numtext.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/dlg_base.h"
-#include "ui/number_combo.h"
+#include "appbase/ui/dlg_base.h"
+#include "appbase/ui/number_combo.h"
 #include "ui/updating.h"
 
 namespace zavizadu {

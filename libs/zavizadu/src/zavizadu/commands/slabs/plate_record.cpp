@@ -1,6 +1,6 @@
 #include "zavizadu/commands/slabs/plate_record.h"
 
-#include "binding/host_binding.h"
+#include "appbase/binding/host_binding.h"
 #include "hostapi/automation_params.h"
 #include "zavizadu/commands/slabs/dlg_plate.h"
 #include "zavizadu/commands/slabs/slab_catalogue.h"

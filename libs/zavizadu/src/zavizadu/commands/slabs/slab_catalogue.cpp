@@ -4,16 +4,16 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/folder_walker.h"
 #include "zavizadu/slabs/slab_strings.h"
-#include "files/host_paths.h"
-#include "files/qvb_file.h"
+#include "appbase/files/host_paths.h"
+#include "appbase/files/qvb_file.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "platform/paths.h"
-#include "text/text_lines.h"
+#include "appbase/text/text_lines.h"
 #include "ui/combobox.h"
 #include "zavizadu/plate_param.h"
 

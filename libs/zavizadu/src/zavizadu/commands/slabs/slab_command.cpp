@@ -1,6 +1,6 @@
 #include "zavizadu/commands/slabs/slab_command.h"
 
-#include "binding/lib_module.h"
+#include "appbase/binding/lib_module.h"
 #include "zavizadu/entry/host_commands.h"
 #include "platform/module.h"
 #include "zavizadu/commands/slabs/plate_record.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "binding/lib_strings.h"
+#include "appbase/binding/lib_strings.h"
 #include "platform/numtext.h"
 #include "zavizadu/commands/slabs/plate_record.h"
 #include "zavizadu/slabs/slab_strings.h"

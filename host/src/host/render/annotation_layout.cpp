@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "host/render/object_layout.h"
+#include "host/render/text_codes.h"
+#include "host/render/text_stack.h"
+
+namespace host::render {
+namespace {
+
+constexpr double kAnnotationTextGap = 1;       // between a line and the text on it, mm
+constexpr double kSignLength = 12;   // a sign's arrow, mm
+constexpr double kLeaderDot = 0.75;  // radius of a leader's dot
+constexpr double kLevelMarkHeight = 2.5;  // the level mark's triangle, tip to shelf, mm
+
+// Lines as drawn: an item holding line breaks continues on new lines.
+std::vector<std::vector<Item>> BreakLines(const std::vector<Line>& lines) {
+  std::vector<std::vector<Item>> out;
+  for (const auto& line : lines) {
+    out.emplace_back();
+    for (const auto& item : line.items) {
+      std::size_t start = 0;
+      while (true) {
+        const std::size_t end = item.text.find('\n', start);
+        Item piece = item;
+        piece.text = item.text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!piece.text.empty() || piece.symbol || piece.stack) out.back().push_back(std::move(piece));
+        if (end == std::string::npos) break;
+        out.emplace_back();
+        start = end + 1;
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
+  const double height = text.height > 0 ? text.height : kDefaultTextHeight;
+  const double widthFactor = text.widthFactor > 0 ? text.widthFactor : 1;
+  const double angle = map.Angle(text.angle);
+  const Pt down = -Perp(Dir(angle));
+  Pt baseline = map.Apply(text.p);
+  bool first = true;
+  auto lines = BreakLines(text.lines);
+  if (!lines.empty() && !lines.front().empty() && !lines.front().front().symbol)
+    lines.front().front().text = WithoutLeadingCode(lines.front().front().text);
+  double reachBelow = 0;  // of the line before: its two-level groups hang below its base line
+  for (const auto& line : lines) {
+    double h = TextLineHeight(line, height), below = 0;
+    if (HasStack(line)) {
+      const StackedLine laid = LayStacked(line, height, widthFactor);
+      h = laid.above;
+      below = laid.below;
+    }
+    if (!first) baseline = baseline + down * (reachBelow + h * kLinePitch);
+    first = false;
+    reachBelow = below;
+    canvas.TextLine(line, baseline, angle, height, widthFactor);
+  }
+}
+
+void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options) {
+  const Pt origin = map.Apply(leader.origin);
+  Path path;
+  path.MoveTo(origin);
+  Pt last = origin;
+  for (const Pt& q : leader.points) {
+    last = map.Apply(q);
+    path.LineTo(last);
+  }
+  if (!leader.points.empty()) canvas.Stroke(std::move(path), ThinPen());
+  const Pt first = leader.points.empty() ? origin : map.Apply(leader.points.front());
+  if (leader.arrowType == 1 && Length(origin - first) > 0) {
+    canvas.Arrow(origin, origin - first, options.dimensions.arrowSize);
+  } else if (leader.arrowType == 2) {
+    canvas.Dot(origin, kLeaderDot);
+  }
+  for (const Pt& b : leader.branches) {
+    const Pt tip = map.Apply(b);
+    canvas.Segment(last, tip, ThinPen());
+    if (leader.arrowType == 1 && Length(tip - last) > 0) canvas.Arrow(tip, tip - last, options.dimensions.arrowSize);
+    else if (leader.arrowType == 2) canvas.Dot(tip, kLeaderDot);
+  }
+
+  const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
+  const auto above = BreakLines(leader.onShelf);
+  const auto below = BreakLines(leader.underShelf);
+  double textWidth = 0;
+  for (const auto& l : above) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
+  for (const auto& l : below) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
+  if (textWidth <= 0) return;
+  const double shelf = textWidth + 2 * kAnnotationTextGap;
+  const Pt u = Dir(map.angle), v = Perp(u);
+  const double side = leader.shelfDirection >= 0 ? 1 : -1;
+  canvas.Segment(last, last + u * (side * shelf), ThinPen());
+  const Pt left = side > 0 ? last + u * kAnnotationTextGap : last - u * (shelf - kAnnotationTextGap);
+  // On the shelf the last line sits on it; under it the first line hangs below.
+  Pt baseline = left + v * kAnnotationTextGap;
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    canvas.TextLine(*it, baseline, map.angle, height, 1);
+    baseline = baseline + v * (TextLineHeight(*it, height) * kLinePitch);
+  }
+  baseline = left - v * kAnnotationTextGap;
+  for (const auto& l : below) {
+    baseline = baseline - v * TextLineHeight(l, height);
+    canvas.TextLine(l, baseline, map.angle, height, 1);
+    baseline = baseline - v * (TextLineHeight(l, height) * (kLinePitch - 1));
+  }
+}
+
+void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options) {
+  // An arrow pointing along the sign's direction with its tip at the point, the text by its tail.
+  const Pt tip = map.Apply(sign.p);
+  const Pt u = Dir(map.Angle(sign.angle));
+  const double head = std::min(options.dimensions.arrowSize, kSignLength / 2);
+  const Pt tail = tip - u * kSignLength;
+  canvas.Segment(tail, tip - u * head, MainPen());
+  canvas.Arrow(tip, u, head);
+  if (sign.text.empty()) return;
+  const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
+  const std::vector<Item> line{Item{sign.text, 0, 0}};
+  const double w = TextLineWidth(line, height, 1);
+  // Beside the tail, on the side away from the tip.
+  const Pt centre = tail - u * (kAnnotationTextGap + height / 2 + w / 2 * std::abs(u.x));
+  canvas.TextLine(line, centre - Pt{w / 2, height / 2}, 0, height, 1);
+}
+
+void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options) {
+  // A triangle standing on its tip at the marked point; the shelf runs at its top towards the shelf's
+  // end and carries the text.
+  const Pt tip = map.Apply(mark.point);
+  const Pt end = map.Apply(mark.shelfEnd);
+  const double h = kLevelMarkHeight;
+  const Pt u = Dir(map.angle), v = Perp(u);
+  const double side = Dot(end - tip, u) >= 0 ? 1 : -1;
+  const Pt left = tip + v * h - u * h, right = tip + v * h + u * h;
+  canvas.Segment(tip, left, ThinPen());
+  canvas.Segment(tip, right, ThinPen());
+  const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
+  const std::vector<Item> line{Item{mark.text, 0, 0}};
+  const double textWidth = mark.text.empty() ? 0 : TextLineWidth(line, height, 1);
+  const double along = std::max(std::abs(Dot(end - tip, u)), textWidth + h + 2 * kAnnotationTextGap);
+  const Pt start = side > 0 ? left : right;
+  canvas.Segment(start, tip + v * h + u * (side * along), ThinPen());
+  if (textWidth <= 0) return;
+  const Pt from = side > 0 ? tip + v * (h + kAnnotationTextGap) + u * (h + kAnnotationTextGap)
+                           : tip + v * (h + kAnnotationTextGap) - u * (h + kAnnotationTextGap + textWidth);
+  canvas.TextLine(line, from, map.angle, height, 1);
+}
+
+}  // namespace host::render

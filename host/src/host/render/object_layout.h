@@ -1,0 +1,34 @@
+#pragma once
+
+#include "host/model/document.h"
+#include "host/render/canvas.h"
+#include "host/render/render.h"
+#include "host/render/view_map.h"
+
+// Objects laid out on the sheet through their view's map. Geometry scales with the view; annotation
+// sizes (text heights, arrows, dimension offsets, hatch steps) are sheet millimetres.
+
+namespace host::render {
+
+struct Page {
+  double x0, y0, x1, y1;
+};
+
+// Any object but an auxiliary line (those need the page, see below). A macro object draws nothing
+// itself: its parts are objects of their own.
+void DrawObject(Canvas& canvas, const Object& object, const ViewMap& map, const RenderOptions& options);
+// An auxiliary line: thin, clipped to the page.
+void DrawAuxLine(Canvas& canvas, const AuxLineData& line, const ViewMap& map, const Page& page);
+
+// Per kind, in the files named after them.
+void DrawCurve(Canvas& canvas, const CurveData& curve, const ViewMap& map, Pen pen);
+void DrawEllipse(Canvas& canvas, const EllipseData& ellipse, const ViewMap& map, Pen pen);
+void DrawEllipseArc(Canvas& canvas, const EllipseArcData& arc, const ViewMap& map, Pen pen);
+void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map);
+void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map);
+void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);
+void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options);
+void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options);
+void DrawDimension(Canvas& canvas, const DimensionData& dim, const ViewMap& map, const RenderOptions& options);
+
+}  // namespace host::render

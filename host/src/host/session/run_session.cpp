@@ -1,0 +1,395 @@
+#include "host/session/run_session.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/model/model.h"
+#include "host/hot_point_editing.h"
+#include "host/macro_editing.h"
+#include "host/selection_editing.h"
+#include "hostapi/api2d.h"
+#include "host/library_boundary.h"
+#include "host/library_loader.h"
+#include "host/persist/document_json.h"
+#include "platform/module.h"
+#include "platform/paths.h"
+#include "platform/run_folders.h"
+#include "platform/process.h"
+#include "platform/program_start.h"
+#include "platform/shell.h"
+#include "host/render/render.h"
+#include "ui/application.h"
+#include "ui/driver.h"
+#include "ui/form.h"
+#include "ui/layout_check.h"
+
+namespace host {
+namespace {
+
+std::string InputPath(const SessionScript& script, const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  return platform::JoinPath(script.folder.empty() ? "." : script.folder, path);
+}
+
+// What a script writes stays inside the output folder: a relative path without "..".
+std::string InsideOutput(const std::string& base, const std::string& path, const char* what) {
+  const std::filesystem::path p(path);
+  bool climbs = false;
+  for (const auto& part : p) climbs = climbs || part == "..";
+  if (p.is_absolute() || path.find('\\') != std::string::npos || climbs)
+    throw ScriptError(std::string(what) + " \"" + path + "\" must be a relative path inside the output folder");
+  return base.empty() ? path : platform::JoinPath(base, path);
+}
+
+std::string OutputPath(const RunOptions& options, const std::string& path, const char* field) {
+  return InsideOutput(options.outDir, path, field);
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+  });
+}
+
+// A script names an installed library, or a library's helper in its folder ("Zavizadu/Distribu.dll");
+// a library elsewhere only the command line can name.
+bool IsLibraryName(const std::string& name) {
+  if (IsPlainName(name)) return true;
+  constexpr std::string_view kHelper = ".dll";
+  const std::size_t slash = name.find('/');
+  if (slash == std::string::npos || name.size() < slash + 1 + kHelper.size() || !name.ends_with(kHelper)) return false;
+  const std::string_view view(name);
+  return IsPlainName(view.substr(0, slash)) &&
+         IsPlainName(view.substr(slash + 1, name.size() - slash - 1 - kHelper.size()));
+}
+
+// The run's settings folder in place of the installation's for as long as the run lasts. A folder the
+// run makes starts with the installed settings, so a library reads what was installed and writes
+// only here.
+class RunSettingsFolder {
+ public:
+  explicit RunSettingsFolder(const std::string& folder) : previous_(platform::FolderSet(platform::kSysFolder)) {
+    const std::string installed = platform::Folder(platform::kSysFolder);
+    const bool fresh = !platform::DirectoryExists(folder);
+    if (!platform::EnsureFolder(folder)) throw ScriptError("cannot make the settings folder " + folder);
+    std::error_code ec;
+    if (fresh && platform::DirectoryExists(installed))
+      std::filesystem::copy(installed, folder, std::filesystem::copy_options::recursive, ec);
+    if (ec) throw ScriptError("cannot copy the installed settings into " + folder + ": " + ec.message());
+    platform::SetFolder(platform::kSysFolder, folder);
+  }
+  ~RunSettingsFolder() { platform::SetFolder(platform::kSysFolder, previous_); }
+  RunSettingsFolder(const RunSettingsFolder&) = delete;
+  RunSettingsFolder& operator=(const RunSettingsFolder&) = delete;
+
+ private:
+  std::string previous_;
+};
+
+// The user drags a view of the sheet: its origin goes to (x, y) of the sheet, what it shows with it.
+void MoveSheetView(int number, double x, double y) {
+  Document* doc = Model::Get().documents.Active();
+  const std::string what = "view " + std::to_string(number);
+  if (!doc || (doc->type != dt::kDocSheetStandard && doc->type != dt::kDocSheetUser))
+    throw ScriptError(what + ": only the views of a sheet move");
+  const auto view = std::ranges::find(doc->views, number, &View::number);
+  if (view == doc->views.end()) throw ScriptError(what + ": the sheet has no such view");
+  view->x = x;
+  view->y = y;
+}
+
+std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
+  if (!options.settingsDir.empty()) return options.settingsDir;
+  const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
+  return InsideOutput(options.outDir.empty() ? "." : options.outDir, named, "\"settingsFolder\"");
+}
+
+// Runs the commands libraries posted during the step that has just ended, in the order posted; what
+// they post in turn waits for the end of the next step. A command of a library the run has not loaded
+// is dropped, and said so.
+void RunPostedCommands(const LoadedLibrary* library, std::ostream* trace) {
+  auto posted = std::move(Model::Get().session.postedCommands);
+  Model::Get().session.postedCommands.clear();
+  for (const auto& p : posted) {
+    const std::string what = "posted command " + std::to_string(p.command) + " of " + p.library;
+    if (!library || library->Name() != p.library) {
+      ui::TheDriver().Trace(what + ": no such library is loaded");
+      continue;
+    }
+    if (trace) *trace << "command: " << p.command << " (posted)\n";
+    library->Run(static_cast<unsigned>(p.command));
+    if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
+  }
+}
+
+// A program start as a command line: the program and each argument, quoted where it holds a blank.
+std::string CommandLineOf(const platform::ProcessStartRequest& start) {
+  const auto quoted = [](const std::string& s) {
+    return s.empty() || s.find(' ') != std::string::npos ? "\"" + s + "\"" : s;
+  };
+  std::string line = quoted(start.program);
+  for (const std::string& a : start.arguments) line += " " + quoted(a);
+  return line;
+}
+
+constexpr int kShowNormal = 1;  // how a started program's window would show
+
+// A drawing the script opens from outside the run's folders is opened from a copy in the output
+// folder: libraries keep their results beside the drawing, and a run writes only in its folders.
+std::string OpenedDocumentPath(const std::string& path, const std::string& outDir) {
+  if (outDir.empty() || platform::InsideRunFolders(path) || !std::filesystem::is_regular_file(path)) return path;
+  const std::string copy = platform::JoinPath(outDir, std::filesystem::path(path).filename().string());
+  std::error_code error;
+  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
+  if (error) throw ScriptError("cannot copy the document " + path + " into the output folder: " + error.message());
+  return copy;
+}
+
+dt::reference PrepareDocument(const SessionScript& script, const std::string& outDir) {
+  const DocumentRequest& d = script.document;
+  if (d.kind == DocumentRequest::kNone) return 0;
+  if (d.kind == DocumentRequest::kOpen) {
+    const std::string path = OpenedDocumentPath(InputPath(script, d.path), outDir);
+    const dt::reference doc = dt::OpenDocument(path, false);
+    if (!doc) {
+      std::string reason;
+      LoadDocumentFile(path, &reason);
+      throw ScriptError("cannot open the document " + d.path + (reason.empty() ? "" : ": " + reason));
+    }
+    return doc;
+  }
+  dt::DocumentRecord record;
+  dt::ZeroRecord(record);
+  record.sheet = Model::Get().session.newSheet.sheet;
+  switch (d.kind) {
+    case DocumentRequest::kNewSheet:
+      record.type = dt::kDocSheetStandard;
+      record.sheet.format.standard = {static_cast<std::uint8_t>(d.format), static_cast<std::uint8_t>(d.multiplicity),
+                                      static_cast<std::uint8_t>(d.orientation)};
+      break;
+    case DocumentRequest::kNewUserSheet:
+      record.type = dt::kDocSheetUser;
+      record.sheet.format.user = {d.width, d.height};
+      break;
+    default:
+      record.type = dt::kDocFragment;
+      break;
+  }
+  const dt::reference doc = dt::CreateDocument(record);
+  if (!doc) throw ScriptError("the host could not create the document");
+  if (Document* made = Model::Get().documents.Find(DocumentRef{doc})) {
+    made->spcStyle = d.specificationStyle;
+    made->spcLocked = d.specificationLocked;
+  }
+  return doc;
+}
+
+// Edits the n-th library macro of the active document as the host does: its library (the script's own
+// when it is that file) runs the macro's command while the macro is under edit.
+void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* trace) {
+  const auto macros = LibraryMacros();
+  if (n > static_cast<int>(macros.size()))
+    throw ScriptError("edit " + std::to_string(n) + ": the document has " + std::to_string(macros.size()) +
+                      " library macros");
+  const dt::reference macro = macros[static_cast<std::size_t>(n) - 1];
+  std::string path, title;
+  int command = 0;
+  dt::GetMacroLibrary(macro, path, title, command);
+  std::unique_ptr<LoadedLibrary> own;
+  const LoadedLibrary* library = scriptLibrary;
+  const std::string real = platform::ResolvePath(LoadedLibrary::FileOf(path));
+  if (!library || real.empty() || platform::ResolvePath(library->Path()) != real) {
+    own = LoadedLibrary::Load(path);
+    library = own.get();
+  }
+  if (trace) *trace << "edit: macro " << macro << " of " << path << ", command " << command << "\n";
+  EditMacro(macro, [&] { library->Run(static_cast<unsigned>(command)); });
+}
+
+// The object library's stand-in, loaded once a script gives an object its texts and kept for the run.
+constexpr const char* kObjectLibraryStandIn = "/plandir/dtobject.dtw";
+using SetMarkerTextsFn = void (*)(dt::reference object, const char* upper, const char* lower);
+
+void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
+  if (!standIn && !standIn.Open(platform::Folder(platform::kLibsFolder) + kObjectLibraryStandIn))
+    throw ScriptError("object texts: the object library's stand-in is not installed: " + standIn.Error());
+  const auto set = standIn.Function<SetMarkerTextsFn>("DtObjectSetMarkerTexts");
+  if (!set) throw ScriptError("object texts: the stand-in has no DtObjectSetMarkerTexts");
+  std::vector<dt::reference> objects;
+  if (const dt::reference it = dt::CreateIterator(0, 0)) {
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o; o = dt::MoveIterator(it, dt::kNextObject))
+      objects.push_back(o);
+    dt::DeleteIterator(it);
+  }
+  if (c.textsObject > static_cast<int>(objects.size()))
+    throw ScriptError("object texts: the document has " + std::to_string(objects.size()) + " objects");
+  set(objects[static_cast<std::size_t>(c.textsObject) - 1], c.upperText.c_str(), c.lowerText.c_str());
+}
+
+}  // namespace
+
+RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
+  RunResult result;
+  ui::Driver& driver = ui::TheDriver();
+  driver.Reset();
+  // The driver outlives the run (tests and programs run several): what the run sets, it puts back.
+  const bool wasStrict = driver.Strict();
+  driver.SetStrict(options.strict);
+  if (options.trace) driver.SetTraceSink([&log](const std::string& line) { log << line << '\n'; });
+  // What a library asks the shell to open is recorded, never run: the trace shows it.
+  const platform::ShellListener previousShell = platform::SetShellListener([&driver](const platform::ShellRequest& r) {
+    driver.Trace("shell: " + r.verb + " \"" + r.file + "\"" + (r.parameters.empty() ? "" : " " + r.parameters) +
+                 " in " + r.folder);
+  });
+  // A program a library starts is recorded, never run (the run must not leave its own control, nor
+  // wait on a window nobody answers): the trace shows the start.
+  const platform::ProcessStartRecorder previousStarts =
+      platform::SetProcessStartRecorder([&driver](const platform::ProcessStartRequest& start) {
+        const std::string line = CommandLineOf(start);
+        driver.Trace("program start: " + line + (start.workingFolder.empty() ? "" : " in " + start.workingFolder));
+        return platform::StartProgram(line, kShowNormal);
+      });
+  driver.SetFileFolder(options.outDir);
+  // The screen size, put back after the run as the driver's settings are.
+  const int screenWidth = ui::Screen().Width(), screenHeight = ui::Screen().Height();
+  ui::Screen().SetSize(script.screenWidth > 0 ? script.screenWidth : 1280,
+                       script.screenHeight > 0 ? script.screenHeight : 1024);
+  struct ScreenBack {
+    int w, h;
+    ~ScreenBack() { ui::Screen().SetSize(w, h); }
+  } screenBack{screenWidth, screenHeight};
+  // Every form shown is held to the toolkit's layout check: what a person would see wrong (covering
+  // controls, cut texts, controls spilling out of their parent) is traced under the form.
+  driver.SetFormWatcher([&driver](ui::TForm& form) {
+    for (const std::string& fault : ui::LayoutFaults(form)) driver.Trace("layout: " + fault);
+  });
+  TakeLibraryError();
+  try {
+    for (const auto& field : script.unknownFields) {
+      const std::string text = "the script has an unknown field \"" + field + "\"";
+      if (options.strict) throw ScriptError(text);
+      log << "drafton: " << text << "\n";
+    }
+    const std::string settingsFolder = SettingsFolder(script, options);
+    const RunSettingsFolder settings(settingsFolder);
+    // Dialog answers and stored folders stay in the run's folders (without --out: anywhere).
+    const platform::RunFoldersScope runFolders(options.outDir.empty() ? std::vector<std::string>{}
+                                                                      : std::vector<std::string>{options.outDir, settingsFolder});
+    driver.Load(script.input);
+    if (!options.outDir.empty()) platform::EnsureFolder(options.outDir);
+    PrepareDocument(script, options.outDir);
+    for (const auto& [from, to] : script.texts) Model::Get().session.translations[from] = to;
+    std::unique_ptr<LoadedLibrary> library;
+    if (!options.libraryPath.empty()) {
+      library = LoadedLibrary::Load(options.libraryPath);
+    } else if (!script.library.empty()) {
+      if (!IsLibraryName(script.library))
+        throw ScriptError("\"library\" names an installed library (letters, digits, '_' and '-'), not \"" +
+                          script.library + "\"; a library elsewhere is named on the command line");
+      library = LoadedLibrary::Load(script.library);
+    }
+    if (library) {
+      // The host reads the library's name as it loads it; a library failing already there fails the run.
+      const std::string name = library->Name();
+      if (options.trace) log << "library: " << name << " (" << library->Path() << ")\n";
+      if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
+    }
+    platform::Module standIn;
+    for (const ScriptCommand& c : script.commands) {
+      std::string what = "command " + std::to_string(c.command);
+      if (c.dragMacro != 0) {
+        what = "drag " + std::to_string(c.dragMacro);
+        const auto macros = LibraryMacros();
+        if (c.dragMacro > static_cast<int>(macros.size()))
+          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
+        const dt::reference macro = macros[static_cast<std::size_t>(c.dragMacro) - 1];
+        if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
+        if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY))
+          throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
+      } else if (c.selectType != 0) {
+        what = "select";
+        SelectObjectsOfType(c.selectType);
+      } else if (!c.select.empty()) {
+        what = "select";
+        if (!SelectLibraryMacros(c.select))
+          throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+      } else if (c.move) {
+        what = "move";
+        MoveSelection(c.toX, c.toY);
+      } else if (c.scale) {
+        what = "scale";
+        ScaleSelection(c.scaleX, c.scaleY, c.toX, c.toY);
+      } else if (c.mirror) {
+        what = "mirror";
+        MirrorSelection(c.toX, c.toY, c.x2, c.y2);
+      } else if (c.copy) {
+        what = "copy";
+        CopySelection(c.toX, c.toY);
+      } else if (c.rotateMacro != 0) {
+        what = "rotate " + std::to_string(c.rotateMacro);
+        const auto macros = LibraryMacros();
+        if (c.rotateMacro > static_cast<int>(macros.size()))
+          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
+        if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
+          throw ScriptError(what + ": the macro's library gives no library object");
+      } else if (c.textsObject != 0) {
+        what = "object texts " + std::to_string(c.textsObject);
+        GiveObjectTexts(standIn, c);
+      } else if (c.moveView >= 0) {
+        what = "view " + std::to_string(c.moveView);
+        MoveSheetView(c.moveView, c.toX, c.toY);
+      } else if (c.editMacro == 0) {
+        if (options.trace) log << "command: " << c.command << "\n";
+        library->Run(static_cast<unsigned>(c.command));
+      } else {
+        what = "edit " + std::to_string(c.editMacro);
+        EditLibraryMacro(c.editMacro, library.get(), options.trace ? &log : nullptr);
+      }
+      // The boundary kept what the library let out before any failure of the script, which the driver keeps.
+      if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
+      if (driver.Failed()) throw ScriptError(driver.Failure());
+      RunPostedCommands(library.get(), options.trace ? &log : nullptr);
+    }
+    if (driver.Pending() > 0) {
+      const std::string left = "the script left steps unused: " + driver.PendingSteps().dump();
+      if (options.strict) throw ScriptError(left);
+      log << "drafton: " << left << "\n";
+    }
+    result.document = dt::ActiveDocument();
+    Document* doc = Model::Get().documents.Active();
+    if (doc) Model::Get().documents.SnapshotGroups(*doc);
+    if (!script.save.empty() || !script.render.empty()) {
+      if (!doc) throw ScriptError("the run left no document to save or render");
+    }
+    std::string error;
+    if (!script.save.empty()) {
+      const std::string path = OutputPath(options, script.save, "\"save\"");
+      if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
+      result.written.push_back(path);
+    }
+    for (const auto& r : script.render) {
+      const std::string path = OutputPath(options, r, "\"render\"");
+      RenderOptions render;
+      render.dimensions = DimensionStyle::From(Model::Get().session.dimensionSettings);
+      if (!RenderDocument(*doc, path, render, &error)) throw ScriptError(error);
+      result.written.push_back(path);
+    }
+    result.ok = true;
+  } catch (const std::exception& e) {
+    result.error = e.what();
+    log << "drafton: " << e.what() << "\n";
+  }
+  platform::SetShellListener(previousShell);
+  platform::SetProcessStartRecorder(previousStarts);
+  driver.SetFormWatcher(nullptr);
+  driver.SetTraceSink(nullptr);
+  driver.SetFileFolder("");
+  driver.SetStrict(wasStrict);
+  return result;
+}
+
+}  // namespace host

@@ -1,0 +1,293 @@
+#include "host/session/session_script.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+#include "host/persist/json_text.h"
+#include "platform/paths.h"
+
+namespace host {
+namespace {
+
+constexpr std::array<const char*, 12> kFields = {"document", "library", "command",        "commands", "input",
+                                                 "save",     "render",  "settingsFolder", "program",  "arguments",
+                                                 "screen",   "texts"};
+
+// A whole number that fits an int, never a value cast from a float or cut from a wider one.
+int WholeNumber(const nlohmann::json& v, const char* what) {
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+    return v.get<int>();
+  if (v.is_number_integer() && !v.is_number_unsigned()) {
+    const std::int64_t n = v.get<std::int64_t>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  }
+  throw ScriptError(std::string(what) + " must be a whole number that fits 32 bits, not " + v.dump());
+}
+
+int CommandNumber(const nlohmann::json& v) {
+  const int n = WholeNumber(v, "a command number");
+  if (n < 0) throw ScriptError("a command number cannot be negative: " + std::to_string(n));
+  return n;
+}
+
+int FormatIndex(const std::string& name) {
+  if (name.size() == 2 && (name[0] == 'a' || name[0] == 'A') && name[1] >= '0' && name[1] <= '5') return name[1] - '0';
+  throw ScriptError("unknown sheet format \"" + name + "\" (A0..A5)");
+}
+
+DocumentRequest ReadDocument(const nlohmann::json& j) {
+  DocumentRequest d;
+  if (j.is_null()) return d;
+  if (!j.is_object()) throw ScriptError("\"document\" must be an object");
+  if (j.contains("open")) {
+    d.kind = DocumentRequest::kOpen;
+    d.path = j.at("open").get<std::string>();
+    return d;
+  }
+  if (j.contains("specificationStyle"))
+    d.specificationStyle = WholeNumber(j.at("specificationStyle"), "\"specificationStyle\"");
+  if (j.contains("specificationLocked")) d.specificationLocked = j.at("specificationLocked").get<bool>();
+  const std::string kind = j.value("new", "sheet");
+  if (kind == "fragment") {
+    d.kind = DocumentRequest::kNewFragment;
+  } else if (kind == "sheet") {
+    if (j.contains("width") || j.contains("height")) {
+      d.kind = DocumentRequest::kNewUserSheet;
+      d.width = j.at("width").get<double>();
+      d.height = j.at("height").get<double>();
+      if (!(d.width > 0 && d.height > 0)) throw ScriptError("a user sheet needs a positive width and height");
+    } else {
+      d.kind = DocumentRequest::kNewSheet;
+      d.format = FormatIndex(j.value("format", "A3"));
+      d.multiplicity = j.contains("multiplicity") ? WholeNumber(j.at("multiplicity"), "\"multiplicity\"") : 1;
+      const std::string o = j.value("orientation", "landscape");
+      if (o != "landscape" && o != "portrait") throw ScriptError("orientation is \"landscape\" or \"portrait\"");
+      d.orientation = o == "landscape" ? 1 : 0;
+      if (d.multiplicity < 1 || d.multiplicity > 9) throw ScriptError("multiplicity must be 1..9");
+    }
+  } else {
+    throw ScriptError("\"new\" is \"sheet\" or \"fragment\"");
+  }
+  return d;
+}
+
+}  // namespace
+
+SessionScript ReadSessionScript(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScriptError("cannot read the script " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return ParseSessionScript(text.str(), platform::ExtractFileDir(path));
+  } catch (const ScriptError& e) {
+    throw ScriptError("the script " + path + ": " + e.what());
+  }
+}
+
+SessionScript ParseSessionScript(std::string_view text, const std::string& folder) {
+  nlohmann::json j;
+  try {
+    j = persist::ParseJsonText(text);
+  } catch (const persist::JsonTextError& e) {
+    throw ScriptError(e.what());
+  }
+  if (!j.is_object()) throw ScriptError("a script is a JSON object");
+  SessionScript s;
+  s.folder = folder;
+  for (const auto& item : j.items()) {
+    if (std::find_if(kFields.begin(), kFields.end(), [&](const char* f) { return item.key() == f; }) == kFields.end())
+      s.unknownFields.push_back(item.key());
+  }
+  try {
+    s.document = ReadDocument(j.value("document", nlohmann::json()));
+    s.library = j.value("library", "");
+    if (j.contains("command")) {
+      ScriptCommand one;
+      one.command = CommandNumber(j.at("command"));
+      s.commands.push_back(one);
+    }
+    if (j.contains("commands")) {
+      if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
+      for (const auto& c : j.at("commands")) {
+        if (c.is_object() && c.contains("drag")) {
+          ScriptCommand drag;
+          drag.dragMacro = WholeNumber(c.at("drag"), "a drag's macro number");
+          drag.dragPoint = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
+          const auto& to = c.value("to", nlohmann::json());
+          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
+              !to[1].is_number())
+            throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
+          drag.toX = to[0].get<double>();
+          drag.toY = to[1].get<double>();
+          s.commands.push_back(drag);
+        } else if (c.is_object() && c.contains("select")) {
+          ScriptCommand select;
+          const auto& list = c.at("select");
+          if (c.size() == 1 && list.is_object() && list.size() == 1 && list.contains("type")) {
+            select.selectType = WholeNumber(list.at("type"), "a selected object type");
+            if (select.selectType < 1) throw ScriptError("a selection of objects names their type from 1");
+            s.commands.push_back(select);
+            continue;
+          }
+          if (c.size() != 1 || !list.is_array() || list.empty())
+            throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
+          for (const auto& n : list) {
+            select.select.push_back(WholeNumber(n, "a selected macro number"));
+            if (select.select.back() < 1) throw ScriptError("a selection names library macros from 1");
+          }
+          s.commands.push_back(select);
+        } else if (c.is_object() && c.contains("move")) {
+          ScriptCommand move;
+          const auto& by = c.at("move");
+          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
+            throw ScriptError("a move gives the offset: {\"move\": [dx, dy]}");
+          move.move = true;
+          move.toX = by[0].get<double>();
+          move.toY = by[1].get<double>();
+          s.commands.push_back(move);
+        } else if (c.is_object() && c.contains("scale")) {
+          ScriptCommand scale;
+          const auto& k = c.at("scale");
+          const auto& about = c.value("about", nlohmann::json());
+          if (c.size() != 2 || !k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() ||
+              !about.is_array() || about.size() != 2 || !about[0].is_number() || !about[1].is_number() ||
+              !(k[0].get<double>() > 0) || !(k[1].get<double>() > 0))
+            throw ScriptError("a scaling gives two positive factors and a centre: {\"scale\": [kx, ky], \"about\": [x, y]}");
+          scale.scale = true;
+          scale.scaleX = k[0].get<double>();
+          scale.scaleY = k[1].get<double>();
+          scale.toX = about[0].get<double>();
+          scale.toY = about[1].get<double>();
+          s.commands.push_back(scale);
+        } else if (c.is_object() && c.contains("mirror")) {
+          ScriptCommand mirror;
+          const auto& line = c.at("mirror");
+          if (c.size() != 1 || !line.is_array() || line.size() != 4 ||
+              !std::all_of(line.begin(), line.end(), [](const nlohmann::json& v) { return v.is_number(); }))
+            throw ScriptError("a mirror gives the line's two points: {\"mirror\": [x1, y1, x2, y2]}");
+          mirror.mirror = true;
+          mirror.toX = line[0].get<double>();
+          mirror.toY = line[1].get<double>();
+          mirror.x2 = line[2].get<double>();
+          mirror.y2 = line[3].get<double>();
+          s.commands.push_back(mirror);
+        } else if (c.is_object() && c.contains("copy")) {
+          ScriptCommand copy;
+          const auto& by = c.at("copy");
+          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
+            throw ScriptError("a copy gives the offset: {\"copy\": [dx, dy]}");
+          copy.copy = true;
+          copy.toX = by[0].get<double>();
+          copy.toY = by[1].get<double>();
+          s.commands.push_back(copy);
+        } else if (c.is_object() && c.contains("rotate")) {
+          ScriptCommand rotate;
+          rotate.rotateMacro = WholeNumber(c.at("rotate"), "a turned macro number");
+          const auto& about = c.value("about", nlohmann::json());
+          if (rotate.rotateMacro < 1 || c.size() != 3 || !about.is_array() || about.size() != 2 ||
+              !about[0].is_number() || !about[1].is_number() || !c.contains("angle") || !c.at("angle").is_number())
+            throw ScriptError("a turn names a macro from 1, a centre and an angle: {\"rotate\": 1, \"about\": [x, y], \"angle\": 90}");
+          rotate.toX = about[0].get<double>();
+          rotate.toY = about[1].get<double>();
+          rotate.angle = c.at("angle").get<double>();
+          s.commands.push_back(rotate);
+        } else if (c.is_object() && c.contains("objectTexts")) {
+          ScriptCommand texts;
+          texts.textsObject = WholeNumber(c.at("objectTexts"), "the object given texts");
+          if (texts.textsObject < 1 || !c.value("upper", nlohmann::json()).is_string() ||
+              !c.value("lower", nlohmann::json("")).is_string())
+            throw ScriptError("object texts name an object from 1 and its texts: "
+                              "{\"objectTexts\": 1, \"upper\": \"...\", \"lower\": \"...\"}");
+          texts.upperText = c.at("upper").get<std::string>();
+          texts.lowerText = c.value("lower", std::string());
+          s.commands.push_back(texts);
+        } else if (c.is_object() && c.contains("view")) {
+          ScriptCommand view;
+          view.moveView = WholeNumber(c.at("view"), "a moved view's number");
+          const auto& to = c.value("to", nlohmann::json());
+          if (view.moveView < 1 || c.size() != 2 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
+              !to[1].is_number())
+            throw ScriptError("a view move names a view from 1 and where its origin goes on the sheet: "
+                              "{\"view\": 2, \"to\": [x, y]}");
+          view.toX = to[0].get<double>();
+          view.toY = to[1].get<double>();
+          s.commands.push_back(view);
+        } else if (c.is_object()) {
+          if (c.size() != 1 || !c.contains("edit"))
+            throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
+          const int n = WholeNumber(c.at("edit"), "an edit's macro number");
+          if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
+          {
+            ScriptCommand edit;
+            edit.editMacro = n;
+            s.commands.push_back(edit);
+          }
+        } else {
+          {
+          ScriptCommand one;
+          one.command = CommandNumber(c);
+          s.commands.push_back(one);
+        }
+        }
+      }
+    }
+    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.RunsLibrary(); }) &&
+        s.library.empty())
+      throw ScriptError("commands need a \"library\"");
+    if (j.contains("input")) {
+      s.input = j.at("input");
+      if (!s.input.is_array()) throw ScriptError("\"input\" must be an array of steps");
+    }
+    s.save = j.value("save", "");
+    if (j.contains("render")) {
+      const auto& r = j.at("render");
+      if (r.is_string()) {
+        s.render.push_back(r.get<std::string>());
+      } else {
+        for (const auto& e : r) s.render.push_back(e.get<std::string>());
+      }
+    }
+    s.settingsFolder = j.value("settingsFolder", "");
+    if (j.contains("screen")) {
+      const auto& screen = j.at("screen");
+      if (!screen.is_array() || screen.size() != 2) throw ScriptError("\"screen\" must be [width, height] in pixels");
+      s.screenWidth = WholeNumber(screen[0], "the screen's width");
+      s.screenHeight = WholeNumber(screen[1], "the screen's height");
+      if (s.screenWidth < 320 || s.screenHeight < 200)
+        throw ScriptError("\"screen\" must be at least 320 x 200 pixels");
+    }
+    if (j.contains("texts")) {
+      const auto& texts = j.at("texts");
+      if (!texts.is_object()) throw ScriptError("\"texts\" must map library texts to the host's texts");
+      for (const auto& [from, to] : texts.items()) {
+        if (!to.is_string()) throw ScriptError("\"texts\": the host's text for \"" + from + "\" must be a text");
+        s.texts.emplace_back(from, to.get<std::string>());
+      }
+    }
+    s.program = j.value("program", "");
+    // A program of the installation by its name: never a path out of it.
+    if (!s.program.empty() && !std::all_of(s.program.begin(), s.program.end(), [](char c) {
+          return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-';
+        }))
+      throw ScriptError("\"program\" names a program of the installation (letters, digits, '_' and '-'), not \"" +
+                        s.program + "\"");
+    if (j.contains("arguments")) {
+      const auto& a = j.at("arguments");
+      if (a.is_string()) s.arguments.push_back(a.get<std::string>());
+      else
+        for (const auto& e : a) s.arguments.push_back(e.get<std::string>());
+    }
+    if (!s.program.empty() && (!s.library.empty() || s.document.kind != DocumentRequest::kNone))
+      throw ScriptError("a script runs either a \"program\" or a library in a document");
+  } catch (const nlohmann::json::exception& e) {
+    throw ScriptError(std::string("the script has a field of the wrong kind: ") + e.what());
+  }
+  return s;
+}
+
+}  // namespace host

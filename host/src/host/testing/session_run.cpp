@@ -1,0 +1,27 @@
+#include "host/testing/session_run.h"
+
+#include "host/inspect.h"
+#include "host/render/render.h"
+#include "host/session/run_session.h"
+#include "host/session/session_script.h"
+
+namespace host::testing {
+
+ScriptRun RunScript(const std::string& scriptFile, const std::string& outDir, bool strict, std::ostream& log) {
+  RunOptions options;
+  options.strict = strict;
+  options.outDir = outDir;
+  const RunResult result = RunSession(ReadSessionScript(scriptFile), options, log);
+  return {result.ok, result.error};
+}
+
+bool RenderActiveDocument(const std::string& path, std::string* error) {
+  const Document* doc = inspect::ActiveDocument();
+  if (doc == nullptr) {
+    if (error) *error = "no active document";
+    return false;
+  }
+  return RenderDocument(*doc, path, error);
+}
+
+}  // namespace host::testing

@@ -1,0 +1,77 @@
+#include "appbase/files/ini_file.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/codepage.h"
+#include "platform/ini.h"
+#include "appbase/text/number_text.h"
+
+namespace appbase {
+
+void CIniFile::Read(const std::string& section, const std::string& key, const std::string& def) {
+  value = platform::TruncateUtf8ForCp1251(platform::GetPrivateProfileString(section, key, def, path), kIniValueChars);
+  // A carriage return inside a line is no part of a value: a write would cut the value there (it can
+  // add no line of its own), so a list holding one would lose its tail at the next save.
+  value.erase(std::remove(value.begin(), value.end(), '\r'), value.end());
+}
+
+void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {
+  // As the profile functions of Windows: a failed write is not looked at.
+  platform::WritePrivateProfileString(section, key, text, path);
+}
+
+void CIniFile::ExchangeInt(const std::string& section, const std::string& key, int* v, const std::string& def,
+                           bool write) {
+  if (write) {
+    value = std::to_string(*v);
+    Write(section, key, value);
+    return;
+  }
+  Read(section, key, def);
+  *v = std::atoi(value.c_str());
+}
+
+void CIniFile::ExchangeBool(const std::string& section, const std::string& key, std::uint8_t* v,
+                            const std::string& def, bool write) {
+  if (write) {
+    value = std::to_string(static_cast<int>(*v));
+    Write(section, key, value);
+    return;
+  }
+  Read(section, key, def);
+  *v = ToBool(std::atoi(value.c_str())) ? 1 : 0;
+}
+
+void CIniFile::ExchangeReal(const std::string& section, const std::string& key, double* v, int decimals,
+                            const std::string& def, bool write) {
+  if (write) {
+    WriteReal(section, key, *v, decimals);
+    return;
+  }
+  Read(section, key, def);
+  *v = StrToReal(value);
+}
+
+void CIniFile::ExchangeText(const std::string& section, const std::string& key, std::string* v,
+                            const std::string& def, bool write) {
+  if (write) {
+    Write(section, key, *v);
+    return;
+  }
+  Read(section, key, def);
+  *v = value;
+}
+
+void CIniFile::WriteReal(const std::string& section, const std::string& key, double v, int decimals) {
+  const std::string format = "%." + std::to_string(decimals < 0 ? 0 : decimals) + "f";
+  const int n = std::snprintf(nullptr, 0, format.c_str(), v);
+  std::string text(static_cast<std::size_t>(n > 0 ? n : 0) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format.c_str(), v);
+  text.pop_back();
+  value = text;
+  Write(section, key, value);
+}
+
+}  // namespace appbase

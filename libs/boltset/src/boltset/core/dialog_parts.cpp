@@ -1,0 +1,42 @@
+#include "boltset/core/dialog_parts.h"
+
+#include "boltset/core/library_dir.h"
+#include "boltset/core/message_dialog.h"
+#include "hostapi/dialogs.h"
+#include "hostapi/host.h"
+#include "hostapi/objects.h"
+#include "platform/paths.h"
+
+namespace boltset {
+
+void OpenLibraryHelp() {
+  const std::string file = GetLibraryDir() + "fastlib.hlp";
+  if (platform::FileExists(file)) {
+    dt::HelpRequest(file, 1, 1);
+  } else {
+    ShowErrorMessage("Файл справки не найден!", nullptr, 20, 2);
+  }
+}
+
+void PaintThingPreview(TabstractThing& thing, ui::TPanel& panel) {
+  dt::reference group = 0;
+  thing.Draw(group);
+  if (group == 0) return;
+  dt::DrawGroupInWindow(group, panel.Handle(), panel.Width(), panel.Height());
+  dt::DeleteGroup(group);
+}
+
+void CloseAsOkOrCancel(ui::TForm& form) {
+  form.OnCloseQuery = [&form](ui::TObject*, bool&) {
+    if (form.ModalResult() != ui::mrOk) form.SetModalResult(ui::mrCancel);
+  };
+}
+
+bool RunModal(ui::TForm& form) {
+  dt::EnableTaskAccess(0);
+  const ui::TModalResult result = form.ShowModal();
+  dt::EnableTaskAccess(1);
+  return result == ui::mrOk;
+}
+
+}  // namespace boltset

@@ -1,0 +1,412 @@
+#include "boltset/joint/joint.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "boltset/core/hole.h"
+#include "boltset/core/message_dialog.h"
+#include "boltset/core/number_text.h"
+#include "boltset/core/resource_ids.h"
+#include "boltset/core/thing_factory.h"
+
+namespace boltset {
+namespace {
+
+constexpr const char* kCannotInsert = "Невозможно вставить элемент крепления\n\rв указанную область!";
+constexpr const char* kCannotFit =
+    "Не удается подобрать длину резьбового участка\n\rбазового элемента для вставки\n\rэлемента крепления";
+constexpr const char* kCannotFlip = "Невозможно перевернуть элемент!";
+constexpr const char* kCannotMove = "Невозможно переместить указанный элемент!";
+constexpr const char* kCannotFitBase = "Не удалось подобрать длину базового элемента!";
+constexpr double kUp = 90.0;
+constexpr double kDown = -90.0;
+constexpr double kMinHoleThread = 30.0;
+constexpr double kThreadReserve = 2.0;  // the free thread beyond the last nut
+
+bool IsBaseCommand(std::int32_t command) {
+  return command == cmd::kBolt || command == cmd::kStud2039 || command == cmd::kStud2040;
+}
+
+bool IsNutCommand(std::int32_t command) { return command >= cmd::kNut2038 && command <= cmd::kNut9064; }
+
+void Refuse(const char* text) { ShowErrorMessage(text, nullptr, 20, 2); }
+
+// The sizes a joint may take through a hole of diameter x, best first: the listed entry just before
+// the first one not smaller than x (the first entry itself when that is the first), then the smaller
+// entries downwards, for elements that do not come in the first size; x alone when no entry reaches x.
+std::vector<double> SizesForHole(const std::vector<std::string>& list, double x) {
+  std::size_t reach = list.size();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (ListValue(list[i]) >= x) {
+      reach = i;
+      break;
+    }
+  }
+  if (reach == list.size()) return {x};
+  std::vector<double> sizes;
+  for (std::size_t i = reach == 0 ? 1 : reach; i-- > 0;) sizes.push_back(ListValue(list[i]));
+  return sizes;
+}
+
+}  // namespace
+
+TAssmFix::TAssmFix() { fields_.baseIndex = -1; }
+
+TBasePart* TAssmFix::GetBaseElement() const {
+  TabstractThing* base = GetThing(fields_.baseIndex);
+  // Every child is made here by CreateThing, so a base command means a TBasePart.
+  return base != nullptr && IsBaseCommand(base->Common().command) ? static_cast<TBasePart*>(base) : nullptr;
+}
+
+TApperture* TAssmFix::HoleAt(std::int32_t index) const {
+  TabstractThing* thing = GetThing(index);
+  return thing != nullptr && thing->Common().command == cmd::kHole ? static_cast<TApperture*>(thing) : nullptr;
+}
+
+double TAssmFix::HeightAbove() {
+  double h = 0;
+  for (std::int32_t i = 0; i < fields_.baseIndex && i < GetCount(); ++i) h += GetThing(i)->GetHeight();
+  return h;
+}
+
+double TAssmFix::HeightBelow() {
+  if (fields_.baseIndex < 0) return 0;
+  double h = 0;
+  for (std::int32_t i = fields_.baseIndex + 1; i < GetCount(); ++i) h += GetThing(i)->GetHeight();
+  return h;
+}
+
+double TAssmFix::HeightSumTo(std::int32_t index) {
+  const std::int32_t from = fields_.baseIndex >= 0 && index > fields_.baseIndex ? fields_.baseIndex + 1 : 0;
+  double h = 0;
+  for (std::int32_t i = from; i < index && i < GetCount(); ++i) h += GetThing(i)->GetHeight();
+  return h;
+}
+
+bool TAssmFix::HasUpperThread() {
+  TBasePart* base = GetBaseElement();
+  return base != nullptr && base->UpperThreadLength() != 0.0;
+}
+
+bool TAssmFix::HasLowerThread() {
+  TBasePart* base = GetBaseElement();
+  return base != nullptr && base->LowerThreadLength() != 0.0;
+}
+
+double TAssmFix::LowerThreadReserve() {
+  const double below = HeightBelow();
+  TBasePart* base = GetBaseElement();
+  if (below == 0.0 || base == nullptr) return 0.0;
+  const double a = fields_.holeState == 0 && HasLowerThread() ? kThreadReserve : 0.0;
+  return base->LowerThreadLength() - below - a;
+}
+
+double TAssmFix::UpperGap() {
+  const double above = HeightAbove();
+  TBasePart* base = GetBaseElement();
+  if (above == 0.0 || base == nullptr) return 0.0;
+  if (fields_.holeState == 1) return base->UpperThreadLength() - above;
+  return fields_.packet - (LowerThreadReserve() + base->SmoothLength());
+}
+
+void TAssmFix::SetHoleThreadDepth(double depth) {
+  const std::int32_t at = fields_.holeState == 1 ? fields_.baseIndex - 1 : fields_.baseIndex + 1;
+  if (TApperture* hole = HoleAt(at)) hole->SetThreadedDepth(depth);
+}
+
+bool TAssmFix::SetBaseElement(std::int32_t id) {
+  std::int32_t at = fields_.baseIndex;
+  if (GetBaseElement() != nullptr || GetThing(at) != nullptr) {
+    DeleteThing(at);
+    fields_.baseIndex = -1;
+    fields_.packet = 0;
+  }
+  auto thing = CreateThing(id);
+  if (!thing) return false;
+  thing->Common().innerPart = 1;
+  thing->Common().angle = kUp;
+  thing->DrawLevel = 0;
+  thing->SetDiameter(Common().jointDiameter);
+  thing->Recalc();
+  if (at >= 0 && at < GetCount()) {
+    InsertThingAt(at, std::move(thing));
+    GetThing(at)->Common().standalone = 0;
+  } else {
+    at = AddThing(std::move(thing));
+  }
+  fields_.baseIndex = at;
+  return true;
+}
+
+bool TAssmFix::AddAbove(std::int32_t id) {
+  const bool hole = id == cmd::kHole;
+  if ((!hole && !HasUpperThread()) || (hole && (fields_.holeState != 0 || HasLowerThread())) ||
+      GetBaseElement() == nullptr) {
+    Refuse(kCannotInsert);
+    return false;
+  }
+  auto thing = CreateThing(id);
+  if (!thing) return false;
+  if (hole) fields_.holeState = 1;
+  thing->SetDiameter(Common().jointDiameter);
+  thing->Common().angle = kDown;
+  thing->Common().standalone = 0;
+  thing->Recalc();
+  const std::int32_t at = fields_.baseIndex;
+  InsertThingAt(at, std::move(thing));
+  ++fields_.baseIndex;
+  if (!FitElement(at)) {
+    RemoveElement(at);
+    Refuse(kCannotFit);
+    return false;
+  }
+  return true;
+}
+
+bool TAssmFix::AddBelow(std::int32_t id) {
+  const bool hole = id == cmd::kHole;
+  TBasePart* base = GetBaseElement();
+  // Nothing is screwed onto a bolt below its head.
+  if (base != nullptr && base->Common().command == cmd::kBolt && (IsNutCommand(id) || hole)) return true;
+  auto thing = CreateThing(id);
+  if (!thing) return false;
+  if (hole && base != nullptr) static_cast<TApperture&>(*thing).SetThreadedDepth(base->LowerThreadLength());
+  if (hole) fields_.holeState = 2;
+  thing->DrawLevel = 1;
+  thing->SetDiameter(Common().jointDiameter);
+  thing->Common().angle = kUp;
+  thing->Common().standalone = 0;
+  thing->Recalc();
+  const std::int32_t at = AddThing(std::move(thing));
+  if (!FitElement(at)) {
+    RemoveElement(at);
+    Refuse(kCannotFit);
+    return false;
+  }
+  return true;
+}
+
+bool TAssmFix::RemoveElement(std::int32_t index) {
+  TabstractThing* thing = GetThing(index);
+  if (thing == nullptr) return false;
+  if (thing->IsHole()) fields_.holeState = 0;
+  if (index == fields_.baseIndex) {
+    fields_.baseIndex = -1;
+  } else if (index < fields_.baseIndex) {
+    --fields_.baseIndex;
+  }
+  return DeleteThing(index);
+}
+
+bool TAssmFix::FlipElement(std::int32_t index) {
+  TabstractThing* thing = GetThing(index);
+  if (thing == nullptr || thing->IsHole()) {
+    Refuse(kCannotFlip);
+    return false;
+  }
+  thing->Common().angle = -thing->Common().angle;
+  return FitElement(index);
+}
+
+void TAssmFix::MoveUp(std::int32_t index) {
+  const std::int32_t base = fields_.baseIndex, n = GetCount();
+  if ((index > 0 && index < base) || (base + 1 < index && index < n)) {
+    TAssembly::MoveUp(index);
+    FitAll();
+  } else {
+    Refuse(kCannotMove);
+  }
+}
+
+void TAssmFix::MoveDown(std::int32_t index) {
+  const std::int32_t base = fields_.baseIndex, n = GetCount();
+  if ((index >= 0 && index < base - 1) || (base < index && index < n - 1)) {
+    TAssembly::MoveDown(index);
+    FitAll();
+  } else {
+    Refuse(kCannotMove);
+  }
+}
+
+void TAssmFix::BuildFromList(std::int32_t baseIndex, const std::vector<std::int32_t>& ids) {
+  if (baseIndex < 0 || baseIndex >= static_cast<std::int32_t>(ids.size())) return;
+  if (!SetBaseElement(ids[static_cast<std::size_t>(baseIndex)])) return;
+  // A diameter the base does not list (a caller handing the hole's diameter) has no thread length:
+  // the stack would refuse every element. It is stacked at the first listed size and then takes the
+  // size that hole takes.
+  std::vector<std::string> list;
+  GetBaseElement()->GetDiameterList(list);
+  const double asked = Common().jointDiameter;
+  const bool hole = !list.empty() && !Listed(list, asked);
+  if (hole) {
+    Common().jointDiameter = ListValue(list.front());
+    GetBaseElement()->SetDiameter(Common().jointDiameter);
+    GetBaseElement()->Recalc();
+  }
+  for (std::int32_t i = 0; i < baseIndex; ++i) AddAbove(ids[static_cast<std::size_t>(i)]);
+  for (std::size_t i = static_cast<std::size_t>(baseIndex) + 1; i < ids.size(); ++i) AddBelow(ids[i]);
+  if (hole) SetDiameter(asked);
+}
+
+bool TAssmFix::FitElement(std::int32_t index) {
+  TBasePart* base = GetBaseElement();
+  if (base == nullptr) return false;
+  JointFields& f = fields_;
+  if (f.packet == 0.0) f.packet = HasLowerThread() ? base->SmoothLength() : LowerThreadReserve() + base->SmoothLength();
+  if (f.holeState == 1) {
+    double c = base->UpperThreadLength() - (f.packet - LowerThreadReserve());
+    if (c < kMinHoleThread || c > base->UpperThreadLength()) c = kMinHoleThread;
+    SetHoleThreadDepth(c);
+  }
+  const double above = HeightAbove(), below = HeightBelow();
+  const double b = below != 0.0 && f.holeState != 2 && HasLowerThread() ? kThreadReserve : 0.0;
+  const double u = above != 0.0 && f.holeState != 1 ? kThreadReserve : 0.0;
+  if (!base->FitLength(above + u, below + b, f.packet)) return false;
+  if (HasLowerThread()) {
+    if (base->SmoothLength() + LowerThreadReserve() > f.packet) f.packet = LowerThreadReserve() + base->SmoothLength();
+  } else if (base->SmoothLength() - below > f.packet) {
+    f.packet = base->SmoothLength() - below;
+  }
+  if (f.holeState == 1) {
+    SetHoleThreadDepth(base->UpperThreadLength() - (f.packet - LowerThreadReserve() - base->SmoothLength()));
+  } else if (f.holeState == 2) {
+    SetHoleThreadDepth(base->LowerThreadLength());
+  }
+  base->Recalc();
+  if (View() == kViewMain || View() == kViewSide) {
+    if (index < f.baseIndex) {
+      PlaceAbove(index);
+    } else if (index > f.baseIndex) {
+      PlaceBelow(index);
+    }
+  } else {
+    for (std::int32_t i = 0; i < GetCount(); ++i) {
+      GetThing(i)->Common().x = 0;
+      GetThing(i)->Common().y = 0;
+    }
+  }
+  return true;
+}
+
+void TAssmFix::PlaceAbove(std::int32_t index) {
+  TBasePart* base = GetBaseElement();
+  TabstractThing* thing = GetThing(index);
+  if (base == nullptr || thing == nullptr) return;
+  double y = 0;
+  if (thing->IsHole()) {
+    y = base->SmoothLengthUp() + base->UpperThreadLength();
+  } else {
+    double h = 0;
+    for (std::int32_t i = index; i < fields_.baseIndex; ++i) h += GetThing(i)->GetHeight();
+    y = base->SmoothLengthUp() + h + UpperGap();
+  }
+  if (thing->Common().angle == kUp) y -= thing->GetHeight();
+  thing->Common().y = y;
+}
+
+void TAssmFix::PlaceBelow(std::int32_t index) {
+  TBasePart* base = GetBaseElement();
+  TabstractThing* thing = GetThing(index);
+  if (base == nullptr || thing == nullptr) return;
+  double h = 0;
+  for (std::int32_t i = index; i < GetCount(); ++i) h += GetThing(i)->GetHeight();
+  double y = 0;
+  if (thing->IsHole()) {
+    y = base->SmoothLengthDown() - base->LowerThreadLength();
+  } else if (HasLowerThread()) {
+    y = h + (base->SmoothLengthDown() - base->LowerThreadLength()) + kThreadReserve;
+  } else {
+    y = base->SmoothLengthDown() + h;
+  }
+  if (thing->Common().angle == kUp) y -= thing->GetHeight();
+  thing->Common().y = y;
+}
+
+bool TAssmFix::FitAll() {
+  if (GetCount() == 0) return false;
+  bool fitted = true;
+  for (std::int32_t i = 0; i < GetCount(); ++i) {
+    if (i != fields_.baseIndex) fitted = FitElement(i);
+  }
+  if (!fitted && DialogCopy != 0) Refuse(kCannotFitBase);
+  return fitted;
+}
+
+bool TAssmFix::SetDiameter(double x) {
+  TBasePart* base = GetBaseElement();
+  std::vector<std::string> list;
+  if (base != nullptr) base->GetDiameterList(list);
+  double fallback = Common().jointDiameter;
+  if (!list.empty() && !Listed(list, fallback)) fallback = ListValue(list.front());
+  // Down the list only while an element lacks the size; a stack that cannot be fitted fails.
+  for (double size : SizesForHole(list, x)) {
+    SetAllDiameters(size);
+    Update();
+    if (!CheckElementSizes(false)) continue;
+    if (FitAll()) return true;
+    break;
+  }
+  SetAllDiameters(fallback);
+  Update();
+  FitAll();
+  return false;
+}
+
+void TAssmFix::SetAllDiameters(double d) {
+  Common().jointDiameter = d;
+  for (std::int32_t i = 0; i < GetCount(); ++i) {
+    GetThing(i)->SetDiameter(d);
+    GetThing(i)->Recalc();
+  }
+  Update();
+}
+
+bool TAssmFix::CheckElementSizes(bool remove) {
+  TBasePart* base = GetBaseElement();
+  if (base == nullptr) return true;
+  double d = 0, pitch = 0;
+  base->GetThreadSize(d, pitch);
+  bool all = true;
+  // Diameter and pitch both: a nut of another size with the same pitch does not fit.
+  for (std::int32_t i = GetCount() - 1; i >= 0; --i) {
+    if (i == fields_.baseIndex || GetThing(i)->MatchesSize(d, pitch)) continue;
+    all = false;
+    if (remove) RemoveElement(i);
+  }
+  return all;
+}
+
+void TAssmFix::SetDrawAxisAll(bool on) {
+  Common().drawAxis = on ? 1 : 0;
+  for (std::int32_t i = 0; i < GetCount(); ++i) GetThing(i)->Common().drawAxis = on ? 1 : 0;
+}
+
+std::int32_t TAssmFix::SetLength(double value) {
+  const double old = fields_.packet;
+  fields_.packet = value;
+  if (!FitAll()) {
+    fields_.packet = old;
+    FitAll();
+  }
+  return 0;
+}
+
+void TAssmFix::SetView(std::int16_t view) {
+  Common().view = Common().innerPart == 1 && view == kViewSection ? kViewMain : view;
+  TAssembly::SetView(view);
+  FitAll();
+}
+
+void TAssmFix::SetPosition(double x, double y) {
+  Common().x = x;
+  Common().y = y;
+}
+
+std::int32_t TAssmFix::GetParamSize() { return static_cast<std::int32_t>(kJointFixedSize); }
+
+void TAssmFix::Assign(const TabstractThing& source) {
+  TAssembly::Assign(source);
+  std::memcpy(&fields_, &static_cast<const TAssmFix&>(source).fields_, sizeof fields_);
+}
+
+}  // namespace boltset

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "boltset/core/assembly.h"
+#include "boltset/joint/joint_block.h"
+
+// The fastener joint (command 4021): a base element (bolt or stud) with nuts, washers and holes
+// stacked on it, top first. It fits the base's thread length to the clamped packet and to what is
+// stacked on it, draws itself as one macro with hidden parts cut away, stores the whole stack in
+// its block and keeps named sets of stacks.
+
+namespace boltset {
+
+class TApperture;
+
+class TAssmFix : public TAssembly {
+ public:
+  TAssmFix();
+
+  // --- Overrides ---
+  void CreateFromParam(const fAnyThingParam& param) override;
+  bool Edit() override;
+  void Assign(const TabstractThing& source) override;
+  std::int32_t GetParamSize() override;
+  std::int32_t StoreParams() override;
+  void SetView(std::int16_t view) override;
+  void Draw(dt::reference& group) override;
+  void DrawOutline(dt::reference& group) override;
+  bool DrawAxis(dt::reference& group) override;
+  bool SetDiameter(double x) override;
+  std::int32_t SetLength(double value) override;
+  std::int32_t HotPointMoved(double x, double y, std::int32_t index) override;
+  std::int32_t GetHotPointText(std::int32_t index, const char*& text) override;
+  std::int32_t GetHotPoint(HotPointRecord& record, std::int32_t index) override;
+  void Create(std::int32_t kind) override;
+  void MoveUp(std::int32_t index) override;
+  void MoveDown(std::int32_t index) override;
+  void SetPosition(double x, double y) override;
+  void Insert() override;
+  std::int32_t PlaceStored(dt::PhantomRecord& phantom) override;
+  using TAssembly::SetPosition;
+
+  // --- The stack ---
+  bool SetBaseElement(std::int32_t id);
+  bool AddAbove(std::int32_t id);
+  bool AddBelow(std::int32_t id);
+  bool RemoveElement(std::int32_t index);
+  bool FlipElement(std::int32_t index);
+  void BuildFromList(std::int32_t baseIndex, const std::vector<std::int32_t>& ids);
+  bool FitElement(std::int32_t index);
+  bool FitAll();
+  void PlaceAbove(std::int32_t index);
+  void PlaceBelow(std::int32_t index);
+  double HeightAbove();
+  double HeightBelow();
+  double HeightSumTo(std::int32_t index);
+  double LowerThreadReserve();
+  double UpperGap();
+  void SetHoleThreadDepth(double depth);
+  TBasePart* GetBaseElement() const;
+  bool HasUpperThread();
+  bool HasLowerThread();
+  void SetAllDiameters(double d);
+  bool CheckElementSizes(bool remove);
+  void SetDrawAxisAll(bool on);
+
+  // --- The stored block and the sets ---
+  std::vector<std::uint8_t> PackJointBlock();
+  // False (after the message) when the bytes are no joint block; the joint is then as it was.
+  bool UnpackJointBlock(const std::vector<std::uint8_t>& bytes);
+  // The block of a set; nothing when the set does not exist or cannot be read (the latter says so).
+  static std::optional<std::vector<std::uint8_t>> LoadSet(const std::string& name);
+  // False (after the message) for a name that is no plain file name or a file that cannot be written.
+  static bool SaveSet(const std::vector<std::uint8_t>& block, const std::string& name);
+  static bool DeleteSet(const std::string& name);
+  static std::vector<std::string> GetSetNames();
+  // The folder of the set files.
+  static std::string SetFolder();
+
+  JointFields& Fields() { return fields_; }
+  std::int32_t BaseIndex() const { return fields_.baseIndex; }
+  double Packet() const { return fields_.packet; }
+  std::uint8_t FirstClick = 1;
+
+ private:
+  TApperture* HoleAt(std::int32_t index) const;
+  // The shift along the axis that puts the packet's lower face at y = 0 (views 10 and 11).
+  double LowerShift();
+  void CutAway(dt::reference group);
+  void Redraw();
+
+  JointFields fields_{};
+};
+
+// The joint a dialog edits (the dialog reaches it through here).
+TAssmFix* EditedJoint();
+
+}  // namespace boltset

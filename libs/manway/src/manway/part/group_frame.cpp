@@ -1,0 +1,13 @@
+#include "manway/part/group_frame.h"
+
+#include "hostapi/object_moves.h"
+
+namespace manway {
+
+void TransformGroup(dt::reference group, double x, double y, double angle) {
+  if (group == 0) return;
+  if (angle != 0) dt::RotateObj(group, 0, 0, angle);
+  if (x != 0 || y != 0) dt::MoveGroup(group, x, y);
+}
+
+}  // namespace manway

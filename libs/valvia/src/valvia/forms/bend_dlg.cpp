@@ -1,0 +1,228 @@
+#include "valvia/forms/bend_dlg.h"
+
+#include <cmath>
+
+#include "valvia/base/number_text.h"
+#include "valvia/fittings/bend.h"
+#include "valvia/fittings/fitting_ids.h"
+#include "valvia/fittings/fitting_table.h"
+#include "valvia/forms/combo_helpers.h"
+#include "platform/numtext.h"
+#include "ui/application.h"
+
+namespace valvia {
+
+TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
+    : TFittingDlg(owner, bend, "TOtvodDlg", "Отвод крутоизогнутый ГОСТ 17375-83", help::kOtvod), bend_(bend) {
+  pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
+  pComboBoxPressure = AddCombo("pComboBoxPressure", "Условное давление P, МПа", 1, "pLabelPressure");
+  pS = AddCombo("pS", "Толщина стенки S, мм", 2, "pLabelS");
+  pAng = AddCombo("pAng", "Угол, град.", 3);
+  pGroupBoxAmbient = AddGroup("pGroupBoxAmbient", "Тип среды ", {8, 116, 146, 58});
+  pRadioButtonAmbNormal = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbNormal", "Неагрессивная", 0);
+  pRadioButtonAmbAcid = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbAcid", "Среднеагрессивная", 1);
+  pSteamRadio = AddRadio(pGroupBoxAmbient, "pSteamRadio", "Пар или горячая вода", 2);
+  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {158, 116, 146, 58});
+  viewRadio = AddRadio(pGroupBoxView, "viewRadio", "Главный вид", 0);
+  leftRadio = AddRadio(pGroupBoxView, "leftRadio", "Вид слева", 1);
+  pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {96, 16, 46, 17});
+  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
+  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
+  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
+  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
+  pOs = AddCheck("pOs", "Ось рисовать", 1);
+  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
+  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  TranslateControls(this);
+  OnShow = ui::Bind(this, &TOtvodDlg::SetupWindow);
+  pPass->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Dy);
+  pComboBoxPressure->OnChange = ui::Bind(this, &TOtvodDlg::PressureChange);
+  pS->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_S);
+  pAng->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Angle);
+  for (ui::TRadioButton* r : {pRadioButtonAmbNormal, pRadioButtonAmbAcid, pSteamRadio})
+    r->OnClick = ui::Bind(this, &TOtvodDlg::OnClickAmbient);
+  viewRadio->OnClick = ui::Bind(this, &TOtvodDlg::ViewRadioClick);
+  leftRadio->OnClick = ui::Bind(this, &TOtvodDlg::LeftRadioClick);
+  pCutCheck->OnClick = ui::Bind(this, &TOtvodDlg::OnClickCut);
+  pRadioButtonBase1->OnClick = ui::Bind(this, &TOtvodDlg::OnClickBase);
+  pRadioButtonBase2->OnClick = ui::Bind(this, &TOtvodDlg::OnClickBase);
+  pOs->OnClick = ui::Bind(this, &TOtvodDlg::OnClickAxis);
+  pSpecObj->OnClick = ui::Bind(this, &TOtvodDlg::OnClickSpc);
+  pDirCheck->OnClick = ui::Bind(this, &TOtvodDlg::OnClickTrend);
+}
+
+void TOtvodDlg::SetupWindow(ui::TObject*) {
+  const auto quiet = updating.Hold();
+  COtvod& b = *bend_;
+  OtvodParams& r = b.Rec();
+  if (b.GetView() == 4) b.SetTrend(false);
+  SetGridCaptions({ids::kOtvodColumnFirst, ids::kOtvodColumnFirst + 1, ids::kOtvodColumnFirst + 2,
+                   ids::kOtvodColumnFirst + 3, ids::kOtvodColumnFirst + 4, ids::kOtvodColumnFirst + 5});
+  pAng->Items().Clear();
+  for (const char* a : {"45", "60", "90"}) pAng->Items().Add(a);
+  const int angle = pAng->Items().IndexOf(std::to_string(r.angle));
+  pAng->SetItemIndex(angle >= 0 ? angle : 0);
+  const int view = b.GetView();
+  const bool main = view == 0 || view == 1;
+  pCutCheck->SetEnabled(main);
+  pOs->SetChecked(b.GetAxis());
+  pSpecObj->SetChecked(b.GetSpc());
+  pDirCheck->SetChecked(b.GetTrend() || view == 6);
+  pCutCheck->SetChecked(view == 1);
+  (main ? viewRadio : leftRadio)->SetChecked(true);
+  (r.medium == 2 ? pRadioButtonAmbAcid : r.medium == 3 ? pSteamRadio : pRadioButtonAmbNormal)->SetChecked(true);
+  (b.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
+  if (b.GetMode() == kModePipeDock) {
+    for (ui::TComboBox* c : {pComboBoxPressure, pPass, pS}) EnableCombo(c, false);
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{pRadioButtonAmbNormal, pRadioButtonAmbAcid, pSteamRadio,
+                                                                pRadioButtonBase1, pRadioButtonBase2})
+      c->SetEnabled(false);
+  }
+  EnableHatch(pCutCheck->Checked());
+  FillDyCombo();
+  FillSCombo();
+  FillPressureCombo();
+  ShowParams();
+  UpdatePreview();
+}
+
+void TOtvodDlg::FillDyCombo() {
+  ResetRelation(bend_->Db(), bend_->Relation());
+  FillDistinct(*pPass, Column(ReadRealRows(bend_->Db(), bend_->Relation(), "", 12), 0), bend_->Rec().pass);
+}
+
+void TOtvodDlg::FillSCombo() {
+  OtvodParams& r = bend_->Rec();
+  FillDistinct(*pS, Column(ReadRealRows(bend_->Db(), bend_->Relation(), platform::Sprintf("pass = %g", double{r.pass}), 12), 5),
+               r.s);
+}
+
+void TOtvodDlg::FillPressureCombo() {
+  OtvodParams& r = bend_->Rec();
+  const int column = r.medium == 1 ? 6 : r.medium == 2 ? 7 : 8;
+  float& field = r.medium == 1 ? r.p1 : r.medium == 2 ? r.p2 : r.p3;
+  FillDistinct(*pComboBoxPressure,
+               Column(ReadRealRows(bend_->Db(), bend_->Relation(), platform::Sprintf("pass = %g", double{r.pass}), 12), column),
+               field);
+}
+
+void TOtvodDlg::ShowParams() {
+  const OtvodParams& r = bend_->Rec();
+  SetGridValues({DoubleToStr(r.di), DoubleToStr(r.l1), DoubleToStr(r.l2), DoubleToStr(r.l3), DoubleToStr(r.p),
+                 DoubleToStr(r.m)});
+}
+
+void TOtvodDlg::HatchChanged(float angle, float step) {
+  if (!std::isnan(angle)) bend_->Rec().hatchAngle = angle;
+  if (!std::isnan(step)) bend_->Rec().hatchStep = step;
+}
+
+void TOtvodDlg::OnChange_Dy(ui::TObject*) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  OtvodParams& r = bend_->Rec();
+  r.pass = ComboValue(*pPass);
+  bend_->ReadRowByDy(r.pass, r.medium);
+  FillSCombo();
+  bend_->SetPressure(r.p1, r.p2, r.p3, r.medium);
+  FillPressureCombo();
+  ShowParams();
+}
+
+void TOtvodDlg::PressureChange(ui::TObject*) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  OtvodParams& r = bend_->Rec();
+  bend_->ReadRowWhere(platform::Sprintf("pass = %g && %s = %g", double{r.pass}, COtvod::PressureColumn(r.medium),
+                                        double{ComboValue(*pComboBoxPressure)}),
+                      r.medium);
+  FillSCombo();
+  ShowParams();
+}
+
+void TOtvodDlg::OnChange_S(ui::TObject*) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  OtvodParams& r = bend_->Rec();
+  r.s = ComboValue(*pS);
+  bend_->ReadRowByDyS(r.pass, r.s, r.medium);
+  FillPressureCombo();
+  ShowParams();
+}
+
+void TOtvodDlg::OnChange_Angle(ui::TObject*) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  OtvodParams& r = bend_->Rec();
+  r.angle = static_cast<std::int32_t>(StrToDouble(pAng->Text()));
+  bend_->ReadRowByDyS(r.pass, r.s, r.medium);
+  ShowParams();
+  UpdatePreview();
+}
+
+void TOtvodDlg::OnClickAmbient(ui::TObject*) {
+  if (updating) return;
+  const auto quiet = updating.Hold();
+  OtvodParams& r = bend_->Rec();
+  const int medium = pRadioButtonAmbAcid->Checked() ? 2 : pRadioButtonAmbNormal->Checked() ? 1 : 3;
+  bend_->SetPressure(r.p1, r.p2, r.p3, medium);
+  FillPressureCombo();
+  ShowParams();
+}
+
+void TOtvodDlg::ViewRadioClick(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  pCutCheck->SetEnabled(true);
+  UpdatePreview();
+}
+
+void TOtvodDlg::LeftRadioClick(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pDirCheck->Checked() ? 6 : 4);
+  EnableHatch(false);
+  pCutCheck->SetEnabled(false);
+  UpdatePreview();
+}
+
+void TOtvodDlg::OnClickCut(ui::TObject*) {
+  if (updating) return;
+  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  UpdatePreview();
+}
+
+void TOtvodDlg::OnClickBase(ui::TObject*) {
+  if (updating) return;
+  bend_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
+}
+
+void TOtvodDlg::OnClickAxis(ui::TObject*) {
+  if (updating) return;
+  bend_->SetAxis(pOs->Checked());
+  UpdatePreview();
+}
+
+void TOtvodDlg::OnClickSpc(ui::TObject*) {
+  if (updating) return;
+  bend_->SetSpc(pSpecObj->Checked());
+}
+
+void TOtvodDlg::OnClickTrend(ui::TObject*) {
+  if (updating) return;
+  const int view = bend_->GetView();
+  if (view == 4 || view == 6) {
+    bend_->SetView(pDirCheck->Checked() ? 6 : 4);
+    UpdatePreview();
+  } else {
+    bend_->SetTrend(pDirCheck->Checked());
+  }
+}
+
+bool RunOtvodDialog(COtvod& copy) {
+  TOtvodDlg dialog(&ui::Application(), &copy);
+  return dialog.ShowModal() == ui::mrOk;
+}
+
+}  // namespace valvia

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "valvia/forms/fitting_dlg.h"
+
+namespace valvia {
+
+class COtvod;
+
+// The steep bend of the 1983 standard: bore, pressure, wall and angle lists, the medium, main or side
+// view, the direction.
+class TOtvodDlg : public TFittingDlg {
+ public:
+  TOtvodDlg(ui::TComponent* owner, COtvod* bend);
+
+  ui::TComboBox* pPass;
+  ui::TComboBox* pComboBoxPressure;
+  ui::TComboBox* pS;
+  ui::TComboBox* pAng;
+  ui::TGroupBox* pGroupBoxAmbient;
+  ui::TRadioButton* pRadioButtonAmbNormal;
+  ui::TRadioButton* pRadioButtonAmbAcid;
+  ui::TRadioButton* pSteamRadio;
+  ui::TGroupBox* pGroupBoxView;
+  ui::TRadioButton* viewRadio;
+  ui::TRadioButton* leftRadio;
+  ui::TCheckBox* pCutCheck;
+  ui::TGroupBox* pGroupBoxBase;
+  ui::TRadioButton* pRadioButtonBase1;
+  ui::TRadioButton* pRadioButtonBase2;
+  ui::TCheckBox* pOs;
+  ui::TCheckBox* pSpecObj;
+  ui::TCheckBox* pDirCheck;
+
+  void FillDyCombo();
+  void FillSCombo();
+  void FillPressureCombo();
+  void ShowParams();
+
+ protected:
+  void HatchChanged(float angle, float step) override;
+
+ private:
+  void SetupWindow(ui::TObject*);
+  void OnChange_Dy(ui::TObject*);
+  void PressureChange(ui::TObject*);
+  void OnChange_S(ui::TObject*);
+  void OnChange_Angle(ui::TObject*);
+  void OnClickAmbient(ui::TObject*);
+  void ViewRadioClick(ui::TObject*);
+  void LeftRadioClick(ui::TObject*);
+  void OnClickCut(ui::TObject*);
+  void OnClickBase(ui::TObject*);
+  void OnClickAxis(ui::TObject*);
+  void OnClickSpc(ui::TObject*);
+  void OnClickTrend(ui::TObject*);
+  COtvod* bend_;
+};
+
+bool RunOtvodDialog(COtvod& copy);
+
+}  // namespace valvia

@@ -1,0 +1,35 @@
+#include "valvia/forms/dlg.h"
+
+#include "valvia/base/lib_files.h"
+#include "valvia/element/element.h"
+
+namespace valvia {
+namespace {
+
+const libkit::ParamDlgLayout kLayout{470, 330, {224, 296, 75, 25}, {304, 296, 75, 25}, {384, 296, 75, 25},
+                                     {8, 240, 451, 44}, {310, 8, 150, 150}};
+constexpr libkit::ParamGridStyle kGridStyle{.fitToWidestText = true, .hintOnEveryCell = true, .hintAfterMove = false};
+
+}  // namespace
+
+void EnableControl(bool enable, ui::TControl* control) {
+  if (control) control->SetEnabled(enable);
+}
+
+void EnableControls(bool enable, ui::TControl* first, ui::TControl* second) {
+  EnableControl(enable, first);
+  EnableControl(enable, second);
+}
+
+TBaseDlg::TBaseDlg(ui::TComponent* owner, CElement* element)
+    : libkit::TParamDlg(owner, kLayout, kGridStyle), element_(element) {
+  pButtonHelp->OnClick = [this](ui::TObject* sender) { pButtonHelpClick(sender); };
+  StartPreview();
+}
+
+int TBaseDlg::PreviewKind() const { return element_ ? element_->GetPreviewKind() : kPreviewNone; }
+dt::reference TBaseDlg::MakePreviewGroup() { return element_->MakePreviewGroup(); }
+int TBaseDlg::PreviewSlide() { return element_->GetPreviewSlide(); }
+std::string TBaseDlg::SlideLibrary() const { return LibraryModulePath(); }
+
+}  // namespace valvia
