@@ -7,9 +7,9 @@
 #include <cstring>
 #include <memory>
 
-#include "equipment/axial_fan_dlg.h"
-#include "equipment/radial_fan_dlg.h"
-#include "base/frame.h"
+#include "vediruvavor/equipment/axial_fan_dlg.h"
+#include "vediruvavor/equipment/radial_fan_dlg.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

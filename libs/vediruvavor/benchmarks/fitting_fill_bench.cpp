@@ -10,10 +10,10 @@
 #include <functional>
 #include <memory>
 
-#include "fittingdlg/cut_in_dlgs.h"
-#include "fittingdlg/damper_dlg.h"
-#include "elements/elem_records.h"
-#include "base/frame.h"
+#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
+#include "vediruvavor/fittingdlg/damper_dlg.h"
+#include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

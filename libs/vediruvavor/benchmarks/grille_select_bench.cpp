@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "base/frame.h"
-#include "equipment/grille_dlg.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/equipment/grille_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

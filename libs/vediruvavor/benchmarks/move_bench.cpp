@@ -10,16 +10,16 @@
 #include <string>
 #include <unistd.h>
 
-#include "elements/const_rect.h"
-#include "base/frame.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
 #include "platform/paths.h"
-#include "base/macro_exp.h"
-#include "routing/auto_draw.h"
+#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/routing/auto_draw.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // reproduce it. Goal: under 2 ms for a tee that needs every try.
 #include <benchmark/benchmark.h>
 
-#include "elements/tees.h"
+#include "vediruvavor/elements/tees.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

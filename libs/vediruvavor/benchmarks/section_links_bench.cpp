@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "aerocalc/section_links.h"
+#include "vediruvavor/aerocalc/section_links.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "elements/conn_array.h"
-#include "elements/const_rect.h"
-#include "base/frame.h"
+#include "vediruvavor/elements/conn_array.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/frame.h"
-#include "elements/element.h"
-#include "equipment/equipment_registry.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/equipment/equipment_registry.h"
 #include "hostapi/api2d.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/catalog_table.h"
-#include "base/frame.h"
+#include "vediruvavor/base/catalog_table.h"
+#include "vediruvavor/base/frame.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"

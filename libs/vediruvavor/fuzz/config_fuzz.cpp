@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "base/frame.h"
-#include "base/vent_config.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/vent_config.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "database_files.h"
-#include "dictionary_pairs.h"
-#include "materials_file.h"
+#include "vediruvavor/dbfiles/database_files.h"
+#include "vediruvavor/dbfiles/dictionary_pairs.h"
+#include "vediruvavor/dbfiles/materials_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;

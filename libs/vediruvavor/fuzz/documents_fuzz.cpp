@@ -4,10 +4,10 @@
 #include <sstream>
 #include <string>
 
-#include "base/frame.h"
-#include "documents/doc_vent.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/documents/doc_vent.h"
 #include "hostapi/api2d.h"
-#include "name_menus.h"
+#include "vediruvavor/dialogs/name_menus.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
 

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "elements/const_rect.h"
+#include "vediruvavor/elements/const_rect.h"
 #include "fitting_fixture.h"
-#include "routing/auto_draw.h"
+#include "vediruvavor/routing/auto_draw.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the nearest ranges when nothing fits, and what OK hands back.
 #include "fitting_fixture.h"
 
-#include "equipment/axial_fan.h"
-#include "equipment/axial_fan_dlg.h"
+#include "vediruvavor/equipment/axial_fan.h"
+#include "vediruvavor/equipment/axial_fan_dlg.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // read-only dialog of a placed fan.
 #include "fitting_fixture.h"
 
-#include "equipment/axial_fan.h"
+#include "vediruvavor/equipment/axial_fan.h"
 #include "hostapi/objects.h"
 
 namespace {

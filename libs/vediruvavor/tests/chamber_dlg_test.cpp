@@ -2,8 +2,8 @@
 // message when nothing covers the flow, and a chamber that carries an air distributor.
 #include "fitting_fixture.h"
 
-#include "equipment/chamber.h"
-#include "equipment/chamber_dlg.h"
+#include "vediruvavor/equipment/chamber.h"
+#include "vediruvavor/equipment/chamber_dlg.h"
 
 namespace {
 

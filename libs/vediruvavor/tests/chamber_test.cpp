@@ -2,9 +2,9 @@
 // execution and anchor, rotation and the lookup a grille uses.
 #include "fitting_fixture.h"
 
-#include "equipment/chamber.h"
+#include "vediruvavor/equipment/chamber.h"
 #include "hostapi/objects.h"
-#include "base/vent_services.h"
+#include "vediruvavor/base/vent_services.h"
 
 namespace {
 

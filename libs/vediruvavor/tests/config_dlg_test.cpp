@@ -1,4 +1,4 @@
-#include "forms/config_dlg.h"
+#include "vediruvavor/forms/config_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_host.h"
-#include "base/frame.h"
-#include "frame/commands.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/frame/commands.h"
 #include "platform/files.h"
-#include "forms/vent_dialog_host.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/resource_ids.h"
 #include "ui/driver.h"
 
 namespace {

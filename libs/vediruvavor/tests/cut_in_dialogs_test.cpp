@@ -1,10 +1,10 @@
 // The cut-in dialogs and the cut code over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "elements/cut_code.h"
-#include "fittingdlg/cut_in_dlgs.h"
-#include "base/doc_kind.h"
-#include "base/frame.h"
+#include "vediruvavor/elements/cut_code.h"
+#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
+#include "vediruvavor/base/doc_kind.h"
+#include "vediruvavor/base/frame.h"
 
 namespace {
 

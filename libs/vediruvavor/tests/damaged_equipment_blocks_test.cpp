@@ -7,14 +7,14 @@
 #include <functional>
 #include <limits>
 
-#include "equipment/axial_fan.h"
-#include "equipment/duct_fans.h"
-#include "equipment/fire_damper_rows.h"
-#include "equipment/fire_dampers.h"
-#include "equipment/radial_fan.h"
-#include "equipment/roof_fan.h"
-#include "equipment/silencer_code.h"
-#include "equipment/silencers.h"
+#include "vediruvavor/equipment/axial_fan.h"
+#include "vediruvavor/equipment/duct_fans.h"
+#include "vediruvavor/equipment/fire_damper_rows.h"
+#include "vediruvavor/equipment/fire_dampers.h"
+#include "vediruvavor/equipment/radial_fan.h"
+#include "vediruvavor/equipment/roof_fan.h"
+#include "vediruvavor/equipment/silencer_code.h"
+#include "vediruvavor/equipment/silencers.h"
 #include "hostapi/objects.h"
 
 namespace {

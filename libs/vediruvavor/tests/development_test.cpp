@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "development/development_call.h"
-#include "development/development_records.h"
+#include "vediruvavor/development/development_call.h"
+#include "vediruvavor/development/development_records.h"
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
-#include "base/frame.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/frame.h"
 #include "platform/paths.h"
 
 namespace {

@@ -1,16 +1,16 @@
-#include "forms/drawing_dlg.h"
+#include "vediruvavor/forms/drawing_dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "base/dictionary.h"
-#include "base/frame.h"
-#include "base/vent_config.h"
-#include "base/view_records.h"
+#include "vediruvavor/base/dictionary.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/vent_config.h"
+#include "vediruvavor/base/view_records.h"
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
 #include "ui/treeview.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
-#include "equipment/duct_fan_dlg.h"
+#include "vediruvavor/equipment/duct_fan_dlg.h"
 #include "duct_pieces.h"
-#include "equipment/duct_fans.h"
-#include "elements/const_cir.h"
-#include "elements/const_rect.h"
+#include "vediruvavor/equipment/duct_fans.h"
+#include "vediruvavor/elements/const_cir.h"
+#include "vediruvavor/elements/const_rect.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "elements/element.h"
+#include "vediruvavor/elements/element.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/duct_run.h"
-#include "elements/duct_run_plan.h"
+#include "vediruvavor/elements/duct_run.h"
+#include "vediruvavor/elements/duct_run_plan.h"
 #include "fitting_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"

@@ -1,14 +1,14 @@
-#include "frame/editor_start.h"
+#include "vediruvavor/frame/editor_start.h"
 
 #include <gtest/gtest.h>
 
-#include "base/dictionary.h"
+#include "vediruvavor/base/dictionary.h"
 #include "fake_host.h"
-#include "base/frame.h"
-#include "frame/commands.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/frame/commands.h"
 #include "platform/paths.h"
-#include "base/resource_ids.h"
-#include "base/vent_config.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/base/vent_config.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 // show them, material names, and the selection dialog base's views, anchor and insert box.
 #include "fitting_fixture.h"
 
-#include "base/format_amount.h"
-#include "equipment/cell_texts.h"
-#include "equipment/common_dlg.h"
-#include "equipment/material_name.h"
+#include "vediruvavor/base/format_amount.h"
+#include "vediruvavor/equipment/cell_texts.h"
+#include "vediruvavor/equipment/common_dlg.h"
+#include "vediruvavor/equipment/material_name.h"
 #include "ui/form_kit.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "chart_scale.h"
+#include "vediruvavor/dialogs/chart_scale.h"
 #include "ui/jpeg_image.h"
 
 #include "hostapi/library.h"

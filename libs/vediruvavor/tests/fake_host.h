@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "base/frame.h"
+#include "vediruvavor/base/frame.h"
 #include "platform/paths.h"
-#include "base/vent_host.h"
+#include "vediruvavor/base/vent_host.h"
 
 // The attributes of one document, in memory.
 class FakeAttributes : public vent::DocAttributes {

@@ -1,4 +1,4 @@
-#include "forms/fan_chart.h"
+#include "vediruvavor/forms/fan_chart.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
 #include "hostapi/types.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"

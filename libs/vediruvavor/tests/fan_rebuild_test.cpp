@@ -1,12 +1,12 @@
 // Rebuilding placed fans from their stored records when the view plane changes.
 #include "fitting_fixture.h"
 
-#include "equipment/axial_fan.h"
-#include "equipment/duct_fans.h"
+#include "vediruvavor/equipment/axial_fan.h"
+#include "vediruvavor/equipment/duct_fans.h"
 #include "hostapi/objects.h"
-#include "equipment/radial_fan.h"
-#include "equipment/roof_fan.h"
-#include "equipment/roof_fan_dlg.h"
+#include "vediruvavor/equipment/radial_fan.h"
+#include "vediruvavor/equipment/roof_fan.h"
+#include "vediruvavor/equipment/roof_fan_dlg.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The fire dampers: rows and blocks, placement rules, menus and the selection dialogs.
 #include "fitting_fixture.h"
 
-#include "equipment/fire_damper_dlg.h"
-#include "equipment/fire_dampers.h"
+#include "vediruvavor/equipment/fire_damper_dlg.h"
+#include "vediruvavor/equipment/fire_dampers.h"
 #include "hostapi/objects.h"
 #include "ui/layout_check.h"
 

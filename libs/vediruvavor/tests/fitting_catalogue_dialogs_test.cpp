@@ -1,14 +1,14 @@
 // The dialogs that choose a catalogue article: dampers and flexible inserts.
 #include "fitting_fixture.h"
 
-#include "frame/commands.h"
+#include "vediruvavor/frame/commands.h"
 #include "duct_pieces.h"
-#include "elements/const_rect.h"
-#include "elements/element_types.h"
-#include "fittingdlg/damper_dlg.h"
-#include "base/doc_kind.h"
-#include "fittingdlg/insert_dlg.h"
-#include "fittingdlg/show_dialogs.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/fittingdlg/damper_dlg.h"
+#include "vediruvavor/base/doc_kind.h"
+#include "vediruvavor/fittingdlg/insert_dlg.h"
+#include "vediruvavor/fittingdlg/show_dialogs.h"
 
 namespace {
 

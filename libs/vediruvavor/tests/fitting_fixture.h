@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "base/frame.h"
-#include "base/main_vent.h"
-#include "elements/elem_records.h"
-#include "elements/element.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/elements/element.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

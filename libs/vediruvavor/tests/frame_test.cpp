@@ -1,5 +1,5 @@
-#include "base/frame.h"
-#include "frame/commands.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/frame/commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "fake_host.h"
 #include "platform/files.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace {
 

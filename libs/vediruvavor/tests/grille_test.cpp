@@ -1,14 +1,14 @@
 // The air grille and the ceiling diffuser: variant word, stored blocks, drawing, the selection.
 #include "fitting_fixture.h"
 
-#include "equipment/diffuser.h"
-#include "equipment/fan_rows.h"
-#include "equipment/grille.h"
-#include "equipment/grille_dlg.h"
-#include "elements/const_cir.h"
-#include "elements/const_rect.h"
-#include "elements/cut_ins.h"
-#include "fittingdlg/cut_in_dlgs.h"
+#include "vediruvavor/equipment/diffuser.h"
+#include "vediruvavor/equipment/fan_rows.h"
+#include "vediruvavor/equipment/grille.h"
+#include "vediruvavor/equipment/grille_dlg.h"
+#include "vediruvavor/elements/const_cir.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/cut_ins.h"
+#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
 #include "hostapi/objects.h"
 
 namespace {

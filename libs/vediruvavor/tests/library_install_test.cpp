@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "base/own_texts.h"
-#include "elements/element.h"
-#include "fittingdlg/fitting_texts.h"
-#include "documents/document_texts.h"
-#include "equipment/equipment_texts.h"
+#include "vediruvavor/base/own_texts.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/documents/document_texts.h"
+#include "vediruvavor/equipment/equipment_texts.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "fake_host.h"
-#include "forms/menu_dlg.h"
-#include "forms/vent_dialog_host.h"
-#include "base/frame.h"
-#include "base/own_texts.h"
+#include "vediruvavor/forms/menu_dlg.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/own_texts.h"
 #include "ui/driver.h"
 #include "ui/treeview.h"
 

@@ -1,12 +1,12 @@
-#include "forms/motor_library.h"
+#include "vediruvavor/forms/motor_library.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
-#include "base/frame.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/frame.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "ui/driver.h"

@@ -6,18 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "elements/const_rect.h"
-#include "elements/element.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/element.h"
 #include "element_fixture.h"
-#include "elements/tees.h"
-#include "base/frame.h"
+#include "vediruvavor/elements/tees.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
-#include "base/macro_exp.h"
-#include "moves/move_vent.h"
+#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/move_vent.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
 

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "elements/const_rect.h"
-#include "base/doc_kind.h"
-#include "base/host_attributes.h"
-#include "base/frame.h"
-#include "frame/commands.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/base/doc_kind.h"
+#include "vediruvavor/base/host_attributes.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/frame/commands.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/boundary.h"
 #include "platform/paths.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 #include "ui/driver.h"
 
 namespace {

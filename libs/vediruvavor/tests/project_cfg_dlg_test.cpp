@@ -1,4 +1,4 @@
-#include "forms/project_cfg_dlg.h"
+#include "vediruvavor/forms/project_cfg_dlg.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
-#include "base/frame.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/frame.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"

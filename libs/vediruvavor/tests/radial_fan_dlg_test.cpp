@@ -3,8 +3,8 @@
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
-#include "equipment/radial_fan.h"
-#include "equipment/radial_fan_dlg.h"
+#include "vediruvavor/equipment/radial_fan.h"
+#include "vediruvavor/equipment/radial_fan_dlg.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
-#include "equipment/radial_fan.h"
+#include "vediruvavor/equipment/radial_fan.h"
 
 namespace {
 

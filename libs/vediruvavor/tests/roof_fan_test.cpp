@@ -1,10 +1,10 @@
 // The roof fan: its points and views, joining a duct end, its block, its texts and its dialog.
 #include "fitting_fixture.h"
 
-#include "equipment/fan_spec_text.h"
+#include "vediruvavor/equipment/fan_spec_text.h"
 #include "hostapi/objects.h"
-#include "equipment/roof_fan.h"
-#include "equipment/roof_fan_dlg.h"
+#include "vediruvavor/equipment/roof_fan.h"
+#include "vediruvavor/equipment/roof_fan_dlg.h"
 
 namespace {
 

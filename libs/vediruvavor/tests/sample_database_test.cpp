@@ -2,9 +2,9 @@
 // element types declare.
 #include "fitting_fixture.h"
 
-#include "base/catalog_table.h"
-#include "database_files.h"
-#include "list_columns.h"
+#include "vediruvavor/base/catalog_table.h"
+#include "vediruvavor/dbfiles/database_files.h"
+#include "vediruvavor/dbfiles/list_columns.h"
 #include "platform/files.h"
 
 namespace {

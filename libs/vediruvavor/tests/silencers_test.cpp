@@ -3,8 +3,8 @@
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
-#include "equipment/silencer_dlg.h"
-#include "equipment/silencers.h"
+#include "vediruvavor/equipment/silencer_dlg.h"
+#include "vediruvavor/equipment/silencers.h"
 #include "ui/layout_check.h"
 
 namespace {

@@ -1,18 +1,18 @@
-#include "forms/system_dlgs.h"
-#include "forms/build_dlgs.h"
-#include "base/vent_config.h"
+#include "vediruvavor/forms/system_dlgs.h"
+#include "vediruvavor/forms/build_dlgs.h"
+#include "vediruvavor/base/vent_config.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "base/dictionary.h"
+#include "vediruvavor/base/dictionary.h"
 #include "fake_host.h"
-#include "forms/vent_dialog_host.h"
-#include "base/frame.h"
+#include "vediruvavor/forms/vent_dialog_host.h"
+#include "vediruvavor/base/frame.h"
 #include "ui/driver.h"
-#include "base/view_records.h"
+#include "vediruvavor/base/view_records.h"
 
 namespace {
 

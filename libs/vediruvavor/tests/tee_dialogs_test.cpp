@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "elements/const_rect.h"
-#include "elements/element_types.h"
-#include "fittingdlg/show_dialogs.h"
-#include "fittingdlg/tee_dlgs.h"
-#include "frame/commands.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/fittingdlg/show_dialogs.h"
+#include "vediruvavor/fittingdlg/tee_dlgs.h"
+#include "vediruvavor/frame/commands.h"
 
 namespace {
 

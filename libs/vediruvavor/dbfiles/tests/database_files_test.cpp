@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "database_files.h"
-#include "list_columns.h"
-#include "materials_file.h"
+#include "vediruvavor/dbfiles/database_files.h"
+#include "vediruvavor/dbfiles/list_columns.h"
+#include "vediruvavor/dbfiles/materials_file.h"
 
 namespace vent::files {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "ui/testing/grey_jpeg.h"
 
-#include "chart_form.h"
+#include "vediruvavor/dialogs/chart_form.h"
 
 namespace {
 

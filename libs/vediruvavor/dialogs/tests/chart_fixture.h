@@ -13,7 +13,7 @@
 
 #include "ui/testing/grey_jpeg.h"
 
-#include "dialog_host.h"
+#include "vediruvavor/dialogs/dialog_host.h"
 
 namespace chart_fixture {
 

@@ -1,4 +1,4 @@
-#include "chart_form.h"
+#include "vediruvavor/dialogs/chart_form.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "chart_fixture.h"
-#include "dialog_host.h"
+#include "vediruvavor/dialogs/dialog_host.h"
 #include "platform/paths.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "chart_scale.h"
+#include "vediruvavor/dialogs/chart_scale.h"
 
 #include <gtest/gtest.h>
 

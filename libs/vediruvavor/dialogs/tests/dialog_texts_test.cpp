@@ -1,4 +1,4 @@
-#include "dialog_texts.h"
+#include "vediruvavor/dialogs/dialog_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "dlg.h"
+#include "vediruvavor/dialogs/dlg.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "dialog_host.h"
+#include "vediruvavor/dialogs/dialog_host.h"
 #include "ui/form_kit.h"
 
 namespace {

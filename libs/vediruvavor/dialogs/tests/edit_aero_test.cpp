@@ -1,4 +1,4 @@
-#include "edit_aero.h"
+#include "vediruvavor/dialogs/edit_aero.h"
 
 #include "chart_fixture.h"
 

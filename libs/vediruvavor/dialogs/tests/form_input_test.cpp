@@ -1,11 +1,11 @@
-#include "form_input.h"
+#include "vediruvavor/dialogs/form_input.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "dialog_host.h"
+#include "vediruvavor/dialogs/dialog_host.h"
 #include "ui/driver.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "name_menus.h"
+#include "vediruvavor/dialogs/name_menus.h"
 
 #include <gtest/gtest.h>
 

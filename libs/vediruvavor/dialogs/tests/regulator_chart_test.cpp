@@ -1,4 +1,4 @@
-#include "regulator_chart.h"
+#include "vediruvavor/dialogs/regulator_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "documents/doc_vent.h"
-#include "elements/const_rect.h"
-#include "base/frame.h"
+#include "vediruvavor/documents/doc_vent.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
-#include "base/vent_host.h"
-#include "base/view_records.h"
+#include "vediruvavor/base/vent_host.h"
+#include "vediruvavor/base/view_records.h"
 
 // A model of 2000 straight ducts in 20 system views with the document command object running, its
 // project and settings in a folder of its own; the document builders' benchmarks run on it.

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "large_model.h"
-#include "base/resource_ids.h"
-#include "documents/system_scheme.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/documents/system_scheme.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "documents/vent_specification.h"
+#include "vediruvavor/documents/vent_specification.h"
 #include "large_model.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "documents/document_helpers.h"
+#include "vediruvavor/documents/document_helpers.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/view_params.h"
 #include "large_model.h"
-#include "documents/plan_vent.h"
+#include "vediruvavor/documents/plan_vent.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include <fstream>
 #include <sstream>
 
-#include "documents/aerocalc_exchange.h"
+#include "vediruvavor/documents/aerocalc_exchange.h"
 #include "documents_fixture.h"
-#include "base/host_attributes.h"
+#include "vediruvavor/base/host_attributes.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
-#include "base/resource_ids.h"
-#include "documents/section_attr.h"
-#include "documents/system_scheme.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/documents/section_attr.h"
+#include "vediruvavor/documents/system_scheme.h"
 
 namespace vent {
 inline bool operator==(const SectionAttrRow& a, const SectionAttrRow& b) {

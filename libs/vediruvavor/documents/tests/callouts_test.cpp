@@ -1,7 +1,7 @@
-#include "documents/vent_callouts.h"
+#include "vediruvavor/documents/vent_callouts.h"
 
-#include "documents/height_marks.h"
-#include "documents/scheme_bends.h"
+#include "vediruvavor/documents/height_marks.h"
+#include "vediruvavor/documents/scheme_bends.h"
 #include "platform/codepage.h"
 #include "scheme_fixture.h"
 

@@ -1,11 +1,11 @@
-#include "documents/doc_vent.h"
+#include "vediruvavor/documents/doc_vent.h"
 
 #include <gtest/gtest.h>
 
 #include "documents_fixture.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/title_cells.h"
-#include "documents/open_document_path.h"
+#include "vediruvavor/documents/open_document_path.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"

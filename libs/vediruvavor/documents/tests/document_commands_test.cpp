@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "documents_fixture.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace {
 

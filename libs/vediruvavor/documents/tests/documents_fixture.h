@@ -11,16 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "documents/doc_vent.h"
-#include "elements/const_rect.h"
-#include "elements/elem_records.h"
-#include "base/frame.h"
+#include "vediruvavor/documents/doc_vent.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
-#include "base/vent_host.h"
-#include "base/view_records.h"
+#include "vediruvavor/base/vent_host.h"
+#include "vediruvavor/base/view_records.h"
 
 // A model sheet on the reference host with the document command object running, the project folder and
 // the settings in a folder of the test's own.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "documents/document_helpers.h"
+#include "vediruvavor/documents/document_helpers.h"
 #include "documents_fixture.h"
 #include "hostapi/selection.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace {
 

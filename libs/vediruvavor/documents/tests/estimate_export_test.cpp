@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "documents_fixture.h"
-#include "documents/estimate_export.h"
+#include "vediruvavor/documents/estimate_export.h"
 #include "platform/codepage.h"
 
 namespace {

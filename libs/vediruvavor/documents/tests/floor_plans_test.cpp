@@ -2,16 +2,16 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/doc_kind.h"
+#include "vediruvavor/base/doc_kind.h"
 #include "documents_fixture.h"
-#include "elements/bends.h"
-#include "elements/element.h"
-#include "documents/floor_plans.h"
+#include "vediruvavor/elements/bends.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/documents/floor_plans.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "documents/plan_names.h"
+#include "vediruvavor/documents/plan_names.h"
 
 namespace {
 

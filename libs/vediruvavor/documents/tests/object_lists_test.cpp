@@ -1,6 +1,6 @@
 #include "documents_fixture.h"
 #include "hostapi/documents.h"
-#include "documents/object_lists.h"
+#include "vediruvavor/documents/object_lists.h"
 
 namespace object_lists_test {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "base/doc_kind.h"
-#include "equipment/duct_fans.h"
+#include "vediruvavor/base/doc_kind.h"
+#include "vediruvavor/equipment/duct_fans.h"
 #include "documents_fixture.h"
-#include "documents/document_helpers.h"
-#include "elements/element.h"
+#include "vediruvavor/documents/document_helpers.h"
+#include "vediruvavor/elements/element.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
-#include "documents/plan_vent.h"
+#include "vediruvavor/documents/plan_vent.h"
 
 namespace {
 

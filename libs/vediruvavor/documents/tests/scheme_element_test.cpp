@@ -1,7 +1,7 @@
-#include "documents/scheme_element.h"
+#include "vediruvavor/documents/scheme_element.h"
 
-#include "documents/scheme_bends.h"
-#include "equipment/silencer_code.h"
+#include "vediruvavor/documents/scheme_bends.h"
+#include "vediruvavor/equipment/silencer_code.h"
 #include "scheme_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "elements/elem_records.h"
+#include "vediruvavor/elements/elem_records.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

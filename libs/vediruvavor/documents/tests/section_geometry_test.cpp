@@ -1,7 +1,7 @@
 // The section plane's angle, offset and side, and the mapping of points between plan and section.
 #include <gtest/gtest.h>
 
-#include "documents/section_geometry.h"
+#include "vediruvavor/documents/section_geometry.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "documents/vent_specification.h"
+#include "vediruvavor/documents/vent_specification.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "documents_fixture.h"
 #include "host/inspect.h"
 #include "platform/codepage.h"
-#include "routing/auto_draw.h"
+#include "vediruvavor/routing/auto_draw.h"
 #include "hostapi/specification.h"
 
 namespace {

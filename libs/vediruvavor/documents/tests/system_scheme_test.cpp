@@ -1,14 +1,14 @@
-#include "documents/system_scheme.h"
+#include "vediruvavor/documents/system_scheme.h"
 
-#include "documents/callout_texts.h"
-#include "base/doc_kind.h"
+#include "vediruvavor/documents/callout_texts.h"
+#include "vediruvavor/base/doc_kind.h"
 #include "documents_fixture.h"
-#include "elements/element.h"
+#include "vediruvavor/elements/element.h"
 #include "platform/codepage.h"
-#include "base/resource_ids.h"
-#include "documents/scheme_items.h"
-#include "documents/flow_marks.h"
-#include "documents/scheme_marking.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/documents/scheme_items.h"
+#include "vediruvavor/documents/flow_marks.h"
+#include "vediruvavor/documents/scheme_marking.h"
 
 namespace {
 

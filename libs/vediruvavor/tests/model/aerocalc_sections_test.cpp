@@ -3,10 +3,10 @@
 #include <initializer_list>
 #include <vector>
 
-#include "aerocalc/cut_in_join.h"
-#include "aerocalc/element_sections.h"
-#include "aerocalc/exchange_line.h"
-#include "elements/elem_records.h"
+#include "vediruvavor/aerocalc/cut_in_join.h"
+#include "vediruvavor/aerocalc/element_sections.h"
+#include "vediruvavor/aerocalc/exchange_line.h"
+#include "vediruvavor/elements/elem_records.h"
 
 namespace aerocalc_sections_test {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <variant>
 
-#include "elements/bends.h"
-#include "elements/element_types.h"
-#include "elements/fitting_marks.h"
+#include "vediruvavor/elements/bends.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/elements/fitting_marks.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -1,4 +1,4 @@
-#include "base/characteristic_lookup.h"
+#include "vediruvavor/base/characteristic_lookup.h"
 
 #include <gtest/gtest.h>
 

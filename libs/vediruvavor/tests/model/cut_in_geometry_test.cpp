@@ -1,4 +1,4 @@
-#include "base/cut_in_geometry.h"
+#include "vediruvavor/base/cut_in_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "element_fixture.h"
-#include "elements/const_cir.h"
-#include "elements/const_rect.h"
-#include "elements/cut_ins.h"
-#include "elements/element_types.h"
+#include "vediruvavor/elements/const_cir.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/cut_ins.h"
+#include "vediruvavor/elements/element_types.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "elements/dampers.h"
-#include "elements/element_types.h"
+#include "vediruvavor/elements/dampers.h"
+#include "vediruvavor/elements/element_types.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

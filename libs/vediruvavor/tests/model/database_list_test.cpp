@@ -1,4 +1,4 @@
-#include "base/database_list.h"
+#include "vediruvavor/base/database_list.h"
 
 #include <gtest/gtest.h>
 

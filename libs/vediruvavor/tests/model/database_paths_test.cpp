@@ -1,12 +1,12 @@
-#include "base/database_paths.h"
+#include "vediruvavor/base/database_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "base/dictionary.h"
+#include "vediruvavor/base/dictionary.h"
 #include "fake_host.h"
-#include "base/vent_config.h"
+#include "vediruvavor/base/vent_config.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "base/dictionary.h"
+#include "vediruvavor/base/dictionary.h"
 
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace {
 

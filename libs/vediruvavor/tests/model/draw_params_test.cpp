@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "element_fixture.h"
-#include "elements/draw_params.h"
+#include "vediruvavor/elements/draw_params.h"
 #include "hostapi/point_geometry.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "duct_pieces.h"
-#include "elements/const_cir.h"
-#include "elements/const_rect.h"
-#include "base/frame.h"
+#include "vediruvavor/elements/const_cir.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

@@ -1,4 +1,4 @@
-#include "base/element_defaults.h"
+#include "vediruvavor/base/element_defaults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "elements/const_rect.h"
+#include "vediruvavor/elements/const_rect.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "elements/const_cir.h"
+#include "vediruvavor/elements/const_cir.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/object_layer.h"

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <memory>
 
-#include "elements/conn_array.h"
-#include "elements/const_rect.h"
-#include "elements/elem_records.h"
-#include "elements/geometry3d.h"
-#include "elements/primitives.h"
-#include "elements/sketch.h"
+#include "vediruvavor/elements/conn_array.h"
+#include "vediruvavor/elements/const_rect.h"
+#include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/elements/geometry3d.h"
+#include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/elements/sketch.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

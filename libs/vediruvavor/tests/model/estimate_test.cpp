@@ -3,9 +3,9 @@
 #include <cstring>
 #include <map>
 
-#include "estimate/estimate_groups.h"
-#include "estimate/estimate_list.h"
-#include "estimate/estimate_rows.h"
+#include "vediruvavor/estimate/estimate_groups.h"
+#include "vediruvavor/estimate/estimate_list.h"
+#include "vediruvavor/estimate/estimate_rows.h"
 #include "platform/codepage.h"
 
 namespace {

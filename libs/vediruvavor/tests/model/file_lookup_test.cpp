@@ -1,4 +1,4 @@
-#include "base/file_lookup.h"
+#include "vediruvavor/base/file_lookup.h"
 
 #include <gtest/gtest.h>
 

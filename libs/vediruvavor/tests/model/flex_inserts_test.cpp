@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "elements/element_types.h"
-#include "elements/flex_inserts.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/elements/flex_inserts.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

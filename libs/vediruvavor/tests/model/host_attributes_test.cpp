@@ -1,4 +1,4 @@
-#include "base/host_attributes.h"
+#include "vediruvavor/base/host_attributes.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include "fake_host.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "base/object_attr.h"
-#include "base/records.h"
+#include "vediruvavor/base/object_attr.h"
+#include "vediruvavor/base/records.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "base/frame.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
-#include "base/macro_exp.h"
+#include "vediruvavor/base/macro_exp.h"
 #include "platform/paths.h"
 
 namespace {

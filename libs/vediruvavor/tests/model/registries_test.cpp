@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "base/dialog_hooks.h"
-#include "base/own_texts.h"
-#include "elements/element.h"
-#include "elements/element_types.h"
-#include "elements/elem_records.h"
+#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/base/own_texts.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/elements/elem_records.h"
 
 namespace {
 

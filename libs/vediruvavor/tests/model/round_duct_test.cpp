@@ -5,8 +5,8 @@
 #include <fstream>
 #include <memory>
 
-#include "elements/const_cir.h"
-#include "elements/element_types.h"
+#include "vediruvavor/elements/const_cir.h"
+#include "vediruvavor/elements/element_types.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

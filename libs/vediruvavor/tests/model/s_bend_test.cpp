@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "element_fixture.h"
-#include "elements/elem_records.h"
-#include "elements/element_types.h"
-#include "elements/s_bend.h"
+#include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/elements/s_bend.h"
 #include "hostapi/processes.h"
 
 namespace {

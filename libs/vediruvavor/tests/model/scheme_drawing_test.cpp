@@ -1,4 +1,4 @@
-#include "base/scheme_drawing.h"
+#include "vediruvavor/base/scheme_drawing.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "aerocalc/section_links.h"
+#include "vediruvavor/aerocalc/section_links.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "element_fixture.h"
-#include "base/frame.h"
+#include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
-#include "base/servis_v.h"
+#include "vediruvavor/base/servis_v.h"
 #include "ui/driver.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "elements/tees.h"
+#include "vediruvavor/elements/tees.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <memory>
 
-#include "elements/tees.h"
+#include "vediruvavor/elements/tees.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <memory>
 
-#include "elements/transitions.h"
+#include "vediruvavor/elements/transitions.h"
 #include "fake_host.h"
 #include "element_fixture.h"
 #include "host/inspect.h"

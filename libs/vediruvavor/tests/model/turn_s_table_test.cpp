@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "element_fixture.h"
-#include "elements/turn_s_table.h"
+#include "vediruvavor/elements/turn_s_table.h"
 
 namespace {
 

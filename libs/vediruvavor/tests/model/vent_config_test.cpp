@@ -1,4 +1,4 @@
-#include "base/vent_config.h"
+#include "vediruvavor/base/vent_config.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "libkit/byte_stream.h"
 #include "fake_host.h"
 #include "platform/files.h"
-#include "base/resource_ids.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "base/vent_helpers.h"
+#include "vediruvavor/base/vent_helpers.h"
 
 #include <gtest/gtest.h>
 

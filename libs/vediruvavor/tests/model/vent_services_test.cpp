@@ -1,9 +1,9 @@
-#include "base/vent_services.h"
+#include "vediruvavor/base/vent_services.h"
 
 #include <gtest/gtest.h>
 
 #include "fake_host.h"
-#include "base/frame.h"
+#include "vediruvavor/base/frame.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "base/view_records.h"
+#include "vediruvavor/base/view_records.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "base/dictionary.h"
+#include "vediruvavor/base/dictionary.h"
 #include "fake_host.h"
 
 namespace {

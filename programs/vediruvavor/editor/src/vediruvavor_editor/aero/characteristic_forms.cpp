@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "vediruvavor_editor/frames/aero_frame.h"
-#include "dialog_host.h"
+#include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor_editor/texts/dic.h"
 #include "vediruvavor_editor/texts/text_ids.h"
 #include "vediruvavor_editor/main/editor_services.h"

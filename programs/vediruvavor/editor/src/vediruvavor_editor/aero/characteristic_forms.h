@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "edit_aero.h"
+#include "vediruvavor/dialogs/edit_aero.h"
 #include "vediruvavor_editor/data/program_config.h"
 
 namespace vedit {

@@ -1,7 +1,7 @@
 #include "vediruvavor_editor/aero/value_input.h"
 
 #include "vediruvavor_editor/aero/characteristic_forms.h"
-#include "form_input.h"
+#include "vediruvavor/dialogs/form_input.h"
 
 namespace vedit {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "materials_file.h"
+#include "vediruvavor/dbfiles/materials_file.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "ui/combobox.h"

@@ -1,6 +1,6 @@
 #include "vediruvavor_editor/data/project_file.h"
 
-#include "database_files.h"
+#include "vediruvavor/dbfiles/database_files.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 

@@ -10,7 +10,7 @@
 #include "vediruvavor_editor/tables/column_layouts.h"
 #include "vediruvavor_editor/texts/dic.h"
 #include "vediruvavor_editor/texts/text_ids.h"
-#include "list_columns.h"
+#include "vediruvavor/dbfiles/list_columns.h"
 #include "platform/codepage.h"
 #include "vediruvavor_editor/data/program_folder.h"
 

@@ -9,7 +9,7 @@
 #include "vediruvavor_editor/texts/dic.h"
 #include "vediruvavor_editor/texts/text_ids.h"
 #include "vediruvavor_editor/main/editor_services.h"
-#include "list_columns.h"
+#include "vediruvavor/dbfiles/list_columns.h"
 #include "platform/paths.h"
 #include "vediruvavor_editor/data/program_folder.h"
 #include "ui/jpeg_image.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "dictionary_pairs.h"
+#include "vediruvavor/dbfiles/dictionary_pairs.h"
 
 namespace ui {
 class TComponent;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "list_columns.h"
+#include "vediruvavor/dbfiles/list_columns.h"
 #include "vediruvavor_editor/texts/text_ids.h"
 
 namespace vedit {

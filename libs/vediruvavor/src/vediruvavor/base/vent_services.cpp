@@ -1,0 +1,71 @@
+#include "vediruvavor/base/vent_services.h"
+
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/own_texts.h"
+#include "vediruvavor/base/vent_host.h"
+
+namespace vent {
+namespace {
+
+std::string Text(int id) {
+  Frame& frame = Frame::Instance();
+  frame.EnsureObjects();
+  // Texts pass through a 255-character buffer.
+  std::string text = frame.Dic().GetString(id);
+  if (text.size() > 255) text.resize(255);
+  return text;
+}
+
+CMainVent* Current() {
+  Frame* frame = LoadedFrame();
+  return frame ? frame->Current() : nullptr;
+}
+
+}  // namespace
+
+std::string LibText(int id) { return Text(id); }
+
+std::string LoadedText(int id) {
+  Frame* frame = LoadedFrame();
+  return frame && frame->HasObjects() ? frame->Dic().GetString(id) : OwnText(id);
+}
+
+void ErrorMsg(int id) { Host().Error(Text(id)); }
+void InfoMsg(int id) { Host().Info(Text(id)); }
+int YesNoMsg(int id) { return Host().YesNo(Text(id)); }
+bool Ask(const std::string& text) { return Host().YesNo(text) == 1; }
+bool AskMsg(int id) { return Ask(Text(id)); }
+
+bool GetListFilePath(int n, std::string& path) {
+  CMainVent* c = Current();
+  return c && c->GetListFile(n, path);
+}
+
+bool ListFileExists(int n) {
+  CMainVent* c = Current();
+  return c && c->HasListFile(n);
+}
+
+int SystemHasElements() {
+  CMainVent* c = Current();
+  if (!c) return 0;
+  if (const int n = c->ElementCount(); n != 0) return n;
+  return c->HasElements() ? 1 : 0;
+}
+
+bool HasRectDucts() {
+  CMainVent* c = Current();
+  return c && c->HasRectDucts();
+}
+
+bool HasRoundDucts() {
+  CMainVent* c = Current();
+  return c && c->HasRoundDucts();
+}
+
+bool HasStraightDucts() {
+  CMainVent* c = Current();
+  return c && c->HasStraightDucts();
+}
+
+}  // namespace vent

@@ -1,0 +1,421 @@
+#include "vediruvavor/documents/plan_vent.h"
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/vent_host.h"
+#include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/base/view_records.h"
+#include "vediruvavor/documents/document_helpers.h"
+#include "vediruvavor/documents/document_ids.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/elements/element_types.h"
+#include "hostapi/api2d.h"
+#include "hostapi/documents.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/view_params.h"
+
+namespace vent {
+namespace {
+
+// The one command object whose direction cursor runs; the callback finds it here.
+CPlanVent* g_directionPicker = nullptr;
+
+// Clears the callback's object on every way out of the direction cursor.
+struct DirectionPickerScope {
+  explicit DirectionPickerScope(CPlanVent* self) { g_directionPicker = self; }
+  ~DirectionPickerScope() { g_directionPicker = nullptr; }
+  DirectionPickerScope(const DirectionPickerScope&) = delete;
+  DirectionPickerScope& operator=(const DirectionPickerScope&) = delete;
+};
+
+constexpr int kPlaneMenuPickDuct = 1;
+constexpr int kPlaneMenuSectionPoints = 2;
+constexpr double kPlanePickSize = 100;        // the host's search size, in tenths of a sheet millimetre
+constexpr double kPlaneArrowLength = 15;      // sheet millimetres at zoom 1
+constexpr double kPlaneArrowWing = 25;        // degrees
+constexpr double kPlaneAuxLineHalf = 100000;  // the temporary line stands for an endless one
+constexpr double kPlaneMoveArrow = 0.1;
+constexpr double kPlaneSameAngle = 0.5, kPlaneSameOffset = 1.5;  // a section view to reuse
+constexpr double kPlaneSameKey = 0.1;                       // views shown with the section
+constexpr double kPlaneCutInDepth = 3;
+constexpr std::int16_t kPlaneStateActive = 0, kPlaneStateOfPlane = 1, kPlaneStateOther = 2, kPlaneStateReference = 3;
+constexpr int kPlanePlanViewKind = 1, kPlaneSectionViewKind = 2;
+
+const char* const kPlaneTitle = "Построение нового вида";
+const char* const kPlanePrompt = "Укажите точку на воздуховоде для построения нового вида";
+const char* const kPlanePickDuct = "Укажите воздуховод";
+const char* const kPlaneSectionPoints = "Укажите точки на разрезе";
+const char* const kPlaneDirectionPrompt = "Укажите направление взгляда";
+const char* const kPlaneFirstLinePoint = "Укажите первую точку вспомогательной прямой или введите ее координаты";
+const char* const kPlaneSectionPoint = "Укажите точку для разреза";
+
+// Transitions pull in the run beyond their far end.
+bool PlaneIsTransition(int type) {
+  return type == types::kRectTransition || type == types::kCirRectTransition || type == types::kRadialFan ||
+         type == types::kSBend;
+}
+bool PlaneIsCutIn(int type) { return type == types::kRectCutIn || type == types::kRoundCutIn; }
+
+double PlaneDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+PlanPoint PlaneXy(const CElemConn& c) { return {c.x, c.y}; }
+
+// Maps every point of the record (insertion, the three connections, the axis point); the record is
+// packed, so the points are copied out and back.
+template <typename F>
+void PlaneForEachPoint(CElemData& r, F&& f) {
+  double p[5][3] = {{r.x, r.y, r.z},
+                    {r.conn1.x, r.conn1.y, r.conn1.z},
+                    {r.conn2.x, r.conn2.y, r.conn2.z},
+                    {r.conn3.x, r.conn3.y, r.conn3.z},
+                    {r.axisX, r.axisY, r.axisZ}};
+  for (auto& q : p) f(q[0], q[1], q[2]);
+  r.x = p[0][0], r.y = p[0][1], r.z = p[0][2];
+  r.conn1.x = p[1][0], r.conn1.y = p[1][1], r.conn1.z = p[1][2];
+  r.conn2.x = p[2][0], r.conn2.y = p[2][1], r.conn2.z = p[2][2];
+  r.conn3.x = p[3][0], r.conn3.y = p[3][1], r.conn3.z = p[3][2];
+  r.axisX = p[4][0], r.axisY = p[4][1], r.axisZ = p[4][2];
+}
+
+bool PlaneDeleteView(int number) {
+  const dt::reference view = dt::ViewByNumber(number);
+  return view != 0 && dt::DeleteObj(view);
+}
+
+// Picks the section line by two points: the first on it, the second its point for the section.
+bool PlanePickSectionLine(PlanPoint& point, double& angle) {
+  dt::RequestInfo request;
+  request.title = kPlaneTitle;
+  request.prompt = kPlaneFirstLinePoint;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  if (dt::Cursor(request, x1, y1, nullptr) != dt::kCommandPick) return false;
+  request.prompt = kPlaneSectionPoint;
+  if (dt::Cursor(request, x2, y2, nullptr) != dt::kCommandPick) return false;
+  if (std::hypot(x2 - x1, y2 - y1) <= 0) return false;
+  point = {x2, y2};
+  angle = PlaneDegrees(std::atan2(y2 - y1, x2 - x1));
+  return true;
+}
+
+}  // namespace
+
+CPlanVent::CPlanVent(Frame& frame) : CMainVent(frame) {
+  dt::ViewRecord view;
+  if (dt::ActiveDocument() != 0 && dt::GetViewParam(dt::CurrentView(), view) && view.scale > 0) viewScale = view.scale;
+}
+
+CPlanVent::~CPlanVent() { g_directionPicker = nullptr; }
+
+bool CPlanVent::OnLine(const CElemData& r, PlanPoint origin, double angle, int* end) {
+  int touched = 0;
+  bool on = true;
+  if (PointNearLine(origin, angle, PlaneXy(r.conn1))) {
+    touched = 1;
+  } else if (PointNearLine(origin, angle, PlaneXy(r.conn2))) {
+    touched = 2;
+  } else if (!PointNearLine(origin, angle, PlaneXy(r.conn3)) && !PointNearLine(origin, angle, {r.axisX, r.axisY}) &&
+             !SegmentCrossesLine(origin, angle, PlaneXy(r.conn1), PlaneXy(r.conn2))) {
+    on = false;
+  }
+  if (end) *end = touched;
+  return on;
+}
+
+bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angle, bool collect,
+                              std::vector<PlanPoint>& points) {
+  const int type = VentObjectType(object);
+  if (type < 1) return true;
+  CElemData r = EmptyElemData();
+  ElementParamsOfObject(type, object, r, 1);
+  int end = 0;
+  if (!OnLine(r, origin, angle, &end)) return true;
+  if (collect && PlaneIsTransition(type) && end != 0) points.push_back(end == 1 ? PlaneXy(r.conn2) : PlaneXy(r.conn1));
+  std::unique_ptr<CElement> element(CreateElementByType(type));
+  if (!element) return false;
+  PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToSection(angle, x, y, z); });
+  r.angle = 0;
+  // A cut-in reaching across the plane stays with its duct in the plan.
+  if (PlaneIsCutIn(type) && r.axisZ - r.conn1.z > kPlaneCutInDepth) return true;
+  if (!element->RebuildFromRecord(object, r, true, -1)) return false;
+  movedObjects.push_back(object);
+  return true;
+}
+
+bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CElemData& data) {
+  std::unique_ptr<CElement> element(CreateElementByType(type));
+  if (!element) return false;
+  CElemData r = data;
+  r.angle = angle;
+  PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
+  if (!element->RebuildFromRecord(object, r, true, -1)) return false;
+  movedObjects.push_back(object);
+  return true;
+}
+
+void CPlanVent::DeleteMovedObjects() {
+  for (const std::int32_t o : movedObjects) {
+    if (dt::ExistObj(o)) dt::DeleteObj(o);
+  }
+  movedObjects.clear();
+}
+
+void CPlanVent::DrawArrow(PlanPoint foot, double direction) {
+  if (arrow != 0 && dt::ExistObj(arrow)) dt::DeleteObj(arrow);
+  const double length = kPlaneArrowLength / (zoom > 0 ? zoom : 1) / (viewScale > 0 ? viewScale : 1);
+  const double a = direction * std::numbers::pi / 180.0;
+  auto line = [&](double l, double turn) {
+    const double t = a + turn * std::numbers::pi / 180.0;
+    dt::LineSeg(foot.x, foot.y, foot.x + l * std::cos(t), foot.y + l * std::sin(t), dt::kStyleMain);
+  };
+  dt::Macro(0);
+  line(length, 0);
+  line(length / 4, kPlaneArrowWing);
+  line(length / 4, -kPlaneArrowWing);
+  arrow = dt::EndObj();
+}
+
+int CPlanVent::OnDirectionStep(double x, double y, int dynamic) {
+  if (dynamic == 0) {
+    done = true;
+    return 0;
+  }
+  const PlanPoint foot = FootOnLine(linePoint, lineAngle, {x, y});
+  if (std::hypot(x - foot.x, y - foot.y) > kPlaneMoveArrow || arrow == 0)
+    DrawArrow(foot, PlaneDegrees(std::atan2(y - foot.y, x - foot.x)));
+  return 1;
+}
+
+int CPlanVent::CallBackCV(int command, double* x, double* y, dt::RequestInfo*, void*, int dynamic) {
+  (void)command;
+  if (!g_directionPicker || !x || !y) return 0;
+  return g_directionPicker->OnDirectionStep(*x, *y, dynamic);
+}
+
+int CPlanVent::PickViewDirection(PlanPoint origin, double angle) {
+  linePoint = origin;
+  lineAngle = angle;
+  done = false;
+  zoom = 1;
+  const double c = std::cos(angle * std::numbers::pi / 180.0), s = std::sin(angle * std::numbers::pi / 180.0);
+  const dt::reference line = dt::LineSeg(origin.x - kPlaneAuxLineHalf * c, origin.y - kPlaneAuxLineHalf * s,
+                                         origin.x + kPlaneAuxLineHalf * c, origin.y + kPlaneAuxLineHalf * s, dt::kStyleThin);
+  dt::LightObj(line, 1);
+  double x = origin.x, y = origin.y;
+  {
+    DirectionPickerScope scope(this);
+    dt::RequestInfo request;
+    request.title = kPlaneTitle;
+    request.prompt = kPlaneDirectionPrompt;
+    request.callback = &CPlanVent::CallBackCV;
+    request.libraryObject = this;
+    dt::SetCriticalProcess();
+    dt::Cursor(request, x, y, nullptr);
+  }
+  if (line != 0 && dt::ExistObj(line)) dt::DeleteObj(line);
+  if (arrow != 0 && dt::ExistObj(arrow)) dt::DeleteObj(arrow);
+  arrow = 0;
+  if (!done) return -3;
+  return SideOfLine(origin, angle, {x, y});
+}
+
+int CPlanVent::MoveViewIntoSection(int view, int target, double angle, double offset, PlanPoint foot,
+                                   int direction) {
+  const bool existed = dt::ViewByNumber(target) != 0;
+  movedObjects.clear();
+  Host().SetCurrentView(view);
+  const std::vector<std::int32_t> macros = docs::MacrosOfView(view);
+  dt::MakeViewNumberCurrent(target);
+  const dt::reference group = dt::NewGroup(1);
+  std::vector<PlanPoint> points;
+  for (const std::int32_t o : macros) {
+    if (!MoveToSection(o, linePoint, angle, true, points)) incomplete = true;
+  }
+  DeleteMovedObjects();
+  for (const PlanPoint& p : points) {
+    for (const std::int32_t o : docs::MacrosOfView(view)) {
+      std::vector<PlanPoint> unused;
+      if (!MoveToSection(o, p, angle, false, unused)) incomplete = true;
+    }
+    DeleteMovedObjects();
+  }
+  dt::EndGroup();
+  const std::size_t moved = dt::GroupObjects(group).size();
+  if (moved == 0) {
+    dt::DeleteGroup(group);
+    // A view made for nothing goes again.
+    if (!existed) PlaneDeleteView(target);
+    return 0;
+  }
+  dt::StoreTmpGroup(group);
+  dt::ClearGroup(group);
+  SetSectionRecord(target, view, angle, offset, static_cast<float>(foot.x), static_cast<float>(foot.y), direction,
+                   frame_.Dic());
+  return static_cast<int>(moved);
+}
+
+int CPlanVent::BuildSectionView() {
+  if (!CheckDocKind(0, true)) return 0;
+  Dictionary& dic = frame_.Dic();
+  const int start = Host().CurrentView();
+  {
+    int view = start, flag = 0;
+    double first = 0, second = 0;
+    if (GetViewKind(view, flag, first, second, dic) == kPlaneSectionViewKind) return ReturnToPlan();
+  }
+  dt::RequestInfo request;
+  request.title = kPlaneTitle;
+  request.prompt = kPlanePrompt;
+  request.menu = {{kPlaneMenuPickDuct, kPlanePickDuct, 0}, {kPlaneMenuSectionPoints, kPlaneSectionPoints, 0}};
+  RefreshConnections();
+  PlanPoint origin;
+  double angle = 0;
+  int direction = 0;
+  for (;;) {
+    double x = 0, y = 0;
+    const int answer = dt::Cursor(request, x, y, nullptr);
+    if (answer == 0) return 0;
+    bool picked = false;
+    if (answer == dt::kCommandPick) {
+      const dt::reference object = dt::FindObjectNear(x, y, kPlanePickSize / 10 / viewScale);
+      const int type = object != 0 ? VentObjectType(object) : 0;
+      if (type < 1) {
+        ErrorMsg(docs::kNoElementFound);
+        continue;
+      }
+      CElemData r = EmptyElemData();
+      ElementParamsOfObject(type, object, r, 1);
+      origin = {r.x, r.y};
+      angle = r.angle;
+      picked = true;
+    } else if (answer == kPlaneMenuSectionPoints) {
+      picked = PlanePickSectionLine(origin, angle);
+    }
+    if (!picked) continue;
+    angle = SectionAngle(angle);
+    direction = PickViewDirection(origin, angle);
+    if (direction != -3) break;
+  }
+  const int sign = direction == -1 ? -1 : 1;
+  if (sign == -1) angle += 180;
+  linePoint = origin;
+  lineAngle = angle;
+  PlanPoint foot;
+  const double offset = SectionOffset(origin, angle, &foot);
+
+  const std::vector<int> views = Host().ViewNumbers();
+  int pending = -1;
+  int shown = start;
+  incomplete = false;
+  for (const int view : views) {
+    ViewParams params{};
+    if (Host().ReadViewParams(view, params) && (params.state == kPlaneStateOfPlane || params.state == kPlaneStateOther))
+      SetViewState(view, kPlaneStateActive);
+    int base = view, flag = 0;
+    double first = 0, second = 0;
+    if (GetViewKind(base, flag, first, second, dic) != kPlanePlanViewKind) continue;
+    if (pending < 0) {
+      for (const int candidate : views) {
+        ViewRecord record{};
+        int state = kNoRow;
+        if (ReadViewRecord(candidate, state, record, dic) != 1 || state != kWithSystem || record.sectionFlag == 0)
+          continue;
+        if (std::fabs(record.firstValue - angle) < kPlaneSameAngle && std::fabs(record.secondValue - offset) < kPlaneSameOffset &&
+            record.sectionValue == sign) {
+          pending = candidate;
+          break;
+        }
+      }
+      if (pending < 0) pending = docs::FreeViewNumber();
+    }
+    if (MoveViewIntoSection(view, pending, angle, offset, foot, sign) > 0) {
+      if (view == start) shown = pending;
+      pending = -1;
+    }
+  }
+  Host().SetCurrentView(shown);
+  for (const int view : Host().ViewNumbers()) {
+    if (view == shown) continue;
+    ViewRecord record{};
+    int state = kNoRow;
+    const bool sameSection = ReadViewRecord(view, state, record, dic) == 1 && state == kWithSystem &&
+                             record.sectionFlag != 0 && std::fabs(record.firstValue - angle) < kPlaneSameKey &&
+                             std::fabs(record.secondValue - offset) < kPlaneSameKey && record.sectionValue == sign;
+    SetViewState(view, sameSection ? kPlaneStateOfPlane : kPlaneStateOther);
+  }
+  ShowConnections();
+  if (incomplete) ErrorMsg(docs::kNotAllBuilt);
+  return 1;
+}
+
+int CPlanVent::ReturnToPlan() {
+  Dictionary& dic = frame_.Dic();
+  const int start = Host().CurrentView();
+  ViewRecord current{};
+  int currentState = kNoRow;
+  if (ReadViewRecord(start, currentState, current, dic) != 1 || current.sectionFlag == 0) return 0;
+  if (!AskMsg(docs::kBackToPlan)) return 0;
+  struct SectionView {
+    int view;
+    int base;
+    double angle;
+  };
+  std::vector<SectionView> sections;
+  for (const int view : Host().ViewNumbers()) {
+    ViewRecord record{};
+    int state = kNoRow;
+    if (ReadViewRecord(view, state, record, dic) != 1 || state != kWithSystem || record.sectionFlag == 0) continue;
+    if (std::fabs(record.firstValue - current.firstValue) < kPlaneSameKey &&
+        std::fabs(record.secondValue - current.secondValue) < kPlaneSameKey)
+      sections.push_back({view, record.baseView, record.firstValue});
+  }
+  incomplete = false;
+  for (const SectionView& s : sections) {
+    const std::vector<std::int32_t> macros = docs::MacrosOfView(s.view);
+    if (macros.empty()) {
+      Host().SetCurrentView(s.base);
+      SetViewState(s.view, kPlaneStateActive);
+      PlaneDeleteView(s.view);
+      continue;
+    }
+    movedObjects.clear();
+    SetViewState(s.base, kPlaneStateReference);
+    Host().SetCurrentView(s.base);
+    SetViewState(s.view, kPlaneStateOther);
+    bool all = true;
+    for (const std::int32_t o : macros) {
+      const int type = VentObjectType(o);
+      if (type < 1) continue;
+      CElemData r = EmptyElemData();
+      ElementParamsOfObject(type, o, r, 1);
+      if (!MoveToPlan(s.angle, o, type, r)) all = false;
+    }
+    DeleteMovedObjects();
+    SetViewState(s.view, kPlaneStateActive);
+    if (all) {
+      PlaneDeleteView(s.view);
+      continue;
+    }
+    incomplete = true;
+    // The section keeps only the elements that did not go back.
+    const dt::reference it = dt::CreateIterator(0, dt::ViewByNumber(s.view));
+    std::vector<dt::reference> others;
+    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+      if (VentObjectType(o) < 1) others.push_back(o);
+    }
+    dt::DeleteIterator(it);
+    for (const dt::reference o : others) {
+      if (dt::ExistObj(o)) dt::DeleteObj(o);
+    }
+  }
+  const int base = current.baseView;
+  Host().SetCurrentView(base);
+  for (const int view : Host().ViewNumbers()) SetViewState(view, view == base ? kPlaneStateOfPlane : kPlaneStateOther);
+  if (incomplete) ErrorMsg(docs::kNotAllBuilt);
+  return 1;
+}
+
+}  // namespace vent

@@ -1,0 +1,499 @@
+#include "vediruvavor/equipment/radial_fan.h"
+
+#include "vediruvavor/equipment/radial_fan_dlg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "vediruvavor/base/catalog_table.h"
+#include "vediruvavor/elements/flex_inserts.h"
+#include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/elements/sketch.h"
+#include "vediruvavor/equipment/equipment_view.h"
+#include "vediruvavor/equipment/fan_spec_text.h"
+#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/format_amount.h"
+#include "vediruvavor/base/frame.h"
+#include "hostapi/draw.h"
+#include "hostapi/geometry.h"
+#include "hostapi/objects.h"
+#include "hostapi/record_bytes.h"
+#include "vediruvavor/base/vent_services.h"
+#include "libkit/whole_number.h"
+
+namespace vent::equip {
+namespace {
+
+constexpr int kRadialFanName = 1800;
+constexpr int kCasingPosition = 1827, kLeftRotation = 1825, kRightRotation = 1826;
+constexpr int kStoredAngle = 1000;  // added to the casing angle of a block read from a placed fan
+constexpr int kPreviewMode = 3;
+constexpr double kCasingClearance = 30;
+constexpr float kShapeRatio = 0.1f;
+
+RadialFanDialog& RadDialog() {
+  static RadialFanDialog dialog;
+  return dialog;
+}
+
+struct Pt {
+  double x, y;
+};
+
+// A point of the casing view turned about the inlet centre by the angle (degrees).
+Pt Turn(Pt p, double angle) {
+  const double a = angle * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+  return {p.x * c - p.y * s, p.x * s + p.y * c};
+}
+
+}  // namespace
+
+void SetRadialFanDialog(RadialFanDialog dialog) { RadDialog() = std::move(dialog); }
+
+bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
+  return RadDialog() ? RadDialog()(mode, block, selection) : RunVentRadDlg(mode, block, selection);
+}
+
+CVentRad::CVentRad() {
+  type = kRadialFanType;
+  InitTypeName();
+  orientationLimit = 3;
+  const ViewRecord view = CurrentViewRecord();
+  data.axis = IsSectionView(view) ? 1 : 0;
+  floorLevel = BaseLevelOf(view);
+}
+
+// --- geometry ---
+
+void CVentRad::ComputeCasingGeometry() {
+  const double d = Dim(kRadD), h2 = Dim(kRadH2), a1 = Dim(kRadA1);
+  double hh = Dim(kRadHH);
+  if (d / 2 > hh) hh = d / 2 + kCasingClearance;
+  const double angle = sel.casingAngle == 0 ? 0.01 : sel.casingAngle;
+  const Pt c{d / 2 - a1 - h2 / 2, 0};
+  const Pt outlet = Turn({-a1, hh}, -angle);
+  geometry = RadGeometry{};
+  geometry.conn2Horizontal = static_cast<float>(outlet.x);
+  geometry.conn2Vertical = static_cast<float>(outlet.y);
+  const Pt centre = Turn(c, -angle);
+  geometry.points[0] = static_cast<float>(centre.x);
+  geometry.points[1] = static_cast<float>(centre.y);
+  // The outline's extremes: the casing circle and the outlet's corners.
+  const Pt corners[] = {{c.x, c.y + d / 2}, {c.x + d / 2, c.y}, {c.x, c.y - d / 2}, {c.x - d / 2, c.y},
+                        {c.x - d / 2, hh},  {c.x - d / 2 + h2, hh}};
+  double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+  for (const Pt& p : corners) {
+    const Pt q = Turn(p, -angle);
+    minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
+  }
+  geometry.points[2] = static_cast<float>(minX);
+  geometry.points[3] = static_cast<float>(maxX);
+  geometry.points[4] = static_cast<float>(minY);
+  geometry.points[5] = static_cast<float>(maxY);
+}
+
+void CVentRad::ComputeExtents() {
+  if (Dim(kRadD) / 2 > Dim(kRadHH)) sel.dims[kRadHH] = Dim(kRadD) / 2 + static_cast<float>(kCasingClearance);
+  if (editingObject || Dim(kRadD1) < 0.1f) return;
+  ComputeCasingGeometry();
+  if (sel.supportHeight > 0.1f && previewE1 > 0.1 && previewE2 > 0.1) return;
+  // The extents of the casing positions that reach furthest: up (45), across (315), down (270).
+  const CParamVentRad kept = sel;
+  const RadGeometry keptGeometry = geometry;
+  const double h = Dim(kRadH);
+  sel.casingAngle = 45;
+  ComputeCasingGeometry();
+  previewE1 = 1.05 * (geometry.points[5] + h);
+  sel.casingAngle = 315;
+  ComputeCasingGeometry();
+  previewE2 = 1.2 * std::max<double>(geometry.points[3] - geometry.points[2], Dim(kRadL));
+  sel.casingAngle = 270;
+  ComputeCasingGeometry();
+  const float support = static_cast<float>(std::max(0.0, 0.8 * (geometry.points[4] + h)));
+  sel = kept;
+  sel.supportHeight = support;
+  geometry = keptGeometry;
+}
+
+void CVentRad::Conn2Offset(double& horizontal, double& vertical) const {
+  if (data.axis == 0) {
+    horizontal = -Dim(kRadB1);
+    vertical = geometry.conn2Horizontal;
+    return;
+  }
+  vertical = geometry.conn2Vertical;
+  switch (data.orientation) {
+    case 0:
+      horizontal = -Dim(kRadB1);
+      break;
+    case 2:
+      horizontal = Dim(kRadB1);
+      break;
+    case 1:
+      horizontal = -geometry.conn2Horizontal;
+      break;
+    default:
+      horizontal = geometry.conn2Horizontal;
+      break;
+  }
+}
+
+void CVentRad::PlaceConnections(int kind) {
+  if (Dim(kRadD) / 2 > Dim(kRadHH)) sel.dims[kRadHH] = Dim(kRadD) / 2 + static_cast<float>(kCasingClearance);
+  if (kind < 0) ComputeExtents();
+  if (kind == kPreviewMode) data.anchor = 1;
+  if (data.anchor == 0) data.anchor = 1;
+  ComputeCasingGeometry();
+  double dx = 0, dy = 0;
+  Conn2Offset(dx, dy);
+  const double ox = data.anchor == 2 ? -dx : 0, oy = data.anchor == 2 ? -dy : 0;
+  data.conn1.x = ox, data.conn1.y = oy, data.conn1.z = 0;
+  data.conn2.x = ox + dx, data.conn2.y = oy + dy, data.conn2.z = 0;
+  double cx = geometry.points[0], cy = geometry.points[1];
+  if (data.axis == 0) cx = data.conn1.x - Dim(kRadB1), cy = data.conn1.y + geometry.points[0];
+  else if (!CasingView()) cx = data.conn2.x, cy = data.conn1.y + geometry.points[1];
+  else cx = data.conn1.x + (data.orientation == 1 ? -cx : cx), cy = data.conn1.y + cy;
+  data.conn3.x = cx, data.conn3.y = cy;
+  data.conn3.width = Dim(kRadD) < 0.1f ? 5 : Dim(kRadD);
+  data.conn1.direction = data.axis == 0 ? -180 : data.orientation == 0 ? 180 : 0;
+  data.conn2.direction = dt::AngleOf(cx, cy, data.conn2.x, data.conn2.y);
+  data.conn1.width = Dim(kRadD1), data.conn1.height = 0;
+  const bool acrossShaft = data.axis == 0 || data.orientation == 1 || data.orientation == 3;
+  data.conn2.width = acrossShaft ? Dim(kRadH2) : Dim(kRadS2);
+  data.conn2.height = acrossShaft ? Dim(kRadS2) : Dim(kRadH2);
+  SetAxisCodes();
+}
+
+void CVentRad::DrawOutline(bool withCasing) {
+  if (data.axis == 0) DrawTopView();
+  else if (CasingView()) DrawCasingView(data.orientation == 1, withCasing);
+  else DrawProfileView(data.orientation == 2);
+  dt::Circle(data.conn1.x, data.conn1.y, 0.01, 2);
+  dt::Circle(data.conn2.x, data.conn2.y, 0.01, 2);
+  sel.conn1X = static_cast<float>(data.conn1.x);
+  sel.conn1Y = static_cast<float>(data.conn1.y);
+}
+
+void CVentRad::DrawMarks(int kind) {
+  if (kind == kPreviewMode) {
+    // Four tiny marks bound the preview so that every casing position is shown at one scale.
+    double left = -0.1, right = 0.9;
+    if (data.axis == 1 && data.orientation == 2) left = 0.1, right = -0.9;
+    else if (CasingView()) left = 0.5, right = -0.5;
+    const dt::MathPoint bounds[4] = {{left * previewE2, 0}, {right * previewE2, 0}, {0, -previewE1 / 2},
+                                     {0, previewE1 / 2}};
+    MarkPoints4(bounds);
+    const double s = 0.5 * Hypot(previewE1, previewE2);
+    DrawConnNumber(*this, 1, 1, s);
+    DrawConnNumber(*this, 2, 1, s);
+  }
+  DrawAxis(kind);
+}
+
+int CVentRad::DrawShape(int kind) {
+  PlaceConnections(kind);
+  if (kind < 0) return 2;
+  DrawOutline(true);
+  DrawMarks(kind);
+  return 2;
+}
+
+std::int32_t CVentRad::DrawGroup(int mode) {
+  elementGroup = dt::NewGroup(1);
+  PlaceConnections(mode);
+  if (mode >= 0) DrawOutline(!CasingView());
+  dt::EndGroup();
+  if (mode < 0) return elementGroup;
+  // The casing of the side views and the marks are groups of their own, merged into the element's.
+  const auto merge = [this](auto draw) {
+    const std::int32_t part = dt::NewGroup(1);
+    draw();
+    dt::EndGroup();
+    dt::AddObjGroup(elementGroup, part);
+    dt::ClearGroup(part);
+  };
+  if (CasingView()) merge([this] { DrawCasingOutline(data.orientation == 1); });
+  merge([this, mode] { DrawMarks(mode); });
+  return elementGroup;
+}
+
+// The casing seen along the shaft, turned about the inlet centre by the casing angle.
+void CVentRad::DrawCasingOutline(bool left) const {
+  const double bigD = Dim(kRadD), h2 = Dim(kRadH2), a1 = Dim(kRadA1);
+  const double hh = std::max<double>(Dim(kRadHH), bigD / 2 + kCasingClearance);
+  const double s = CasingSide(left);
+  const double angle = -s * (sel.casingAngle == 0 ? 0.01 : sel.casingAngle);
+  const Pt o{data.conn1.x, data.conn1.y};
+  const auto at = [&](Pt p) {
+    const Pt q = Turn({s * p.x, p.y}, angle);
+    return Pt{o.x + q.x, o.y + q.y};
+  };
+  const Pt c{bigD / 2 - a1 - h2 / 2, 0};
+  const Pt top = at({c.x, bigD / 2}), side = at({c.x + bigD / 2, 0}), far = at({c.x - bigD / 2, 0});
+  dt::ArcBy3Points(top.x, top.y, side.x, side.y, far.x, far.y, lineStyle);
+  const Pt wallTop = at({c.x - bigD / 2, hh}), outletEnd = at({c.x - bigD / 2 + h2, hh});
+  const Pt farWall = at({c.x - bigD / 2 + h2, bigD / 2});
+  DrawGuardedLine(far.x, far.y, wallTop.x, wallTop.y, lineStyle);
+  DrawGuardedLine(wallTop.x, wallTop.y, outletEnd.x, outletEnd.y, lineStyle);
+  DrawGuardedLine(outletEnd.x, outletEnd.y, farWall.x, farWall.y, lineStyle);
+  if (Hypot(farWall.x - top.x, farWall.y - top.y) > 0.5) DrawGuardedLine(farWall.x, farWall.y, top.x, top.y, lineStyle);
+}
+
+void CVentRad::DrawCasingView(bool left, bool withCasing) const {
+  const double d = Dim(kRadD1), bigD = Dim(kRadD), h = Dim(kRadH);
+  const Pt o{data.conn1.x, data.conn1.y};
+  if (withCasing) DrawCasingOutline(left);
+  if (left) {
+    dt::Circle(o.x, o.y, d / 2, lineStyle);
+  } else {
+    dt::Circle(o.x, o.y, 1.025 * d / 2, lineStyle);
+    dt::Circle(o.x, o.y, 0.75 * d / 2, lineStyle);
+  }
+  // The pedestal under the casing and the motor's stand up to the shaft.
+  const double base = o.y - h, pedestal = std::max<double>(sel.supportHeight, 0.0);
+  if (pedestal > 0.05) DrawRectCentred(o.x, base + pedestal / 2, bigD, pedestal);
+  for (const double side2 : {-0.6 * d, 0.6 * d}) DrawGuardedLine(o.x + side2, base + pedestal, o.x + side2, o.y, lineStyle);
+  if (!left) {
+    DrawGuardedLine(o.x - 0.6 * d, o.y, o.x - 1.025 * d / 2, o.y, lineStyle);
+    DrawGuardedLine(o.x + 0.6 * d, o.y, o.x + 1.025 * d / 2, o.y, lineStyle);
+  }
+}
+
+void CVentRad::DrawProfileView(bool back) const {
+  const double d = Dim(kRadD1), s2 = Dim(kRadS2), b1 = Dim(kRadB1), l = Dim(kRadL), h = Dim(kRadH);
+  const double sign = back ? 1.0 : -1.0;  // the main view looks at the inlet from its left
+  const double x0 = data.conn1.x, y0 = data.conn1.y;
+  const double lowest = geometry.points[4], highest = geometry.points[5];
+  // The casing box across the shaft, centred b1 from the inlet.
+  DrawRectCentred(x0 - sign * b1, y0 + (lowest + highest) / 2, s2, highest - lowest);
+  const double motorStart = b1 + s2 / 2, motor = l - motorStart;
+  if (motor > 0.05) {
+    DrawRectCentred(x0 - sign * (motorStart + 20 + 0.46 * motor / 2), y0, 0.46 * motor, 1.025 * d);
+    DrawRectCentred(x0 - sign * (motorStart + 30 + 0.46 * motor + 0.15 * motor / 2), y0, 0.15 * motor, 0.95 * d);
+    DrawRectCentred(x0 - sign * (motorStart + 20 + 0.23 * motor), y0 + 1.025 * d / 2 + 0.33 * d / 2, 0.2 * motor,
+                    0.33 * d);
+  }
+  DrawRectCentred(x0 - sign * b1, y0 - h + std::max<double>(sel.supportHeight, 1.0) / 2, s2,
+                  std::max<double>(sel.supportHeight, 1.0));
+}
+
+void CVentRad::DrawTopView() const {
+  const double d = Dim(kRadD1), s2 = Dim(kRadS2), b1 = Dim(kRadB1), l = Dim(kRadL), bigD = Dim(kRadD);
+  const double x0 = data.conn1.x, y0 = data.conn1.y;
+  const double minX = geometry.points[2], maxX = geometry.points[3];
+  DrawRectCentred(x0 - b1, y0 + (minX + maxX) / 2, s2, maxX - minX);
+  const double motorStart = b1 + s2 / 2, motor = l - motorStart;
+  if (motor > 0.05) DrawRectCentred(x0 - (motorStart + 20 + 0.46 * motor / 2), y0, 0.46 * motor, 1.025 * d);
+  // The support: D wide across the shaft from the inlet to L.
+  DrawRectSides(x0 - l, y0, l, bigD, true, true, minX > -bigD / 2, maxX < bigD / 2);
+}
+
+void CVentRad::DrawAxis(int mode) const {
+  constexpr int kAxisStyle = 3;
+  const double d = Dim(kRadD1), l = Dim(kRadL);
+  const double x = data.conn1.x, y = data.conn1.y;
+  if (data.axis == 1 && (data.orientation == 1 || data.orientation == 3)) {
+    DrawGuardedLine(x - 0.55 * d, y, x + 0.55 * d, y, kAxisStyle);
+    DrawGuardedLine(x, y - 0.55 * d, x, y + 0.55 * d, kAxisStyle);
+    return;
+  }
+  const double sign = data.axis == 1 && data.orientation == 2 ? 1.0 : -1.0;
+  const double start = mode == kPreviewMode ? -0.05 * l : 0;
+  DrawGuardedLine(x + sign * start, y, x + sign * 1.05 * l, y, kAxisStyle);
+}
+
+// --- codes, menu ---
+
+std::int16_t CVentRad::Conn2LinkWord() const {
+  const int a = sel.casingAngle;
+  if (data.axis == 0) {
+    switch (a) {
+      case 0: return 1;
+      case 45: case 315: return 2;
+      case 135: return -2;
+      case 180: return -1;
+      default: return 0;
+    }
+  }
+  if (data.orientation == 1 || data.orientation == 3) return 0;
+  switch (a) {
+    case 45: case 315: return 2;
+    case 90: return 1;
+    case 135: return -2;
+    case 270: return -1;
+    default: return 0;
+  }
+}
+
+void CVentRad::SetAxisCodes() {
+  data.conn1.axisCode = data.axis == 0 ? 0 : data.orientation == 1 ? 1 : data.orientation == 3 ? -1 : 0;
+  data.conn2.axisCode = Conn2LinkWord();
+}
+
+void CVentRad::SetRequestMenu() {
+  if (IsSectionView(CurrentViewRecord())) {
+    data.angleInput = 0;
+    data.angle = 0;
+    menu = kMenuSideViews;
+  } else {
+    data.angleInput = 1;
+    menu = kMenuParamsAnchor;
+  }
+}
+
+// --- height ---
+
+double CVentRad::AnchorHeight() const {
+  double height = floorLevel + sel.mountHeight + Dim(kRadH);
+  if (data.anchor == 2) height += geometry.conn2Vertical;
+  return height;
+}
+
+double CVentRad::CalcMountHeight(double anchorHeight) const {
+  const double offset = data.anchor == 2 ? geometry.conn2Vertical : 0.0;
+  const double mount = anchorHeight - floorLevel - Dim(kRadH) - offset;
+  if (std::fabs(mount + floorLevel + offset) < 0.1 || std::fabs(mount + floorLevel + offset + Dim(kRadH)) < 0.1) return 0;
+  return mount;
+}
+
+bool CVentRad::Place() {
+  ComputeCasingGeometry();
+  if (IsSectionView(CurrentViewRecord())) {
+    if (placingNew) cursorY = AnchorHeight();
+  } else {
+    data.z = AnchorHeight();
+  }
+  if (!CElement::Place()) return false;
+  AddFlexInserts();
+  return true;
+}
+
+void CVentRad::AddFlexInserts() {
+  if (data.optionFlag != 0) return;
+  CElemData round = data;
+  round.anchor = 1;
+  CElemData rect = data;
+  rect.anchor = 2;
+  CInsertCir roundInsert;
+  roundInsert.InitFromRecord(type, round);
+  CInsertRect rectInsert;
+  rectInsert.InitFromRecord(type, rect);
+  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
+}
+
+// --- block ---
+
+std::vector<std::uint8_t> CVentRad::WriteBlock() const {
+  return dt::RecordBytes<RadialFanBlock>([this](RadialFanBlock& block) {
+    block.x = data.x, block.y = data.y, block.z = data.z;
+    block.angle = static_cast<float>(data.angle);
+    block.rotation = data.orientation, block.axis = data.axis, block.anchor = data.anchor;
+    std::memcpy(block.baseName, macro.baseName, sizeof block.baseName);
+    block.price = data.rowP;
+    block.weight = data.massPerMetre;
+    block.sel = sel;
+    Frame* f = LoadedFrame();
+    const bool keepZ = editingObject && f != nullptr && f->HasObjects() && f->Config().record.newPositionOnEdit == 0 &&
+                       data.anchor == 1;
+    if (!keepZ) block.sel.mountHeight = static_cast<float>(CalcMountHeight(data.axis == 1 ? data.y : data.z));
+    block.geometry = geometry;
+  });
+}
+
+void CVentRad::ReadBlock(std::span<const std::uint8_t> bytes) {
+  if (bytes.size() != sizeof(RadialFanBlock)) return;
+  std::memcpy(&stored_, bytes.data(), sizeof stored_);
+  std::memset(&macro, 0, sizeof macro);
+  macro.x = stored_.x, macro.y = stored_.y, macro.z = stored_.z;
+  macro.angle = stored_.angle;
+  macro.orientation = stored_.rotation;
+  macro.axis = stored_.axis;
+  macro.anchor = stored_.anchor;
+  std::memcpy(macro.baseName, stored_.baseName, sizeof macro.baseName);
+  sel = stored_.sel;
+  geometry = stored_.geometry;
+  editingObject = 1;
+  placingNew = false;
+}
+
+void CVentRad::UnpackTail() {
+  data.rowP = stored_.price;
+  data.massPerMetre = stored_.weight;
+  SetFieldText(data.text1, sizeof data.text1, FieldText(sel.size, sizeof sel.size));
+  SetFieldText(data.text2, sizeof data.text2, FieldText(sel.motor, sizeof sel.motor));
+  data.dimension3 = sel.flow;
+  data.conn3.height = sel.pressure;
+  data.length = sel.design;
+  data.dimension2 = sel.purpose;
+  data.materialIndex = sel.direction;
+  data.thickness = static_cast<float>(sel.casingAngle + kStoredAngle);
+  data.conn1.width = Dim(kRadD1), data.conn1.height = 0;
+  data.conn2.width = Dim(kRadS2), data.conn2.height = Dim(kRadH2);
+  data.conn3.width = Dim(kRadD);
+  data.coefficient = kShapeRatio;
+  data.variant = static_cast<std::int16_t>(std::lround(sel.fanNumber * 100.0));
+  SetAxisCodes();
+}
+
+void CVentRad::LoadForPreview(const CElemData& block, const CParamVentRad& selection) {
+  data = block;
+  sel = selection;
+  ComputeExtents();
+}
+
+bool CVentRad::ShowDialog(int mode) {
+  if (!ShowVentRadDlg(mode, data, sel)) return false;
+  const std::uint8_t kept = editingObject;
+  editingObject = 0;
+  ComputeExtents();
+  editingObject = kept;
+  return true;
+}
+
+void CVentRad::ShowStoredParams(const CElemData& block) {
+  data = block;
+  if (block.thickness < kStoredAngle) return;
+  data.thickness -= kStoredAngle;
+  SetFieldText(sel.size, sizeof sel.size, FieldText(block.text1, sizeof block.text1));
+  SetFieldText(sel.motor, sizeof sel.motor, FieldText(block.text2, sizeof block.text2));
+  sel.flow = libkit::WholeOr0<std::int32_t>(block.dimension3);
+  sel.pressure = libkit::WholeOr0<std::int32_t>(block.conn3.height);
+  sel.design = libkit::WholeOr0<std::int16_t>(block.length);
+  sel.purpose = libkit::WholeOr0<std::int16_t>(block.dimension2);
+  sel.direction = std::lround(static_cast<double>(block.materialIndex)) != 0 ? 1 : 0;
+  sel.casingAngle = static_cast<std::int16_t>(std::lround(data.thickness));
+  std::vector<CRecordVentRad> rows;
+  if (!fit::ReadCatalogRows(kRadialFanType, rows)) return;
+  const std::string size = FieldText(sel.size, sizeof sel.size), motor = FieldText(sel.motor, sizeof sel.motor);
+  for (const CRecordVentRad& r : rows) {
+    if (size.find(FieldText(r.MK_VENT, sizeof r.MK_VENT)) == std::string::npos) continue;
+    if (motor.find(FieldText(r.MK_Motor, sizeof r.MK_Motor)) == std::string::npos) continue;
+    if (std::fabs(r.kIsp - sel.design) >= 0.1 || std::fabs(r.kNazn - sel.purpose) >= 0.1) continue;
+    ShowDialog(10);
+    return;
+  }
+}
+
+void CVentRad::SpecText(std::string& name, std::string& designation, bool oneLine, bool grouped) const {
+  using fit::TheText;
+  const std::string size = ShownField(sel.size, sizeof sel.size);
+  name = TheText(kRadialFanName);
+  if (!oneLine) name += "\r\n" + size;
+  char text[256];
+  std::snprintf(text, sizeof text, "%i@1 ,\r\n", static_cast<int>(sel.casingAngle));
+  name += ", " + TheText(kCasingPosition) + " " + TheText(sel.direction ? kLeftRotation : kRightRotation) + text +
+          TheText(kTextWithMotor);
+  if (!oneLine) name += "\r\n";
+  if (grouped) std::snprintf(text, sizeof text, " N=%s %s,  ", FormatAmount(sel.power).c_str(), TheText(kTextKw).c_str());
+  else std::snprintf(text, sizeof text, " N=%.2f %s,  ", static_cast<double>(sel.power), TheText(kTextKw).c_str());
+  name += text;
+  std::snprintf(text, sizeof text, "n=%.0f %s\r\n", static_cast<double>(sel.speed), TheText(kTextRpm).c_str());
+  name += text + TheText(kTextWithIsolators) + " " + ShownField(sel.isolator, sizeof sel.isolator);
+  std::snprintf(text, sizeof text, " - %i %s", static_cast<int>(sel.isolatorCount), TheText(kTextPieces).c_str());
+  name += text;
+  designation = size + "\r\n" + ShownField(sel.motor, sizeof sel.motor);
+}
+
+}  // namespace vent::equip

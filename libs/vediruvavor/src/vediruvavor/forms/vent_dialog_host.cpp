@@ -1,0 +1,40 @@
+#include "vediruvavor/forms/vent_dialog_host.h"
+
+#include <cstring>
+
+#include "vediruvavor/base/file_lookup.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/base/vent_helpers.h"
+#include "vediruvavor/base/vent_host.h"
+#include "vediruvavor/base/vent_services.h"
+#include "hostapi/dialogs.h"
+
+namespace vent {
+namespace {
+
+class LibraryDialogHost : public dialogs::DialogHost {
+ public:
+  std::string Text(int id) override { return LoadedText(id); }
+  void Error(const std::string& text) override { Host().Error(text); }
+  bool FindFile(std::string& path) override { return vent::FindVentFile(path); }
+  void TaskAccess(bool on) override { Host().TaskAccess(on); }
+  std::string FullPath(int kind, const std::string& name) override { return Host().FullPath(kind, name); }
+  bool FileExists(const std::string& path) override { return Host().FileExists(path); }
+  std::string DatabasePath() override {
+    Frame* frame = LoadedFrame();
+    if (!frame || !frame->HasObjects()) return {};
+    const auto& db = frame->Config().record.project.database;
+    return std::string(db, strnlen(db, sizeof db));
+  }
+  std::string ListFilePath(int n) override { return ListFileName(DatabasePath(), n); }
+  bool YesNo(const std::string& text, const std::string&) override { return Host().YesNo(text) == 1; }
+};
+
+}  // namespace
+
+void InstallDialogHost() {
+  static LibraryDialogHost host;
+  dialogs::SetDialogHost(&host);
+}
+
+}  // namespace vent
