@@ -127,15 +127,18 @@ endfunction()
 
 # drafton_layered_library(<Name> PREFIX <prefix> [LAYERS model forms frame] [INCLUDE dirs]
 #     <LAYER> folders... [<LAYER>_LIBS ...]   for each layer, lowest first (MODEL, FORMS, FRAME, ...)
-#     ENTRY files... [WHOLE_ARCHIVE] [SHARED_OBJECT] [FILE word] [DATA dir] [EXCLUDE files...]
+#     ENTRY files... [WHOLE_ARCHIVE] [SHARED_OBJECT] [FILE word] [DIRECTORY dir] [DATA dir]
+#     [EXCLUDE files...]
 #     [MODEL_TESTS dir [MODEL_TEST_LIBS ...] [MODEL_TEST_INCLUDE ...] [MODEL_TEST_DEPENDS ...]
 #      [MODEL_TEST_DEFINITIONS ...]]):
 # an application library as static layers <prefix>_<layer>, each of every source below its folders and
 # linking the layer below it (the lowest links the host and its LIBS); INCLUDE (src/ by default) is the
 # lowest layer's public include folder. The ENTRY files (the exports, the object that fills the model's
 # hooks at load) go into the .dtw alone, which links the top layer; EXCLUDE leaves other files out of
-# the layers; SHARED_OBJECT makes the .dtw a linkable <Name>.dll (drafton_application_library). A
-# layer's folder may hold headers alone (a public include folder), the layer not. MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
+# the layers; SHARED_OBJECT makes the .dtw a linkable <Name>.dll (drafton_application_library); DIRECTORY
+# makes it a module another library loads from that folder (drafton_outside_component, FILE then its
+# whole file name). A layer's folder may hold headers alone (a public include folder), the layer not.
+# MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
 # layer alone, which proves the model builds and runs without any dialog. The test <prefix>.layers
 # fails when a file of one layer includes a header of a layer above it.
 function(drafton_layered_library name)
@@ -159,7 +162,7 @@ function(drafton_layered_library name)
     string(TOUPPER ${layer} key)
     list(APPEND layer_keys ${key} ${key}_LIBS)
   endforeach()
-  cmake_parse_arguments(L "WHOLE_ARCHIVE;SHARED_OBJECT" "PREFIX;FILE;DATA;MODEL_TESTS"
+  cmake_parse_arguments(L "WHOLE_ARCHIVE;SHARED_OBJECT" "PREFIX;FILE;DIRECTORY;DATA;MODEL_TESTS"
     "LAYERS;INCLUDE;ENTRY;EXCLUDE;${layer_keys};MODEL_TEST_LIBS;MODEL_TEST_INCLUDE;MODEL_TEST_DEPENDS;MODEL_TEST_DEFINITIONS"
     ${ARGN})
   if(NOT L_PREFIX)
@@ -226,7 +229,13 @@ function(drafton_layered_library name)
   if(L_DATA)
     list(APPEND plugin_args DATA ${L_DATA})
   endif()
-  drafton_application_library(${name} SOURCES ${L_ENTRY} LIBS ${top} ${plugin_args})
+  if(L_DIRECTORY)
+    list(REMOVE_ITEM plugin_args SHARED_OBJECT)
+    drafton_outside_component(${name} SOURCES ${L_ENTRY} LIBS ${top} drafton::host DIRECTORY ${L_DIRECTORY}
+      ${plugin_args})
+  else()
+    drafton_application_library(${name} SOURCES ${L_ENTRY} LIBS ${top} ${plugin_args})
+  endif()
 
   if(L_MODEL_TESTS)
     drafton_test(${L_PREFIX}_model_tests DIR ${L_MODEL_TESTS} INCLUDE ${L_MODEL_TEST_INCLUDE}

@@ -9,10 +9,10 @@
 #include "appbase/binding/lib_messages.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
-#include "distribu/layout/distribution_command.h"
+#include "distribu/frame/distribution_command.h"
 #include "libkit/application7_binding.h"
 #include "distribu/process/cursor_com.h"
-#include "distribu/slab/slab_commands.h"
+#include "distribu/frame/slab_commands.h"
 #include "zavizadu/plate_param.h"
 
 namespace {

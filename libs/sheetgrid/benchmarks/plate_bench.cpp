@@ -7,7 +7,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace {
 

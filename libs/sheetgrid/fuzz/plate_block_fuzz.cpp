@@ -4,9 +4,9 @@
 #include <span>
 
 #include "hostapi/geometry.h"
-#include "sheetgrid/lattice.h"
-#include "sheetgrid/plate_block.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/lattice.h"
+#include "sheetgrid/plate/plate_block.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto block = sheetgrid::ReadPlateBlock(std::span<const std::uint8_t>(data, size));

@@ -4,8 +4,8 @@
 
 #include "host/testing/library_run.h"
 #include "host/testing/session_run.h"
-#include "sheetgrid/main_form.h"
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/forms/main_form.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/help.h"
 #include "platform/codepage.h"
 #include "platform/files.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "sheetgrid/num_edit.h"
+#include "sheetgrid/forms/num_edit.h"
 #include "ui/form.h"
 
 namespace sheetgrid {

@@ -15,7 +15,7 @@
 #include "hostapi/object_reads.h"
 #include "hostapi/selection.h"
 #include "platform/paths.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 #include "ui/driver.h"
 
 namespace sheetgrid::testing {

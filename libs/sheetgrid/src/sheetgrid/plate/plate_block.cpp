@@ -1,4 +1,4 @@
-#include "sheetgrid/plate_block.h"
+#include "sheetgrid/plate/plate_block.h"
 
 #include <bit>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "distribu/slab/slab_commands.h"
+#include "distribu/frame/slab_commands.h"
 
 #include "distribu/binding/distribu_binding.h"
 #include "distribu/binding/distribu_strings.h"

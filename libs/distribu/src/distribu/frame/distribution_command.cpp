@@ -1,4 +1,4 @@
-#include "distribu/layout/distribution_command.h"
+#include "distribu/frame/distribution_command.h"
 
 #include <cstring>
 

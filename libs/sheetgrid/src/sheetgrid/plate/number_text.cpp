@@ -1,4 +1,4 @@
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include <limits>
 #include <vector>
 
-#include "sheetgrid/plate_block.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/plate_block.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

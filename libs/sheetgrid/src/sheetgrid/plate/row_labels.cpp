@@ -2,10 +2,10 @@
 
 #include "hostapi/api2d.h"
 #include "hostapi/messages.h"
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/ini.h"
 #include "platform/numtext.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

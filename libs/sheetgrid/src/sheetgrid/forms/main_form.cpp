@@ -1,9 +1,9 @@
-#include "sheetgrid/main_form.h"
+#include "sheetgrid/forms/main_form.h"
 
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
-#include "sheetgrid/number_text.h"
-#include "sheetgrid/resource_ids.h"
+#include "sheetgrid/plate/number_text.h"
+#include "sheetgrid/plate/resource_ids.h"
 #include "platform/paths.h"
 
 namespace sheetgrid {

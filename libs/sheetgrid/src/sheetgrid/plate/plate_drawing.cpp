@@ -7,8 +7,8 @@
 #include "hostapi/messages.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
-#include "sheetgrid/lattice.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/lattice.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

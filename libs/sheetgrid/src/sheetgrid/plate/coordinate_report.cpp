@@ -1,14 +1,14 @@
-#include "sheetgrid/coordinate_report.h"
+#include "sheetgrid/plate/coordinate_report.h"
 
 #include <algorithm>
 
 #include "hostapi/api2d.h"
 #include "hostapi/messages.h"
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/ini.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

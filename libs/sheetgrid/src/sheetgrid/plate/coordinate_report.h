@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "sheetgrid/hole_rows.h"
+#include "sheetgrid/plate/hole_rows.h"
 
 // The texts of the hole-coordinate report. Rows are written top row first and the holes of a row by
 // growing x; coordinates are relative to the plate's centre.

@@ -1,4 +1,4 @@
-#include "sheetgrid/lattice.h"
+#include "sheetgrid/plate/lattice.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "sheetgrid/hole_rows.h"
+#include "sheetgrid/plate/hole_rows.h"
 
 #include <cmath>
 
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 
 namespace sheetgrid {
 

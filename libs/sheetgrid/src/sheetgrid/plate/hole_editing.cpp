@@ -7,8 +7,8 @@
 #include "hostapi/object_reads.h"
 #include "hostapi/processes.h"
 #include "hostapi/selection.h"
-#include "sheetgrid/plane.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/plane.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "sheetgrid/hole_rows.h"
+#include "sheetgrid/plate/hole_rows.h"
 
 // The hole lattice of a plate: two families of parallel chords of the boundary circle (centre at
 // the origin), at +alpha and -alpha, through the points (offsetX + n·spacing, 0) of the plate's axis.

@@ -3,9 +3,9 @@
 
 #include "hostapi/messages.h"
 #include "hostapi/tables.h"
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/numtext.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 
 namespace sheetgrid {
 namespace {

@@ -4,10 +4,10 @@
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

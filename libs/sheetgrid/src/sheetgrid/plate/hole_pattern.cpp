@@ -5,9 +5,9 @@
 #include "hostapi/dimension_records.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
-#include "sheetgrid/plane.h"
+#include "sheetgrid/plate/plane.h"
 #include "platform/codepage.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/plate/sheetgrid.h"
 
 namespace sheetgrid {
 namespace {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "sheetgrid/num_edit.h"
-#include "sheetgrid/sheetgrid.h"
+#include "sheetgrid/forms/num_edit.h"
+#include "sheetgrid/plate/sheetgrid.h"
 #include "ui/application.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"

@@ -6,9 +6,9 @@
 
 #include "hostapi/processes.h"
 #include "hostapi/types.h"
-#include "sheetgrid/hole_rows.h"
-#include "sheetgrid/lattice.h"
-#include "sheetgrid/plate_block.h"
+#include "sheetgrid/plate/hole_rows.h"
+#include "sheetgrid/plate/lattice.h"
+#include "sheetgrid/plate/plate_block.h"
 
 namespace dt {
 struct RequestInfo;

@@ -1,8 +1,8 @@
-#include "sheetgrid/num_edit.h"
+#include "sheetgrid/forms/num_edit.h"
 
 #include <cmath>
 
-#include "sheetgrid/number_text.h"
+#include "sheetgrid/plate/number_text.h"
 #include "platform/numtext.h"
 
 namespace sheetgrid {

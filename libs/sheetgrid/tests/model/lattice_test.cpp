@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "sheetgrid/coordinate_report.h"
-#include "sheetgrid/hole_rows.h"
-#include "sheetgrid/lattice.h"
+#include "sheetgrid/plate/coordinate_report.h"
+#include "sheetgrid/plate/hole_rows.h"
+#include "sheetgrid/plate/lattice.h"
 
 namespace sheetgrid {
 namespace {
