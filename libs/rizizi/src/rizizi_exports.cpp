@@ -5,7 +5,7 @@
 #include "rizizi/base/lib_menu.h"
 #include "rizizi/base/lib_strings.h"
 #include "rizizi/base/resource_ids.h"
-#include "rizizi/base/run_command.h"
+#include "rizizi/frame/run_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

@@ -8,9 +8,9 @@
 
 #include "branch_pipe_fixture.h"
 #include "rizizi/cone/conic.h"
-#include "rizizi/cone/conic_dlg.h"
+#include "rizizi/forms/cone/conic_dlg.h"
 #include "rizizi/cone/cut_conic.h"
-#include "rizizi/cone/cut_conic_dlg.h"
+#include "rizizi/forms/cone/cut_conic_dlg.h"
 #include "rizizi/base/draft.h"
 #include "rizizi/base/number_helpers.h"
 

@@ -7,7 +7,7 @@
 
 #include "branch_pipe_fixture.h"
 #include "rizizi/skew_cone/cut_conic_skew.h"
-#include "rizizi/skew_cone/cut_conic_skew_dlg.h"
+#include "rizizi/forms/skew_cone/cut_conic_skew_dlg.h"
 
 namespace rizizi {
 namespace {

@@ -9,7 +9,7 @@
 #include <numbers>
 
 #include "branch_pipe_fixture.h"
-#include "rizizi/cylinder_type2/cut_cyl_type2_dlg.h"
+#include "rizizi/forms/cylinder_type2/cut_cyl_type2_dlg.h"
 #include "rizizi/forms/form_controls.h"
 
 namespace rizizi {

@@ -10,7 +10,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"
-#include "rizizi/base/run_command.h"
+#include "rizizi/frame/run_command.h"
 #include "test_support.h"
 #include "ui/driver.h"
 

@@ -6,7 +6,7 @@
 
 #include "branch_pipe_fixture.h"
 #include "rizizi/skew_cone/skew_axis.h"
-#include "rizizi/skew_cone/skew_axis_dlg.h"
+#include "rizizi/forms/skew_cone/skew_axis_dlg.h"
 
 namespace rizizi {
 namespace {

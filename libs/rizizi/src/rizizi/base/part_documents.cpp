@@ -5,7 +5,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "rizizi/base/lib_texts.h"
-#include "rizizi/base/run_command.h"
+#include "rizizi/base/create_document.h"
 
 namespace rizizi {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "rizizi/cone/conic_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/draft_copy.h"
 #include "hostapi/geometry.h"
 
@@ -58,6 +58,6 @@ void CConic::ApplyMethod() {
   p.A = static_cast<float>(z.A);
 }
 
-bool CConic::EditParams() { return EditWorkingCopy(*this, ShowConicDlg); }
+bool CConic::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CConic>); }
 
 }  // namespace rizizi

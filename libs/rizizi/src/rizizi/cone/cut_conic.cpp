@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "rizizi/cone/cut_conic_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/draft_copy.h"
 #include "hostapi/geometry.h"
 
@@ -64,6 +64,6 @@ void CCutConic::Chains(FrustumDevelopmentView& v) const {
   v.outer = {p.outerCount, p.outerStep};
 }
 
-bool CCutConic::EditParams() { return EditWorkingCopy(*this, ShowCutConDlg); }
+bool CCutConic::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConic>); }
 
 }  // namespace rizizi

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "rizizi/cylinder/cut_cyl_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/cylinder/cut_cyl_geometry.h"
 #include "rizizi/base/draft_copy.h"
 #include "rizizi/base/external_material.h"
@@ -91,7 +91,7 @@ bool CCutCyl::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CCutCyl::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlg); }
+bool CCutCyl::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutCyl>); }
 
 bool CCutCyl::ApplyExternal(const void* data) {
   CutCylinderEx record;

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <numbers>
 
-#include "rizizi/cylinder_type2/cut_cyl_type2_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/draft_copy.h"
 #include "rizizi/base/external_material.h"
 #include "rizizi/external_records.h"
@@ -62,7 +62,7 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowCutCylDlgTypeTwo); }
+bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutCylType2>); }
 
 bool CCutCylType2::ApplyExternal(const void* data) {
   CutConicSkewAxisEx record;

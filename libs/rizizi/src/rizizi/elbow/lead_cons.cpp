@@ -7,7 +7,7 @@
 #include "rizizi/base/draft_copy.h"
 #include "rizizi/base/external_material.h"
 #include "rizizi/external_records.h"
-#include "rizizi/elbow/lead_cons_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/elbow/lead_cons_geometry.h"
 #include "rizizi/base/number_helpers.h"
 #include "rizizi/base/part_title_block.h"
@@ -105,7 +105,7 @@ bool CLeadCons::GetViewParams(int view, dt::ViewRecord& record) {
 bool CLeadCons::EditParams() {
   // The form starts from the configured default material only when that default is in use: a
   // caller's designations (an entry call clears the flag) and typed ones are kept otherwise.
-  return EditWorkingCopy(*this, ShowLeadConsDlg, [](CLeadCons& work) {
+  return EditWorkingCopy(*this, ShowEditDialog<CLeadCons>, [](CLeadCons& work) {
     if (work.block.defaultInUse) {
       for (auto& name : work.p.name) std::memcpy(name, work.block.defaults.designation, sizeof name);
     }

@@ -11,7 +11,7 @@
 #include "libkit/dialog_keys.h"
 #include "rizizi/base/lib_strings.h"
 #include "rizizi/base/lib_texts.h"
-#include "rizizi/base/material_lookup.h"
+#include "rizizi/forms/material_lookup.h"
 #include "platform/codepage.h"
 #include "platform/help.h"
 #include "platform/numtext.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "rizizi/skew_cone/cut_conic_skew_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/draft_copy.h"
 #include "rizizi/base/external_material.h"
 #include "rizizi/external_records.h"
@@ -99,7 +99,7 @@ bool CCutConicSkew::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewDlg); }
+bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConicSkew>); }
 
 bool CCutConicSkew::ApplyExternal(const void* data) {
   CutConicSkewEx record;

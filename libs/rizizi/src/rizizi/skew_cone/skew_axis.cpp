@@ -8,7 +8,7 @@
 #include "rizizi/external_records.h"
 #include "rizizi/base/number_helpers.h"
 #include "rizizi/base/sheet_helpers.h"
-#include "rizizi/skew_cone/skew_axis_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 
 namespace rizizi {
 
@@ -63,7 +63,7 @@ bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowCutConSkewAxisDlg); }
+bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConSkewAxis>); }
 
 bool CCutConSkewAxis::ApplyExternal(const void* data) {
   CutConicSkewAxisEx record;

@@ -13,7 +13,7 @@
 #include "platform/codepage.h"
 #include "rizizi/base/sheet_helpers.h"
 #include "rizizi/base/standard_scale.h"
-#include "rizizi/tee/tee_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/resource_ids.h"
 
 namespace rizizi {
@@ -132,7 +132,7 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTee::EditParams() { return EditWorkingCopy(*this, ShowTeeDlg); }
+bool CTee::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CTee>); }
 
 bool CTee::ApplyExternal(const void* data) {
   TeeParamEx record;

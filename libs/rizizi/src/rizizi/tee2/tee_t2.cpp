@@ -12,7 +12,7 @@
 #include "platform/codepage.h"
 #include "rizizi/base/sheet_helpers.h"
 #include "rizizi/base/standard_scale.h"
-#include "rizizi/tee2/tee_t2_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/resource_ids.h"
 
 namespace rizizi {
@@ -143,7 +143,7 @@ bool CTeeT2::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTeeT2::EditParams() { return EditWorkingCopy(*this, ShowTeeT2Dlg); }
+bool CTeeT2::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CTeeT2>); }
 
 void CTeeT2::DrawView(int view) {
   const TeeBranchParam b = PreparedBranch();

@@ -8,7 +8,7 @@
 #include "rizizi/base/external_material.h"
 #include "rizizi/external_records.h"
 #include "rizizi/base/number_helpers.h"
-#include "rizizi/transition/pas_cir_dlg.h"
+#include "rizizi/base/dialog_hooks.h"
 #include "rizizi/base/part_title_block.h"
 #include "rizizi/base/sheet_helpers.h"
 #include "rizizi/base/resource_ids.h"
@@ -74,7 +74,7 @@ bool CPassCirRect::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CPassCirRect::EditParams() { return EditWorkingCopy(*this, ShowPasCirDlg); }
+bool CPassCirRect::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CPassCirRect>); }
 
 bool CPassCirRect::ApplyExternal(const void* data) {
   PasCirEx record;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rizizi/cone/cone_form.h"
-#include "rizizi/skew_cone/skew_pattern_dlg.h"
+#include "rizizi/forms/cone/cone_form.h"
+#include "rizizi/forms/skew_cone/skew_pattern_dlg.h"
 #include "rizizi/skew_cone/cut_conic_skew.h"
 
 namespace rizizi {

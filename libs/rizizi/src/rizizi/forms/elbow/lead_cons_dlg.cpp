@@ -1,4 +1,4 @@
-#include "rizizi/elbow/lead_cons_dlg.h"
+#include "rizizi/forms/elbow/lead_cons_dlg.h"
 
 #include <cmath>
 #include <cstring>

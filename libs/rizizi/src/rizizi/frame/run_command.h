@@ -11,9 +11,4 @@ void RunCommand(int command, const void* external);
 // True while a command runs.
 bool CommandRunning();
 
-// Creates a document from the configured format (or the host's current sheet settings); the
-// reference goes to `document`. True when one was created.
-bool CreateDocument(const dt::DocumentRecord& configured, bool useConfigured, bool activate, bool hidden,
-                    dt::reference& document);
-
 }  // namespace rizizi

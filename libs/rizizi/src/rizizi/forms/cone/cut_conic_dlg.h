@@ -6,7 +6,7 @@
 
 #include "rizizi/base/resource_ids.h"
 #include "rizizi/cone/cut_conic.h"
-#include "rizizi/cone/frustum_form.h"
+#include "rizizi/forms/cone/frustum_form.h"
 
 namespace rizizi {
 

@@ -1,4 +1,4 @@
-#include "rizizi/transition/pas_cir_dlg.h"
+#include "rizizi/forms/transition/pas_cir_dlg.h"
 
 #include <cmath>
 

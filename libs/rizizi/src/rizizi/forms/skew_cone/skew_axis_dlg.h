@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rizizi/skew_cone/skew_pattern_dlg.h"
+#include "rizizi/forms/skew_cone/skew_pattern_dlg.h"
 #include "rizizi/skew_cone/skew_axis.h"
 
 namespace rizizi {

@@ -1,4 +1,4 @@
-#include "rizizi/cylinder_type2/cut_cyl_type2_dlg.h"
+#include "rizizi/forms/cylinder_type2/cut_cyl_type2_dlg.h"
 
 #include <cmath>
 

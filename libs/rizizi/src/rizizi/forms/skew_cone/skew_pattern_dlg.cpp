@@ -1,4 +1,4 @@
-#include "rizizi/skew_cone/skew_pattern_dlg.h"
+#include "rizizi/forms/skew_cone/skew_pattern_dlg.h"
 
 #include "rizizi/forms/form_controls.h"
 #include "rizizi/forms/form_parts.h"

@@ -1,4 +1,4 @@
-#include "rizizi/cylinder/cut_cyl_dlg.h"
+#include "rizizi/forms/cylinder/cut_cyl_dlg.h"
 
 #include <cmath>
 #include <numbers>

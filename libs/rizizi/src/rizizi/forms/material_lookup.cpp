@@ -1,4 +1,4 @@
-#include "rizizi/base/material_lookup.h"
+#include "rizizi/forms/material_lookup.h"
 
 #include "rizizi/forms/base_dlg.h"
 #include "hostapi/attributes.h"

@@ -1,4 +1,4 @@
-#include "rizizi/skew_cone/skew_axis_dlg.h"
+#include "rizizi/forms/skew_cone/skew_axis_dlg.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "rizizi/cone/cut_conic_dlg.h"
+#include "rizizi/forms/cone/cut_conic_dlg.h"
 
 #include <cmath>
 

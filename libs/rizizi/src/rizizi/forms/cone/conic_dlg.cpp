@@ -1,4 +1,4 @@
-#include "rizizi/cone/conic_dlg.h"
+#include "rizizi/forms/cone/conic_dlg.h"
 
 #include "rizizi/forms/form_controls.h"
 #include "rizizi/forms/form_parts.h"

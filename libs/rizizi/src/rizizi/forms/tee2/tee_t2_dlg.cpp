@@ -1,4 +1,4 @@
-#include "rizizi/tee2/tee_t2_dlg.h"
+#include "rizizi/forms/tee2/tee_t2_dlg.h"
 
 #include <cmath>
 #include <cstring>

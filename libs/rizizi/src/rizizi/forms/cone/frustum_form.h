@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "rizizi/cone/cone_form.h"
+#include "rizizi/forms/cone/cone_form.h"
 #include "rizizi/forms/form_controls.h"
 #include "rizizi/forms/form_parts.h"
 #include "rizizi/base/resource_ids.h"

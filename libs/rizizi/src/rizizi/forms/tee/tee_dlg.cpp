@@ -1,4 +1,4 @@
-#include "rizizi/tee/tee_dlg.h"
+#include "rizizi/forms/tee/tee_dlg.h"
 
 #include <cmath>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "hostapi/dialogs.h"
 #include "rizizi/base/lib_strings.h"
 #include "rizizi/base/lib_texts.h"
-#include "rizizi/base/material_lookup.h"
+#include "rizizi/forms/material_lookup.h"
 #include "rizizi/base/number_helpers.h"
 #include "rizizi/base/part_view_cleanup.h"
 #include "platform/codepage.h"
