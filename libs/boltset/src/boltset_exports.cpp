@@ -1,13 +1,13 @@
 // The library's exports: its identity, its command menu, its entry, the hot-point object and
 // the things it builds for Manway.
 
-#include "boltset/command_menu.h"
+#include "boltset/frame/command_menu.h"
 #include "boltset/core/resource_ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
-#include "boltset/get_obj.h"
-#include "boltset/hot_point_object.h"
-#include "boltset/library_entry.h"
+#include "boltset/frame/get_obj.h"
+#include "boltset/frame/hot_point_object.h"
+#include "boltset/frame/library_entry.h"
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Изделия крепежные для фланцевых соединений"; }
 

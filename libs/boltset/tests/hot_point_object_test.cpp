@@ -8,7 +8,7 @@
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "hostapi/specification.h"
-#include "boltset/hot_point_object.h"
+#include "boltset/frame/hot_point_object.h"
 #include "test_support.h"
 
 namespace boltset::testing {

@@ -5,7 +5,7 @@
 
 #include "boltset/core/resource_ids.h"
 #include "boltset/joint/joint.h"
-#include "boltset/joint/joint_dialog.h"
+#include "boltset/forms/joint_dialog.h"
 #include "test_support.h"
 
 namespace boltset::testing {

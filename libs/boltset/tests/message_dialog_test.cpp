@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "boltset/core/flat_button.h"
+#include "boltset/forms/flat_button.h"
 #include "boltset/core/message_dialog.h"
 #include "test_support.h"
 #include "ui/application.h"

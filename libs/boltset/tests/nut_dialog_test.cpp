@@ -2,7 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boltset/core/nut.h"
-#include "boltset/core/nut_dialog.h"
+#include "boltset/forms/nut_dialog.h"
 #include "test_support.h"
 
 namespace boltset {

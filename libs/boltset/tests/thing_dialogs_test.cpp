@@ -2,9 +2,9 @@
 #include <nlohmann/json.hpp>
 
 #include "boltset/core/bolt.h"
-#include "boltset/core/bolt_dialog.h"
+#include "boltset/forms/bolt_dialog.h"
 #include "boltset/core/washer.h"
-#include "boltset/core/washer_dialog.h"
+#include "boltset/forms/washer_dialog.h"
 #include "test_support.h"
 
 namespace boltset {

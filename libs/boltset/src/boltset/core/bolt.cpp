@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "boltset/core/config.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
@@ -215,5 +216,7 @@ bool TBolt::FitLength(double p1, double p2, double p3) {
   }
   return false;
 }
+
+bool TBolt::Edit() { return ShowEditDialog(*this); }
 
 }  // namespace boltset

@@ -1,5 +1,6 @@
 #include "boltset/core/hole.h"
 
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/standards_table.h"
 #include "hostapi/draw.h"
 #include "hostapi/nurbs.h"
@@ -133,5 +134,7 @@ void TApperture::DrawThroughHalf(int s) {
   BreakLine({{A, -(d - 2)}, {0, -(d + 2)}, {-B, -(d - 2)}});
   dt::EndObj();
 }
+
+bool TApperture::Edit() { return ShowEditDialog(*this); }
 
 }  // namespace boltset

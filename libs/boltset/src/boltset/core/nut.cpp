@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "boltset/core/config.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/library_dir.h"
-#include "boltset/core/message_dialog.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"
@@ -58,7 +58,7 @@ std::int32_t TGayka::Recalc() {
   const int fields = FieldsOf(p.kind);
   StandardsTable table;
   if (!table.Open(tableFile_, fields)) {
-    ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
+    ShowModelError(kMissingTable + tableFile_);
     return 0;
   }
   diameters_.clear();
@@ -73,7 +73,7 @@ std::int32_t TGayka::Recalc() {
     p.d = ListValue(diameters_.front());
 
   if (!table.Open(tableFile_, fields)) {
-    ShowErrorMessage(kMissingTable + tableFile_, nullptr, 20, 2);
+    ShowModelError(kMissingTable + tableFile_);
     return 1;
   }
   const std::vector<double> last = RowOrLast(table, p.d);
@@ -149,5 +149,7 @@ std::string TGayka::Designation() const {
 std::string TGayka::SizeText() const {
   return platform::Sprintf("Dr = %.2f мм\ns = %.2f мм", Part().d, Part().s);
 }
+
+bool TGayka::Edit() { return ShowEditDialog(*this); }
 
 }  // namespace boltset

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "boltset/core/config.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"
@@ -247,5 +248,7 @@ bool Shpilka::FitLength(double ha, double hb, double packet) {
   }
   return false;
 }
+
+bool Shpilka::Edit() { return ShowEditDialog(*this); }
 
 }  // namespace boltset

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "boltset/core/config.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
@@ -130,5 +131,7 @@ std::string TShayba::Designation() const { return platform::Sprintf("Шайба 
 std::string TShayba::SizeText() const {
   return platform::Sprintf("D = %.2f мм\ns = %.2f мм", Part().d, Part().s);
 }
+
+bool TShayba::Edit() { return ShowEditDialog(*this); }
 
 }  // namespace boltset

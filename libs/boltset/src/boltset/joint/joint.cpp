@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "boltset/core/hole.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/thing_factory.h"
@@ -29,7 +29,7 @@ bool IsBaseCommand(std::int32_t command) {
 
 bool IsNutCommand(std::int32_t command) { return command >= cmd::kNut2038 && command <= cmd::kNut9064; }
 
-void Refuse(const char* text) { ShowErrorMessage(text, nullptr, 20, 2); }
+void Refuse(const char* text) { ShowModelError(text); }
 
 // The sizes a joint may take through a hole of diameter x, best first: the listed entry just before
 // the first one not smaller than x (the first entry itself when that is the first), then the smaller

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "boltset/core/config.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/thing_factory.h"
 #include "boltset/joint/joint.h"
 #include "platform/filefind.h"
@@ -87,7 +87,7 @@ bool TAssmFix::UnpackJointBlock(const std::vector<std::uint8_t>& bytes) {
     children.push_back(std::move(child));
   }
   if (!ok) {
-    ShowErrorMessage(kUnreadableBlock, nullptr, 20, 2);
+    ShowModelError(kUnreadableBlock);
     return false;
   }
   std::memcpy(&Common(), bytes.data(), sizeof(CommonBlock));
@@ -118,7 +118,7 @@ std::optional<std::vector<std::uint8_t>> TAssmFix::LoadSet(const std::string& na
   if (!platform::FileExists(path) || !platform::ReadFile(path, file)) return std::nullopt;
   const std::int32_t length = file.size() >= 4 ? GetInt(file, 0) : -1;
   if (length < 0 || static_cast<std::size_t>(length) > file.size() - 4) {
-    ShowErrorMessage(kUnreadableBlock, nullptr, 20, 2);
+    ShowModelError(kUnreadableBlock);
     return std::nullopt;
   }
   return std::vector<std::uint8_t>(file.begin() + 4, file.begin() + 4 + length);
@@ -126,7 +126,7 @@ std::optional<std::vector<std::uint8_t>> TAssmFix::LoadSet(const std::string& na
 
 bool TAssmFix::SaveSet(const std::vector<std::uint8_t>& block, const std::string& name) {
   if (!PlainSetName(name)) {
-    ShowErrorMessage(kBadSetName, nullptr, 20, 2);
+    ShowModelError(kBadSetName);
     return false;
   }
   std::vector<std::uint8_t> file(4);
@@ -137,7 +137,7 @@ bool TAssmFix::SaveSet(const std::vector<std::uint8_t>& block, const std::string
 
 bool TAssmFix::DeleteSet(const std::string& name) {
   if (!PlainSetName(name)) {
-    ShowErrorMessage(kBadSetName, nullptr, 20, 2);
+    ShowModelError(kBadSetName);
     return false;
   }
   return platform::DeleteFile(platform::JoinPath(SetFolder(), name + kSetExtension));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boltset/core/config.h"
+#include "boltset/core/dialog_hooks.h"
 #include "boltset/core/hot_point_moves.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/placement_menus.h"
@@ -15,7 +16,6 @@
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
 #include "boltset/joint/joint.h"
-#include "boltset/joint/joint_dialog.h"
 
 namespace boltset {
 namespace {
@@ -177,7 +177,7 @@ bool TAssmFix::Edit() {
     TAssmFix* previous;
     ~Restore() { slot = previous; }
   } restore{slot, previous};
-  if (!RunJointDialog(working)) return false;
+  if (!ShowEditDialog(working)) return false;
   Assign(working);
   Common().innerPart = inner;
   return true;

@@ -1,4 +1,4 @@
-#include "boltset/core/bolt_dialog.h"
+#include "boltset/forms/bolt_dialog.h"
 
 #include <algorithm>
 
@@ -157,9 +157,9 @@ void TfrmBoltDlg::Refresh() {
   PaintBox1->Invalidate();
 }
 
-bool TBolt::Edit() {
+bool RunBoltDialog(TBolt& thing) {
   TBolt copy;
-  return EditOnCopy<TfrmBoltDlg>(*this, copy);
+  return EditOnCopy<TfrmBoltDlg>(thing, copy);
 }
 
 }  // namespace boltset

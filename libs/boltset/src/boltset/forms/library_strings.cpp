@@ -1,4 +1,4 @@
-#include "boltset/core/library_strings.h"
+#include "boltset/forms/library_strings.h"
 
 #include <map>
 

@@ -45,4 +45,7 @@ class TfrmShplkDlg : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// The thing's parameter dialog over a copy, applied to the thing on OK (the hook of Shpilka::Edit).
+bool RunStudDialog(Shpilka& thing);
+
 }  // namespace boltset

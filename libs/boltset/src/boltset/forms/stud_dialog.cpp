@@ -1,4 +1,4 @@
-#include "boltset/core/stud_dialog.h"
+#include "boltset/forms/stud_dialog.h"
 
 #include <algorithm>
 
@@ -180,9 +180,9 @@ void TfrmShplkDlg::FillListView() {
                                                        NumberText(p.chamfer), NumberText(p.mass)};
 }
 
-bool Shpilka::Edit() {
-  Shpilka copy(Part().kind);
-  return EditOnCopy<TfrmShplkDlg>(*this, copy);
+bool RunStudDialog(Shpilka& thing) {
+  Shpilka copy(thing.Part().kind);
+  return EditOnCopy<TfrmShplkDlg>(thing, copy);
 }
 
 }  // namespace boltset

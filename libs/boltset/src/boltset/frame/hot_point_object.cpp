@@ -1,8 +1,8 @@
-#include "boltset/hot_point_object.h"
+#include "boltset/frame/hot_point_object.h"
 
 #include "boltset/core/module_state.h"
 #include "hostapi/boundary.h"
-#include "boltset/joint_factory.h"
+#include "boltset/frame/joint_factory.h"
 
 namespace boltset {
 

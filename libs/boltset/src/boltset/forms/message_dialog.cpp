@@ -4,8 +4,8 @@
 #include <sstream>
 #include <vector>
 
-#include "boltset/core/flat_button.h"
-#include "boltset/core/library_strings.h"
+#include "boltset/forms/flat_button.h"
+#include "boltset/forms/library_strings.h"
 #include "boltset/core/resource_ids.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"

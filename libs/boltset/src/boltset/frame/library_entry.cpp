@@ -1,4 +1,4 @@
-#include "boltset/library_entry.h"
+#include "boltset/frame/library_entry.h"
 
 #include "boltset/core/config.h"
 #include "boltset/core/config_dialog.h"

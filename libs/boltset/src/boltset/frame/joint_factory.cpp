@@ -1,4 +1,4 @@
-#include "boltset/joint_factory.h"
+#include "boltset/frame/joint_factory.h"
 
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/thing_factory.h"

@@ -1,4 +1,4 @@
-#include "boltset/core/flat_button.h"
+#include "boltset/forms/flat_button.h"
 
 #include "ui/canvas.h"
 #include "ui/form.h"

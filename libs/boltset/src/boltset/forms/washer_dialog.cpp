@@ -1,4 +1,4 @@
-#include "boltset/core/washer_dialog.h"
+#include "boltset/forms/washer_dialog.h"
 
 #include <algorithm>
 
@@ -125,9 +125,9 @@ void TfrmShbDlg::FillListView() {
                                                   NumberText(p.mass)};
 }
 
-bool TShayba::Edit() {
+bool RunWasherDialog(TShayba& thing) {
   TShayba copy(kWasher2042);
-  return EditOnCopy<TfrmShbDlg>(*this, copy);
+  return EditOnCopy<TfrmShbDlg>(thing, copy);
 }
 
 }  // namespace boltset

@@ -1,10 +1,10 @@
-#include "boltset/get_obj.h"
+#include "boltset/frame/get_obj.h"
 
 #include <cerrno>
 #include <vector>
 
 #include "boltset/core/module_state.h"
-#include "boltset/joint_factory.h"
+#include "boltset/frame/joint_factory.h"
 
 namespace boltset {
 

@@ -41,4 +41,7 @@ class TfrmBoltDlg : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// The thing's parameter dialog over a copy, applied to the thing on OK (the hook of TBolt::Edit).
+bool RunBoltDialog(TBolt& thing);
+
 }  // namespace boltset

@@ -1,4 +1,4 @@
-#include "boltset/command_menu.h"
+#include "boltset/frame/command_menu.h"
 
 #include "boltset/core/resource_ids.h"
 

@@ -30,4 +30,7 @@ class TfrmDlgApperture : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// The thing's parameter dialog over a copy, applied to the thing on OK (the hook of TApperture::Edit).
+bool RunHoleDialog(TApperture& thing);
+
 }  // namespace boltset

@@ -1,4 +1,4 @@
-#include "boltset/core/nut_dialog.h"
+#include "boltset/forms/nut_dialog.h"
 
 #include <algorithm>
 
@@ -172,9 +172,9 @@ void TfrmGaykaDlg::edtAngHatchChange(ui::TObject*) {
   Repaint();
 }
 
-bool TGayka::Edit() {
+bool RunNutDialog(TGayka& thing) {
   TGayka copy(kNut2041);
-  return EditOnCopy<TfrmGaykaDlg>(*this, copy);
+  return EditOnCopy<TfrmGaykaDlg>(thing, copy);
 }
 
 }  // namespace boltset

@@ -49,4 +49,7 @@ class TfrmGaykaDlg : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// The thing's parameter dialog over a copy, applied to the thing on OK (the hook of TGayka::Edit).
+bool RunNutDialog(TGayka& thing);
+
 }  // namespace boltset

@@ -42,4 +42,7 @@ class TfrmShbDlg : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// The thing's parameter dialog over a copy, applied to the thing on OK (the hook of TShayba::Edit).
+bool RunWasherDialog(TShayba& thing);
+
 }  // namespace boltset

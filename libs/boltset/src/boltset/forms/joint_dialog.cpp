@@ -1,4 +1,4 @@
-#include "boltset/joint/joint_dialog.h"
+#include "boltset/forms/joint_dialog.h"
 
 #include <map>
 

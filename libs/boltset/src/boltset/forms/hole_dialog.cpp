@@ -1,4 +1,4 @@
-#include "boltset/core/hole_dialog.h"
+#include "boltset/forms/hole_dialog.h"
 
 #include "boltset/core/dialog_parts.h"
 #include "boltset/core/number_text.h"
@@ -73,9 +73,9 @@ void TfrmDlgApperture::HatchChange() {
   Repaint();
 }
 
-bool TApperture::Edit() {
+bool RunHoleDialog(TApperture& thing) {
   TApperture copy;
-  return EditOnCopy<TfrmDlgApperture>(*this, copy);
+  return EditOnCopy<TfrmDlgApperture>(thing, copy);
 }
 
 }  // namespace boltset

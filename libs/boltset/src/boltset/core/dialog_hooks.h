@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+// What the fasteners' model asks of the layers above it, as hooks the frame fills (InstallLibrary):
+// the model includes no form and no frame, so a call upward fails to link. A dialog hook left empty
+// answers as Cancel does; an error message with no hook goes unshown.
+
+namespace boltset {
+
+// The parameter dialog of a thing class over the thing: true when it was accepted (and applied).
+template <class Thing>
+struct EditDialog {
+  static inline bool (*show)(Thing& thing) = nullptr;
+};
+
+template <class Thing>
+bool ShowEditDialog(Thing& thing) {
+  return EditDialog<Thing>::show != nullptr && EditDialog<Thing>::show(thing);
+}
+
+struct LibraryHooks {
+  // The library's message dialog with an error, centred on the screen.
+  void (*showError)(const std::string& text) = nullptr;
+};
+
+LibraryHooks& Hooks();
+
+// Shows an error through the hook.
+void ShowModelError(const std::string& text);
+
+}  // namespace boltset
