@@ -1,4 +1,4 @@
-#include "manway/part/assembly_dialog.h"
+#include "manway/forms/assembly_dialog.h"
 
 #include "manway/part/part_factory.h"
 #include "manway/part/thing.h"

@@ -1,4 +1,4 @@
-#include "manway/cover/lid_dialog.h"
+#include "manway/forms/lid_dialog.h"
 
 #include <bit>
 

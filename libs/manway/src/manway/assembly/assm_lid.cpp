@@ -13,7 +13,7 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/undo.h"
-#include "manway/part/assembly_dialog.h"
+#include "manway/base/dialog_hooks.h"
 #include "manway/part/part_factory.h"
 #include "manway/part/part_lists.h"
 #include "ui/types.h"

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "manway/base/dialog_hooks.h"
 #include "manway/base/resource_ids.h"
 #include "boltset/core/library_dir.h"
+#include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
+#include "ui/types.h"
 
 namespace manway {
 namespace {
@@ -147,6 +150,20 @@ double TLid::GetSpcAttrType() { return 0.0; }
 std::int32_t TLid::FillSpcColumns(std::int32_t) {
   dt::SpcChangeValue(kNameColumn, 1, "Крышка", 8);
   return 0;
+}
+
+bool TLid::Edit() {
+  TLid copy;
+  copy.CreateLid(Part().Kind);
+  copy.Assign(*this);
+  // The host's windows come back on every way out, an exception included.
+  dt::EnableTaskAccess(0);
+  struct Enable {
+    ~Enable() { dt::EnableTaskAccess(1); }
+  } enable;
+  if (ShowLidDialog(copy) != ui::mrOk) return false;
+  Assign(copy);
+  return true;
 }
 
 }  // namespace manway

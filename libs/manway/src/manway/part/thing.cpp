@@ -11,7 +11,7 @@
 #include "boltset/core/number_text.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
-#include "manway/part/assembly_dialog.h"
+#include "manway/base/dialog_hooks.h"
 #include "manway/part/part_factory.h"
 #include "manway/part/part_lists.h"
 #include "ui/types.h"

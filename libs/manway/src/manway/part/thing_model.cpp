@@ -17,7 +17,7 @@ constexpr std::int32_t kCover2008 = 4017;
 constexpr std::int32_t kCover2009 = 4018;
 constexpr std::int32_t kCover2095 = 4019;
 constexpr std::int32_t kHingeAxis = 1009;
-constexpr double kRingSlope = 0.42;  // the octagonal ring's flank
+constexpr double kOctagonalRingSlope = 0.42;  // the octagonal ring's flank
 constexpr double kRingFlankAngle = -23.0;
 
 bool InView(std::int16_t view, std::initializer_list<std::int16_t> views) {
@@ -484,7 +484,7 @@ bool TThing::GetAttachPoint(double& ax, double& ay) {
   const int row = SizeRow();
   if (row < 0) return true;
   const auto c = [&](int k) { return Column(row, k); };
-  ay = (c(3) - kRingSlope * (c(4) - c(5))) / 2 + c(2) / 2;
+  ay = (c(3) - kOctagonalRingSlope * (c(4) - c(5))) / 2 + c(2) / 2;
   return true;
 }
 
@@ -496,11 +496,11 @@ double TThing::GetHostPointAngle(double ax, double ay) {
   if (Id() == 1021) {
     const double y0 = c(4) / 2 + c(11) / 2;
     // A line that misses the flank gives no correction.
-    if (dt::IntersectLinSLine(c(9), y0 + kRingSlope * c(10), c(9) - c(10), y0, ax, ay, 0, cut) == 0) return 0;
+    if (dt::IntersectLinSLine(c(9), y0 + kOctagonalRingSlope * c(10), c(9) - c(10), y0, ax, ay, 0, cut) == 0) return 0;
     return c(10) - (c(9) - cut.x);
   }
   if (Id() == 1022) {
-    const double y0 = (c(3) - kRingSlope * (c(4) - c(5))) / 2 + c(2) / 2;
+    const double y0 = (c(3) - kOctagonalRingSlope * (c(4) - c(5))) / 2 + c(2) / 2;
     if (!dt::IntersectLinLin(ax, ay, 0, c(4), y0, kRingFlankAngle, cut)) return 0;
     return cut.x - c(4);
   }

@@ -56,6 +56,6 @@ class TfrmAssmLid : public ui::TForm {
 };
 
 // Runs the dialog on a working copy; the modal result (ui::mrOk on OK).
-int ShowPartDialog(boltset::TabstractThing& copy);
+int RunPartDialog(boltset::TabstractThing& copy);
 
 }  // namespace manway

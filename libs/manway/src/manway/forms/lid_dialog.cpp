@@ -1,4 +1,4 @@
-#include "manway/cover/lid_dialog.h"
+#include "manway/forms/lid_dialog.h"
 
 #include <array>
 
@@ -248,19 +248,9 @@ void TfrmLid::HatchChange() {
   Repaint();
 }
 
-bool TLid::Edit() {
-  TLid copy;
-  copy.CreateLid(Part().Kind);
-  copy.Assign(*this);
-  // The host's windows come back on every way out, an exception included.
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
+int RunLidDialog(TLid& copy) {
   TfrmLid form(nullptr, copy);
-  if (form.ShowModal() != ui::mrOk) return false;
-  Assign(copy);
-  return true;
+  return form.ShowModal();
 }
 
 }  // namespace manway

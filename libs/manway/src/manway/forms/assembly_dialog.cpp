@@ -1,4 +1,4 @@
-#include "manway/part/assembly_dialog.h"
+#include "manway/forms/assembly_dialog.h"
 
 #include <algorithm>
 
@@ -164,7 +164,7 @@ void TfrmAssmLid::PaintPreview() {
   if (preview_ != 0) dt::DrawGroupInWindow(preview_, Panel2->Handle(), Panel2->Width(), Panel2->Height());
 }
 
-int ShowPartDialog(boltset::TabstractThing& copy) {
+int RunPartDialog(boltset::TabstractThing& copy) {
   TfrmAssmLid form(nullptr, copy);
   return form.ShowModal();
 }

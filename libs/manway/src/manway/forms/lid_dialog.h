@@ -54,4 +54,7 @@ class TfrmLid : public ui::TForm {
   ui::TUpdating updating;
 };
 
+// Runs the dialog on a cover's working copy; the modal result (ui::mrOk on OK).
+int RunLidDialog(TLid& copy);
+
 }  // namespace manway

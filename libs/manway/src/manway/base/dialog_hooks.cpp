@@ -1,0 +1,22 @@
+#include "manway/base/dialog_hooks.h"
+
+#include "ui/types.h"
+
+namespace manway {
+
+DialogHooks& Hooks() {
+  static DialogHooks hooks;
+  return hooks;
+}
+
+int ShowPartDialog(boltset::TabstractThing& copy) {
+  const auto show = Hooks().showPart;
+  return show != nullptr ? show(copy) : ui::mrCancel;
+}
+
+int ShowLidDialog(TLid& copy) {
+  const auto show = Hooks().showLid;
+  return show != nullptr ? show(copy) : ui::mrCancel;
+}
+
+}  // namespace manway

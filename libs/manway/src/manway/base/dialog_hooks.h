@@ -1,0 +1,25 @@
+#pragma once
+
+#include "boltset/core/abstract_thing.h"
+
+// What the element model asks of the layers above it, as hooks the frame fills at load
+// (frame/install_at_load.cpp): the model includes no form, so a call upward fails to link.
+
+namespace manway {
+
+class TLid;
+
+struct DialogHooks {
+  // The parameter dialog of parts and assemblies over a working copy: the modal result.
+  int (*showPart)(boltset::TabstractThing& copy) = nullptr;
+  // The cover's dialog over its working copy: the modal result.
+  int (*showLid)(TLid& copy) = nullptr;
+};
+
+DialogHooks& Hooks();
+
+// The dialogs run through their hooks; without one they answer as Cancel does (ui::mrCancel).
+int ShowPartDialog(boltset::TabstractThing& copy);
+int ShowLidDialog(TLid& copy);
+
+}  // namespace manway
