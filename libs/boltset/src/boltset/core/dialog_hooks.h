@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "libkit/edit_dialog_hook.h"
+
 // What the fasteners' model asks of the layers above it, as hooks the frame fills (InstallLibrary):
 // the model includes no form and no frame, so a call upward fails to link. A dialog hook left empty
 // answers as Cancel does; an error message with no hook goes unshown.
@@ -10,13 +12,11 @@ namespace boltset {
 
 // The parameter dialog of a thing class over the thing: true when it was accepted (and applied).
 template <class Thing>
-struct EditDialog {
-  static inline bool (*show)(Thing& thing) = nullptr;
-};
+using EditDialog = libkit::EditDialog<Thing>;
 
 template <class Thing>
 bool ShowEditDialog(Thing& thing) {
-  return EditDialog<Thing>::show != nullptr && EditDialog<Thing>::show(thing);
+  return libkit::ShowEditDialog(thing);
 }
 
 struct LibraryHooks {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "hostapi/types.h"
+#include "libkit/edit_dialog_hook.h"
 
 // What the element model asks of the layers above it, as hooks the frame fills (InstallLibrary): the
 // model includes no form, so a call upward fails to link. A hook left empty answers as Cancel does.
@@ -13,13 +14,11 @@ struct PipeLineRecord;
 
 // The parameter dialog of an element class, run over the element's working copy: true on OK.
 template <class Element>
-struct EditDialog {
-  static inline bool (*show)(Element& copy) = nullptr;
-};
+using EditDialog = libkit::EditDialog<Element>;
 
 template <class Element>
 bool RunEditDialog(Element& copy) {
-  return EditDialog<Element>::show != nullptr && EditDialog<Element>::show(copy);
+  return libkit::ShowEditDialog(copy);
 }
 
 struct LibraryHooks {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "libkit/edit_dialog_hook.h"
 #include "ui/types.h"
 
 // What the element model asks of the layers above it, as hooks the frame fills (InstallLibrary): the
@@ -13,13 +14,11 @@ namespace ziru {
 // The parameter dialog of an element class, run over the element's working copy: the modal result
 // (ui::mrOk on OK; the shells' development button answers ui::mrYes).
 template <class Element>
-struct EditDialog {
-  static inline int (*show)(Element& copy) = nullptr;
-};
+using EditDialog = libkit::EditDialog<Element, int>;
 
 template <class Element>
 int ShowEditDialog(Element& copy) {
-  return EditDialog<Element>::show != nullptr ? EditDialog<Element>::show(copy) : ui::mrCancel;
+  return libkit::ShowEditDialog<Element, int>(copy, ui::mrCancel);
 }
 
 struct LibraryHooks {
