@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "boltset/core/config_dialog.h"
+#include "boltset/forms/config_dialog.h"
 #include "boltset/core/module_state.h"
 #include "platform/ini.h"
 #include "test_support.h"

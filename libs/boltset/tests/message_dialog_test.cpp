@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "boltset/forms/flat_button.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/message_dialog.h"
 #include "test_support.h"
 #include "ui/application.h"
 #include "ui/form_kit.h"

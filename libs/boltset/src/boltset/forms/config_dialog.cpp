@@ -1,8 +1,8 @@
-#include "boltset/core/config_dialog.h"
+#include "boltset/forms/config_dialog.h"
 
 #include <algorithm>
 
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"

@@ -1,7 +1,7 @@
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 
 #include "boltset/core/library_dir.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/message_dialog.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"

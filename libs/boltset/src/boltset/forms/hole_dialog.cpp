@@ -1,6 +1,6 @@
 #include "boltset/forms/hole_dialog.h"
 
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 #include "boltset/core/number_text.h"
 #include "ui/form_kit.h"
 #include "ui/groupbox.h"

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "boltset/core/config.h"
-#include "boltset/core/dialog_parts.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/dialog_parts.h"
+#include "boltset/forms/message_dialog.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"

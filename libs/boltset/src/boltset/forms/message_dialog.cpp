@@ -1,4 +1,4 @@
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/message_dialog.h"
 
 #include <algorithm>
 #include <sstream>

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "boltset/core/config.h"
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "ui/form_kit.h"

@@ -1,8 +1,8 @@
 #include "boltset/frame/library_entry.h"
 
 #include "boltset/core/config.h"
-#include "boltset/core/config_dialog.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/config_dialog.h"
+#include "boltset/forms/message_dialog.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/thing_factory.h"

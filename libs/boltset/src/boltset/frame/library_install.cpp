@@ -3,7 +3,7 @@
 #include <string>
 
 #include "boltset/core/dialog_hooks.h"
-#include "boltset/core/message_dialog.h"
+#include "boltset/forms/message_dialog.h"
 #include "boltset/forms/bolt_dialog.h"
 #include "boltset/forms/hole_dialog.h"
 #include "boltset/forms/joint_dialog.h"

@@ -19,4 +19,8 @@ int ShowLidDialog(TLid& copy) {
   return show != nullptr ? show(copy) : ui::mrCancel;
 }
 
+void ShowModelError(const std::string& text) {
+  if (const auto show = Hooks().showError) show(text);
+}
+
 }  // namespace manway

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "boltset/core/abstract_thing.h"
 
 // What the element model asks of the layers above it, as hooks the frame fills at load
@@ -14,6 +16,8 @@ struct DialogHooks {
   int (*showPart)(boltset::TabstractThing& copy) = nullptr;
   // The cover's dialog over its working copy: the modal result.
   int (*showLid)(TLid& copy) = nullptr;
+  // The fasteners' message dialog with an error, centred on the screen.
+  void (*showError)(const std::string& text) = nullptr;
 };
 
 DialogHooks& Hooks();
@@ -21,5 +25,7 @@ DialogHooks& Hooks();
 // The dialogs run through their hooks; without one they answer as Cancel does (ui::mrCancel).
 int ShowPartDialog(boltset::TabstractThing& copy);
 int ShowLidDialog(TLid& copy);
+// An error of the model through its hook; without one it goes unshown.
+void ShowModelError(const std::string& text);
 
 }  // namespace manway

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "boltset/core/message_dialog.h"
+#include "manway/base/dialog_hooks.h"
 #include "boltset/core/module_state.h"
 #include "hostapi/arrays.h"
 #include "platform/module.h"
@@ -29,7 +29,7 @@ Loaded& Modules() {
 std::uintptr_t LoadBoltsetLibrary(const std::string& path) {
   platform::Module module;
   if (!module.Open(path)) {
-    boltset::ShowErrorMessage("Ошибка подключения библиотеки: " + std::to_string(module.ErrorCode()), nullptr, 20, 2);
+    ShowModelError("Ошибка подключения библиотеки: " + std::to_string(module.ErrorCode()));
     Modules().current = 0;
     return 0;
   }
@@ -44,7 +44,7 @@ void FreeBoltsetLibrary(std::uintptr_t handle) {
   if (loaded.current == handle) loaded.current = 0;
   const auto it = loaded.modules.find(handle);
   if (handle <= kLowestModuleHandle || it == loaded.modules.end()) {
-    boltset::ShowErrorMessage("Ошибка отключения библиотеки: " + std::to_string(kInvalidHandle), nullptr, 20, 2);
+    ShowModelError("Ошибка отключения библиотеки: " + std::to_string(kInvalidHandle));
     return;
   }
   loaded.modules.erase(it);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/objects.h"
 #include "hostapi/object_moves.h"

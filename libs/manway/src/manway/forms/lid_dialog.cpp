@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "boltset/core/dialog_parts.h"
+#include "boltset/forms/dialog_parts.h"
 #include "boltset/core/number_text.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"

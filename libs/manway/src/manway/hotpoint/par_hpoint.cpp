@@ -7,7 +7,7 @@
 #include "manway/base/resource_ids.h"
 #include "manway/binding/boltset_binding.h"
 #include "boltset/core/library_dir.h"
-#include "boltset/core/message_dialog.h"
+#include "manway/base/dialog_hooks.h"
 #include "boltset/core/module_state.h"
 #include "manway/cover/lid.h"
 #include "hostapi/boundary.h"
@@ -20,7 +20,7 @@ constexpr const char* kDestroy = "Destroy";
 constexpr const char* kCreateConfig = "CreateConfig";
 constexpr const char* kEntry = "Entry";
 
-void Show(const std::string& text) { boltset::ShowErrorMessage(text, nullptr, 20, 2); }
+void Show(const std::string& text) { ShowModelError(text); }
 
 // The error shown by its text, then handed to the host.
 void ShowAndReport(const char* where, std::exception_ptr error) {
