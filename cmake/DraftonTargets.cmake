@@ -127,17 +127,19 @@ endfunction()
 
 # drafton_layered_library(<Name> PREFIX <prefix> [LAYERS model forms frame] [INCLUDE dirs]
 #     <LAYER> folders... [<LAYER>_LIBS ...]   for each layer, lowest first (MODEL, FORMS, FRAME, ...)
-#     ENTRY files... [WHOLE_ARCHIVE] [SHARED_OBJECT] [FILE word] [DIRECTORY dir] [DATA dir]
-#     [EXCLUDE files...]
+#     [ENTRY files...] [WHOLE_ARCHIVE] [SHARED_OBJECT] [FILE word] [DIRECTORY dir] [DATA dir]
+#     [EXCLUDE files...] [NO_HOST]
 #     [MODEL_TESTS dir [MODEL_TEST_LIBS ...] [MODEL_TEST_INCLUDE ...] [MODEL_TEST_DEPENDS ...]
 #      [MODEL_TEST_DEFINITIONS ...]]):
 # an application library as static layers <prefix>_<layer>, each of every source below its folders and
-# linking the layer below it (the lowest links the host and its LIBS); INCLUDE (src/ by default) is the
-# lowest layer's public include folder. The ENTRY files (the exports, the object that fills the model's
-# hooks at load) go into the .dtw alone, which links the top layer; EXCLUDE leaves other files out of
-# the layers; SHARED_OBJECT makes the .dtw a linkable <Name>.dll (drafton_application_library); DIRECTORY
-# makes it a module another library loads from that folder (drafton_outside_component, FILE then its
-# whole file name). A layer's folder may hold headers alone (a public include folder), the layer not.
+# linking the layer below it (the lowest links the host, unless NO_HOST, and its LIBS); INCLUDE (src/
+# by default) is the lowest layer's public include folder. The ENTRY files (the exports, the object
+# that fills the model's hooks at load) go into the .dtw alone, which links the top layer; without
+# ENTRY no plug-in is made (a helper library, or one entry built several times: the caller makes its
+# products on <prefix>_<top layer>). EXCLUDE leaves other files out of the layers; SHARED_OBJECT makes
+# the .dtw a linkable <Name>.dll (drafton_application_library); DIRECTORY makes it a module another
+# library loads from that folder (drafton_outside_component, FILE then its whole file name). A layer's
+# folder may hold headers alone (a public include folder), the layer not.
 # MODEL_TESTS is the model-only test program <prefix>_model_tests: it links the lowest
 # layer alone, which proves the model builds and runs without any dialog. The test <prefix>.layers
 # fails when a file of one layer includes a header of a layer above it.
@@ -162,7 +164,7 @@ function(drafton_layered_library name)
     string(TOUPPER ${layer} key)
     list(APPEND layer_keys ${key} ${key}_LIBS)
   endforeach()
-  cmake_parse_arguments(L "WHOLE_ARCHIVE;SHARED_OBJECT" "PREFIX;FILE;DIRECTORY;DATA;MODEL_TESTS"
+  cmake_parse_arguments(L "WHOLE_ARCHIVE;SHARED_OBJECT;NO_HOST" "PREFIX;FILE;DIRECTORY;DATA;MODEL_TESTS"
     "LAYERS;INCLUDE;ENTRY;EXCLUDE;${layer_keys};MODEL_TEST_LIBS;MODEL_TEST_INCLUDE;MODEL_TEST_DEPENDS;MODEL_TEST_DEFINITIONS"
     ${ARGN})
   if(NOT L_PREFIX)
@@ -204,8 +206,12 @@ function(drafton_layered_library name)
       message(FATAL_ERROR "${name}: layer ${layer} has no sources")
     endif()
     if(NOT below)
+      set(host drafton::host)
+      if(L_NO_HOST)
+        set(host)
+      endif()
       drafton_static_library(${L_PREFIX}_${layer} SOURCES ${sources} INCLUDE ${L_INCLUDE}
-        LIBS drafton::host ${L_${key}_LIBS})
+        LIBS ${host} ${L_${key}_LIBS})
       set(lowest ${L_PREFIX}_${layer})
     else()
       drafton_static_library(${L_PREFIX}_${layer} SOURCES ${sources} LIBS ${below} ${L_${key}_LIBS})
@@ -216,7 +222,10 @@ function(drafton_layered_library name)
   endforeach()
 
   set(top ${below})
-  if(L_WHOLE_ARCHIVE)
+  if(NOT L_ENTRY)
+    # No entry: the caller makes the products from the layers (a helper library, one entry built
+    # several times).
+  elseif(L_WHOLE_ARCHIVE)
     set(top "$<LINK_LIBRARY:WHOLE_ARCHIVE,${below}>")
   endif()
   set(plugin_args)
@@ -229,7 +238,8 @@ function(drafton_layered_library name)
   if(L_DATA)
     list(APPEND plugin_args DATA ${L_DATA})
   endif()
-  if(L_DIRECTORY)
+  if(NOT L_ENTRY)
+  elseif(L_DIRECTORY)
     list(REMOVE_ITEM plugin_args SHARED_OBJECT)
     drafton_outside_component(${name} SOURCES ${L_ENTRY} LIBS ${top} drafton::host DIRECTORY ${L_DIRECTORY}
       ${plugin_args})
