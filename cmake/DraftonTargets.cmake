@@ -5,8 +5,6 @@
 #   drafton_shared_library      a shared library of the host side (platform, toolkit, host) in bin/
 #   drafton_static_library      a static part compiled once and linked where needed (host parts,
 #                               helper libraries such as libs/qvb or libs/valvia/validedit)
-#   drafton_library_core        an application library's logic and forms: everything in src/ (or the
-#                               folder named) but its entry, shared by the .dtw and the tests
 #   drafton_layered_library     an application library in layers (model, forms, frame by default),
 #                               its .dtw, the model-only test program and the check of its includes
 #   drafton_application_library the .dtw plug-in in libs/<Name>/, with its data/ beside it
@@ -108,21 +106,6 @@ function(drafton_static_library name)
   _drafton_compile_settings(${name})
   target_include_directories(${name} PUBLIC ${L_INCLUDE} PRIVATE ${L_PRIVATE_INCLUDE})
   target_link_libraries(${name} PUBLIC ${L_LIBS} PRIVATE ${L_PRIVATE_LIBS})
-endfunction()
-
-# drafton_library_core(<name> [DIR src] [INCLUDE dirs] [EXCLUDE entry files...] [LIBS ...]): every
-# source below DIR (src/ by default) except the library's entry; DIR is its public include folder
-# unless INCLUDE names others (the library's tests look inside); links the host.
-function(drafton_library_core name)
-  cmake_parse_arguments(L "" "DIR" "INCLUDE;EXCLUDE;LIBS" ${ARGN})
-  if(NOT L_DIR)
-    set(L_DIR src)
-  endif()
-  if(NOT L_INCLUDE)
-    set(L_INCLUDE ${CMAKE_CURRENT_SOURCE_DIR}/${L_DIR})
-  endif()
-  drafton_glob_sources(sources ${L_DIR} RECURSE EXCLUDE ${L_EXCLUDE})
-  drafton_static_library(${name} SOURCES ${sources} INCLUDE ${L_INCLUDE} LIBS drafton::host ${L_LIBS})
 endfunction()
 
 # drafton_layered_library(<Name> PREFIX <prefix> [LAYERS model forms frame] [INCLUDE dirs]
