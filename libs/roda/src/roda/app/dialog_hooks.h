@@ -43,7 +43,7 @@ struct RebuildChoice {
 // form. Each takes the record it edits and answers true after OK with the record filled; an empty hook
 // (the model's own tests, without the frame) answers Cancel. The caller hands each the settings of its
 // context, which the dialog and the dialogs it opens read (names, text heights, help) or edit (the hatch
-// names, the room dialog's place): a dialog holds no settings of its own.
+// names, the room dialog's place): no dialog keeps settings of its own.
 struct DialogHooks {
   bool (*axis)(const LibrarySettings& settings, CCoordAxeData& axis, bool concentric, bool edit) = nullptr;
   bool (*mesh)(const LibrarySettings& settings, CCoordMeshData& mesh, bool concentric, bool edit) = nullptr;
