@@ -140,7 +140,7 @@ TEST_F(AxisTest, TheDialogShowsTheDiameterOfTheMarker) {
     int selected;
   } cases[] = {{5, 4}, {8, -1}, {3, 0}};
   for (const Case& c : cases) {
-    CDialogKoordAxe dialog(false);
+    CDialogKoordAxe dialog(testing::LibraryContext().settings, false);
     dialog.diameter = 2 * c.radius;
     ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogKoordAxe"}, {"click": "#2"}])"));
     EXPECT_EQ(dialog.DoModal(), ui::mfc::IDCANCEL);
@@ -168,7 +168,7 @@ TEST_F(AxisTest, AnUntouchedRoundedLengthKeepsItsFraction) {
     EXPECT_EQ(axis.Axis().value, c.length);
   }
   // Two points give the length: the field is disabled from the start.
-  CDialogKoordAxe dialog(false);
+  CDialogKoordAxe dialog(testing::LibraryContext().settings, false);
   dialog.inputType = 2;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogKoordAxe"}, {"click": "#2"}])"));
   dialog.DoModal();

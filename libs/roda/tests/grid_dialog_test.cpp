@@ -120,7 +120,7 @@ class GridDialogTest : public testing::RodaTest {
 };
 
 TEST_F(GridDialogTest, ANewStraightGridOpensWithTheDefaults) {
-  CDialogMeshAxe dialog(false);
+  CDialogMeshAxe dialog(testing::LibraryContext().settings, false);
   CCoordMeshData defaults;
   dialog.longitudinal = defaults.steps2;
   dialog.transverse.clear();  // an empty table gets one row
@@ -145,7 +145,7 @@ TEST_F(GridDialogTest, ANewStraightGridOpensWithTheDefaults) {
 }
 
 TEST_F(GridDialogTest, ANewConcentricGridShowsTheCentreAndAFirstArc) {
-  CDialogMeshConc dialog(false);
+  CDialogMeshConc dialog(testing::LibraryContext().settings, false);
   dialog.transverse.clear();
   Script(R"([{"form": "CDialogMeshConc"}, {"click": "#2"}])");
   dialog.DoModal();
@@ -185,7 +185,7 @@ TEST_F(GridDialogTest, EditedStepsBecomeTheRecordsTablesOnlyAfterOk) {
 }
 
 TEST_F(GridDialogTest, LabelToolsWriteTheNamesColumn) {
-  CDialogMeshAxe dialog(false);
+  CDialogMeshAxe dialog(testing::LibraryContext().settings, false);
   dialog.longitudinal = Table({0, 10, 20});
   dialog.transverse = Table({0, 10, 20, 30});
   Script(R"([{"form": "CDialogMeshAxe"},
@@ -210,8 +210,8 @@ TEST_F(GridDialogTest, ComputedLengthsAndTheShowSwitches) {
   };
   for (const Case& c : cases) {
     std::unique_ptr<CDialogMesh> dialog;
-    if (c.concentric) dialog = std::make_unique<CDialogMeshConc>(false);
-    else dialog = std::make_unique<CDialogMeshAxe>(false);
+    if (c.concentric) dialog = std::make_unique<CDialogMeshConc>(testing::LibraryContext().settings, false);
+    else dialog = std::make_unique<CDialogMeshAxe>(testing::LibraryContext().settings, false);
     dialog->longitudinal = Table({0, 90});
     dialog->transverse = Table({0, 300});
     dialog->longIndent = 20;
@@ -232,7 +232,7 @@ TEST_F(GridDialogTest, ComputedLengthsAndTheShowSwitches) {
 }
 
 TEST_F(GridDialogTest, LeavingTheGridStoresTheOpenCellFirst) {
-  CDialogMeshAxe dialog(false);
+  CDialogMeshAxe dialog(testing::LibraryContext().settings, false);
   CStepsGrid& grid = dialog.Grid(CDialogMesh::kLeft);
   std::vector<CMeshStep> table = Table({0});
   grid.SetRowCount(CStepsGrid::kRows);

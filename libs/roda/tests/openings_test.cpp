@@ -256,7 +256,7 @@ TEST_F(OpeningTest, TheDoorDialogHoldsTypedSizesAndItsChoices) {
   EXPECT_EQ(r.threshold, 3);
   EXPECT_EQ(r.doorHand, 0);  // the ticked "Левая дверь" stays ticked
 
-  CDialogDoor dialog(door, false);
+  CDialogDoor dialog(testing::LibraryContext().settings, door, false);
   dialog.width = 900.6;
   dialog.quarter = 1;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogDoor"}, {"type": "#1253", "text": "900.6"},

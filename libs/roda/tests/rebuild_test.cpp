@@ -207,7 +207,7 @@ TEST_F(RebuildTest, TheDialogStoresItsValuesAndRedrawsEachWallWithItsOwnWhenNoKi
 }
 
 TEST_F(RebuildTest, TickingWallsOnlyTheBaseLineKeepsTheBodyLocked) {
-  CDialogWallRebuild dialog;
+  CDialogWallRebuild dialog(testing::LibraryContext().settings);
   dialog.wallBaseLineMode = 2;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWallRebuild"}, {"click": "#1203"},
       {"click": "#1204"}, {"click": "#1139"}, {"click": "#1139"}, {"click": "#1"}])"));

@@ -162,7 +162,7 @@ TEST_F(RoomsTest, RoomsMadeWithinOneSecondGetTheirOwnKeysAndAreDeletedApart) {
   EXPECT_EQ(room.FindRoomObject(first.roomKey), first.objectRef);
   EXPECT_EQ(room.FindRoomObject(second.roomKey), second.objectRef);
 
-  CDialogRoom dialog(room);
+  CDialogRoom dialog(testing::LibraryContext().settings, room);
   room.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
   ASSERT_EQ(dialog.Grid().GetRowCount(), 3);
@@ -209,7 +209,7 @@ TEST_F(RoomsTest, CollectingFlagsChangedAreasAndTakesTheOlderLayoutOnlyForTheTab
 
 TEST_F(RoomsTest, NumberingSkipsUnnumberedRowsAndGivesTheEntryRowTheNextNumber) {
   CRoom room(testing::LibraryContext());
-  CDialogRoom dialog(room);
+  CDialogRoom dialog(testing::LibraryContext().settings, room);
   room.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
   auto& grid = dialog.Grid();
@@ -235,7 +235,7 @@ TEST_F(RoomsTest, ClosingWritesEveryRowBackWithItsSpecificationObject) {
   Fill(0, 0, 2000, 2000, 0xFF);
   Outline(3000, 0, 5000, 2000);
   CRoom room(testing::LibraryContext());
-  CDialogRoom dialog(room);
+  CDialogRoom dialog(testing::LibraryContext().settings, room);
   room.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
   dialog.specifications = {{3, 1, 0, {kSpecColumnNumber, kSpecColumnName, kSpecColumnArea}}};
@@ -281,7 +281,7 @@ TEST_F(RoomsTest, HotPointEditingWhileTheDialogIsOpenWarnsAndDisablesRefresh) {
   auto& app = GetVoreApp().context;
   app.currentElement = std::make_unique<CRoom>(testing::LibraryContext());
   auto& open = static_cast<CRoom&>(*app.currentElement);
-  CDialogRoom dialog(open);
+  CDialogRoom dialog(testing::LibraryContext().settings, open);
   open.dialog = &dialog;
   ASSERT_TRUE(dialog.Create());
   CRoom edited(testing::LibraryContext());

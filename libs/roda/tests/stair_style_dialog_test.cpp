@@ -27,7 +27,7 @@ class StairStyleDialogTest : public testing::RodaTest {
 };
 
 TEST_F(StairStyleDialogTest, OpensOnTheDefaultsAndOKKeepsThem) {
-  CDialogLadderStyle dialog;
+  CDialogLadderStyle dialog(testing::LibraryContext().settings);
   ASSERT_EQ(Run(dialog, R"({"click": "#1"})"), ui::mfc::IDOK);
   const int edits[] = {kEdtRise,  kEdtRun,   kEdtFlightLength, kEdtSteps,  kEdtUpperLanding,
                        kEdtLowerLanding, kEdtStairWidth, kEdtPaceMin, kEdtPaceMax, kEdtPace,
@@ -54,7 +54,7 @@ TEST_F(StairStyleDialogTest, CoupledEditsGoThroughTheStepRule) {
       {R"({"type": "#1013", "text": "9"}, {"click": "#1"})", 10, 0, "9"},
   };
   for (const Case& c : cases) {
-    CDialogLadderStyle dialog;
+    CDialogLadderStyle dialog(testing::LibraryContext().settings);
     const int before = Messages("числа ступеней");
     ASSERT_EQ(Run(dialog, c.steps), ui::mfc::IDOK) << c.steps;
     EXPECT_EQ(dialog.style.stepCount, c.stepCount) << c.steps;
@@ -65,14 +65,14 @@ TEST_F(StairStyleDialogTest, CoupledEditsGoThroughTheStepRule) {
 }
 
 TEST_F(StairStyleDialogTest, CancelWhileACoupledEditChangedCallsNoRule) {
-  CDialogLadderStyle dialog;
+  CDialogLadderStyle dialog(testing::LibraryContext().settings);
   ASSERT_EQ(Run(dialog, R"({"type": "#1013", "text": "0", "leave": false}, {"click": "#2"})"), ui::mfc::IDCANCEL);
   EXPECT_EQ(Messages("числа ступеней"), 0);
   EXPECT_EQ(dialog.style.stepCount, 8);
 }
 
 TEST_F(StairStyleDialogTest, APaceLimitOutsideItsRangeIsPutBack) {
-  CDialogLadderStyle dialog;
+  CDialogLadderStyle dialog(testing::LibraryContext().settings);
   ASSERT_EQ(Run(dialog, R"({"type": "#1192", "text": "150"}, {"message": "OK"},
                             {"type": "#1194", "text": "700"}, {"click": "#1"})"),
             ui::mfc::IDOK);
@@ -88,12 +88,12 @@ TEST_F(StairStyleDialogTest, ElevenAcceptedChangesAllowTenRollbacks) {
   for (int shown = 8; shown <= 18; ++shown) {
     steps += R"({"type": "#1013", "text": ")" + std::to_string(shown) + R"("}, )";
   }
-  CDialogLadderStyle probe;
+  CDialogLadderStyle probe(testing::LibraryContext().settings);
   ASSERT_EQ(Run(probe, steps + R"({"click": "#2"})"), ui::mfc::IDCANCEL);
   ASSERT_EQ(probe.HistorySize(), CDialogLadderStyle::kRollbacks) << "every change accepted";
 
   for (int i = 0; i < 10; ++i) steps += R"({"click": "#1215"}, )";
-  CDialogLadderStyle dialog;
+  CDialogLadderStyle dialog(testing::LibraryContext().settings);
   ASSERT_EQ(Run(dialog, steps + R"({"click": "#1"})"), ui::mfc::IDOK);
   EXPECT_EQ(dialog.HistorySize(), 0u);
   EXPECT_FALSE(dialog.GetDlgItem(kBtnRollback)->Enabled());
@@ -102,13 +102,13 @@ TEST_F(StairStyleDialogTest, ElevenAcceptedChangesAllowTenRollbacks) {
 }
 
 TEST_F(StairStyleDialogTest, ALockedQuantityCannotBeEdited) {
-  CDialogLadderStyle dialog;
+  CDialogLadderStyle dialog(testing::LibraryContext().settings);
   ASSERT_EQ(Run(dialog, R"({"click": "#1209"}, {"click": "#2"})"), ui::mfc::IDCANCEL);
   EXPECT_EQ(StairLocks()["Hom"], 1);
   EXPECT_FALSE(dialog.GetDlgItem(kEdtRise)->Enabled());
   EXPECT_EQ(dialog.ButtonIcon(kLckRise), kIconLocked);
   // A new dialog starts with every lock open.
-  CDialogLadderStyle next;
+  CDialogLadderStyle next(testing::LibraryContext().settings);
   EXPECT_EQ(StairLocks()["Hom"], 0);
 }
 

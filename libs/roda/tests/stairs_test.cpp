@@ -175,7 +175,7 @@ TEST_F(StairTest, TheDialogShowsTheStylesSizesAndMapsItsChoices) {
   EXPECT_EQ(r.inputType, kInputRedefine);
   EXPECT_EQ(stair.rebuildStairsAfterPlacing, 0);
 
-  CDialogLadder dialog(Browser(), false);
+  CDialogLadder dialog(testing::LibraryContext().settings, Browser(), false);
   dialog.styleName = "S";
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogLadder"}, {"click": "#1"}])"));
   ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);

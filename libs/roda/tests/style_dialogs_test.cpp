@@ -38,7 +38,7 @@ class StyleDialogsTest : public testing::RodaTest {
 };
 
 TEST_F(StyleDialogsTest, WallLayersAreListedLastOnTopAndEditedInPlace) {
-  CDialogWallStyle dialog;
+  CDialogWallStyle dialog(testing::LibraryContext().settings);
   dialog.style.layers = {CWallLayer{0, 12.6, 2, 45}, CWallLayer{2, 20, 2, 45}, CWallLayer{16 + 255, 30, 2, 45}};
   // A is selected at opening and shows "13"; a new layer with B selected goes between B and C.
   ASSERT_EQ(Run(dialog, "CDialogWallStyle", R"({"click": "#1"})"), ui::mfc::IDOK);
@@ -48,7 +48,7 @@ TEST_F(StyleDialogsTest, WallLayersAreListedLastOnTopAndEditedInPlace) {
   EXPECT_EQ(dialog.style.layers[0].thickness, 13);  // OK with the layer selected takes the shown number
   EXPECT_EQ(dialog.GetDlgItemText(kStaTotalThickness), "62.60");  // OK leaves the total alone
 
-  CDialogWallStyle inserting;
+  CDialogWallStyle inserting(testing::LibraryContext().settings);
   inserting.style.layers = {CWallLayer{0, 10, 2, 45}, CWallLayer{2, 20, 2, 45}, CWallLayer{3, 30, 2, 45}};
   ASSERT_EQ(Run(inserting, "CDialogWallStyle",
                 R"({"choose": "#1056", "index": 1}, {"type": "#1249", "text": "5"}, {"click": "#1057"}, {"click": "#1"})"),
@@ -61,7 +61,7 @@ TEST_F(StyleDialogsTest, WallLayersAreListedLastOnTopAndEditedInPlace) {
 }
 
 TEST_F(StyleDialogsTest, ALayerOfAColourFillSelectsTheFillAndDeletingTheBottomSelectsTheNewBottom) {
-  CDialogWallStyle dialog;
+  CDialogWallStyle dialog(testing::LibraryContext().settings);
   dialog.style.layers = {CWallLayer{16 + 255, 10, 2, 45}, CWallLayer{1, 20, 2, 45}};
   ASSERT_EQ(Run(dialog, "CDialogWallStyle", R"({"click": "#1058"}, {"click": "#1"})"), ui::mfc::IDOK);
   ASSERT_EQ(dialog.style.Count(), 1);
@@ -69,25 +69,25 @@ TEST_F(StyleDialogsTest, ALayerOfAColourFillSelectsTheFillAndDeletingTheBottomSe
   EXPECT_EQ(dialog.Item<ui::TListBox>(kLstLayers)->ItemIndex(), 0);
   EXPECT_FALSE(dialog.GetDlgItem(kBtnDeleteLayer)->Enabled());
 
-  CDialogWallStyle fill;
+  CDialogWallStyle fill(testing::LibraryContext().settings);
   fill.style.layers = {CWallLayer{16 + 255, 10, 2, 45}};
   ASSERT_EQ(Run(fill, "CDialogWallStyle", R"({"click": "#1"})"), ui::mfc::IDOK);
   EXPECT_EQ(fill.Item<ui::TComboBox>(kCmbHatch)->ItemIndex(), 16);
   EXPECT_EQ(fill.style.layers[0].hatch, 16 + 255);
   // An empty style opens with the default layer.
-  CDialogWallStyle empty;
+  CDialogWallStyle empty(testing::LibraryContext().settings);
   ASSERT_EQ(Run(empty, "CDialogWallStyle", R"({"click": "#2"})"), ui::mfc::IDCANCEL);
   EXPECT_EQ(empty.style.layers, (std::vector<CWallLayer>{CWallLayer{1, 10, 2, 45}}));
 }
 
 TEST_F(StyleDialogsTest, AColumnStyleKeepsItsFillAndSwitchesBetweenRoundAndRectangular) {
-  CDialogPoleStyle red;
+  CDialogPoleStyle red(testing::LibraryContext().settings);
   red.style.hatch = 16 + 255;
   ASSERT_EQ(Run(red, "CDialogPoleStyle", R"({"click": "#1"})"), ui::mfc::IDOK);
   EXPECT_EQ(red.Item<ui::TComboBox>(kCmbHatch)->ItemIndex(), 16);
   EXPECT_EQ(red.style.hatch, 16 + 255);
 
-  CDialogPoleStyle dialog;
+  CDialogPoleStyle dialog(testing::LibraryContext().settings);
   dialog.style.depth = 400;
   dialog.style.width = 300;
   ASSERT_EQ(Run(dialog, "CDialogPoleStyle", R"({"click": "#1133"}, {"click": "#2"})"), ui::mfc::IDCANCEL);
@@ -97,7 +97,7 @@ TEST_F(StyleDialogsTest, AColumnStyleKeepsItsFillAndSwitchesBetweenRoundAndRecta
   EXPECT_EQ(dialog.style.width, 400);
   EXPECT_TRUE(dialog.GetDlgItem(kEdtWidth)->Enabled());
 
-  CDialogPoleStyle wrong;
+  CDialogPoleStyle wrong(testing::LibraryContext().settings);
   ASSERT_EQ(Run(wrong, "CDialogPoleStyle",
                 R"({"type": "#1034", "text": "101"}, {"message": "OK"}, {"click": "#1"}, {"message": "OK"},
                    {"type": "#1034", "text": "4"}, {"click": "#1"})"),
@@ -108,13 +108,13 @@ TEST_F(StyleDialogsTest, AColumnStyleKeepsItsFillAndSwitchesBetweenRoundAndRecta
 
 TEST_F(StyleDialogsTest, AChosenColourTurnsTheLayerOrColumnIntoAFill) {
   const std::string steps = R"({"click": "#1167"}, {"request": "color", "value": "#FF0000"}, {"click": "#1"})";
-  CDialogWallStyle wall;
+  CDialogWallStyle wall(testing::LibraryContext().settings);
   wall.style.layers = {CWallLayer{3, 10, 2, 45}};
   ASSERT_EQ(Run(wall, "CDialogWallStyle", steps), ui::mfc::IDOK);
   EXPECT_EQ(wall.style.layers[0].hatch, 16 + 255);
   EXPECT_EQ(wall.Item<ui::TListBox>(kLstLayers)->Items()[0], GetVoreApp().context.settings.hatchNames[16]);
 
-  CDialogPoleStyle column;
+  CDialogPoleStyle column(testing::LibraryContext().settings);
   column.style.hatch = 3;
   ASSERT_EQ(Run(column, "CDialogPoleStyle", steps), ui::mfc::IDOK);
   EXPECT_EQ(column.style.hatch, 16 + 255);
@@ -124,7 +124,7 @@ TEST_F(StyleDialogsTest, AChosenColourTurnsTheLayerOrColumnIntoAFill) {
 TEST_F(StyleDialogsTest, HatchNamesAreRenamedInPlaceAndTheDefaultsComeBack) {
   LibrarySettings& app = GetVoreApp().context.settings;
   const std::string fifth = app.hatchNames[5];
-  CDialogHatch dialog;
+  CDialogHatch dialog(testing::LibraryContext().settings);
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogHatch"},
       {"label": "#1163", "index": 5, "text": "Пенобетон", "cancel": true},
       {"label": "#1163", "index": 3, "text": "Пенобетон"}, {"label": "#1163", "index": 4, "text": ""},
@@ -140,12 +140,12 @@ TEST_F(StyleDialogsTest, HatchNamesAreRenamedInPlaceAndTheDefaultsComeBack) {
   EXPECT_EQ(app.hatchNames[4], "");
 
   // The column style's list shows the names as they are now; No keeps them, Yes brings the defaults.
-  CDialogPoleStyle column;
+  CDialogPoleStyle column(testing::LibraryContext().settings);
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogPoleStyle"}, {"click": "#2"}])"));
   column.DoModal();
   EXPECT_EQ(column.Item<ui::TComboBox>(kCmbHatch)->Items()[3], "Пенобетон");
   for (const char* answer : {"No", "Yes"}) {
-    CDialogHatch again;
+    CDialogHatch again(testing::LibraryContext().settings);
     ui::TheDriver().Load(nlohmann::json::parse(std::string(R"([{"form": "CDialogHatch"}, {"click": "#1167"},
         {"message": ")") + answer + R"("}, {"click": "#1"}])"));
     again.DoModal();
@@ -182,7 +182,7 @@ class OrganizerTest : public StyleDialogsTest {
 };
 
 TEST_F(OrganizerTest, CopyingReplacesSilentlyAndAddsOnlyNewNamesInOrder) {
-  CDialogOrganizer dialog;
+  CDialogOrganizer dialog(testing::LibraryContext().settings);
   Open(dialog, R"({"click": "#1047"}, {"focus": "#1046"}, {"choose": "#1046", "item": "A"}, {"click": "#1047"},
                   {"click": "#1"})");
   // "Default" went to the common file, replacing the one there: both lists as they were.
@@ -196,11 +196,11 @@ TEST_F(OrganizerTest, CopyingReplacesSilentlyAndAddsOnlyNewNamesInOrder) {
 }
 
 TEST_F(OrganizerTest, DeleteIsRefusedForTheLastStyleAndRenameChecksTheNewName) {
-  CDialogOrganizer dialog;
+  CDialogOrganizer dialog(testing::LibraryContext().settings);
   Open(dialog, R"({"click": "#1"})");
   EXPECT_FALSE(dialog.GetDlgItem(kBtnDeleteStyle)->Enabled());  // one drawing style
 
-  CDialogOrganizer renaming;
+  CDialogOrganizer renaming(testing::LibraryContext().settings);
   Open(renaming, R"({"focus": "#1046"}, {"choose": "#1046", "item": "C"}, {"click": "#1022"},
                     {"choose": "#1046", "item": "A"}, {"click": "#1049"}, {"form": "CDialogInString"},
                     {"type": "#1053", "text": "B"}, {"click": "#1"}, {"message": "OK"},

@@ -122,7 +122,7 @@ TEST_F(WallTest, TheDialogStoresTheOffsetAsAShareOfTheStyleAndKeepsAnUntouchedLe
 
 TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousInput) {
   AddWallStyle("W255", {{1, 255}});
-  CDialogWall dialog(Browser(), true);
+  CDialogWall dialog(testing::LibraryContext().settings, Browser(), true);
   dialog.styleName = "W255";
   dialog.inputType = 4;  // redefinition, listed last
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1244"}, {"click": "#1"}])"));
@@ -145,7 +145,7 @@ TEST_F(WallTest, CentringShowsHalfTheThicknessRoundedAndTheListsSwapContinuousIn
 // preview drawn into the dialog's picture; an edit under a new name replaces the line.
 TEST_F(WallTest, TheWallDialogCreatesAndEditsStylesWithTheirPreview) {
   AddWallStyle("A", {{1, 100}});
-  CDialogWall dialog(Browser(), false);
+  CDialogWall dialog(testing::LibraryContext().settings, Browser(), false);
   dialog.styleName = "A";
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"choose": "#1040", "item": "A"},
       {"click": "#1042"}, {"form": "CDialogWallStyle"}, {"click": "#1"}, {"form": "CDialogWall"},
@@ -183,7 +183,7 @@ TEST_F(WallTest, AStyleEditedInTheWallDialogIsTheOneTheWallThenFollows) {
 
 TEST_F(WallTest, OnlyTheBaseLineLocksTheBodyChoiceAndTheLastStyleCannotBeDeleted) {
   AddWallStyle("A", {{1, 100}});
-  CDialogWall dialog(Browser(), false);
+  CDialogWall dialog(testing::LibraryContext().settings, Browser(), false);
   dialog.styleName = "A";
   dialog.drawMode = 1;
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogWall"}, {"click": "#1072"},

@@ -41,23 +41,34 @@ struct RebuildChoice {
 
 // The dialogs the model opens, installed by the frame when the library loads: the model includes no
 // form. Each takes the record it edits and answers true after OK with the record filled; an empty hook
-// (the model's own tests, without the frame) answers Cancel.
+// (the model's own tests, without the frame) answers Cancel. The caller hands each the settings of its
+// context, which the dialog and the dialogs it opens read (names, text heights, help) or edit (the hatch
+// names, the room dialog's place): no dialog keeps settings of its own.
 struct DialogHooks {
-  bool (*axis)(CCoordAxeData& axis, bool concentric, bool edit) = nullptr;
-  bool (*mesh)(CCoordMeshData& mesh, bool concentric, bool edit) = nullptr;
-  bool (*wall)(CBrowser& browser, CWallData& wall, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
-  bool (*pole)(CBrowser& browser, CPoleData& pole, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
-  bool (*ladder)(CBrowser& browser, CLadderData& ladder, bool edit, std::int32_t& styleEdited) = nullptr;
-  bool (*slot)(CSlot& element, CSlotData& slot, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
-  bool (*door)(CDoor& element, CDoorData& door, bool edit, std::int32_t& rebuildAfterPlacing) = nullptr;
-  std::unique_ptr<RoomWindow> (*room)(CRoom& room) = nullptr;
+  bool (*axis)(const LibrarySettings& settings, CCoordAxeData& axis, bool concentric, bool edit) = nullptr;
+  bool (*mesh)(const LibrarySettings& settings, CCoordMeshData& mesh, bool concentric, bool edit) = nullptr;
+  bool (*wall)(const LibrarySettings& settings, CBrowser& browser, CWallData& wall, bool edit,
+               std::int32_t& rebuildAfterPlacing) = nullptr;
+  bool (*pole)(const LibrarySettings& settings, CBrowser& browser, CPoleData& pole, bool edit,
+               std::int32_t& rebuildAfterPlacing) = nullptr;
+  bool (*ladder)(const LibrarySettings& settings, CBrowser& browser, CLadderData& ladder, bool edit,
+                 std::int32_t& styleEdited) = nullptr;
+  bool (*slot)(const LibrarySettings& settings, CSlot& element, CSlotData& slot, bool edit,
+               std::int32_t& rebuildAfterPlacing) = nullptr;
+  bool (*door)(const LibrarySettings& settings, CDoor& element, CDoorData& door, bool edit,
+               std::int32_t& rebuildAfterPlacing) = nullptr;
+  std::unique_ptr<RoomWindow> (*room)(LibrarySettings& settings, CRoom& room) = nullptr;
   bool (*settings)(LibrarySettings& settings) = nullptr;
-  bool (*rebuild)(RebuildSettings& kept, RebuildChoice& apply) = nullptr;
-  // The style browser and the three kinds' style dialogs (the style, its name, "add to the file").
-  bool (*styles)(CBrowser& browser) = nullptr;
-  bool (*wallStyle)(CBrowser& browser, CWallStyle& style, std::string& name, bool& addToFile) = nullptr;
-  bool (*poleStyle)(CBrowser& browser, CPoleStyle& style, std::string& name, bool& addToFile) = nullptr;
-  bool (*ladderStyle)(CBrowser& browser, CLadderStyle& style, std::string& name, bool& addToFile) = nullptr;
+  bool (*rebuild)(const LibrarySettings& settings, RebuildSettings& kept, RebuildChoice& apply) = nullptr;
+  // The style browser and the three kinds' style dialogs (the style, its name, "add to the file"); the
+  // wall and column style dialogs rename the hatches.
+  bool (*styles)(const LibrarySettings& settings, CBrowser& browser) = nullptr;
+  bool (*wallStyle)(LibrarySettings& settings, CBrowser& browser, CWallStyle& style, std::string& name,
+                    bool& addToFile) = nullptr;
+  bool (*poleStyle)(LibrarySettings& settings, CBrowser& browser, CPoleStyle& style, std::string& name,
+                    bool& addToFile) = nullptr;
+  bool (*ladderStyle)(LibrarySettings& settings, CBrowser& browser, CLadderStyle& style, std::string& name,
+                      bool& addToFile) = nullptr;
 };
 
 DialogHooks& Dialogs();

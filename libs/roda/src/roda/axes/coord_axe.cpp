@@ -58,7 +58,7 @@ bool CCoordAxe::Run(int cmd, int runMode) {
 
 bool CCoordAxe::RunDialog() {
   const auto dialog = Dialogs().axis;
-  return dialog && dialog(Axis(), command == kCmdConcentricAxis, mode == kModeEdit);
+  return dialog && dialog(context_.settings, Axis(), command == kCmdConcentricAxis, mode == kModeEdit);
 }
 
 bool CCoordAxe::PrepareDraw() {

@@ -13,15 +13,15 @@ namespace {
 // The kind's style dialog on `style` and `name`; true after OK, with what the person left in them.
 bool RunStyleDialog(CBrowser& b, CWallStyle& s, std::string& n, bool& f) {
   const auto dialog = Dialogs().wallStyle;
-  return dialog && dialog(b, s, n, f);
+  return dialog && dialog(b.Context().settings, b, s, n, f);
 }
 bool RunStyleDialog(CBrowser& b, CPoleStyle& s, std::string& n, bool& f) {
   const auto dialog = Dialogs().poleStyle;
-  return dialog && dialog(b, s, n, f);
+  return dialog && dialog(b.Context().settings, b, s, n, f);
 }
 bool RunStyleDialog(CBrowser& b, CLadderStyle& s, std::string& n, bool& f) {
   const auto dialog = Dialogs().ladderStyle;
-  return dialog && dialog(b, s, n, f);
+  return dialog && dialog(b.Context().settings, b, s, n, f);
 }
 
 void PreviewStyle(std::int32_t window, const CWallStyle& style) { DrawWallStylePreview(window, style, -1); }
@@ -48,7 +48,7 @@ bool CBrowser::Run(int cmd, int runMode) {
 
 bool CBrowser::Styles() {
   const auto dialog = Dialogs().styles;
-  const bool ok = dialog && dialog(*this);
+  const bool ok = dialog && dialog(context_.settings, *this);
   currentKind = kNoKind;
   wallStyles.Save(kBothParts);
   columnStyles.Save(kBothParts);

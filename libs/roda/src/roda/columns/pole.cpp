@@ -56,7 +56,7 @@ bool CPole::Run(int cmd, int runMode) {
 
 bool CPole::EditParams() {
   const auto dialog = Dialogs().pole;
-  const bool ok = dialog && dialog(browser_, Pole(), mode == kModeEdit, rebuildAfterPlacing);
+  const bool ok = dialog && dialog(context_.settings, browser_, Pole(), mode == kModeEdit, rebuildAfterPlacing);
   browser_.columnStyles.Save(kBothParts);
   return ok;
 }

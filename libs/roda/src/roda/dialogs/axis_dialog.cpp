@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/dialogs/dialog_support.h"
@@ -71,8 +71,8 @@ const ui::TMessageMap<CAxisDialogBase>& MessageMap() {
 
 }  // namespace
 
-CAxisDialogBase::CAxisDialogBase(bool concentric, bool redefine)
-    : CDialog(Layout(concentric)), concentric_(concentric), redefine_(redefine) {
+CAxisDialogBase::CAxisDialogBase(const LibrarySettings& settings, bool concentric, bool redefine)
+    : CDialog(Layout(concentric)), settings_(settings), concentric_(concentric), redefine_(redefine) {
   MessageMap().Connect(*this);
 }
 
@@ -95,8 +95,8 @@ bool CAxisDialogBase::OnInitDialog() {
   FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMarkerDiameter), diameter);
 
   auto* heights = Item<ui::TComboBox>(kCmbTextHeight);
-  FillTextHeights(*heights);
-  const auto& table = DialogSettings().textHeights;
+  FillTextHeights(*heights, settings_);
+  const auto& table = settings_.textHeights;
   int heightIndex = 0;
   for (int i = 0; i < heights->Items().Count(); ++i) {
     if (std::fabs(table[static_cast<std::size_t>(i)] - textHeight) < kDialogHeightTolerance && heightIndex == 0) {
@@ -126,7 +126,7 @@ void CAxisDialogBase::OnDiameterChosen() {
 }
 
 void CAxisDialogBase::OnHeightChosen() {
-  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbTextHeight))) textHeight = *h;
+  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbTextHeight), settings_)) textHeight = *h;
 }
 
 void CAxisDialogBase::OnInputTypeChosen() {
@@ -150,8 +150,7 @@ bool CAxisDialogBase::OnCommand(int id) {
 }
 
 void CAxisDialogBase::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kHelpContextCommand,
+  platform::ShowHelp(settings_.HelpPath(), kHelpContextCommand,
                      static_cast<std::uint32_t>(concentric_ ? kHelpConcentricAxis : kHelpAxis));
 }
 

@@ -8,6 +8,8 @@
 
 namespace roda {
 
+struct LibrarySettings;
+
 // What the straight and the concentric axis dialogs share (the twins differ in the length's control, the
 // concentric opening angle and the help).
 class CAxisDialogBase : public ui::mfc::CDialog {
@@ -25,8 +27,9 @@ class CAxisDialogBase : public ui::mfc::CDialog {
   static constexpr double kMaxLength = 10000000.0, kMaxOpening = 360.0;
 
  protected:
-  // `redefine` offers "Переопределить макрообъект" (an axis started from a selected object).
-  CAxisDialogBase(bool concentric, bool redefine);
+  // `redefine` offers "Переопределить макрообъект" (an axis started from a selected object); the text
+  // heights and the help are those of `settings`.
+  CAxisDialogBase(const LibrarySettings& settings, bool concentric, bool redefine);
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnHelpCommand() override;
@@ -40,6 +43,7 @@ class CAxisDialogBase : public ui::mfc::CDialog {
  private:
   void EnableLength();
   int LengthId() const;
+  const LibrarySettings& settings_;
   bool concentric_;
   bool redefine_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
@@ -48,13 +52,13 @@ class CAxisDialogBase : public ui::mfc::CDialog {
 // Dialog 1001: a straight coordination axis.
 class CDialogKoordAxe final : public CAxisDialogBase {
  public:
-  explicit CDialogKoordAxe(bool redefine) : CAxisDialogBase(false, redefine) {}
+  CDialogKoordAxe(const LibrarySettings& settings, bool redefine) : CAxisDialogBase(settings, false, redefine) {}
 };
 
 // Dialog 1002: a concentric coordination axis.
 class CDialogKoordKonc final : public CAxisDialogBase {
  public:
-  explicit CDialogKoordKonc(bool redefine) : CAxisDialogBase(true, redefine) {}
+  CDialogKoordKonc(const LibrarySettings& settings, bool redefine) : CAxisDialogBase(settings, true, redefine) {}
 };
 
 }  // namespace roda

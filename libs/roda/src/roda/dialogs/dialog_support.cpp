@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "roda/app/image_lists.h"
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "platform/help.h"
@@ -18,10 +18,8 @@ namespace {
 constexpr unsigned kRodaHelpContext = 1;  // HELP_CONTEXT
 }
 
-void ShowRodaHelp(int context) {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kRodaHelpContext,
-                     static_cast<std::uint32_t>(context));
+void ShowRodaHelp(const LibrarySettings& settings, int context) {
+  platform::ShowHelp(settings.HelpPath(), kRodaHelpContext, static_cast<std::uint32_t>(context));
 }
 
 std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
@@ -30,9 +28,9 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
   return panel ? panel->Handle() : 0;
 }
 
-void FillHatchList(ui::mfc::CComboBoxEx& hatches, int index) {
+void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index) {
   hatches.SetImageList(&HatchImageList());
-  const auto& names = DialogSettings().hatchNames;
+  const auto& names = settings.hatchNames;
   for (int i = 0; i < static_cast<int>(names.size()); ++i) {
     const std::string& name = names[static_cast<std::size_t>(i)];
     if (i < hatches.Items().Count()) {
@@ -67,8 +65,8 @@ std::optional<int> ChosenMarkerDiameter(const ui::TComboBox& list) {
   return index + kFirstMarkerDiameter;
 }
 
-void FillTextHeights(ui::TComboBox& list) {
-  const auto& table = DialogSettings().textHeights;
+void FillTextHeights(ui::TComboBox& list, const LibrarySettings& settings) {
+  const auto& table = settings.textHeights;
   for (int i = 0; i < kTextHeightsOffered && i < static_cast<int>(table.size()); ++i) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f", table[static_cast<std::size_t>(i)]);
@@ -76,9 +74,9 @@ void FillTextHeights(ui::TComboBox& list) {
   }
 }
 
-std::optional<double> ChosenTextHeight(const ui::TComboBox& list) {
+std::optional<double> ChosenTextHeight(const ui::TComboBox& list, const LibrarySettings& settings) {
   const int index = list.ItemIndex();
-  const auto& table = DialogSettings().textHeights;
+  const auto& table = settings.textHeights;
   if (index < 0 || index >= static_cast<int>(table.size())) return std::nullopt;
   return table[static_cast<std::size_t>(index)];
 }

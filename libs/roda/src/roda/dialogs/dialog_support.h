@@ -16,14 +16,16 @@ class CComboBoxEx;
 
 namespace roda {
 
-// The library's help file at a context of a dialog (WinHelp, HELP_CONTEXT, no owner).
-void ShowRodaHelp(int context);
+struct LibrarySettings;
+
+// The library's help file (that of `settings`) at a context of a dialog (WinHelp, HELP_CONTEXT, no owner).
+void ShowRodaHelp(const LibrarySettings& settings, int context);
 // The dialog's picture control 1036 as a window of its own, which the host draws previews into; its
 // handle (0 when the dialog has no such control).
 std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId);
-// The hatch names with their pictures into a hatch list, its items rewritten in place when it has
-// them (after the names were edited), and the item of `index` selected.
-void FillHatchList(ui::mfc::CComboBoxEx& hatches, int index);
+// The hatch names of `settings` with their pictures into a hatch list, its items rewritten in place
+// when it has them (after the names were edited), and the item of `index` selected.
+void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index);
 // The library's warning box, system-modal, with the library's name as caption.
 void SystemModalWarning(const std::string& text);
 
@@ -39,9 +41,9 @@ inline constexpr int kTextHeightsOffered = 6;
 void FillMarkerDiameters(ui::TComboBox& list, double diameter);
 // The diameter chosen in the list; none without a choice.
 std::optional<int> ChosenMarkerDiameter(const ui::TComboBox& list);
-// The heights offered into the list ("%.1f"), none selected.
-void FillTextHeights(ui::TComboBox& list);
-// The height chosen in the list; none without a choice.
-std::optional<double> ChosenTextHeight(const ui::TComboBox& list);
+// The heights of `settings` offered into the list ("%.1f"), none selected.
+void FillTextHeights(ui::TComboBox& list, const LibrarySettings& settings);
+// The height of `settings` chosen in the list; none without a choice.
+std::optional<double> ChosenTextHeight(const ui::TComboBox& list, const LibrarySettings& settings);
 
 }  // namespace roda

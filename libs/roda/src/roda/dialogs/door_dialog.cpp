@@ -1,7 +1,7 @@
 #include "roda/dialogs/door_dialog.h"
 
 #include "roda/app/image_lists.h"
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/elements/draw_element.h"
@@ -49,8 +49,8 @@ const ui::TMessageMap<CDialogDoor>& DoorDialogMessages() {
 
 }  // namespace
 
-CDialogDoor::CDialogDoor(CDoor& element, bool redefine)
-    : COpeningDialog(DoorDialogLayout(), redefine, kHelpDoor), element_(element) {
+CDialogDoor::CDialogDoor(const LibrarySettings& settings, CDoor& element, bool redefine)
+    : COpeningDialog(DoorDialogLayout(), settings, redefine, kHelpDoor), element_(element) {
   DoorDialogMessages().Connect(*this);
 }
 
@@ -113,7 +113,7 @@ bool CDialogDoor::OnInitDialog() {
     Item<ui::TUpDown>(spin)->SetMax(static_cast<int>(kMaxPanel));
   }
   auto* types = Item<ui::mfc::CComboBoxEx>(kCmbDoorType);
-  const auto& names = DialogSettings().doorTypeNames;
+  const auto& names = settings_.doorTypeNames;
   types->SetImageList(&DoorTypeImageList());
   for (std::size_t i = 0; i < names.size(); ++i) {
     types->InsertItem(-1, names[i], static_cast<int>(i), static_cast<int>(i));

@@ -12,7 +12,8 @@ class CDoor;
 // input.
 class CDialogDoor final : public COpeningDialog {
  public:
-  CDialogDoor(CDoor& element, bool redefine);
+  // The door types offered are those of `settings`.
+  CDialogDoor(const LibrarySettings& settings, CDoor& element, bool redefine);
 
   int doorType = 0;
   int doorHand = 0;

@@ -1,6 +1,6 @@
 #include "roda/dialogs/hatch_names_dialog.h"
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
@@ -28,7 +28,7 @@ ui::mfc::DialogTemplate HatchNamesLayout() {
 
 }  // namespace
 
-CDialogHatch::CDialogHatch() : CDialog(HatchNamesLayout()) {}
+CDialogHatch::CDialogHatch(LibrarySettings& settings) : CDialog(HatchNamesLayout()), settings_(settings) {}
 
 bool CDialogHatch::OnInitDialog() {
   SetIcon(kIconDialog, false);
@@ -36,8 +36,8 @@ bool CDialogHatch::OnInitDialog() {
   list->SetViewStyle(ui::vsList);
   list->SetReadOnly(false);
   list->ClearItems();
-  const LibrarySettings& app = DialogSettings();
-  for (std::size_t i = 0; i < app.hatchNames.size(); ++i) list->AddItem(app.hatchNames[i]).imageIndex = static_cast<int>(i);
+  const auto& names = settings_.hatchNames;
+  for (std::size_t i = 0; i < names.size(); ++i) list->AddItem(names[i]).imageIndex = static_cast<int>(i);
   list->OnEndLabelEdit = [this](ui::TObject*, int row, const std::optional<std::string>& text) {
     return OnEndLabelEdit(row, text);
   };
@@ -45,7 +45,7 @@ bool CDialogHatch::OnInitDialog() {
 }
 
 bool CDialogHatch::OnEndLabelEdit(int row, const std::optional<std::string>& text) {
-  auto& names = DialogSettings().hatchNames;
+  auto& names = settings_.hatchNames;
   // Esc leaves the name as it was.
   if (!text || row < 0 || row >= static_cast<int>(names.size())) return false;
   names[static_cast<std::size_t>(row)] = *text;
@@ -54,11 +54,10 @@ bool CDialogHatch::OnEndLabelEdit(int row, const std::optional<std::string>& tex
 
 void CDialogHatch::OnDefaultNames() {
   if (!appbase::AskYesNoText(LibText(kStrDefaultHatchNames))) return;
-  LibrarySettings& app = DialogSettings();
-  app.hatchNames = app.defaultHatchNames;
+  settings_.hatchNames = settings_.defaultHatchNames;
   auto* list = Item<ui::TListView>(kLvwHatchNames);
-  for (std::size_t i = 0; i < app.hatchNames.size() && i < list->Items().size(); ++i) {
-    list->Item(static_cast<int>(i)).caption = app.hatchNames[i];
+  for (std::size_t i = 0; i < settings_.hatchNames.size() && i < list->Items().size(); ++i) {
+    list->Item(static_cast<int>(i)).caption = settings_.hatchNames[i];
   }
   list->Invalidate();
 }
@@ -75,6 +74,6 @@ bool CDialogHatch::OnCommand(int id) {
   return false;
 }
 
-void CDialogHatch::OnHelpCommand() { ShowRodaHelp(kHelpHatchNames); }
+void CDialogHatch::OnHelpCommand() { ShowRodaHelp(settings_, kHelpHatchNames); }
 
 }  // namespace roda

@@ -7,11 +7,13 @@
 
 namespace roda {
 
-// "Названия штриховок": renames the library's hatches in place, at once (there is no Cancel), or
+struct LibrarySettings;
+
+// "Названия штриховок": renames the hatches of `settings` in place, at once (there is no Cancel), or
 // brings the default names back.
 class CDialogHatch final : public ui::mfc::CDialog {
  public:
-  CDialogHatch();
+  explicit CDialogHatch(LibrarySettings& settings);
 
  protected:
   bool OnInitDialog() override;
@@ -21,6 +23,7 @@ class CDialogHatch final : public ui::mfc::CDialog {
  private:
   bool OnEndLabelEdit(int row, const std::optional<std::string>& text);
   void OnDefaultNames();
+  LibrarySettings& settings_;
 };
 
 }  // namespace roda

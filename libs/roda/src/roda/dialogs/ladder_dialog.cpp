@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -76,12 +76,13 @@ std::string Whole(double v) { return std::isfinite(v) ? std::to_string(RoundToIn
 
 }  // namespace
 
-CDialogLadder::CDialogLadder(CBrowser& browser, bool redefine)
+CDialogLadder::CDialogLadder(const LibrarySettings& settings, CBrowser& browser, bool redefine)
     : CDialog(LadderDialogLayout()),
+      settings_(settings),
       browser_(browser),
       redefine_(redefine),
       texts_(std::begin(kSizeDefaults), std::end(kSizeDefaults)),
-      buttons_(*this, kStairKind, [this] { OnStyleChosen(); }, [this] { styleEdited = 1; }) {
+      buttons_(*this, settings_, kStairKind, [this] { OnStyleChosen(); }, [this] { styleEdited = 1; }) {
   LadderDialogMessages().Connect(*this);
 }
 
@@ -166,8 +167,7 @@ bool CDialogLadder::OnCommand(int id) {
 }
 
 void CDialogLadder::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kLadderHelpCommand,
+  platform::ShowHelp(settings_.HelpPath(), kLadderHelpCommand,
                      static_cast<std::uint32_t>(kHelpStair));
 }
 

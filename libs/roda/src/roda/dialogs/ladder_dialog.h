@@ -12,11 +12,12 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Лестница": the stair's style with its main sizes, the view, anchor, mirroring, outline and input.
 class CDialogLadder final : public ui::mfc::CDialog {
  public:
-  CDialogLadder(CBrowser& browser, bool redefine);
+  CDialogLadder(const LibrarySettings& settings, CBrowser& browser, bool redefine);
   ~CDialogLadder() override;
 
   std::string styleName;
@@ -38,6 +39,7 @@ class CDialogLadder final : public ui::mfc::CDialog {
   void TickViews();
   void TickAnchor();
   void ShowSizes();
+  const LibrarySettings& settings_;
   CBrowser& browser_;
   bool redefine_;
   std::vector<std::string> texts_;

@@ -111,7 +111,8 @@ const ui::TMessageMap<CDialogLadderStyle>& LadderStyleMap() {
 
 }  // namespace
 
-CDialogLadderStyle::CDialogLadderStyle() : CDialog(LadderStyleLayout()) {
+CDialogLadderStyle::CDialogLadderStyle(const LibrarySettings& settings)
+    : CDialog(LadderStyleLayout()), settings_(settings) {
   LadderStyleMap().Connect(*this);
   for (const StairLock& lock : kStairLocks) StairLocks()[lock.key] = 0;
 }
@@ -344,7 +345,7 @@ bool CDialogLadderStyle::OnCommand(int id) {
   }
 }
 
-void CDialogLadderStyle::OnHelpCommand() { ShowRodaHelp(kHelpLadderStyle); }
+void CDialogLadderStyle::OnHelpCommand() { ShowRodaHelp(settings_, kHelpLadderStyle); }
 
 void CDialogLadderStyle::OnOK() {
   if (!UpdateData(true)) return;

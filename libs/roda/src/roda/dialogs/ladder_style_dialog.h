@@ -11,6 +11,7 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Стиль лестницы": a stair style whose rise, run, step count, riser and tread stay coupled by the
 // step rule while the person types; up to ten earlier states can be rolled back.
@@ -18,7 +19,8 @@ class CDialogLadderStyle final : public ui::mfc::CDialog {
  public:
   static constexpr std::size_t kRollbacks = 10;
 
-  CDialogLadderStyle();
+  // The help is that of `settings`.
+  explicit CDialogLadderStyle(const LibrarySettings& settings);
   ~CDialogLadderStyle() override;
 
   CLadderStyle style;
@@ -64,6 +66,7 @@ class CDialogLadderStyle final : public ui::mfc::CDialog {
   int paceMin_ = 0, paceMax_ = 0, pace_ = 0, tread_ = 0, riser_ = 0;
   int jointA_ = 0, jointB_ = 0, jointC_ = 0;
   bool active_ = true;
+  const LibrarySettings& settings_;
   std::vector<CLadderStyle> history_;  // newest last
   std::int32_t preview_ = 0;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/grid_ids.h"
 #include "roda/base/strings.h"
 #include "roda/dialogs/dialog_support.h"
@@ -107,8 +107,8 @@ const ui::TMessageMap<CDialogMesh>& MeshMessageMap() {
 
 }  // namespace
 
-CDialogMesh::CDialogMesh(bool concentric, bool redefine)
-    : CDialog(MeshLayout(concentric)), concentric_(concentric), redefine_(redefine) {
+CDialogMesh::CDialogMesh(const LibrarySettings& settings, bool concentric, bool redefine)
+    : CDialog(MeshLayout(concentric)), settings_(settings), concentric_(concentric), redefine_(redefine) {
   for (int h = 0; h < 2; ++h) grids_[h] = Subclass(kHalves[h].grid, new CStepsGrid(this));
   MeshMessageMap().Connect(*this);
   startSymbol[kLeft] = "А";
@@ -164,8 +164,8 @@ bool CDialogMesh::OnInitDialog() {
 
   FillMarkerDiameters(*Item<ui::TComboBox>(kCmbMeshDiameter), diameter1);
   auto* heights = Item<ui::TComboBox>(kCmbMeshHeight);
-  FillTextHeights(*heights);
-  heights->SetItemIndex(DialogSettings().FindTextHeight(textHeight1));
+  FillTextHeights(*heights, settings_);
+  heights->SetItemIndex(settings_.FindTextHeight(textHeight1));
 
   FillInputTypes(*Item<ui::TComboBox>(kCmbInputType), {kStrByPointAndLength, kStrByPointLengthAngle}, redefine_,
                  inputType);
@@ -361,14 +361,14 @@ bool CDialogMesh::OnCommand(int id) {
   return false;
 }
 
-void CDialogMesh::OnHelpCommand() { ShowRodaHelp(concentric_ ? kHelpConcentricMesh : kHelpMesh); }
+void CDialogMesh::OnHelpCommand() { ShowRodaHelp(settings_, concentric_ ? kHelpConcentricMesh : kHelpMesh); }
 
 void CDialogMesh::OnDiameterChosen() {
   if (const auto d = ChosenMarkerDiameter(*Item<ui::TComboBox>(kCmbMeshDiameter))) diameter1 = diameter2 = *d;
 }
 
 void CDialogMesh::OnHeightChosen() {
-  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbMeshHeight))) textHeight1 = textHeight2 = *h;
+  if (const auto h = ChosenTextHeight(*Item<ui::TComboBox>(kCmbMeshHeight), settings_)) textHeight1 = textHeight2 = *h;
 }
 
 void CDialogMesh::DoDataExchange(ui::mfc::CDataExchange& dx) {

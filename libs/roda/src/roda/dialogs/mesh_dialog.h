@@ -10,6 +10,7 @@
 
 namespace roda {
 
+struct LibrarySettings;
 class CStepsGrid;
 
 // The axis-grid dialogs: two halves of one build, the longitudinal axes on the left and the transverse
@@ -50,7 +51,8 @@ class CDialogMesh : public ui::mfc::CDialog {
   static constexpr double kMaxLength = 10000000.0, kMaxAngle = 360.0;
 
  protected:
-  CDialogMesh(bool concentric, bool redefine);
+  // The text heights and the help are those of `settings`.
+  CDialogMesh(const LibrarySettings& settings, bool concentric, bool redefine);
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnHelpCommand() override;
@@ -67,6 +69,7 @@ class CDialogMesh : public ui::mfc::CDialog {
   void WriteLabels(Half half);
   void ChooseMarkerMode(Half half, int mode);
   void ComputeLength(Half half);
+  const LibrarySettings& settings_;
   bool concentric_;
   bool redefine_;
   CStepsGrid* grids_[2] = {nullptr, nullptr};
@@ -77,13 +80,13 @@ class CDialogMesh : public ui::mfc::CDialog {
 // Dialog 1036: the straight grid.
 class CDialogMeshAxe final : public CDialogMesh {
  public:
-  explicit CDialogMeshAxe(bool redefine) : CDialogMesh(false, redefine) {}
+  CDialogMeshAxe(const LibrarySettings& settings, bool redefine) : CDialogMesh(settings, false, redefine) {}
 };
 
 // Dialog 1037: the concentric and radial grid.
 class CDialogMeshConc final : public CDialogMesh {
  public:
-  explicit CDialogMeshConc(bool redefine) : CDialogMesh(true, redefine) {}
+  CDialogMeshConc(const LibrarySettings& settings, bool redefine) : CDialogMesh(settings, true, redefine) {}
 };
 
 }  // namespace roda

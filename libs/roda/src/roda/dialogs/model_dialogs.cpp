@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/axis_dialog.h"
 #include "roda/dialogs/door_dialog.h"
@@ -49,10 +49,10 @@ int SwapContinuousInput(int v) {
 
 bool ChangedFromRounded(double stored, double shown) { return std::fabs(RoundToInt(stored) - shown) >= kTolerance; }
 
-bool AxisDialog(CCoordAxeData& a, bool concentric, bool edit) {
+bool AxisDialog(const LibrarySettings& settings, CCoordAxeData& a, bool concentric, bool edit) {
   std::unique_ptr<CAxisDialogBase> shown;
-  if (concentric) shown = std::make_unique<CDialogKoordKonc>(edit);
-  else shown = std::make_unique<CDialogKoordAxe>(edit);
+  if (concentric) shown = std::make_unique<CDialogKoordKonc>(settings, edit);
+  else shown = std::make_unique<CDialogKoordAxe>(settings, edit);
   CAxisDialogBase& dialog = *shown;
   dialog.label = a.label;
   dialog.diameter = 2 * a.markerRadius;
@@ -77,10 +77,10 @@ bool AxisDialog(CCoordAxeData& a, bool concentric, bool edit) {
   return true;
 }
 
-bool MeshDialog(CCoordMeshData& g, bool concentric, bool edit) {
+bool MeshDialog(const LibrarySettings& settings, CCoordMeshData& g, bool concentric, bool edit) {
   std::unique_ptr<CDialogMesh> dialog;
-  if (concentric) dialog = std::make_unique<CDialogMeshConc>(edit);
-  else dialog = std::make_unique<CDialogMeshAxe>(edit);
+  if (concentric) dialog = std::make_unique<CDialogMeshConc>(settings, edit);
+  else dialog = std::make_unique<CDialogMeshAxe>(settings, edit);
   CDialogMesh& d = *dialog;
   d.longitudinal = g.steps2;
   d.transverse = g.steps1;
@@ -124,8 +124,9 @@ bool MeshDialog(CCoordMeshData& g, bool concentric, bool edit) {
   return true;
 }
 
-bool WallDialog(CBrowser& browser, CWallData& w, bool edit, std::int32_t& rebuildAfterPlacing) {
-  CDialogWall dialog(browser, edit);
+bool WallDialog(const LibrarySettings& settings, CBrowser& browser, CWallData& w, bool edit,
+                std::int32_t& rebuildAfterPlacing) {
+  CDialogWall dialog(settings, browser, edit);
   dialog.styleName = w.styleName;
   dialog.baseOffset = browser.GetWallStyleThickness(w.styleName) * w.baseOffset;
   dialog.length = RoundToInt(w.value);
@@ -147,8 +148,9 @@ bool WallDialog(CBrowser& browser, CWallData& w, bool edit, std::int32_t& rebuil
   return true;
 }
 
-bool PoleDialog(CBrowser& browser, CPoleData& c, bool edit, std::int32_t& rebuildAfterPlacing) {
-  CDialogPole dialog(browser, edit);
+bool PoleDialog(const LibrarySettings& settings, CBrowser& browser, CPoleData& c, bool edit,
+                std::int32_t& rebuildAfterPlacing) {
+  CDialogPole dialog(settings, browser, edit);
   dialog.styleName = c.styleName;
   dialog.mark = c.mark;
   dialog.hatched = c.hatched ? 1 : 0;
@@ -169,8 +171,9 @@ bool PoleDialog(CBrowser& browser, CPoleData& c, bool edit, std::int32_t& rebuil
   return true;
 }
 
-bool LadderDialog(CBrowser& browser, CLadderData& r, bool edit, std::int32_t& styleEdited) {
-  CDialogLadder dialog(browser, edit);
+bool LadderDialog(const LibrarySettings& settings, CBrowser& browser, CLadderData& r, bool edit,
+                  std::int32_t& styleEdited) {
+  CDialogLadder dialog(settings, browser, edit);
   dialog.styleName = r.styleName;
   dialog.view = r.view;
   dialog.anchor = r.anchor;
@@ -188,8 +191,9 @@ bool LadderDialog(CBrowser& browser, CLadderData& r, bool edit, std::int32_t& st
   return true;
 }
 
-bool SlotDialog(CSlot& element, CSlotData& s, bool edit, std::int32_t& rebuildAfterPlacing) {
-  CDialogSlot dialog(element, edit);
+bool SlotDialog(const LibrarySettings& settings, CSlot& element, CSlotData& s, bool edit,
+                std::int32_t& rebuildAfterPlacing) {
+  CDialogSlot dialog(settings, element, edit);
   dialog.mark = s.mark;
   dialog.anchor = s.anchor;
   dialog.depth = s.depth;
@@ -209,8 +213,9 @@ bool SlotDialog(CSlot& element, CSlotData& s, bool edit, std::int32_t& rebuildAf
   return true;
 }
 
-bool DoorDialog(CDoor& element, CDoorData& d, bool edit, std::int32_t& rebuildAfterPlacing) {
-  CDialogDoor dialog(element, edit);
+bool DoorDialog(const LibrarySettings& settings, CDoor& element, CDoorData& d, bool edit,
+                std::int32_t& rebuildAfterPlacing) {
+  CDialogDoor dialog(settings, element, edit);
   dialog.Seed(d);
   dialog.inputType = d.inputType == kInputRedefine ? kModelDoorListRedefine : d.inputType;
   dialog.rebuildAfterPlacing = rebuildAfterPlacing;
@@ -221,7 +226,9 @@ bool DoorDialog(CDoor& element, CDoorData& d, bool edit, std::int32_t& rebuildAf
   return true;
 }
 
-std::unique_ptr<RoomWindow> RoomDialog(CRoom& room) { return std::make_unique<CDialogRoom>(room); }
+std::unique_ptr<RoomWindow> RoomDialog(LibrarySettings& settings, CRoom& room) {
+  return std::make_unique<CDialogRoom>(settings, room);
+}
 
 bool SettingsDialog(LibrarySettings& app) {
   CDialogSettings dialog;
@@ -235,8 +242,8 @@ bool SettingsDialog(LibrarySettings& app) {
   return true;
 }
 
-bool RebuildDialog(RebuildSettings& kept, RebuildChoice& apply) {
-  CDialogWallRebuild dialog;
+bool RebuildDialog(const LibrarySettings& settings, RebuildSettings& kept, RebuildChoice& apply) {
+  CDialogWallRebuild dialog(settings);
   dialog.wallBaseLineMode = kept.wallBaseLineMode;
   dialog.wallDrawMode = kept.wallDrawMode;
   dialog.columnDrawMode = kept.columnDrawMode;
@@ -259,15 +266,15 @@ bool RebuildDialog(RebuildSettings& kept, RebuildChoice& apply) {
   return true;
 }
 
-bool StylesDialog(CBrowser& browser) {
-  CDialogStyle dialog;
+bool StylesDialog(const LibrarySettings& settings, CBrowser& browser) {
+  CDialogStyle dialog(settings);
   dialog.controller = &browser;
   return dialog.DoModal() == ui::mfc::IDOK;
 }
 
 template <class Dialog, class T>
-bool StyleDialogOf(CBrowser& browser, T& style, std::string& name, bool& addToFile) {
-  Dialog dialog;
+bool StyleDialogOf(LibrarySettings& settings, CBrowser& browser, T& style, std::string& name, bool& addToFile) {
+  Dialog dialog(settings);
   dialog.style = style;
   dialog.name = name;
   dialog.controller = &browser;

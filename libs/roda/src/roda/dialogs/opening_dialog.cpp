@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/geometry/plan_point.h"
@@ -100,8 +100,9 @@ ui::mfc::DialogTemplate COpeningDialog::OpeningLayout(int id, const std::string&
   return t;
 }
 
-COpeningDialog::COpeningDialog(const ui::mfc::DialogTemplate& layout, bool redefine, int helpContext)
-    : CDialog(layout), redefine_(redefine), helpContext_(helpContext) {
+COpeningDialog::COpeningDialog(const ui::mfc::DialogTemplate& layout, const LibrarySettings& settings, bool redefine,
+                               int helpContext)
+    : CDialog(layout), settings_(settings), redefine_(redefine), helpContext_(helpContext) {
   OpeningMessages().Connect(*this);
   Subclass(kPicPreview, new CPreviewFrame(this, *this));
 }
@@ -198,8 +199,7 @@ bool COpeningDialog::OnCommand(int id) {
 }
 
 void COpeningDialog::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kOpeningHelpCommand,
+  platform::ShowHelp(settings_.HelpPath(), kOpeningHelpCommand,
                      static_cast<std::uint32_t>(helpContext_));
 }
 

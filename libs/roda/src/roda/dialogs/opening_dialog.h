@@ -8,6 +8,8 @@
 
 namespace roda {
 
+struct LibrarySettings;
+
 // What the window and door dialogs share: the mark, the six anchor boxes, the five sizes in editable
 // combos (their values change only when a field is left), the quarter flag, the input choice, the
 // rebuild flag and the preview in picture 1036.
@@ -34,7 +36,9 @@ class COpeningDialog : public ui::mfc::CDialog {
   static ui::mfc::DialogTemplate OpeningLayout(int id, const std::string& caption, const std::string& markLabel);
 
  protected:
-  COpeningDialog(const ui::mfc::DialogTemplate& layout, bool redefine, int helpContext);
+  // The help is that of `settings`.
+  COpeningDialog(const ui::mfc::DialogTemplate& layout, const LibrarySettings& settings, bool redefine,
+                 int helpContext);
 
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
@@ -45,6 +49,7 @@ class COpeningDialog : public ui::mfc::CDialog {
   std::int32_t PreviewWindow() const;
 
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
+  const LibrarySettings& settings_;
 
  private:
   void TickAnchor();

@@ -51,8 +51,10 @@ ui::TListBox* OrganizerList(const ui::mfc::CDialog& d, bool document) {
 
 }  // namespace
 
-CDialogOrganizer::CDialogOrganizer()
-    : CDialog(OrganizerLayout()), leftLabel_(LibText(kStrFromDocument)), rightLabel_(LibText(kStrToCommonFile)) {
+CDialogOrganizer::CDialogOrganizer(const LibrarySettings& settings)
+    : CDialog(OrganizerLayout()),
+      settings_(settings),
+      leftLabel_(LibText(kStrFromDocument)), rightLabel_(LibText(kStrToCommonFile)) {
   OrganizerMap().Connect(*this);
 }
 
@@ -159,7 +161,7 @@ bool CDialogOrganizer::OnCommand(int id) {
   }
 }
 
-void CDialogOrganizer::OnHelpCommand() { ShowRodaHelp(kHelpOrganizer); }
+void CDialogOrganizer::OnHelpCommand() { ShowRodaHelp(settings_, kHelpOrganizer); }
 
 void CDialogOrganizer::DoDataExchange(ui::mfc::CDataExchange& dx) {
   ui::mfc::DDX_Text(dx, kStaLeftLabel, leftLabel_);

@@ -8,12 +8,13 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Организатор стилей": copies, deletes and renames the styles of the current kind between the
 // drawing and the common style file; every change goes into the stores at once.
 class CDialogOrganizer final : public ui::mfc::CDialog {
  public:
-  CDialogOrganizer();
+  explicit CDialogOrganizer(const LibrarySettings& settings);
 
   CBrowser* controller = nullptr;
   std::vector<std::string>* documentNames = nullptr;
@@ -40,6 +41,7 @@ class CDialogOrganizer final : public ui::mfc::CDialog {
   void Delete();
   void Rename();
 
+  const LibrarySettings& settings_;
   std::string leftLabel_, rightLabel_;
   std::int32_t preview_ = 0;
 };

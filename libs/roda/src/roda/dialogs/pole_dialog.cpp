@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -61,11 +61,12 @@ const ui::TMessageMap<CDialogPole>& PoleDialogMessages() {
 
 }  // namespace
 
-CDialogPole::CDialogPole(CBrowser& browser, bool redefine)
+CDialogPole::CDialogPole(const LibrarySettings& settings, CBrowser& browser, bool redefine)
     : CDialog(PoleDialogLayout()),
+      settings_(settings),
       browser_(browser),
       redefine_(redefine),
-      buttons_(*this, kColumnKind, [this] { OnStyleChosen(); }) {
+      buttons_(*this, settings_, kColumnKind, [this] { OnStyleChosen(); }) {
   PoleDialogMessages().Connect(*this);
 }
 
@@ -123,8 +124,7 @@ bool CDialogPole::OnCommand(int id) {
 }
 
 void CDialogPole::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kPoleHelpCommand,
+  platform::ShowHelp(settings_.HelpPath(), kPoleHelpCommand,
                      static_cast<std::uint32_t>(kHelpColumn));
 }
 

@@ -12,11 +12,12 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Колонна": the column's style, mark, anchor, hatching, outline and input.
 class CDialogPole final : public ui::mfc::CDialog {
  public:
-  CDialogPole(CBrowser& browser, bool redefine);
+  CDialogPole(const LibrarySettings& settings, CBrowser& browser, bool redefine);
   ~CDialogPole() override;
 
   std::string styleName;
@@ -38,6 +39,7 @@ class CDialogPole final : public ui::mfc::CDialog {
  private:
   void TickHatched();
   void TickAnchor();
+  const LibrarySettings& settings_;
   CBrowser& browser_;
   bool redefine_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
@@ -72,7 +72,8 @@ const ui::TMessageMap<CDialogPoleStyle>& PoleStyleMap() {
 
 }  // namespace
 
-CDialogPoleStyle::CDialogPoleStyle() : CDialog(PoleStyleLayout()) { PoleStyleMap().Connect(*this); }
+CDialogPoleStyle::CDialogPoleStyle(LibrarySettings& settings)
+    : CDialog(PoleStyleLayout()), settings_(settings) { PoleStyleMap().Connect(*this); }
 
 CDialogPoleStyle::~CDialogPoleStyle() = default;
 
@@ -108,7 +109,7 @@ bool CDialogPoleStyle::OnInitDialog() {
   CheckDlgButton(kChkSquareColumn, Round() ? 0 : 1);
   GetDlgItem(kEdtWidth)->SetEnabled(!Round());
   preview_ = PreviewWindow(*this, kPicPreview);
-  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), settings_, hatchIndex_);
   Redraw();
   return true;
 }
@@ -185,9 +186,9 @@ void CDialogPoleStyle::ChooseColour() {
 }
 
 void CDialogPoleStyle::RenameHatches() {
-  CDialogHatch names;
+  CDialogHatch names(settings_);
   names.DoModal();
-  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), settings_, hatchIndex_);
 }
 
 bool CDialogPoleStyle::OnCommand(int id) {
@@ -201,7 +202,7 @@ bool CDialogPoleStyle::OnCommand(int id) {
   }
 }
 
-void CDialogPoleStyle::OnHelpCommand() { ShowRodaHelp(kHelpColumnStyle); }
+void CDialogPoleStyle::OnHelpCommand() { ShowRodaHelp(settings_, kHelpColumnStyle); }
 
 void CDialogPoleStyle::OnOK() {
   if (!UpdateData(true)) return;

@@ -11,11 +11,13 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Стиль колонны": a column's section, round or rectangular, and its hatch or colour fill.
 class CDialogPoleStyle final : public ui::mfc::CDialog {
  public:
-  CDialogPoleStyle();
+  // The hatch names shown, and renamed, and the help are those of `settings`.
+  explicit CDialogPoleStyle(LibrarySettings& settings);
   ~CDialogPoleStyle() override;
 
   CPoleStyle style;
@@ -48,6 +50,7 @@ class CDialogPoleStyle final : public ui::mfc::CDialog {
   int hatchIndex_ = 0;
   std::int32_t colour_ = 0;
   double step_ = 0, angle_ = 0, depth_ = 0, width_ = 0;
+  LibrarySettings& settings_;
   std::int32_t preview_ = 0;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
 };

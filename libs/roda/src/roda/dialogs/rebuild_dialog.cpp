@@ -1,6 +1,6 @@
 #include "roda/dialogs/rebuild_dialog.h"
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "platform/help.h"
@@ -83,7 +83,8 @@ bool ClickedInGroup(ui::mfc::CDialog& d, const RebuildGroup& g, int id, int& val
 
 }  // namespace
 
-CDialogWallRebuild::CDialogWallRebuild() : CDialog(RebuildDialogLayout()) {}
+CDialogWallRebuild::CDialogWallRebuild(const LibrarySettings& settings)
+    : CDialog(RebuildDialogLayout()), settings_(settings) {}
 CDialogWallRebuild::~CDialogWallRebuild() = default;
 
 bool CDialogWallRebuild::OnInitDialog() {
@@ -145,8 +146,7 @@ bool CDialogWallRebuild::OnCommand(int id) {
 }
 
 void CDialogWallRebuild::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kRebuildHelpCommand,
+  platform::ShowHelp(settings_.HelpPath(), kRebuildHelpCommand,
                      static_cast<std::uint32_t>(kHelpRebuild));
 }
 

@@ -7,10 +7,12 @@
 
 namespace roda {
 
+struct LibrarySettings;
+
 // "Перестроить": which kinds to redraw and the display values to give each ticked kind.
 class CDialogWallRebuild final : public ui::mfc::CDialog {
  public:
-  CDialogWallRebuild();
+  explicit CDialogWallRebuild(const LibrarySettings& settings);
   ~CDialogWallRebuild() override;
 
   int applyWalls = 0, applyColumns = 0, applyStairs = 0;
@@ -26,6 +28,7 @@ class CDialogWallRebuild final : public ui::mfc::CDialog {
 
  private:
   void EnableOptions();
+  const LibrarySettings& settings_;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
 };
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 
 #include "roda/app/document_view.h"
-#include "roda/app/context.h"
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "appbase/binding/host_binding.h"
@@ -104,7 +103,8 @@ struct RoomDialogMessages {
   }
 };
 
-CDialogRoom::CDialogRoom(CRoom& room) : CDialog(RoomDialogLayout()), room_(room) {
+CDialogRoom::CDialogRoom(LibrarySettings& settings, CRoom& room)
+    : CDialog(RoomDialogLayout()), settings_(settings), room_(room) {
   grid_ = Subclass(kGrdRooms, new CRoomGrid(this));
   RoomDialogMessages::Map().Connect(*this);
   listKeys = {"MENU 44", "MENU 45", "MENU 46", "MENU 47", "MENU 48", "MENU 49"};
@@ -120,8 +120,8 @@ void CDialogRoom::DisableRefresh() {
 }
 
 bool CDialogRoom::OnInitDialog() {
-  const LibrarySettings& app = DialogSettings();
-  MoveWindow({app.roomDialogX, app.roomDialogY, app.roomDialogX + Width(), app.roomDialogY + Height()});
+  MoveWindow({settings_.roomDialogX, settings_.roomDialogY, settings_.roomDialogX + Width(),
+              settings_.roomDialogY + Height()});
   tooltip_ = std::make_unique<ui::mfc::CToolTipCtrl>(*this);
   for (const auto& [button, tip] : {std::pair{kBtnRoomNew, kStrRoomNewTip}, {kBtnRoomDelete, kStrRoomDeleteTip},
                                     {kBtnRoomUp, kStrRoomUpTip}, {kBtnRoomDown, kStrRoomDownTip}})
@@ -148,7 +148,7 @@ bool CDialogRoom::OnInitDialog() {
   showCategory = r.showCategory;
   SetUpGrid();
   std::string error;
-  if (!ReadChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
+  if (!ReadChoiceLists(RoomMenuFilePath(settings_), listKeys, lists, kRoomDlgListSeparator, error)) appbase::ShowWarning(error);
   Fill();
   return true;
 }
@@ -250,7 +250,7 @@ void CDialogRoom::ShowRoomInRow(int row, const CRoomData& r, bool grey) {
 
 void CDialogRoom::ReadSpecifications() {
   std::string error;
-  if (!ReadRoomSpecifications(RoomMenuFilePath(room_.Context().settings), specifications, error)) appbase::ShowWarning(error);
+  if (!ReadRoomSpecifications(RoomMenuFilePath(settings_), specifications, error)) appbase::ShowWarning(error);
 }
 
 void CDialogRoom::Fill() {
@@ -347,11 +347,10 @@ bool CDialogRoom::RowCopy(int row, CRoomData& r) {
 void CDialogRoom::Refresh() {
   if (refreshDisabled_) return;
   room_.CollectRooms();
-  LibrarySettings& app = DialogSettings();
-  app.viewScale = CurrentViewScale();
+  settings_.viewScale = CurrentViewScale();
   bool scaleChanged = false;
-  if (std::fabs(app.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
-    lastScale = app.viewScale;
+  if (std::fabs(settings_.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
+    lastScale = settings_.viewScale;
     scaleChanged = true;
   }
   TakeValues();
@@ -534,9 +533,8 @@ void CDialogRoom::OnStartNumberChosen() {
 }
 
 void CDialogRoom::WriteBack() {
-  LibrarySettings& app = DialogSettings();
-  app.roomDialogX = Left();
-  app.roomDialogY = Top();
+  settings_.roomDialogX = Left();
+  settings_.roomDialogY = Top();
   room_.CollectRooms();
   TakeValues();
   auto& doc = appbase::GetDocument2D();
@@ -556,7 +554,7 @@ void CDialogRoom::WriteBack() {
   room_.DeleteTempFills();
   if (auto& host = appbase::GetDraftonObject()) host->Call44();
   std::string error;
-  if (WriteChoiceLists(RoomMenuFilePath(room_.Context().settings), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
+  if (WriteChoiceLists(RoomMenuFilePath(settings_), listKeys, lists, kRoomDlgListSeparator, error) == ListsWrite::kFailed)
     appbase::ShowWarning(error);
 }
 
@@ -572,7 +570,7 @@ void CDialogRoom::OnOK() { Close(); }
 
 void CDialogRoom::OnCancel() { Close(); }
 
-void CDialogRoom::OnHelpCommand() { ShowRodaHelp(kHelpRoom); }
+void CDialogRoom::OnHelpCommand() { ShowRodaHelp(settings_, kHelpRoom); }
 
 bool CDialogRoom::OnCommand(int id) {
   for (int i = 0; i < 3; ++i) {
@@ -590,7 +588,7 @@ bool CDialogRoom::OnCommand(int id) {
     case kBtnRoomRefresh: Refresh(); return true;
     case kBtnRoomNames: EditLists(); return true;
     case kBtnRoomInfo:
-      platform::ShellExecute("open", DialogSettings().FireCategoryPath(), "", "");
+      platform::ShellExecute("open", settings_.FireCategoryPath(), "", "");
       return true;
     case kBtnHelp: OnHelpCommand(); return true;
     case kChkAutoNumber:

@@ -15,6 +15,7 @@
 namespace roda {
 
 class CRoom;
+struct LibrarySettings;
 
 // The room table: a row per room, then the entry row where the next room's values are typed.
 class CRoomGrid final : public ui::mfc::CGridCtrl {
@@ -27,10 +28,11 @@ class CRoomGrid final : public ui::mfc::CGridCtrl {
   int EntryRow() const { return GetRowCount(); }
 };
 
-// "Помещение": the modeless room dialog of the room command.
+// "Помещение": the modeless room dialog of the room command. It opens where `settings` say it was
+// left, keeps its place and the view scale there and shows their help and fire-category page.
 class CDialogRoom final : public ui::mfc::CDialog, public RoomWindow {
  public:
-  explicit CDialogRoom(CRoom& room);
+  CDialogRoom(LibrarySettings& settings, CRoom& room);
   ~CDialogRoom() override;
 
   void Open() override { Create(); }
@@ -92,6 +94,7 @@ class CDialogRoom final : public ui::mfc::CDialog, public RoomWindow {
   void OnStartNumberChosen();
   void UpdateRowButtons();
 
+  LibrarySettings& settings_;
   CRoom& room_;
   CRoomGrid* grid_ = nullptr;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;

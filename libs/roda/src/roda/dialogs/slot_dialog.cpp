@@ -30,8 +30,8 @@ const ui::TMessageMap<CDialogSlot>& SlotDialogMessages() {
 
 }  // namespace
 
-CDialogSlot::CDialogSlot(CSlot& element, bool redefine)
-    : COpeningDialog(SlotDialogLayout(), redefine, kHelpWindow), element_(element) {
+CDialogSlot::CDialogSlot(const LibrarySettings& settings, CSlot& element, bool redefine)
+    : COpeningDialog(SlotDialogLayout(), settings, redefine, kHelpWindow), element_(element) {
   SlotDialogMessages().Connect(*this);
 }
 

@@ -10,7 +10,7 @@ class CSlot;
 // "Окно": a window's mark, sizes, quarter, anchor, orientation, glazing and input.
 class CDialogSlot final : public COpeningDialog {
  public:
-  CDialogSlot(CSlot& element, bool redefine);
+  CDialogSlot(const LibrarySettings& settings, CSlot& element, bool redefine);
 
   int flipped = 0;
   int glazing = 0;  // list index: the record's glazing - 1

@@ -47,7 +47,7 @@ const ui::TMessageMap<CDialogStyle>& StylesMap() {
 
 }  // namespace
 
-CDialogStyle::CDialogStyle() : CDialog(StylesLayout()) { StylesMap().Connect(*this); }
+CDialogStyle::CDialogStyle(const LibrarySettings& settings) : CDialog(StylesLayout()), settings_(settings) { StylesMap().Connect(*this); }
 
 bool CDialogStyle::OnInitDialog() {
   SetIcon(kIconDialog, false);
@@ -97,6 +97,6 @@ bool CDialogStyle::OnCommand(int id) {
   return buttons_.OnCommand(*controller, id);
 }
 
-void CDialogStyle::OnHelpCommand() { ShowRodaHelp(kHelpStyles); }
+void CDialogStyle::OnHelpCommand() { ShowRodaHelp(settings_, kHelpStyles); }
 
 }  // namespace roda

@@ -11,12 +11,13 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Стили": the drawing's styles of the chosen kind with their preview; creates, edits, deletes them
 // and opens the organizer. "Перерисовать все" ends it with OK.
 class CDialogStyle final : public ui::mfc::CDialog {
  public:
-  CDialogStyle();
+  explicit CDialogStyle(const LibrarySettings& settings);
 
   CBrowser* controller = nullptr;
   std::vector<std::string> documentNames;
@@ -32,8 +33,9 @@ class CDialogStyle final : public ui::mfc::CDialog {
   void OnHelpCommand() override;
 
  private:
+  const LibrarySettings& settings_;
   std::int32_t preview_ = 0;
-  StyleListButtons buttons_{*this, kCurrentKind, [this] { OnStyleChosen(); }};
+  StyleListButtons buttons_{*this, settings_, kCurrentKind, [this] { OnStyleChosen(); }};
 };
 
 }  // namespace roda

@@ -94,7 +94,7 @@ void StyleListButtons::Delete(CBrowser& controller) {
 void StyleListButtons::Organize(CBrowser& controller) {
   auto* list = StyleList(dialog_);
   if (!list) return;
-  CDialogOrganizer organizer;
+  CDialogOrganizer organizer(settings_);
   // The organizer works on the controller's current kind: this list's, while it runs.
   const int kindBefore = controller.currentKind;
   if (kind_ != kCurrentKind) controller.currentKind = kind_;

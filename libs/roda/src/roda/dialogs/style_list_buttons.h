@@ -10,16 +10,21 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // The buttons beside a dialog's list of drawing styles (1040): "Создать...", "Изменить...", "Удалить"
 // and "Организатор..." on the controller's style operations of one kind, as the styles, wall, column
 // and stair dialogs share them. After each change the dialog's style-selection step runs (`chosen`);
-// after an edit `edited` too, when given.
+// after an edit `edited` too, when given. The organizer shows the help of the dialog's settings.
 class StyleListButtons {
  public:
-  StyleListButtons(ui::mfc::CDialog& dialog, int kind, std::function<void()> chosen,
+  StyleListButtons(ui::mfc::CDialog& dialog, const LibrarySettings& settings, int kind, std::function<void()> chosen,
                    std::function<void()> edited = {})
-      : dialog_(dialog), kind_(kind), chosen_(std::move(chosen)), edited_(std::move(edited)) {}
+      : dialog_(dialog),
+        settings_(settings),
+        kind_(kind),
+        chosen_(std::move(chosen)),
+        edited_(std::move(edited)) {}
 
   // Handles the four buttons; false for another control.
   bool OnCommand(CBrowser& controller, int id);
@@ -40,6 +45,7 @@ class StyleListButtons {
   void Organize(CBrowser& controller);
 
   ui::mfc::CDialog& dialog_;
+  const LibrarySettings& settings_;
   int kind_;
   std::function<void()> chosen_;
   std::function<void()> edited_;

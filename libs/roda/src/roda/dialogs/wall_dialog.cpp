@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
@@ -93,11 +93,12 @@ const ui::TMessageMap<CDialogWall>& WallDialogMessages() {
 
 }  // namespace
 
-CDialogWall::CDialogWall(CBrowser& browser, bool redefine)
+CDialogWall::CDialogWall(const LibrarySettings& settings, CBrowser& browser, bool redefine)
     : CDialog(WallDialogLayout()),
+      settings_(settings),
       browser_(browser),
       redefine_(redefine),
-      buttons_(*this, kWallKind, [this] { OnStyleChosen(); }) {
+      buttons_(*this, settings_, kWallKind, [this] { OnStyleChosen(); }) {
   WallDialogMessages().Connect(*this);
 }
 
@@ -255,8 +256,7 @@ void CDialogWall::OnOK() {
 }
 
 void CDialogWall::OnHelpCommand() {
-  const LibrarySettings& app = DialogSettings();
-  platform::ShowHelp(app.HelpPath(), kWallHelpCommand,
+  platform::ShowHelp(settings_.HelpPath(), kWallHelpCommand,
                      static_cast<std::uint32_t>(kHelpWall));
 }
 

@@ -12,12 +12,13 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Стены": the wall's style, base-line offset, length, input and display.
 class CDialogWall final : public ui::mfc::CDialog {
  public:
   // `redefine` offers "Переопределить макрообъект" (a wall started from a selected object).
-  CDialogWall(CBrowser& browser, bool redefine);
+  CDialogWall(const LibrarySettings& settings, CBrowser& browser, bool redefine);
   ~CDialogWall() override;
 
   std::string styleName;
@@ -53,6 +54,7 @@ class CDialogWall final : public ui::mfc::CDialog {
   void OnCentred();
   void OnSide(int side);
   void FillStyles(const std::string& select);
+  const LibrarySettings& settings_;
   CBrowser& browser_;
   bool redefine_;
   std::vector<std::string> documentNames_, fileNames_;

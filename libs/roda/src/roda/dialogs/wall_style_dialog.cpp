@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "roda/dialogs/dialog_settings.h"
+#include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
@@ -80,8 +80,8 @@ const ui::TMessageMap<CDialogWallStyle>& WallStyleMap() {
   return map;
 }
 
-const std::string& LayerHatchName(std::int32_t code) {
-  const auto& names = DialogSettings().hatchNames;
+const std::string& LayerHatchName(const LibrarySettings& settings, std::int32_t code) {
+  const auto& names = settings.hatchNames;
   static const std::string none;
   const auto i = static_cast<std::size_t>(std::clamp(code, 0, kWallFillIndex));
   return i < names.size() ? names[i] : none;
@@ -95,7 +95,8 @@ std::string WallTotalText(double total) {
 
 }  // namespace
 
-CDialogWallStyle::CDialogWallStyle() : CDialog(WallStyleLayout()) { WallStyleMap().Connect(*this); }
+CDialogWallStyle::CDialogWallStyle(LibrarySettings& settings)
+    : CDialog(WallStyleLayout()), settings_(settings) { WallStyleMap().Connect(*this); }
 
 CDialogWallStyle::~CDialogWallStyle() = default;
 
@@ -126,7 +127,7 @@ bool CDialogWallStyle::OnInitDialog() {
   for (const char* p : kThicknessPresets) presets->Items().Add(p);
   if (style.Count() == 0) style.layers.push_back(CWallLayer{1, 10.0, 2.0, 45.0});
   preview_ = PreviewWindow(*this, kPicPreview);
-  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), settings_, hatchIndex_);
   FillLayerList(style.Count() - 1);
   ShowTotal();
   UpdateData(false);
@@ -139,7 +140,7 @@ void CDialogWallStyle::FillLayerList(int selectedLine) {
   auto* list = Item<ui::TListBox>(kLstLayers);
   list->Clear();
   // Each layer goes in at the top, so the last layer comes out on top.
-  for (const CWallLayer& layer : style.layers) list->Items().Insert(0, LayerHatchName(layer.hatch));
+  for (const CWallLayer& layer : style.layers) list->Items().Insert(0, LayerHatchName(settings_, layer.hatch));
   list->SetItemIndex(std::min(selectedLine, list->Items().Count() - 1));
 }
 
@@ -184,7 +185,7 @@ void CDialogWallStyle::OnHatchChosen() {
     style.layers[static_cast<std::size_t>(layer)].hatch = HatchCode();
     auto* list = Item<ui::TListBox>(kLstLayers);
     const int line = list->ItemIndex();
-    list->Items().SetStrings(line, LayerHatchName(HatchCode()));
+    list->Items().SetStrings(line, LayerHatchName(settings_, HatchCode()));
     list->SetItemIndex(line);
   }
   Redraw();
@@ -260,10 +261,10 @@ void CDialogWallStyle::ChooseColour() {
 }
 
 void CDialogWallStyle::RenameHatches() {
-  CDialogHatch names;
+  CDialogHatch names(settings_);
   names.DoModal();
   const int line = Item<ui::TListBox>(kLstLayers)->ItemIndex();
-  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), hatchIndex_);
+  FillHatchList(*Item<ui::mfc::CComboBoxEx>(kCmbHatch), settings_, hatchIndex_);
   FillLayerList(line);
 }
 
@@ -280,7 +281,7 @@ bool CDialogWallStyle::OnCommand(int id) {
   }
 }
 
-void CDialogWallStyle::OnHelpCommand() { ShowRodaHelp(kHelpWallStyle); }
+void CDialogWallStyle::OnHelpCommand() { ShowRodaHelp(settings_, kHelpWallStyle); }
 
 void CDialogWallStyle::OnOK() {
   if (!UpdateData(true)) return;

@@ -11,11 +11,13 @@
 namespace roda {
 
 class CBrowser;
+struct LibrarySettings;
 
 // "Стиль стены": edits a copy of a wall style's layers; the list shows them last layer on top.
 class CDialogWallStyle final : public ui::mfc::CDialog {
  public:
-  CDialogWallStyle();
+  // The hatch names shown, and renamed, and the help are those of `settings`.
+  explicit CDialogWallStyle(LibrarySettings& settings);
   ~CDialogWallStyle() override;
 
   CWallStyle style;
@@ -57,6 +59,7 @@ class CDialogWallStyle final : public ui::mfc::CDialog {
   double thickness_ = 0, step_ = 0, angle_ = 0;
   int hatchIndex_ = 0;
   std::int32_t colour_ = 0;
+  LibrarySettings& settings_;
   std::int32_t preview_ = 0;
   std::unique_ptr<ui::mfc::CToolTipCtrl> tooltip_;
 };

@@ -53,7 +53,7 @@ bool CCoordMesh::Run(int cmd, int runMode) {
 
 bool CCoordMesh::RunDialog() {
   const auto dialog = Dialogs().mesh;
-  return dialog && dialog(Mesh(), command == kCmdConcentricGrid, mode == kModeEdit);
+  return dialog && dialog(context_.settings, Mesh(), command == kCmdConcentricGrid, mode == kModeEdit);
 }
 
 bool CCoordMesh::PrepareDraw() {

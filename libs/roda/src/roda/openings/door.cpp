@@ -77,7 +77,7 @@ char* CDoor::HintBuffer() { return g_doorHint; }
 
 bool CDoor::EditParams() {
   const auto dialog = Dialogs().door;
-  return dialog && dialog(*this, Door(), mode == kModeEdit, rebuildAfterPlacing);
+  return dialog && dialog(context_.settings, *this, Door(), mode == kModeEdit, rebuildAfterPlacing);
 }
 
 void CDoor::DrawPreview(std::int32_t window, const CDoorData& record) {

@@ -47,7 +47,7 @@ char* CSlot::HintBuffer() { return g_slotHint; }
 
 bool CSlot::EditParams() {
   const auto dialog = Dialogs().slot;
-  return dialog && dialog(*this, Slot(), mode == kModeEdit, rebuildAfterPlacing);
+  return dialog && dialog(context_.settings, *this, Slot(), mode == kModeEdit, rebuildAfterPlacing);
 }
 
 void CSlot::DrawPreview(std::int32_t window, const CSlotData& record) {

@@ -20,7 +20,7 @@ bool CBrowser::Rebuild() {
   const auto dialog = Dialogs().rebuild;
   RebuildChoice apply;
   RebuildSettings& kept = context_.settings.rebuildSettings;
-  if (!dialog || !dialog(kept, apply)) return false;
+  if (!dialog || !dialog(context_.settings, kept, apply)) return false;
   RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
                apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
   RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);

@@ -117,7 +117,7 @@ bool CRoom::Run(int cmd, int runMode) {
   if (!host) return false;
   const auto window = Dialogs().room;
   if (!window) return false;
-  ownedDialog_ = window(*this);
+  ownedDialog_ = window(context_.settings, *this);
   dialog = ownedDialog_.get();
   dialog->Open();
   host->EnableTaskAccess(0);

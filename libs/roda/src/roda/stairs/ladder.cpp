@@ -44,7 +44,7 @@ bool CLadder::Run(int cmd, int runMode) {
 bool CLadder::EditParams() {
   const auto dialog = Dialogs().ladder;
   std::int32_t styleEdited = 0;
-  const bool ok = dialog && dialog(browser_, Ladder(), mode == kModeEdit, styleEdited);
+  const bool ok = dialog && dialog(context_.settings, browser_, Ladder(), mode == kModeEdit, styleEdited);
   if (ok) rebuildStairsAfterPlacing = styleEdited;
   // The style buttons may have changed the styles whichever way the dialog ended.
   browser_.stairStyles.Save(kBothParts);

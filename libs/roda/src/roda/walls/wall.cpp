@@ -84,7 +84,7 @@ bool CWall::Run(int cmd, int runMode) {
 
 bool CWall::EditParams() {
   const auto dialog = Dialogs().wall;
-  const bool ok = dialog && dialog(browser_, Wall(), mode == kModeEdit, rebuildAfterPlacing);
+  const bool ok = dialog && dialog(context_.settings, browser_, Wall(), mode == kModeEdit, rebuildAfterPlacing);
   // The dialog's style buttons may have changed the styles.
   browser_.wallStyles.Save(kBothParts);
   found_.known = false;
