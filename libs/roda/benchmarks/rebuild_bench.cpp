@@ -83,7 +83,7 @@ void PlaceOpening(Record record, int command, double x, double y, double angle) 
   auto& doc = appbase::GetDocument2D();
   const auto params = host->NewParamStruct(dt::automation::param::kUserParams);
   params->Init();
-  record.ReadParams(*params, CElementData::kDeclare, false, 0);
+  record.ReadParams(doc, *params, CElementData::kDeclare, false, 0);
   params->SetProperty(3, std::int32_t{command});
   record.x = x, record.y = y, record.angle = angle;
   record.depth = 370;
@@ -91,7 +91,7 @@ void PlaceOpening(Record record, int command, double x, double y, double angle) 
   doc->BeginMacro(0);
   doc->DrawLine(0, 0, record.width, 0, 1);
   const dt::reference macro = doc->EndText();
-  record.WriteParams(*params, macro, true, 0);
+  record.WriteParams(doc, *params, macro, true, 0);
   doc->FixGroup(doc->EndGroup());
 }
 

@@ -178,7 +178,7 @@ TEST_F(HostContourTest, TheHostsMathematicsAnswersFeetAndCrossings) {
   mixed.AddPart(Arc(0, 0, 10, 0, 0, 10));
   mixed.parts[1]->owner = 4;
   const auto before = host::inspect::ActiveDocument()->objects.size();
-  mixed.DrawParts(2, 1);
+  mixed.DrawParts(testing::LibraryContext().Document(), 2, 1);
   const auto& objects = host::inspect::ActiveDocument()->objects;
   ASSERT_EQ(objects.size(), before + 1);
   const auto* arc = std::get_if<host::ArcData>(&objects.back().data);

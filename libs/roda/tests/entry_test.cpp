@@ -6,6 +6,8 @@
 #include "roda/app/ex_object.h"
 #include "roda/app/settings_file.h"
 #include "roda/axes/coord_axe.h"
+#include "host/testing/library_run.h"
+#include "hostapi/documents.h"
 #include "hostapi/layers.h"
 #include "platform/files.h"
 #include "roda_test_support.h"
@@ -204,6 +206,36 @@ TEST_F(EntryTest, EveryCommandLeavesTheCurrentLayerAsItFoundIt) {
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "CDialogSettings"}, {"click": "#2"}])"));
   RunLibraryEntry(17);
   EXPECT_EQ(doc->LayerNumber(doc->CurrentLayer(5)), 4);
+}
+
+// The installed library, run as the host runs it: each entry binds the drawing active at it, whatever
+// the entry before bound. A fragment made active after a command in a sheet is refused with nothing drawn
+// in it, and the sheet active again takes the next command.
+TEST_F(EntryTest, EachEntryBindsTheDrawingActiveAtIt) {
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  const auto placeAxis = [&](double x) {
+    ui::TheDriver().Load(nlohmann::json::parse(R"([
+        {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+        {"request": "cursor", "value": {"pick": [)" + std::to_string(x) + R"(, 50]}},
+        {"request": "cursor", "cancel": true}])"));
+    library->Run(kCmdAxis);
+  };
+  const dt::reference sheet = NewSheet();
+  placeAxis(100);
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  library->Run(kCmdAxis);
+  EXPECT_EQ(Messages("Документ не активизирован или не является листом"), 1);
+  EXPECT_TRUE(All<host::MacroData>().empty());
+  ASSERT_TRUE(dt::SetActiveDocument(sheet));
+  placeAxis(300);
+  const std::vector<host::MacroData> axes = All<host::MacroData>();
+  ASSERT_EQ(axes.size(), 2u);
+  EXPECT_EQ(axes[0].placement.x, 100);
+  EXPECT_EQ(axes[1].placement.x, 300);
+  EXPECT_EQ(Messages("Документ не активизирован или не является листом"), 1);
 }
 
 TEST_F(EntryTest, TheExternalObjectOwnsItsElementAndAnswersOne) {

@@ -126,7 +126,7 @@ TEST_F(OpeningTest, APickedWindowFollowsTheWallAndIsStoredOnItsFace) {
   bool found = false;
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
     if (appbase::GetDocument2D()->UserParamsSize(o.ref.value()) != CSlotData::kBlockSize) continue;
-    ASSERT_TRUE(stored.ReadParams(*params, o.ref.value(), true, kCmdWindow));
+    ASSERT_TRUE(stored.ReadParams(testing::LibraryContext().Document(), *params, o.ref.value(), true, kCmdWindow));
     found = true;
   }
   ASSERT_TRUE(found);

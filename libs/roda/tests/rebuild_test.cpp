@@ -377,7 +377,7 @@ TEST_F(RebuildTest, AnOpeningInAWallTakesItsThicknessAndFaceOnce) {
   CSlotData stored;
   const auto params = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kUserParams);
   params->Init();
-  ASSERT_TRUE(stored.ReadParams(*params, object, true, kCmdWindow));
+  ASSERT_TRUE(stored.ReadParams(testing::LibraryContext().Document(), *params, object, true, kCmdWindow));
   EXPECT_DOUBLE_EQ(stored.depth, 380);
   // Fitted once: the next rebuild finds it fitted and leaves its object alone.
   const auto kept = host::inspect::ActiveDocument()->objects;

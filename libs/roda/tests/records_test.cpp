@@ -22,7 +22,7 @@ class RecordsTest : public testing::RodaTest {
   std::shared_ptr<dt::automation::IParamStruct> Declared(CElementData& record) {
     auto params = appbase::GetDraftonObject()->NewParamStruct(param::kUserParams);
     params->Init();
-    EXPECT_TRUE(record.ReadParams(*params, CElementData::kDeclare, false, 0));
+    EXPECT_TRUE(record.ReadParams(testing::LibraryContext().Document(), *params, CElementData::kDeclare, false, 0));
     return params;
   }
   // A macro holding one segment, the record stored with it under the command.
@@ -33,7 +33,7 @@ class RecordsTest : public testing::RodaTest {
     doc->DrawLine(0, 0, 10, 0, 1);
     const dt::reference macro = doc->EndText();
     params->SetProperty(3, std::int32_t{command});
-    record.WriteParams(*params, macro, false, 0);
+    record.WriteParams(testing::LibraryContext().Document(), *params, macro, false, 0);
     return macro;
   }
   static int Size(dt::reference macro) { return appbase::GetDocument2D()->UserParamsSize(macro); }
@@ -41,7 +41,7 @@ class RecordsTest : public testing::RodaTest {
   static bool Read(T& record, dt::reference macro, int command) {
     auto params = appbase::GetDraftonObject()->NewParamStruct(param::kUserParams);
     params->Init();
-    return record.ReadParams(*params, macro, false, command);
+    return record.ReadParams(testing::LibraryContext().Document(), *params, macro, false, command);
   }
 };
 
@@ -90,7 +90,7 @@ TEST_F(RecordsTest, AStairStoresViewBeforeAnchorButArchivesAnchorFirst) {
   doc->BeginMacro(0);
   doc->DrawLine(0, 0, 1, 0, 1);
   const dt::reference macro = doc->EndText();
-  stair.WriteParams(*params, macro, false, 0);
+  stair.WriteParams(testing::LibraryContext().Document(), *params, macro, false, 0);
   ParamBlock block(*params);
   std::int32_t atFour = 0, atFive = 0;
   ASSERT_TRUE(block.GetInt(4, atFour) && block.GetInt(5, atFive));
@@ -139,7 +139,7 @@ TEST_F(RecordsTest, ADamagedBlockIsRefused) {
     doc->BeginMacro(0);
     doc->DrawLine(0, 0, 1, 0, 1);
     const dt::reference macro = doc->EndText();
-    record.WriteParams(*params, macro, false, 0);
+    record.WriteParams(testing::LibraryContext().Document(), *params, macro, false, 0);
     ParamBlock block(*params);
     if constexpr (std::is_same_v<decltype(value), double>) {
       block.SetDouble(index, value);

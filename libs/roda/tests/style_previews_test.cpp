@@ -24,6 +24,7 @@ class StylePreviewsTest : public testing::RodaTest {
     RodaTest::TearDown();
   }
   std::int32_t Window() const { return panel_->Handle(); }
+  static const appbase::DocumentDriver& Doc() { return testing::LibraryContext().Document(); }
   std::vector<const host::Object*> Drawn() const { return host::inspect::WindowDrawing(Window()); }
   template <class T>
   std::vector<const T*> DrawnOf() const {
@@ -48,7 +49,7 @@ class StylePreviewsTest : public testing::RodaTest {
 TEST_F(StylePreviewsTest, WallLayersBecomeBandsScaledToTheSquare) {
   CWallStyle style;
   style.layers = {CWallLayer{1, 120, 2, 45}, CWallLayer{16 + 255, 250, 2, 45}};
-  DrawWallStylePreview(Window(), style, 1);
+  DrawWallStylePreview(Doc(), Window(), style, 1);
   const auto hatches = DrawnOf<host::HatchData>();
   ASSERT_EQ(hatches.size(), 2u);
   const auto [lo0, hi0] = Span(*hatches[0]);
@@ -74,7 +75,7 @@ TEST_F(StylePreviewsTest, AColumnIsDrawnByItsLongerSideWithItsSizes) {
   CPoleStyle rectangular;
   rectangular.width = 300;
   rectangular.depth = 600;
-  DrawColumnStylePreview(Window(), rectangular);
+  DrawColumnStylePreview(Doc(), Window(), rectangular);
   double right = 0, top = 0;
   for (const auto* s : DrawnOf<host::SegmentData>()) {
     right = std::max({right, s->a.x, s->b.x});
@@ -89,7 +90,7 @@ TEST_F(StylePreviewsTest, AColumnIsDrawnByItsLongerSideWithItsSizes) {
   round.width = 0;
   round.depth = 400;
   round.hatch = kHatchNone;
-  DrawColumnStylePreview(Window(), round);
+  DrawColumnStylePreview(Doc(), Window(), round);
   EXPECT_EQ(DrawnOf<host::CircleData>().size(), 1u);  // no hatch: the outline alone
   EXPECT_TRUE(DrawnOf<host::HatchData>().empty());
   EXPECT_EQ(DrawnOf<host::TextData>()[0]->lines[0].items[0].text, "D=400.0");
@@ -97,13 +98,13 @@ TEST_F(StylePreviewsTest, AColumnIsDrawnByItsLongerSideWithItsSizes) {
 
 TEST_F(StylePreviewsTest, AStairStyleWithoutStepsOrJunctionDrawsNothing) {
   CLadderStyle style;
-  DrawStairStylePreview(Window(), style);
+  DrawStairStylePreview(Doc(), Window(), style);
   EXPECT_GT(DrawnOf<host::SegmentData>().size(), 10u);
   for (const auto change : {+[](CLadderStyle& s) { s.stepCount = 1; }, +[](CLadderStyle& s) { s.joint1 = 0; }}) {
     std::unique_ptr<ui::TPanel> other = std::make_unique<ui::TPanel>(nullptr);
     CLadderStyle broken;
     change(broken);
-    DrawStairStylePreview(other->Handle(), broken);
+    DrawStairStylePreview(Doc(), other->Handle(), broken);
     EXPECT_TRUE(host::inspect::WindowDrawing(other->Handle()).empty());
   }
 }
@@ -118,7 +119,7 @@ TEST_F(StylePreviewsTest, StartHatchOpensAHatchAFillOrNothing) {
   auto& doc = appbase::GetDocument2D();
   for (const Case& c : cases) {
     const auto before = host::inspect::ActiveDocument()->objects.size();
-    ASSERT_EQ(StartHatch(c.code, 45, 2), c.opened) << c.code;
+    ASSERT_EQ(StartHatch(Doc(), c.code, 45, 2), c.opened) << c.code;
     if (!c.opened) {
       EXPECT_EQ(host::inspect::OpenIn(doc->Reference()).objects, 0u);
       continue;

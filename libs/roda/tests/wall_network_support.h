@@ -65,13 +65,13 @@ class WallNetworkTest : public RodaTest {
     auto& doc = appbase::GetDocument2D();
     const auto params = appbase::GetDraftonObject()->NewParamStruct(dt::automation::param::kUserParams);
     params->Init();
-    record.ReadParams(*params, CElementData::kDeclare, false, 0);
+    record.ReadParams(testing::LibraryContext().Document(), *params, CElementData::kDeclare, false, 0);
     params->SetProperty(3, std::int32_t{command});
     doc->BeginGroup(1);
     doc->BeginMacro(0);
     doc->DrawLine(0, 0, record.width, 0, 1);
     const dt::reference macro = doc->EndText();
-    record.WriteParams(*params, macro, true, 0);
+    record.WriteParams(testing::LibraryContext().Document(), *params, macro, true, 0);
     doc->FixGroup(doc->EndGroup());
     return macro;
   }

@@ -18,6 +18,7 @@ CBrowser& RodaContext::Styles() {
 void RodaContext::Reset() {
   currentElement.reset();
   browser.reset();
+  document_.reset();
   entryCount = 0;
   LibrarySettings& s = settings;
   s.folder.clear();

@@ -13,9 +13,8 @@ constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
 
 }  // namespace
 
-int DocumentType() {
+int DocumentType(const appbase::DocumentDriver& doc) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   const auto s = host ? host->NewParamStruct(param::kDocument) : nullptr;
   if (!s || !doc) return 0;
   s->Init();
@@ -25,10 +24,9 @@ int DocumentType() {
   return i ? *i : 0;
 }
 
-double CurrentViewScale() {
-  if (DocumentType() == kSheetOrFragmentOnly) return 1.0;
+double CurrentViewScale(const appbase::DocumentDriver& doc) {
+  if (!doc || DocumentType(doc) == kSheetOrFragmentOnly) return 1.0;
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
   const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
   if (!s) return 1.0;

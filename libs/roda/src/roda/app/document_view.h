@@ -2,14 +2,19 @@
 
 #include <cstdint>
 
+#include "appbase/binding/host_binding.h"
+
 namespace roda {
 
 // The document type refused: a sheet or a fragment.
 inline constexpr std::int16_t kSheetOrFragmentOnly = 3;
 
-// The active document's type (0 without one).
-int DocumentType();
-// The scale of the active document's current view (1 when it has none).
+// The document's type (0 without one).
+int DocumentType(const appbase::DocumentDriver& doc);
+// The scale of the document's current view (1 when it has none).
+double CurrentViewScale(const appbase::DocumentDriver& doc);
+// The same of the host's active document as the library's binding holds it: the room dialog's refresh,
+// which reads that document in its other lines too.
 double CurrentViewScale();
 
 }  // namespace roda

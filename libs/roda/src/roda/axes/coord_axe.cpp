@@ -31,13 +31,13 @@ bool AtEnd(int mode) { return mode == kMarkerAtEnd || mode == kMarkerBoth; }
 
 bool IsValidMarkerRadius(double r) { return r > kMinMarker && r < kMaxMarker; }
 
-CCoordAxe::CCoordAxe(RodaContext& context) : context_(context) {
+CCoordAxe::CCoordAxe(RodaContext& context) : CDrawElement(context) {
   command = kCmdAxis;
   data = std::make_unique<CCoordAxeData>();
   Declare();
 }
 
-CCoordAxe::CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd) : context_(context) {
+CCoordAxe::CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd) : CDrawElement(context) {
   data = std::make_unique<CCoordAxeData>(record);
   command = cmd;
   mode = kModeEdit;
@@ -65,7 +65,7 @@ bool CCoordAxe::PrepareDraw() {
   const CCoordAxeData& a = Axis();
   if (a.label.empty()) return true;
   markerTextHeight = a.fontSize;
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return true;
   const dt::reference text = doc->DrawText(0, 0, 0, a.fontSize, 1.0, 0, a.label);
   markerTextWidth = doc->TextLength(text);
@@ -75,7 +75,7 @@ bool CCoordAxe::PrepareDraw() {
 
 void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
   const CCoordAxeData& a = Axis();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const double s = context_.settings.viewScale;
   doc->DrawCircle(cx, cy, a.markerRadius / s, kMarkerLine);
   if (a.label.empty()) return;
@@ -86,7 +86,7 @@ void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
 }
 
 void CCoordAxe::DrawBody() {
-  if (!appbase::GetDocument2D()) return;
+  if (!Document()) return;
   if (command == kCmdConcentricAxis) {
     DrawConcentric();
   } else {
@@ -96,7 +96,7 @@ void CCoordAxe::DrawBody() {
 
 void CCoordAxe::DrawStraight() {
   const CCoordAxeData& a = Axis();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const double s = context_.settings.viewScale;
   const double L = a.value, r = a.markerRadius, m = r / s;
   if (a.markerMode == kNoMarkers) {
@@ -123,7 +123,7 @@ void CCoordAxe::DrawStraight() {
 
 void CCoordAxe::DrawConcentric() {
   const CCoordAxeData& a = Axis();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const double s = context_.settings.viewScale;
   const double R = a.value, alpha = a.openingAngle, r = a.markerRadius, m = r / s;
   if (R < m) return;
@@ -171,7 +171,7 @@ bool CCoordAxe::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CCoordAxe::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double x0 = 0, y0 = 0, a0 = 0;
   if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
   const double px = point[0], py = point[1];
@@ -202,7 +202,7 @@ bool CCoordAxe::SetHotPoint(const double* point, int index) {
 }
 
 bool CCoordAxe::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double x0 = 0, y0 = 0, a0 = 0;
   if (!text || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
   const CCoordAxeData& a = Axis();

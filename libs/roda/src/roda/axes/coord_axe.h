@@ -30,7 +30,6 @@ class CCoordAxe final : public CDrawElement {
   double markerTextWidth = 0.0;
 
  private:
-  RodaContext& context_;
   void DrawStraight();
   void DrawConcentric();
   void DrawMarker(double cx, double cy, double narrowing);

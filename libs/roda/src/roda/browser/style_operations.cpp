@@ -24,9 +24,15 @@ bool RunStyleDialog(CBrowser& b, CLadderStyle& s, std::string& n, bool& f) {
   return dialog && dialog(b.Context().settings, b, s, n, f);
 }
 
-void PreviewStyle(std::int32_t window, const CWallStyle& style) { DrawWallStylePreview(window, style, -1); }
-void PreviewStyle(std::int32_t window, const CPoleStyle& style) { DrawColumnStylePreview(window, style); }
-void PreviewStyle(std::int32_t window, const CLadderStyle& style) { DrawStairStylePreview(window, style); }
+void PreviewStyle(const appbase::DocumentDriver& doc, std::int32_t window, const CWallStyle& style) {
+  DrawWallStylePreview(doc, window, style, -1);
+}
+void PreviewStyle(const appbase::DocumentDriver& doc, std::int32_t window, const CPoleStyle& style) {
+  DrawColumnStylePreview(doc, window, style);
+}
+void PreviewStyle(const appbase::DocumentDriver& doc, std::int32_t window, const CLadderStyle& style) {
+  DrawStairStylePreview(doc, window, style);
+}
 
 // The trimmed answer: empty refused (37).
 bool TrimmedStyleName(std::string& name) {
@@ -106,7 +112,7 @@ bool CBrowser::DrawStylePreview(std::int32_t window, const std::string& name, bo
   return WithStore(kind, [&](auto& store) {
     const auto* style = (inDocument ? store.documentStyles : store.fileStyles).Find(name);
     if (!style) return false;
-    PreviewStyle(window, *style);
+    PreviewStyle(context_.Document(), window, *style);
     return true;
   });
 }

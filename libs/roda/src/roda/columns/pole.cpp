@@ -33,7 +33,7 @@ bool DocumentPoleStyle(const CBrowser& browser, const std::string& name, CPoleSt
 
 }  // namespace
 
-CPole::CPole(RodaContext& context) : context_(context), browser_(context.Styles()) {
+CPole::CPole(RodaContext& context) : CDrawElement(context), browser_(context.Styles()) {
   command = kCmdColumn;
   data = std::make_unique<CPoleData>();
   Declare();
@@ -62,7 +62,7 @@ bool CPole::EditParams() {
 }
 
 void CPole::DrawBody() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   CPoleStyle style;
   if (!doc || !DocumentPoleStyle(browser_, Pole().styleName, style)) return;
   const CPoleData& c = Pole();
@@ -72,9 +72,9 @@ void CPole::DrawBody() {
   if (std::fabs(style.width) < kTolerance) {
     const double r = style.depth / 2;
     doc->DrawCircle(r - b.x, r - b.y, r, k);
-    if (hatched && StartHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
+    if (hatched && StartHatch(doc, style.hatch, style.hatchAngle, style.hatchStep)) {
       doc->DrawCircle(r - b.x, r - b.y, r, k);
-      EndHatch();
+      EndHatch(doc);
     }
     return;
   }
@@ -86,9 +86,9 @@ void CPole::DrawBody() {
     doc->DrawLine(w - b.x, -b.y, -b.x, -b.y, k);
   };
   outline();
-  if (hatched && StartHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
+  if (hatched && StartHatch(doc, style.hatch, style.hatchAngle, style.hatchStep)) {
     outline();
-    EndHatch();
+    EndHatch(doc);
   }
 }
 
@@ -120,7 +120,7 @@ bool CPole::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CPole::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!point || !doc || index < 0 || index >= kPoleHotPoints) return false;
   CPoleStyle style;
   if (!DocumentPoleStyle(browser_, Pole().styleName, style)) {
@@ -133,7 +133,7 @@ bool CPole::SetHotPoint(const double* point, int index) {
 }
 
 bool CPole::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double X = 0, Y = 0, A = 0;
   if (!text || !doc || index < 0 || index >= kPoleHotPoints || !doc->ReadPlacement(0, X, Y, A)) return false;
   CPoleStyle style;

@@ -27,7 +27,6 @@ class CPole final : public CDrawElement {
   std::int32_t rebuildAfterPlacing = 0;
 
  private:
-  RodaContext& context_;
   CBrowser& browser_;
 };
 

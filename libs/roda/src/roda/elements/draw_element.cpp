@@ -23,7 +23,7 @@ constexpr int kStoreUnderEdit = 0;
 
 }  // namespace
 
-CDrawElement::CDrawElement() {
+CDrawElement::CDrawElement(RodaContext& context) : context_(context) {
   if (auto& host = appbase::GetDraftonObject()) {
     params = host->NewParamStruct(param::kUserParams);
     if (params) params->Init();
@@ -33,13 +33,13 @@ CDrawElement::CDrawElement() {
 CDrawElement::~CDrawElement() = default;
 
 void CDrawElement::Declare() {
-  if (params && data) data->ReadParams(*params, CElementData::kDeclare, false, 0);
+  if (params && data) data->ReadParams(Document(), *params, CElementData::kDeclare, false, 0);
 }
 
 bool CDrawElement::Run(int cmd, int runMode) {
   CCommandElement::Run(cmd, runMode);
   if (runMode == kModeNew || !params || !data) return false;
-  const bool read = data->ReadParams(*params, kStoreUnderEdit, false, 0);
+  const bool read = data->ReadParams(Document(), *params, kStoreUnderEdit, false, 0);
   data->inputType = kInputRedefine;
   return read;
 }
@@ -67,7 +67,7 @@ bool CDrawElement::PrepareDraw() {
 }
 
 dt::reference CDrawElement::Draw(bool erase, bool setPlacement, int flag) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return 0;
   if (erase && group != 0) {
     doc->DissolveGroup(group, 1);
@@ -84,10 +84,10 @@ dt::reference CDrawElement::Draw(bool erase, bool setPlacement, int flag) {
 }
 
 int CDrawElement::StoreParams(int flag) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc || !params) return 0;
   params->SetProperty(3, std::int32_t{command});
-  data->WriteParams(*params, data->objectRef, true, flag);
+  data->WriteParams(Document(), *params, data->objectRef, true, flag);
   return doc->FixGroup(group) ? 1 : 0;
 }
 
@@ -107,7 +107,7 @@ void CDrawElement::SetPhantomGroup(IParamStruct& phantom, dt::reference group) c
 void CDrawElement::RunProcess(const char* callback, int dynamic, int phantomKind, double scale, double angle,
                               double x, double y, bool placement) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!host || !doc) return;
   const auto phantom = host->NewParamStruct(param::kPhantom);
   const auto request = host->NewParamStruct(param::kCursorRequest);
@@ -173,7 +173,7 @@ void CDrawElement::StartStrain(bool continuous) {
 }
 
 void CDrawElement::Redefine() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   doc->ReadPlacement(data->objectRef, data->x, data->y, data->angle);
   Draw(true, false, 0);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "roda/app/context.h"
 #include "roda/elements/element_data.h"
 #include "hostapi/automation.h"
 
@@ -46,7 +47,7 @@ struct HotPointRecord {
 // that is the phantom and becomes the document's macro object; stored with its parameter block.
 class CDrawElement : public CCommandElement {
  public:
-  CDrawElement();
+  explicit CDrawElement(RodaContext& context);
   ~CDrawElement() override;
 
   bool Run(int cmd, int runMode) override;
@@ -80,6 +81,8 @@ class CDrawElement : public CCommandElement {
   void SetEnd(double px, double py);
 
   CElementData& Data() { return *data; }
+  // The document the element reads and draws into: its entry's.
+  const appbase::DocumentDriver& Document() const { return context_.Document(); }
   IParamStruct* Params() { return params.get(); }
 
   bool waitFirstPoint = false;
@@ -93,6 +96,8 @@ class CDrawElement : public CCommandElement {
  protected:
   // The record's declaration: run by the subclass once it made its record.
   void Declare();
+
+  RodaContext& context_;
 
  private:
   void RefreshPhantom(IParamStruct* phantom, bool erase, bool setPlacement);

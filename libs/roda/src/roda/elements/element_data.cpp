@@ -33,9 +33,8 @@ int IntOf(const dt::automation::PropertyValue& v) {
 
 bool IsSaneReal(double value) { return std::isfinite(value) && std::fabs(value) <= kLargestReal; }
 
-bool LayerReadable(int layer) {
+bool LayerReadable(const appbase::DocumentDriver& doc, int layer) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   if (layer == -1 || !host || !doc) return true;
   const dt::reference layerRef = doc->LayerOfNumber(layer);
   const auto state = layerRef != 0 ? host->NewParamStruct(param::kLayer) : nullptr;
@@ -83,8 +82,8 @@ bool CElementData::ReadOwn(const ParamBlock& block, int /*blockSize*/) {
   return true;
 }
 
-bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::reference ref, bool readPlacement,
-                              int command) {
+bool CElementData::ReadParams(const appbase::DocumentDriver& doc, dt::automation::IParamStruct& params,
+                              dt::reference ref, bool readPlacement, int command) {
   auto& host = appbase::GetDraftonObject();
   if (!host) return false;
   if (ref == kDeclare) {
@@ -97,7 +96,6 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
     DeclareOwn(block);
     return true;
   }
-  auto& doc = appbase::GetDocument2D();
   if (!doc) return false;
   objectRef = static_cast<dt::reference>(ref);
   const dt::reference object = objectRef;  // 0: the object under edit
@@ -108,7 +106,7 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   if (command != 0 && IntOf(params.Property(3)) != command) return false;
   // The object's layer; a layer switched off or locked (states 1 and 2) keeps its objects unread.
   layer = doc->LayerNumber(object);
-  if (!LayerReadable(layer)) return false;
+  if (!LayerReadable(doc, layer)) return false;
   // A block from a document is outside input: only this record's own layouts are read.
   const int size = doc->UserParamsSize(object);
   const std::vector<int> sizes = BlockSizes();
@@ -126,8 +124,8 @@ bool CElementData::ReadParams(dt::automation::IParamStruct& params, dt::referenc
   return ReadOwn(block, size);
 }
 
-bool CElementData::WriteParams(dt::automation::IParamStruct& params, dt::reference ref, bool place, int placeFlag) {
-  auto& doc = appbase::GetDocument2D();
+bool CElementData::WriteParams(const appbase::DocumentDriver& doc, dt::automation::IParamStruct& params,
+                               dt::reference ref, bool place, int placeFlag) {
   if (!doc) return true;
   ParamBlock block(params);
   WriteOwn(block);

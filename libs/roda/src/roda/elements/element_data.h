@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "appbase/binding/host_binding.h"
 #include "libkit/archive.h"
 #include "roda/elements/param_block.h"
 #include "hostapi/automation_params.h"
@@ -33,9 +34,11 @@ class CElementData {
   // with zero items of the record's types. False when the object is another library's, carries another
   // command (command 0 takes any), or its block is not one of this record's layouts or holds values no
   // element can have; the fields read before the failure stay as read.
-  bool ReadParams(dt::automation::IParamStruct& params, dt::reference objectRef, bool readPlacement, int command);
-  // Writes the items into a prepared block and stores it with the object; true.
-  bool WriteParams(dt::automation::IParamStruct& params, dt::reference objectRef, bool place, int placeFlag);
+  bool ReadParams(const appbase::DocumentDriver& doc, dt::automation::IParamStruct& params, dt::reference objectRef,
+                  bool readPlacement, int command);
+  // Writes the items into a prepared block and stores it with the document's object; true.
+  bool WriteParams(const appbase::DocumentDriver& doc, dt::automation::IParamStruct& params, dt::reference objectRef,
+                   bool place, int placeFlag);
 
   void Serialize(libkit::ArchiveWriter& out);
   // False (the record then partly loaded) when the archive ends early.
@@ -73,7 +76,7 @@ class CElementData {
 
 // Reals a stored block may hold: finite and no larger than any drawing's extent.
 bool IsSaneReal(double value);
-// Objects on a layer switched off or locked are not read (-1: no layer).
-bool LayerReadable(int layer);
+// Objects on a layer of the document switched off or locked are not read (-1: no layer).
+bool LayerReadable(const appbase::DocumentDriver& doc, int layer);
 
 }  // namespace roda

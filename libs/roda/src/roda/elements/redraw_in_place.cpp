@@ -5,8 +5,7 @@
 
 namespace roda {
 
-void ReplaceDrawn(dt::reference made, dt::reference old) {
-  auto& doc = appbase::GetDocument2D();
+void ReplaceDrawn(const appbase::DocumentDriver& doc, dt::reference made, dt::reference old) {
   if (!doc || old == 0 || old == made || !doc->Exists(old)) return;
   if (made != 0 && doc->Exists(made) && dt::PutInPlaceOf(made, old)) return;
   doc->DeleteObject(old);

@@ -31,12 +31,19 @@ void ClearHostResult() {
 CDrawElement* Current() { return GetVoreApp().CurrentElement(); }
 
 // The number of the current layer; the default layer 0 has no layer object until one is made.
-int CurrentLayerNumber() {
+int CurrentLayerNumber(const appbase::DocumentDriver& doc) {
   constexpr int kLayerObjects = 5;
-  auto& doc = appbase::GetDocument2D();
   const dt::reference layer = doc->CurrentLayer(kLayerObjects);
   const int number = layer != 0 ? doc->LayerNumber(layer) : 0;
   return number < 0 ? 0 : number;
+}
+
+// The host's active 2D document, bound anew into appbase's driver (which appbase's own helpers read)
+// and handed to the context, which the commands read; unbound when the host has none.
+appbase::DocumentDriver AttachDocument() {
+  appbase::DocumentDriver& bound = appbase::GetDocument2D();
+  bound.reset();
+  return appbase::AttachActiveDocument() ? bound : nullptr;
 }
 
 }  // namespace
@@ -50,11 +57,10 @@ bool BindRodaHost() {
   RegisterLibModule();
   // Bound anew on every entry: the active document may have changed since the last one.
   if (!appbase::BindHost()) return false;
-  appbase::GetDocument2D().reset();
-  if (appbase::AttachActiveDocument() && appbase::GetDocument2D()->Reference() != 0 &&
-      DocumentType() != kSheetOrFragmentOnly) {
-    return true;
-  }
+  RodaContext& context = GetVoreApp().context;
+  context.SetDocument(AttachDocument());
+  const appbase::DocumentDriver& doc = context.Document();
+  if (doc && doc->Reference() != 0 && DocumentType(doc) != kSheetOrFragmentOnly) return true;
   appbase::ShowWarning(LibText(kStrNoDocument));
   return false;
 }
@@ -63,8 +69,9 @@ void RunLibraryEntry(unsigned command) {
   if (!BindRodaHost()) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.context.settings.viewScale = CurrentViewScale();
-  const int layer = CurrentLayerNumber();
+  const appbase::DocumentDriver& doc = app.context.Document();
+  app.context.settings.viewScale = CurrentViewScale(doc);
+  const int layer = CurrentLayerNumber(doc);
   switch (command) {
     case kCmdAxis:
     case kCmdConcentricAxis:
@@ -101,7 +108,7 @@ void RunLibraryEntry(unsigned command) {
     default: break;
   }
   ClearHostResult();
-  if (auto& doc = appbase::GetDocument2D()) doc->SetCurrentLayer(layer);
+  if (doc) doc->SetCurrentLayer(layer);
   app.SaveSettings();
 }
 
@@ -109,7 +116,7 @@ void RunLibObjInterfaceEntry(int kind, unsigned type, dt::ILibHPObject** out) {
   if (!BindRodaHost() || kind != dt::kLibObjectHotPoints) return;
   CVoreApp& app = GetVoreApp();
   app.Init();
-  app.context.settings.viewScale = CurrentViewScale();
+  app.context.settings.viewScale = CurrentViewScale(app.context.Document());
   if (type >= static_cast<unsigned>(kCmdAxis) && type <= static_cast<unsigned>(kCmdRoom) && out) {
     if (dt::ILibHPObject* object = CreateHPObject(app.context, kind, static_cast<int>(type))) *out = object;
   }

@@ -102,7 +102,7 @@ void CVoreApp::RunElement(int command) {
   currentElement = MakeElement(context, command);
   if (!currentElement) return;
   // The host presents an object for editing when object 0 has a placement.
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = context.Document();
   double x = 0, y = 0, angle = 0;
   const bool edited = doc && doc->ReadPlacement(0, x, y, angle);
   // What the element draws in place of the edited object lies on that object's layer.

@@ -153,12 +153,11 @@ bool PointInPolygon(const PlanPoint& p, const std::vector<PlanPoint>& polygon) {
   return inside;
 }
 
-void CBEPartRect::Draw(int style) const {
-  if (auto& doc = appbase::GetDocument2D()) doc->DrawLine(x1, y1, x2, y2, style);
+void CBEPartRect::Draw(const appbase::DocumentDriver& doc, int style) const {
+  if (doc) doc->DrawLine(x1, y1, x2, y2, style);
 }
 
-void CBEPartCirc::Draw(int style) const {
-  auto& doc = appbase::GetDocument2D();
+void CBEPartCirc::Draw(const appbase::DocumentDriver& doc, int style) const {
   if (!doc) return;
   doc->DrawArcByPoints(xc, yc, Radius(), x1, y1, x2, y2, static_cast<std::int16_t>(dir), style);
 }
@@ -248,10 +247,10 @@ void CBEContour::Unplace(const PlanPoint& origin, double theta) {
   }
 }
 
-void CBEContour::DrawParts(int mode, int style) const {
+void CBEContour::DrawParts(const appbase::DocumentDriver& doc, int mode, int style) const {
   for (const auto& p : parts) {
     if (mode == kDrawAll || (mode == kDrawOwn && p->owner == id) || (mode == kDrawOthers && p->owner != id)) {
-      p->Draw(style);
+      p->Draw(doc, style);
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_point.h"
 
 namespace roda {
@@ -16,7 +17,8 @@ class CBEPart {
  public:
   virtual ~CBEPart() = default;
   virtual std::unique_ptr<CBEPart> Clone() const = 0;
-  virtual void Draw(int style) const = 0;
+  // Draws the segment into the document in the line style.
+  virtual void Draw(const appbase::DocumentDriver& doc, int style) const = 0;
   // The pieces of this segment between its crossings with the contour (whose loops are built), each
   // owned by the contour when its middle lies inside it.
   virtual void Split(const CBEContour& contour, std::vector<std::unique_ptr<CBEPart>>& out) const = 0;
@@ -33,7 +35,7 @@ class CBEPart {
 class CBEPartRect final : public CBEPart {
  public:
   std::unique_ptr<CBEPart> Clone() const override { return std::make_unique<CBEPartRect>(*this); }
-  void Draw(int style) const override;
+  void Draw(const appbase::DocumentDriver& doc, int style) const override;
   void Split(const CBEContour& contour, std::vector<std::unique_ptr<CBEPart>>& out) const override;
   PlanPoint MidPoint() const override { return {(x1 + x2) / 2, (y1 + y2) / 2}; }
 };
@@ -41,7 +43,7 @@ class CBEPartRect final : public CBEPart {
 class CBEPartCirc final : public CBEPart {
  public:
   std::unique_ptr<CBEPart> Clone() const override { return std::make_unique<CBEPartCirc>(*this); }
-  void Draw(int style) const override;
+  void Draw(const appbase::DocumentDriver& doc, int style) const override;
   void Split(const CBEContour& contour, std::vector<std::unique_ptr<CBEPart>>& out) const override;
   // The counter-clockwise middle, whatever the direction.
   PlanPoint MidPoint() const override;
@@ -76,7 +78,7 @@ class CBEContour {
   void DeleteParts() { parts.clear(); }
   void Place(const PlanPoint& origin, double theta);
   void Unplace(const PlanPoint& origin, double theta);
-  void DrawParts(int mode, int style) const;
+  void DrawParts(const appbase::DocumentDriver& doc, int mode, int style) const;
   void BuildLoops();
   bool Contains(const PlanPoint& p) const;
   // Whether the point lies on one of the straight parts.

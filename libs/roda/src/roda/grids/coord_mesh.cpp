@@ -21,14 +21,14 @@ char g_meshHint[256];
 
 }  // namespace
 
-CCoordMesh::CCoordMesh(RodaContext& context) : context_(context) {
+CCoordMesh::CCoordMesh(RodaContext& context) : CDrawElement(context) {
   command = kCmdGrid;
   continueInput = false;
   data = std::make_unique<CCoordMeshData>();
   Declare();
 }
 
-CCoordMesh::CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd) : context_(context) {
+CCoordMesh::CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd) : CDrawElement(context) {
   data = std::make_unique<CCoordMeshData>(record);
   command = cmd;
   mode = kModeEdit;
@@ -61,7 +61,7 @@ bool CCoordMesh::PrepareDraw() {
   if (g.extent1 < kMinExtent || g.extent2 < kMinExtent) return false;
   markerTextHeight1 = g.fontSize1;
   markerTextHeight2 = g.fontSize2;
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return true;
   for (auto [table, height] : {std::pair{&g.steps2, g.fontSize1}, std::pair{&g.steps1, g.fontSize2}}) {
     for (CMeshStep& row : *table) {
@@ -113,7 +113,7 @@ bool CCoordMesh::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CCoordMesh::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double x0 = 0, y0 = 0, a0 = 0;
   if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
   const double px = point[0], py = point[1];
@@ -158,7 +158,7 @@ bool CCoordMesh::SetHotPoint(const double* point, int index) {
 }
 
 bool CCoordMesh::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double x0 = 0, y0 = 0, a0 = 0;
   if (!text || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
   const CCoordMeshData& g = Mesh();

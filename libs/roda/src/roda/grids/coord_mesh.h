@@ -35,7 +35,6 @@ class CCoordMesh final : public CDrawElement {
   double markerTextHeight2 = 0.0;
 
  private:
-  RodaContext& context_;
   // One group of axes as the drawing sees it.
   struct Group {
     std::vector<CMeshStep>* steps;

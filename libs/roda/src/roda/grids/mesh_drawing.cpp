@@ -50,7 +50,7 @@ double CCoordMesh::Narrowing(CMeshStep& row, double radius) {
 
 void CCoordMesh::DrawMarker(const PlanPoint& centre, const CMeshStep& row, const Group& group, double narrowing,
                             const PlanPoint* leaderFrom) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const double s = context_.settings.viewScale, m = group.radius / s;
   doc->DrawCircle(centre.x, centre.y, m, kMeshMarkerLine);
   if (leaderFrom) {
@@ -69,7 +69,7 @@ void CCoordMesh::DrawMarker(const PlanPoint& centre, const CMeshStep& row, const
 }
 
 void CCoordMesh::DrawBody() {
-  if (!appbase::GetDocument2D()) return;
+  if (!Document()) return;
   const CCoordMeshData& g = Mesh();
   if (command == kCmdConcentricGrid) {
     if (g.show1 == 1) DrawRadial(Longitudinal());
@@ -82,7 +82,7 @@ void CCoordMesh::DrawBody() {
 
 void CCoordMesh::DrawStraight(const Group& group, bool longitudinal) {
   CCoordMeshData& g = Mesh();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   std::vector<CMeshStep>& steps = *group.steps;
   // (along, across) of the group into (x, y).
   const auto at = [longitudinal](double along, double across) {
@@ -133,7 +133,7 @@ void CCoordMesh::DrawStraight(const Group& group, bool longitudinal) {
 
 void CCoordMesh::DrawRadial(const Group& group) {
   const CCoordMeshData& g = Mesh();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const double R0 = g.extent1 + g.extent3;
   const double s = context_.settings.viewScale, m = group.radius / s;
   // Radial axes carry markers at their outer ends only.
@@ -150,7 +150,7 @@ void CCoordMesh::DrawRadial(const Group& group) {
 
 void CCoordMesh::DrawArcs(const Group& group) {
   const CCoordMeshData& g = Mesh();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   std::vector<CMeshStep>& steps = *group.steps;
   const double A = -g.extent4, B = g.extent2;
   if (group.mode == kMeshNone) {

@@ -58,7 +58,7 @@ void CDoor::BindDoor() {
 void CDoor::LookUpLineStyle() {
   openingLineStyle = kDoorThinStyle;
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const auto descriptor = host ? host->NewParamStruct(param::kCurveStyleDescriptor) : nullptr;
   if (!descriptor || !doc) return;
   descriptor->Init();
@@ -89,7 +89,7 @@ void CDoor::DrawPreview(std::int32_t window, const CDoorData& record) {
 }
 
 void CDoor::DrawBody() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   const CDoorData& r = Door();
   const double t = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;

@@ -35,7 +35,7 @@ std::vector<PlanPoint> WallBody(const NetWall& w, double e) {
 
 }  // namespace
 
-COpening::COpening(RodaContext& context, int cmd) : context_(context), browser_(context.Styles()) {
+COpening::COpening(RodaContext& context, int cmd) : CDrawElement(context), browser_(context.Styles()) {
   command = cmd;
 }
 
@@ -150,7 +150,7 @@ bool COpening::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool COpening::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!point || !doc || index < 0 || index >= kOpeningHotPoints) return false;
   data->objectRef = 0;
   double X = 0, Y = 0, alpha = 0;
@@ -193,7 +193,7 @@ bool COpening::SetHotPoint(const double* point, int index) {
 }
 
 bool COpening::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double X = 0, Y = 0, alpha = 0;
   if (!text || !doc || index < 0 || index >= kOpeningHotPoints || !doc->ReadPlacement(0, X, Y, alpha)) return false;
   const PlanPoint at = AnchorOffset(index + 1), here = AnchorOffset();
@@ -205,7 +205,7 @@ bool COpening::GetHotPointHint(int index, const char** text) {
 }
 
 void COpening::ShowInWindow(std::int32_t window) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   doc->BeginGroup(1);
   DrawBody();

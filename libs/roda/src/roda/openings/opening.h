@@ -59,7 +59,6 @@ class COpening : public CDrawElement {
   // Draws a temporary group into a dialog's picture.
   void ShowInWindow(std::int32_t window);
 
-  RodaContext& context_;
   CBrowser& browser_;
   Fields f_{};
 };

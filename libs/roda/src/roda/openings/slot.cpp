@@ -59,7 +59,7 @@ void CSlot::DrawPreview(std::int32_t window, const CSlotData& record) {
 }
 
 void CSlot::DrawBody() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   const CSlotData& r = Slot();
   const double T = r.depth, W = r.width, A1 = r.quarter1, A2 = r.quarter2, H = r.quarterDepth;

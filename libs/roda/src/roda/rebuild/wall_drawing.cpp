@@ -20,19 +20,19 @@ bool NearlyEqual(double a, double b) { return std::fabs(a - b) < kTolerance; }
 
 // A layer's hatch fills its closed loops only, one hatch each: a layer cut apart by openings is several
 // regions, and an open chain has no inside.
-void HatchLayer(const CBEContour& outline, const CWallLayer& layer) {
+void HatchLayer(const appbase::DocumentDriver& doc, const CBEContour& outline, const CWallLayer& layer) {
   CBEContour contour = outline;
   contour.BuildLoops();
   if (contour.loops.size() == 1 && contour.loops.front().size() == contour.parts.size()) {
-    if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
-    contour.DrawParts(0, kWallThinStyle);
-    EndHatch();
+    if (!StartHatch(doc, layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
+    contour.DrawParts(doc, 0, kWallThinStyle);
+    EndHatch(doc);
     return;
   }
   for (const std::vector<CBELoopEntry>& loop : contour.loops) {
-    if (!StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
-    for (const CBELoopEntry& entry : loop) entry.part->Draw(kWallThinStyle);
-    EndHatch();
+    if (!StartHatch(doc, layer.hatch, layer.hatchAngle, layer.hatchStep)) return;
+    for (const CBELoopEntry& entry : loop) entry.part->Draw(doc, kWallThinStyle);
+    EndHatch(doc);
   }
 }
 
@@ -112,7 +112,7 @@ std::vector<WallNetwork::Visible> WallNetwork::SelectVisible(const WallSection& 
 }
 
 void WallNetwork::DrawWall(int a) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   NetWall& w = walls[static_cast<std::size_t>(a)];
   CWallData& A = w.data;
@@ -127,27 +127,27 @@ void WallNetwork::DrawWall(int a) {
     for (const WallSection& s : sections) {
       const std::vector<Visible> visible = SelectVisible(s);
       for (const Visible& v : visible) {
-        if (v.outline) v.part->Draw(outline);
+        if (v.outline) v.part->Draw(doc, outline);
       }
       if (A.drawMode != 2) {
         for (const Visible& v : visible) {
-          if (!v.outline) v.part->Draw(kWallThinStyle);
+          if (!v.outline) v.part->Draw(doc, kWallThinStyle);
         }
       }
       if (A.drawMode != 0) continue;
       for (std::size_t k = 0; k < s.layerContours.size() && k < w.layers.size(); ++k)
-        HatchLayer(s.layerContours[k], w.layers[k]);
+        HatchLayer(doc, s.layerContours[k], w.layers[k]);
     }
   }
   A.objectRef = doc->EndText();
   if (wallParams_) {
-    A.ReadParams(*wallParams_, CElementData::kDeclare, false, 0);
+    A.ReadParams(doc, *wallParams_, CElementData::kDeclare, false, 0);
     wallParams_->SetProperty(3, std::int32_t{kCmdWall});
-    A.WriteParams(*wallParams_, A.objectRef, true, 0);
+    A.WriteParams(doc, *wallParams_, A.objectRef, true, 0);
   }
   const dt::reference group = doc->EndGroup();
   doc->FixGroup(group);
-  ReplaceDrawn(A.objectRef, old);
+  ReplaceDrawn(doc, A.objectRef, old);
 }
 
 }  // namespace roda

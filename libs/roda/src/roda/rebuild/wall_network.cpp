@@ -80,7 +80,7 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 template <class Opening>
 void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
                 Footprint& footprint) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = context.Document();
   const double t = w.thickness;
   const bool depthDiffers = std::fabs(t - o.depth) >= kFitTolerance;
   if (depthDiffers || o.thickOutline != w.data.thickOutline || scaleChanged) {
@@ -88,7 +88,7 @@ void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoin
     o.thickOutline = w.data.thickOutline;
     const dt::reference old = o.objectRef;
     o.objectRef = RedrawOpening(context, o, wall);
-    ReplaceDrawn(o.objectRef, old);
+    ReplaceDrawn(doc, o.objectRef, old);
   }
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
@@ -105,9 +105,8 @@ void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoin
 // The record of object r from what an earlier collection read, else read anew by `read`; what was
 // read goes into `next`.
 template <class Data, class Records, class ReadBlock, class Readable>
-bool ReadKept(const Records& kept, Records& next, dt::reference r, int size, Data& data, ReadBlock read,
-              Readable readable) {
-  auto& doc = appbase::GetDocument2D();
+bool ReadKept(const appbase::DocumentDriver& doc, const Records& kept, Records& next, dt::reference r, int size,
+              Data& data, ReadBlock read, Readable readable) {
   double x = 0, y = 0, angle = 0;
   const bool placed = doc->ReadPlacement(r, x, y, angle);
   const int layer = doc->LayerNumber(r);
@@ -129,6 +128,8 @@ bool ReadKept(const Records& kept, Records& next, dt::reference r, int size, Dat
 WallNetwork::WallNetwork(CBrowser& browser) : browser_(browser) {}
 WallNetwork::~WallNetwork() = default;
 
+const appbase::DocumentDriver& WallNetwork::Document() const { return browser_.Context().Document(); }
+
 std::shared_ptr<dt::automation::IParamStruct> WallNetwork::NewParams() const {
   auto& host = appbase::GetDraftonObject();
   auto params = host ? host->NewParamStruct(param::kUserParams) : nullptr;
@@ -138,7 +139,7 @@ std::shared_ptr<dt::automation::IParamStruct> WallNetwork::NewParams() const {
 
 bool WallNetwork::CollectElements() {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return false;
   listsCurrent_ = false;
@@ -159,7 +160,7 @@ bool WallNetwork::CollectElements() {
   const auto readable = [&](int layer) {
     const auto it = layerReadable.find(layer);
     if (it != layerReadable.end()) return it->second;
-    return layerReadable[layer] = LayerReadable(layer);
+    return layerReadable[layer] = LayerReadable(doc, layer);
   };
   ReadRecords<CWallData> wallsRead;
   ReadRecords<CPoleData> columnsRead;
@@ -169,26 +170,26 @@ bool WallNetwork::CollectElements() {
     const int size = doc->UserParamsSize(r);
     if (size == CWallData::kBlockSize) {
       NetWall w;
-      const auto read = [&] { return w.data.ReadParams(*wallParams_, r, true, kCmdWall); };
-      if (!ReadKept(wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
+      const auto read = [&] { return w.data.ReadParams(doc, *wallParams_, r, true, kCmdWall); };
+      if (!ReadKept(doc, wallsRead_, wallsRead, r, size, w.data, read, readable) || !Plausible(w.data)) continue;
       const CWallStyle* style = nullptr;
       if (!browser_.wallStyles.Resolve(w.data.styleName, &style)) continue;
       TakeResolvedStyle(w, style);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
-      const auto read = [&] { return c.data.ReadParams(*columnParams_, r, true, kCmdColumn); };
-      if (!ReadKept(columnsRead_, columnsRead, r, size, c.data, read, readable) || !Plausible(c.data)) continue;
+      const auto read = [&] { return c.data.ReadParams(doc, *columnParams_, r, true, kCmdColumn); };
+      if (!ReadKept(doc, columnsRead_, columnsRead, r, size, c.data, read, readable) || !Plausible(c.data)) continue;
       if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
       columns.push_back(std::move(c));
     } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
       NetWindow w;
-      const auto read = [&] { return w.data.ReadParams(*windowParams_, r, true, kCmdWindow); };
-      if (ReadKept(windowsRead_, windowsRead, r, size, w.data, read, readable)) windows.push_back(std::move(w));
+      const auto read = [&] { return w.data.ReadParams(doc, *windowParams_, r, true, kCmdWindow); };
+      if (ReadKept(doc, windowsRead_, windowsRead, r, size, w.data, read, readable)) windows.push_back(std::move(w));
     } else if (size == CDoorData::kBlockSize) {
       NetDoor d;
-      const auto read = [&] { return d.data.ReadParams(*doorParams_, r, true, kCmdDoor); };
-      if (ReadKept(doorsRead_, doorsRead, r, size, d.data, read, readable)) doors.push_back(std::move(d));
+      const auto read = [&] { return d.data.ReadParams(doc, *doorParams_, r, true, kCmdDoor); };
+      if (ReadKept(doc, doorsRead_, doorsRead, r, size, d.data, read, readable)) doors.push_back(std::move(d));
     }
   }
   wallsRead_.swap(wallsRead);
@@ -271,7 +272,7 @@ void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>
 }
 
 void WallNetwork::RedrawColumns(const std::vector<char>& only) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc || columns.empty()) return;
   if (!only.empty() && std::find(only.begin(), only.end(), 1) == only.end()) return;
   doc->BeginGroup(1);
@@ -283,27 +284,27 @@ void WallNetwork::RedrawColumns(const std::vector<char>& only) {
     doc->BeginMacro(0);
     const int style = c.data.thickOutline == 1 ? kColumnOutlineStyle : kColumnThinStyle;
     for (const auto& part : c.cutContour.parts) {
-      if (ids.IsColumn(part->owner)) part->Draw(style);
+      if (ids.IsColumn(part->owner)) part->Draw(doc, style);
     }
     CPoleStyle found;
     if (c.data.hatched == 1 && FindStyle(browser_.columnStyles, c.data.styleName, found) &&
-        StartHatch(found.hatch, found.hatchAngle, found.hatchStep)) {
-      c.contour.DrawParts(0, kColumnHatchBoundary);
-      EndHatch();
+        StartHatch(doc, found.hatch, found.hatchAngle, found.hatchStep)) {
+      c.contour.DrawParts(doc, 0, kColumnHatchBoundary);
+      EndHatch(doc);
     }
     c.data.objectRef = doc->EndText();
-    c.data.ReadParams(*columnParams_, CElementData::kDeclare, false, 0);
+    c.data.ReadParams(doc, *columnParams_, CElementData::kDeclare, false, 0);
     columnParams_->SetProperty(3, std::int32_t{kCmdColumn});
-    c.data.WriteParams(*columnParams_, c.data.objectRef, true, 0);
+    c.data.WriteParams(doc, *columnParams_, c.data.objectRef, true, 0);
     drawnFor.emplace_back(c.data.objectRef, old);
   }
   doc->FixGroup(doc->EndGroup());
-  for (const auto& [made, old] : drawnFor) ReplaceDrawn(made, old);
+  for (const auto& [made, old] : drawnFor) ReplaceDrawn(doc, made, old);
 }
 
 void WallNetwork::RedrawAxesAndGrids() {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return;
   axisParams_ = NewParams();
@@ -324,14 +325,14 @@ void WallNetwork::RedrawAxesAndGrids() {
     const int size = doc->UserParamsSize(r);
     if (size == CCoordAxeData::kBlockSize) {
       CCoordAxeData a;
-      if (!a.ReadParams(*axisParams_, r, true, 0)) continue;
+      if (!a.ReadParams(doc, *axisParams_, r, true, 0)) continue;
       const int cmd = storedCommand();
       if (cmd != kCmdAxis && cmd != kCmdConcentricAxis) continue;
       axes.push_back(a);
       axisCommands.push_back(cmd);
     } else if (size == CCoordMeshData::kBlockSize || size == CCoordMeshData::kOlderBlockSize) {
       CCoordMeshData g;
-      if (!g.ReadParams(*axisParams_, r, true, 0)) continue;
+      if (!g.ReadParams(doc, *axisParams_, r, true, 0)) continue;
       const int cmd = storedCommand();
       if (cmd != kCmdGrid && cmd != kCmdConcentricGrid) continue;
       grids.push_back(g);
@@ -343,25 +344,25 @@ void WallNetwork::RedrawAxesAndGrids() {
     CCoordAxe axis(browser_.Context(), axes[i], axisCommands[i]);
     axis.Draw(false, false, 0);
     axis.StoreParams(0);
-    ReplaceDrawn(axis.Data().objectRef, old);
+    ReplaceDrawn(doc, axis.Data().objectRef, old);
   }
   for (std::size_t i = 0; i < grids.size(); ++i) {
     const dt::reference old = grids[i].objectRef;
     CCoordMesh grid(browser_.Context(), grids[i], gridCommands[i]);
     grid.Draw(false, false, 0);
     grid.StoreParams(0);
-    ReplaceDrawn(grid.Data().objectRef, old);
+    ReplaceDrawn(doc, grid.Data().objectRef, old);
   }
 }
 
 bool WallNetwork::TakePlacedWall(dt::reference placed) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc || !wallParams_ || !doc->Exists(placed) || standing_.count(placed) ||
-      doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc->LayerNumber(placed)))
+      doc->UserParamsSize(placed) != CWallData::kBlockSize || !LayerReadable(doc, doc->LayerNumber(placed)))
     return false;
   NetWall w;
   const CWallStyle* style = nullptr;
-  if (!w.data.ReadParams(*wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
+  if (!w.data.ReadParams(doc, *wallParams_, placed, true, kCmdWall) || !Plausible(w.data) ||
       !browser_.wallStyles.Resolve(w.data.styleName, &style))
     return false;
   TakeResolvedStyle(w, style);

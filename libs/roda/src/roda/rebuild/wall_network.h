@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "appbase/binding/host_binding.h"
 #include "roda/elements/axis_records.h"
 #include "hostapi/automation_params.h"
 #include "roda/rebuild/network.h"
@@ -14,7 +15,7 @@ namespace roda {
 
 class CBrowser;
 
-// The wall-network rebuild: reads every wall, column, window and door of the active drawing, fits the
+// The wall-network rebuild: reads every wall, column, window and door of the context's drawing, fits the
 // openings to their walls, joins the walls where they meet, cuts them by columns and openings and
 // redraws walls and columns. The lists are working data, refilled by every rebuild.
 class WallNetwork {
@@ -78,6 +79,8 @@ class WallNetwork {
   // After a change of the view scale: every axis and grid anew, at the markers' new size.
   void RedrawAxesAndGrids();
   std::shared_ptr<dt::automation::IParamStruct> NewParams() const;
+  // The document the controller's context holds: the one the rebuild reads and draws.
+  const appbase::DocumentDriver& Document() const;
 
   // The walls by their lengthened base lines, from the last wall pass until the lists are collected
   // again: where SectionWall looks for the walls a wall meets (empty otherwise: it looks at them all).

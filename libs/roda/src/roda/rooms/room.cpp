@@ -52,9 +52,9 @@ std::string RoomFormatted(const char* format, double a, double b) {
 }
 
 // One host paragraph of one line; without a position it stands at the placement point.
-void RoomsParagraph(const std::string& line, const double* at, int flag, double narrowing) {
+void RoomsParagraph(const appbase::DocumentDriver& doc, const std::string& line, const double* at, int flag,
+                    double narrowing) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   const auto placement = host->NewParamStruct(param::kTextPlacement);
   const auto text = host->NewParamStruct(param::kTextLineItem);
   const auto item = host->NewParamStruct(param::kTextFont);
@@ -76,9 +76,8 @@ void RoomsParagraph(const std::string& line, const double* at, int flag, double 
   doc->EndText();
 }
 
-double RoomCurrentTextHeight() {
+double RoomCurrentTextHeight(const appbase::DocumentDriver& doc) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   const auto settings = host->NewParamStruct(param::kTextSettings);
   if (!settings) return 0.0;
   settings->Init();
@@ -89,7 +88,7 @@ double RoomCurrentTextHeight() {
 
 }  // namespace
 
-CRoom::CRoom(RodaContext& context) : context_(context) {
+CRoom::CRoom(RodaContext& context) : CDrawElement(context) {
   // Rooms are stored under their command whether or not the element ran it.
   command = kCmdRoom;
   data = std::make_unique<CRoomData>();
@@ -133,22 +132,22 @@ bool CRoom::Run(int cmd, int runMode) {
 }
 
 bool CRoom::ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   auto& host = appbase::GetDraftonObject();
   const int size = doc->UserParamsSize(object);
   if (size != CRoomData::kBlockSize && (currentLayoutOnly || size != CRoomData::kOlderBlockSize)) return false;
   const auto p = host->NewParamStruct(param::kUserParams);
   if (!p) return false;
   p->Init();
-  return record.ReadParams(*p, object, true, kCmdRoom);
+  return record.ReadParams(doc, *p, object, true, kCmdRoom);
 }
 
 void CRoom::ForEachRoomObject(const std::function<bool(dt::reference)>& visit) {
-  appbase::ForEachObject(appbase::GetDocument2D(), 0, dt::automation::kMacroObjectType, visit);
+  appbase::ForEachObject(Document(), 0, dt::automation::kMacroObjectType, visit);
 }
 
 void CRoom::ForEachRoomKey(bool currentLayoutOnly, const std::function<bool(dt::reference, std::int32_t)>& visit) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   std::unordered_map<int, bool> readable;
   std::unordered_map<dt::reference, KnownRoom> known;
@@ -161,7 +160,7 @@ void CRoom::ForEachRoomKey(bool currentLayoutOnly, const std::function<bool(dt::
     if (it != knownRooms_.end() && it->second.size == size) {
       const int layer = doc->LayerNumber(object);
       auto r = readable.find(layer);
-      if (r == readable.end()) r = readable.emplace(layer, LayerReadable(layer)).first;
+      if (r == readable.end()) r = readable.emplace(layer, LayerReadable(doc, layer)).first;
       if (!r->second) return true;
       key = it->second.key;
     } else {
@@ -190,13 +189,13 @@ void CRoom::CollectRooms() {
     if (ReadRoom(object, record, false)) {
       rooms.push_back(record);
       areaChanged.push_back(false);
-      knownRooms_[object] = {appbase::GetDocument2D()->UserParamsSize(object), record.roomKey};
+      knownRooms_[object] = {Document()->UserParamsSize(object), record.roomKey};
     }
     return true;
   });
   for (const CRoomData& r : rooms) keys.push_back(r.roomKey);
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   for (CRoomData& r : rooms) {
     if (r.roomKey != 0) continue;
     // A room met without a key takes its stamp's, unless another room has that one already.
@@ -230,7 +229,7 @@ void CRoom::CollectRooms() {
 RoomArea CRoom::ComputeArea(double x, double y, bool show) {
   RoomArea result;
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!host || !doc) return result;
   if (!appbase::GetMath2D()) appbase::BindMath2D();
   auto& math = appbase::GetMath2D();
@@ -312,7 +311,7 @@ std::int32_t CRoom::NewRoomKey() {
 }
 
 void CRoom::DeleteTempFills() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (doc) {
     for (const dt::reference f : tempFills) {
       if (doc->Exists(f)) doc->DeleteObject(f);
@@ -322,7 +321,7 @@ void CRoom::DeleteTempFills() {
 }
 
 void CRoom::Redraw(CRoomData& record) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   if (record.objectRef != 0 && doc->Exists(record.objectRef)) doc->DeleteObject(record.objectRef);
   Room() = record;
@@ -335,7 +334,7 @@ void CRoom::Redraw(CRoomData& record) {
 
 void CRoom::ExportRoomSpec(int style, int section, int subsection, const std::vector<int>& kinds) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!host || !doc) return;
   const auto spec = doc->Specification();
   if (!spec || !spec->BeginObject(kRoomSpecLibrary, style, section, subsection, 0.0, 0)) return;
@@ -372,7 +371,7 @@ void CRoom::ExportRoomSpec(int style, int section, int subsection, const std::ve
 }
 
 void CRoom::DrawBody() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   const CRoomData& r = Room();
   const double s = RoomScale(context_.settings);
@@ -401,9 +400,9 @@ void CRoom::DrawBody() {
     case kLabelArchitectural: {
       if (r.showName) {
         const double at[2] = {r.nameX / s, r.nameY / s};
-        RoomsParagraph(r.roomName, at, 0, 0);
+        RoomsParagraph(doc, r.roomName, at, 0, 0);
       }
-      if (r.showArea) RoomsParagraph(r.AreaText(), nullptr, kRoomAreaItemFlag, 0);
+      if (r.showArea) RoomsParagraph(doc, r.AreaText(), nullptr, kRoomAreaItemFlag, 0);
       if (r.showCategory && !r.fireCategory.empty()) {
         const double c = doc->TextStringLength(r.fireCategory, 1);
         double n = c > 0 ? kRoomCategoryFrameWidth / c : 1.0, dx = 0;
@@ -411,9 +410,9 @@ void CRoom::DrawBody() {
           n = 1;
           dx = (kRoomCategoryFrameWidth - c) / 2;
         }
-        const double dy = (kRoomCategoryFrameHeight - RoomCurrentTextHeight()) / 2;
+        const double dy = (kRoomCategoryFrameHeight - RoomCurrentTextHeight(doc)) / 2;
         const double at[2] = {(r.categoryX + dx) / s, (r.categoryY + dy) / s};
-        RoomsParagraph(r.fireCategory, at, 0, n);
+        RoomsParagraph(doc, r.fireCategory, at, 0, n);
         const double x0 = r.categoryX / s, y0 = r.categoryY / s;
         const double w = kRoomCategoryFrameWidth / s, h = kRoomCategoryFrameHeight / s;
         doc->DrawLine(x0, y0, x0, y0 + h, kRoomThinLine);
@@ -430,9 +429,9 @@ void CRoom::DrawBody() {
         n = 1;
         dx = c / 2;
       }
-      const double dy = RoomCurrentTextHeight() / 2;
+      const double dy = RoomCurrentTextHeight(doc) / 2;
       const double at[2] = {-dx / s, -dy / s};
-      RoomsParagraph(r.number, at, 0, n);
+      RoomsParagraph(doc, r.number, at, 0, n);
       doc->DrawCircle(0, 0, kRoomNumberCircleRadius / s, kRoomThinLine);
       break;
     }
@@ -462,7 +461,7 @@ bool CRoom::SetHotPoint(const double* point, int index) {
   CRoomData& r = Room();
   const double s = RoomScale(context_.settings);
   if (index == 0) {
-    if (auto& doc = appbase::GetDocument2D()) doc->SetMacroPlacement(r.objectRef, point[0], point[1], 0.0, kRoomMoveInOwnFrame);
+    if (auto& doc = Document()) doc->SetMacroPlacement(r.objectRef, point[0], point[1], 0.0, kRoomMoveInOwnFrame);
     return true;
   }
   if (r.labelStyle == kLabelArchitectural && index == 1) {
@@ -476,7 +475,7 @@ bool CRoom::SetHotPoint(const double* point, int index) {
 }
 
 bool CRoom::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double X = 0, Y = 0, A = 0;
   if (!text || !doc || !doc->ReadPlacement(0, X, Y, A)) return false;
   const CRoomData& r = Room();
@@ -491,7 +490,7 @@ bool CRoom::GetHotPointHint(int index, const char** text) {
 }
 
 int CRoom::EndEdit(int value, void* /*pointer*/) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (value == 0 || !doc || !params) return 1;
   // The label drawn anew from the moved points; the host puts it in place of the edited object.
   doc->BeginGroup(1);
@@ -501,7 +500,7 @@ int CRoom::EndEdit(int value, void* /*pointer*/) {
   const dt::reference q = doc->EndText();
   const dt::reference g = doc->EndGroup();
   params->SetProperty(3, std::int32_t{kCmdRoom});
-  data->WriteParams(*params, q, false, 0);
+  data->WriteParams(Document(), *params, q, false, 0);
   doc->SetMacroPlacement(q, 0, 0, 0.0, kRoomMoveInOwnFrame);
   doc->FixGroup(g);
   doc->DissolveGroup(g, 1);

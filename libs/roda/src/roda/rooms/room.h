@@ -71,7 +71,6 @@ class CRoom final : public CDrawElement {
   std::vector<dt::reference> tempFills;
 
  private:
-  RodaContext& context_;
   std::unique_ptr<RoomWindow> ownedDialog_;
   // Whether the object is a room of one of the two layouts, read into the record.
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);

@@ -22,7 +22,7 @@ char g_ladderHint[128];
 
 }  // namespace
 
-CLadder::CLadder(RodaContext& context) : context_(context), browser_(context.Styles()) {
+CLadder::CLadder(RodaContext& context) : CDrawElement(context), browser_(context.Styles()) {
   command = kCmdStair;
   data = std::make_unique<CLadderData>();
   Declare();
@@ -51,7 +51,7 @@ bool CLadder::EditParams() {
   return ok;
 }
 
-void CLadder::DrawBody() { DrawStair(Ladder(), browser_); }
+void CLadder::DrawBody() { DrawStair(Document(), Ladder(), browser_); }
 
 void CLadder::OnPlaced() {
   if (rebuildStairsAfterPlacing) browser_.RebuildStairs(-1, -1);
@@ -82,7 +82,7 @@ bool CLadder::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CLadder::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!point || !doc || index < 0 || index >= kStairHotPoints) return false;
   const CLadderData& r = Ladder();
   const CLadderStyle* style = browser_.stairStyles.documentStyles.Find(r.styleName);
@@ -98,7 +98,7 @@ bool CLadder::SetHotPoint(const double* point, int index) {
 }
 
 bool CLadder::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double X = 0, Y = 0, A = 0;
   if (!text || !doc || index < 0 || index >= kStairHotPoints || !doc->ReadPlacement(0, X, Y, A)) return false;
   const CLadderData& r = Ladder();

@@ -29,7 +29,6 @@ class CLadder final : public CDrawElement {
   std::int32_t rebuildStairsAfterPlacing = 0;
 
  private:
-  RodaContext& context_;
   CBrowser& browser_;
 };
 

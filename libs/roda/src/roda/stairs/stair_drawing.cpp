@@ -168,8 +168,7 @@ void DrawSide(const Pen& pen, const CLadderStyle& st, const CLadderData& r, int 
 
 }  // namespace
 
-void DrawStair(const CLadderData& record, const CBrowser& browser) {
-  auto& doc = appbase::GetDocument2D();
+void DrawStair(const appbase::DocumentDriver& doc, const CLadderData& record, const CBrowser& browser) {
   const CLadderStyle* found = browser.stairStyles.documentStyles.Find(record.styleName);
   if (!doc || !found) return;
   const CLadderStyle st = *found;

@@ -13,7 +13,7 @@ namespace roda {
 
 void CBrowser::RebuildStairs(int view, int thick) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = context_.Document();
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return;
   const auto params = host->NewParamStruct(dt::automation::param::kUserParams);
@@ -26,7 +26,7 @@ void CBrowser::RebuildStairs(int view, int thick) {
   for (const dt::reference r : objects) {
     if (doc->UserParamsSize(r) != CLadderData::kBlockSize) continue;
     CLadderData stair;
-    if (!stair.ReadParams(*params, r, true, kCmdStair)) continue;
+    if (!stair.ReadParams(doc, *params, r, true, kCmdStair)) continue;
     if (!stairStyles.Resolve(stair.styleName)) continue;
     stairs.push_back(std::move(stair));
   }
@@ -41,15 +41,15 @@ void CBrowser::RebuildStairs(int view, int thick) {
   for (CLadderData& s : stairs) {
     const dt::reference old = s.objectRef;
     doc->BeginMacro(0);
-    DrawStair(s, *this);
+    DrawStair(doc, s, *this);
     s.objectRef = doc->EndText();
-    s.ReadParams(*params, CElementData::kDeclare, false, 0);
+    s.ReadParams(doc, *params, CElementData::kDeclare, false, 0);
     params->SetProperty(3, std::int32_t{kCmdStair});
-    s.WriteParams(*params, s.objectRef, true, 0);
+    s.WriteParams(doc, *params, s.objectRef, true, 0);
     drawnFor.emplace_back(s.objectRef, old);
   }
   doc->FixGroup(doc->EndGroup());
-  for (const auto& [made, old] : drawnFor) ReplaceDrawn(made, old);
+  for (const auto& [made, old] : drawnFor) ReplaceDrawn(doc, made, old);
 }
 
 }  // namespace roda

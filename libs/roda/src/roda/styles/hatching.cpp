@@ -5,15 +5,14 @@
 
 namespace roda {
 
-bool StartHatch(std::int32_t code, double angle, double step) {
-  auto& doc = appbase::GetDocument2D();
+bool StartHatch(const appbase::DocumentDriver& doc, std::int32_t code, double angle, double step) {
   if (code == kHatchNone || code < 0 || !doc) return false;
   if (code < kHatchNone) return doc->BeginHatch(code, angle, step, 0, 0, 0);
   return doc->BeginColourFill(code - kHatchFill);
 }
 
-void EndHatch() {
-  if (const auto& doc = appbase::GetDocument2D()) doc->EndText();
+void EndHatch(const appbase::DocumentDriver& doc) {
+  if (doc) doc->EndText();
 }
 
 }  // namespace roda

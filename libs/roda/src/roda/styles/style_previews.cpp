@@ -19,40 +19,44 @@ constexpr double kPreviewTextHeight = 3.5;
 constexpr int kPreviewMain = 1, kPreviewThin = 2, kPreviewHidden = 4;
 constexpr double kWalkCircle = 50.0;
 
-dt::automation::IDocument2D& PreviewDoc() { return *appbase::GetDocument2D(); }
+using PreviewDocument = dt::automation::IDocument2D;
 
-void PreviewLine(PlanPoint a, PlanPoint b, int style) { PreviewDoc().DrawLine(a.x, a.y, b.x, b.y, style); }
+void PreviewLine(PreviewDocument& doc, PlanPoint a, PlanPoint b, int style) { doc.DrawLine(a.x, a.y, b.x, b.y, style); }
 
-void PreviewPolyline(const std::vector<PlanPoint>& points, int style) {
-  for (std::size_t i = 1; i < points.size(); ++i) PreviewLine(points[i - 1], points[i], style);
+void PreviewPolyline(PreviewDocument& doc, const std::vector<PlanPoint>& points, int style) {
+  for (std::size_t i = 1; i < points.size(); ++i) PreviewLine(doc, points[i - 1], points[i], style);
 }
 
-void PreviewText(double x, double y, const std::string& text) { PreviewDoc().DrawText(x, y, 0, kPreviewTextHeight, 1, 0, text); }
+void PreviewText(PreviewDocument& doc, double x, double y, const std::string& text) {
+  doc.DrawText(x, y, 0, kPreviewTextHeight, 1, 0, text);
+}
 
 // The group is drawn into the window once closed.
 class PreviewGroup {
  public:
-  explicit PreviewGroup(std::int32_t window) : window_(window) { open_ = PreviewDoc().BeginGroup(1); }
+  PreviewGroup(PreviewDocument& doc, std::int32_t window) : doc_(doc), window_(window) { open_ = doc_.BeginGroup(1); }
   ~PreviewGroup() {
     if (!open_) return;
-    const dt::reference group = PreviewDoc().EndGroup();
-    if (group != 0) PreviewDoc().DrawGroupInWindow(window_, group);
+    const dt::reference group = doc_.EndGroup();
+    if (group != 0) doc_.DrawGroupInWindow(window_, group);
   }
   PreviewGroup(const PreviewGroup&) = delete;
   PreviewGroup& operator=(const PreviewGroup&) = delete;
   bool Open() const { return open_; }
 
  private:
+  PreviewDocument& doc_;
   std::int32_t window_;
   bool open_ = false;
 };
 
 // A hatched outline: the outline in the main line, then the same outline as the hatch's boundary.
-void HatchedPolyline(const std::vector<PlanPoint>& outline, std::int32_t hatch, double angle, double step) {
-  PreviewPolyline(outline, kPreviewMain);
-  if (!StartHatch(hatch, angle, step)) return;
-  PreviewPolyline(outline, kPreviewThin);
-  PreviewDoc().EndText();
+void HatchedPolyline(const appbase::DocumentDriver& doc, const std::vector<PlanPoint>& outline, std::int32_t hatch,
+                     double angle, double step) {
+  PreviewPolyline(*doc, outline, kPreviewMain);
+  if (!StartHatch(doc, hatch, angle, step)) return;
+  PreviewPolyline(*doc, outline, kPreviewThin);
+  doc->EndText();
 }
 
 std::vector<PlanPoint> PreviewRectangle(double x0, double y0, double x1, double y1) {
@@ -64,42 +68,45 @@ double OnSoffitAtY(PlanPoint p, double theta, double level) { return p.x + (leve
 
 }  // namespace
 
-void DrawWallStylePreview(std::int32_t window, const CWallStyle& style, int highlighted) {
-  if (!appbase::GetDocument2D()) return;
+void DrawWallStylePreview(const appbase::DocumentDriver& document, std::int32_t window, const CWallStyle& style,
+                          int highlighted) {
+  if (!document) return;
+  PreviewDocument& doc = *document;
   const double t = style.Thickness();
   const double c = std::fabs(t) < kPreviewTolerance ? t : kPreviewSide / t;
-  PreviewGroup group(window);
+  PreviewGroup group(doc, window);
   if (!group.Open()) return;
-  PreviewLine({0, kPreviewSide}, {kPreviewSide, kPreviewSide}, kPreviewMain);
-  PreviewLine({kPreviewSide, 0}, {0, 0}, kPreviewMain);
+  PreviewLine(doc, {0, kPreviewSide}, {kPreviewSide, kPreviewSide}, kPreviewMain);
+  PreviewLine(doc, {kPreviewSide, 0}, {0, 0}, kPreviewMain);
   double sum = 0;
   for (int i = 0; i < style.Count(); ++i) {
     const CWallLayer& layer = style.layers[static_cast<std::size_t>(i)];
     const double top = sum + c * layer.thickness;
-    if (i > 0) PreviewLine({kPreviewSide, sum}, {0, sum}, kPreviewThin);
-    if (StartHatch(layer.hatch, layer.hatchAngle, layer.hatchStep)) {
-      PreviewPolyline(PreviewRectangle(0, sum, kPreviewSide, top), kPreviewThin);
-      PreviewDoc().EndText();
+    if (i > 0) PreviewLine(doc, {kPreviewSide, sum}, {0, sum}, kPreviewThin);
+    if (StartHatch(document, layer.hatch, layer.hatchAngle, layer.hatchStep)) {
+      PreviewPolyline(doc, PreviewRectangle(0, sum, kPreviewSide, top), kPreviewThin);
+      doc.EndText();
     }
-    if (i == highlighted) PreviewPolyline(PreviewRectangle(-kPreviewFrame, sum, kPreviewSide + kPreviewFrame, top), kPreviewMain);
+    if (i == highlighted) PreviewPolyline(doc, PreviewRectangle(-kPreviewFrame, sum, kPreviewSide + kPreviewFrame, top), kPreviewMain);
     sum = top;
   }
 }
 
-void DrawColumnStylePreview(std::int32_t window, const CPoleStyle& style) {
-  if (!appbase::GetDocument2D()) return;
-  PreviewGroup group(window);
+void DrawColumnStylePreview(const appbase::DocumentDriver& document, std::int32_t window, const CPoleStyle& style) {
+  if (!document) return;
+  PreviewDocument& doc = *document;
+  PreviewGroup group(doc, window);
   if (!group.Open()) return;
   char text[96];
   if (std::fabs(style.width) < kPreviewTolerance) {
     const double r = kPreviewSide / 2;
-    PreviewDoc().DrawCircle(0, 0, r, kPreviewMain);
-    if (StartHatch(style.hatch, style.hatchAngle, style.hatchStep)) {
-      PreviewDoc().DrawCircle(0, 0, r, kPreviewThin);
-      PreviewDoc().EndText();
+    doc.DrawCircle(0, 0, r, kPreviewMain);
+    if (StartHatch(document, style.hatch, style.hatchAngle, style.hatchStep)) {
+      doc.DrawCircle(0, 0, r, kPreviewThin);
+      doc.EndText();
     }
     std::snprintf(text, sizeof text, "D=%.1f", style.depth);
-    PreviewText(-15.5, 0, text);
+    PreviewText(doc, -15.5, 0, text);
     return;
   }
   double w = kPreviewSide, h = kPreviewSide;
@@ -108,13 +115,14 @@ void DrawColumnStylePreview(std::int32_t window, const CPoleStyle& style) {
   } else {
     h = kPreviewSide * style.depth / style.width;
   }
-  HatchedPolyline(PreviewRectangle(0, 0, w, h), style.hatch, style.hatchAngle, style.hatchStep);
+  HatchedPolyline(document, PreviewRectangle(0, 0, w, h), style.hatch, style.hatchAngle, style.hatchStep);
   std::snprintf(text, sizeof text, "H=%.1f B=%.1f", style.depth, style.width);
-  PreviewText(2, h / 2, text);
+  PreviewText(doc, 2, h / 2, text);
 }
 
-void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
-  if (!appbase::GetDocument2D()) return;
+void DrawStairStylePreview(const appbase::DocumentDriver& document, std::int32_t window, const CLadderStyle& style) {
+  if (!document) return;
+  PreviewDocument& doc = *document;
   double rise = style.rise, run = style.run, joint2 = style.joint2;
   const double width = style.width;
   int n = style.stepCount;
@@ -131,23 +139,23 @@ void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
   }
   const double k = run + far;
   const double near = style.landing2;
-  PreviewGroup group(window);
+  PreviewGroup group(doc, window);
   if (!group.Open()) return;
 
   // Plan: outline, steps, the second lines of the nosing.
-  PreviewPolyline(PreviewRectangle(-near, 0, k, width), kPreviewMain);
+  PreviewPolyline(doc, PreviewRectangle(-near, 0, k, width), kPreviewMain);
   for (int i = 1; i < n; ++i) {
-    PreviewLine({i * a, 0}, {i * a, width}, kPreviewMain);
-    if (style.option1 != 0) PreviewLine({i * a + kStairNosing, 0}, {i * a + kStairNosing, width}, kPreviewHidden);
+    PreviewLine(doc, {i * a, 0}, {i * a, width}, kPreviewMain);
+    if (style.option1 != 0) PreviewLine(doc, {i * a + kStairNosing, 0}, {i * a + kStairNosing, width}, kPreviewHidden);
   }
   // Walking line with its arrow.
   const double mid = width / 2;
   const double from = near <= 0 ? 0 : a;
   const double e = style.option2 == 1 ? run - a : run;
-  PreviewDoc().DrawCircle(from, mid, kWalkCircle, kPreviewThin);
-  PreviewLine({from, mid}, {e, mid}, kPreviewThin);
-  PreviewLine({e, mid}, {e - a, mid + a}, kPreviewThin);
-  PreviewLine({e, mid}, {e - a, mid - a}, kPreviewThin);
+  doc.DrawCircle(from, mid, kWalkCircle, kPreviewThin);
+  PreviewLine(doc, {from, mid}, {e, mid}, kPreviewThin);
+  PreviewLine(doc, {e, mid}, {e - a, mid + a}, kPreviewThin);
+  PreviewLine(doc, {e, mid}, {e - a, mid - a}, kPreviewThin);
 
   // Side view below the plan.
   const double down = rise + h;
@@ -164,7 +172,7 @@ void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
   side.push_back(at(p3.x, p3.y));
   if (std::fabs(p3.x - p4.x) >= kPreviewTolerance) side.push_back(at(p4.x, p4.y));
   side.push_back(at(p5.x, p5.y));
-  PreviewPolyline(side, kPreviewMain);
+  PreviewPolyline(doc, side, kPreviewMain);
 
   // Step profile.
   if (style.option1 == 0) {
@@ -174,17 +182,17 @@ void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style) {
       profile.push_back(at(i * a, (i + 1) * h));
     }
     profile.push_back(at(p0.x, p0.y));
-    PreviewPolyline(profile, kPreviewMain);
+    PreviewPolyline(doc, profile, kPreviewMain);
   } else {
-    PreviewLine(at(p5.x, p5.y), at(a + kStairNosing, h), kPreviewMain);
-    PreviewLine(at(p5.x, p5.y - kStairTreadThickness), at(a + kStairNosing, h - kStairTreadThickness), kPreviewMain);
+    PreviewLine(doc, at(p5.x, p5.y), at(a + kStairNosing, h), kPreviewMain);
+    PreviewLine(doc, at(p5.x, p5.y - kStairTreadThickness), at(a + kStairNosing, h - kStairTreadThickness), kPreviewMain);
     for (int i = 1; i < n; ++i) {
       const double x = i * a, top = (i + 1) * h;
-      PreviewLine(at(x + kStairNosing, i * h - kStairTreadThickness), at(x, i * h - kStairTreadThickness), kPreviewMain);
-      PreviewLine(at(x, top), at(x, top - kStairTreadThickness), kPreviewMain);
+      PreviewLine(doc, at(x + kStairNosing, i * h - kStairTreadThickness), at(x, i * h - kStairTreadThickness), kPreviewMain);
+      PreviewLine(doc, at(x, top), at(x, top - kStairTreadThickness), kPreviewMain);
       const double next = i + 1 < n ? (i + 1) * a + kStairNosing : p0.x;
-      PreviewLine(at(x, top), at(next, top), kPreviewMain);
-      PreviewLine(at(x, top - kStairTreadThickness), at(next, top - kStairTreadThickness), kPreviewMain);
+      PreviewLine(doc, at(x, top), at(next, top), kPreviewMain);
+      PreviewLine(doc, at(x, top - kStairTreadThickness), at(next, top - kStairTreadThickness), kPreviewMain);
     }
   }
 }

@@ -27,14 +27,14 @@ constexpr const char* kPromptTrim = "Укажите участок стены, �
 constexpr int kBoundaryWall = 1, kBoundaryCurve = 2;
 constexpr int kTemporaryLineStyle = 2;
 
-
 // Picks until a macro object reads as a wall; other picks beep. False when the person cancels.
-bool PickWall(const std::string& prompt, CWall& wall, dt::reference& object, PlanPoint* at = nullptr) {
+bool PickWall(const appbase::DocumentDriver& doc, const std::string& prompt, CWall& wall, dt::reference& object,
+              PlanPoint* at = nullptr) {
   for (;;) {
     PlanPoint p;
-    if (!AskPoint(prompt, p)) return false;
-    const dt::reference o = ObjectAt(p);
-    if (IsMacro(o) && ReadWall(wall, o)) {
+    if (!AskPoint(doc, prompt, p)) return false;
+    const dt::reference o = ObjectAt(doc, p);
+    if (IsMacro(doc, o) && ReadWall(wall, o)) {
       object = o;
       if (at) *at = p;
       return true;
@@ -44,10 +44,11 @@ bool PickWall(const std::string& prompt, CWall& wall, dt::reference& object, Pla
 }
 
 // A break point on the wall's base line, strictly by the person's pick; false on cancel.
-bool PickBreak(const std::string& prompt, const PlanPoint& s, const PlanPoint& e, PlanPoint& point) {
+bool PickBreak(const appbase::DocumentDriver& doc, const std::string& prompt, const PlanPoint& s, const PlanPoint& e,
+               PlanPoint& point) {
   for (;;) {
     PlanPoint p;
-    if (!AskPoint(prompt, p)) return false;
+    if (!AskPoint(doc, prompt, p)) return false;
     const PlanPoint foot = PointOnLine(p, s, e);
     if ((s.x != e.x || s.y != e.y) && Between(s.x, e.x, foot.x) && Between(s.y, e.y, foot.y)) {
       point = foot;
@@ -60,14 +61,15 @@ bool PickBreak(const std::string& prompt, const PlanPoint& s, const PlanPoint& e
 }  // namespace
 
 bool CBrowser::ExtendWalls() {
+  const appbase::DocumentDriver& doc = context_.Document();
   int kind = 0;
   dt::reference boundary = 0;
   PlanPoint b1, b2;
   for (;;) {
     PlanPoint p;
-    if (!AskPoint(kPromptBoundary, p)) return false;
-    const dt::reference o = ObjectAt(p);
-    if (IsMacro(o) && WallLineOf(*this, o, b1, b2)) {
+    if (!AskPoint(doc, kPromptBoundary, p)) return false;
+    const dt::reference o = ObjectAt(doc, p);
+    if (IsMacro(doc, o) && WallLineOf(*this, o, b1, b2)) {
       kind = kBoundaryWall;
     } else if (IsCurve(o)) {
       kind = kBoundaryCurve;
@@ -78,13 +80,12 @@ bool CBrowser::ExtendWalls() {
     boundary = o;
     break;
   }
-  Light(boundary, true);
-  auto& doc = appbase::GetDocument2D();
+  Light(doc, boundary, true);
   for (;;) {
     PlanPoint p;
-    if (!AskPoint(kPromptWalls, p)) break;
-    const dt::reference o = ObjectAt(p);
-    if (o == 0 || !IsMacro(o)) {
+    if (!AskPoint(doc, kPromptWalls, p)) break;
+    const dt::reference o = ObjectAt(doc, p);
+    if (o == 0 || !IsMacro(doc, o)) {
       RefusePick();
       continue;
     }
@@ -111,16 +112,17 @@ bool CBrowser::ExtendWalls() {
     ReplaceWall(wall, o);
     AfterWallEdit(*this);
   }
-  Light(boundary, false);
+  Light(doc, boundary, false);
   ClearStatus();
   return true;
 }
 
 bool CBrowser::JoinWalls() {
+  const appbase::DocumentDriver& doc = context_.Document();
   CWall first(context_);
   dt::reference firstObject = 0;
-  if (!PickWall(kPromptFirstWall, first, firstObject)) return false;
-  Light(firstObject, true);
+  if (!PickWall(doc, kPromptFirstWall, first, firstObject)) return false;
+  Light(doc, firstObject, true);
   PlanPoint s1, e1;
   BaseLine(first.Wall(), s1, e1);
   CWall second(context_);
@@ -128,13 +130,13 @@ bool CBrowser::JoinWalls() {
   PlanPoint x;
   for (;;) {
     PlanPoint p;
-    if (!AskPoint(kPromptSecondWall, p)) {
-      Light(firstObject, false);
+    if (!AskPoint(doc, kPromptSecondWall, p)) {
+      Light(doc, firstObject, false);
       return false;
     }
-    const dt::reference o = ObjectAt(p);
+    const dt::reference o = ObjectAt(doc, p);
     PlanPoint s2, e2;
-    if (o != firstObject && IsMacro(o) && ReadWall(second, o)) {
+    if (o != firstObject && IsMacro(doc, o) && ReadWall(second, o)) {
       BaseLine(second.Wall(), s2, e2);
       if (LineIntersection(s1, e1, s2, e2, x)) {
         secondObject = o;
@@ -143,7 +145,7 @@ bool CBrowser::JoinWalls() {
     }
     RefusePick();
   }
-  Light(firstObject, false);
+  Light(doc, firstObject, false);
   FitWallTo(first.Wall(), x);
   ReplaceWall(first, firstObject);
   FitWallTo(second.Wall(), x);
@@ -154,19 +156,20 @@ bool CBrowser::JoinWalls() {
 }
 
 bool CBrowser::BreakWall() {
+  const appbase::DocumentDriver& doc = context_.Document();
   CWall wall(context_);
   dt::reference object = 0;
-  if (!PickWall(kPromptWall, wall, object)) return false;
-  Light(object, true);
+  if (!PickWall(doc, kPromptWall, wall, object)) return false;
+  Light(doc, object, true);
   PlanPoint s, e, p1, p2;
   BaseLine(wall.Wall(), s, e);
-  if (!PickBreak(kPromptFirstBreak, s, e, p1) || !PickBreak(kPromptSecondBreak, s, e, p2)) {
-    Light(object, false);
+  if (!PickBreak(doc, kPromptFirstBreak, s, e, p1) || !PickBreak(doc, kPromptSecondBreak, s, e, p2)) {
+    Light(doc, object, false);
     return false;
   }
-  Light(object, false);
+  Light(doc, object, false);
   if (PointDistance(s, p1) > PointDistance(s, p2)) std::swap(p1, p2);
-  if (auto& doc = appbase::GetDocument2D()) doc->DeleteObject(object);
+  if (doc) doc->DeleteObject(object);
   CWallData& r = wall.Wall();
   r.value = PointDistance(p1, s);
   ReplaceWall(wall, 0);
@@ -180,12 +183,12 @@ bool CBrowser::BreakWall() {
 }
 
 bool CBrowser::TrimWall() {
+  const appbase::DocumentDriver& doc = context_.Document();
   CWall wall(context_);
   dt::reference object = 0;
   PlanPoint c;
-  if (!PickWall(kPromptTrim, wall, object, &c)) return false;
+  if (!PickWall(doc, kPromptTrim, wall, object, &c)) return false;
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return false;
   PlanPoint s, e;
   BaseLine(wall.Wall(), s, e);
@@ -203,7 +206,7 @@ bool CBrowser::TrimWall() {
     if (r == object) continue;
     CWall other(context_);
     PlanPoint os, oe, x;
-    if (IsMacro(r) && ReadWall(other, r)) {
+    if (IsMacro(doc, r) && ReadWall(other, r)) {
       BaseLine(other.Wall(), os, oe);
       if (SegmentIntersection(s, e, os, oe, x)) crossings.emplace_back(PointDistance(x, s), x);
     } else if (IsCurve(r)) {

@@ -39,9 +39,8 @@ std::vector<PlanPoint> CrossingsOf(dt::reference a, dt::reference b) {
 
 double PointDistance(const PlanPoint& a, const PlanPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-bool AskPoint(const std::string& prompt, PlanPoint& point) {
+bool AskPoint(const appbase::DocumentDriver& doc, const std::string& prompt, PlanPoint& point) {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
   if (!host || !doc) return false;
   const auto request = host->NewParamStruct(param::kCursorRequest);
   const auto phantom = host->NewParamStruct(param::kPhantom);
@@ -56,29 +55,27 @@ bool AskPoint(const std::string& prompt, PlanPoint& point) {
   return true;
 }
 
-dt::reference ObjectAt(const PlanPoint& point) {
-  auto& doc = appbase::GetDocument2D();
+dt::reference ObjectAt(const appbase::DocumentDriver& doc, const PlanPoint& point) {
   return doc ? doc->ObjectAtPoint(point.x, point.y, kPickRadius) : 0;
 }
 
-bool IsMacro(dt::reference object) {
-  auto& doc = appbase::GetDocument2D();
+bool IsMacro(const appbase::DocumentDriver& doc, dt::reference object) {
   return object != 0 && doc && doc->ObjectType(object) == dt::MACRO_OBJ;
 }
 
 void RefusePick() { platform::Beep(); }
 
-void Light(dt::reference object, bool on) {
-  if (auto& doc = appbase::GetDocument2D(); doc && object != 0) doc->Highlight(object, on ? 1 : 0);
+void Light(const appbase::DocumentDriver& doc, dt::reference object, bool on) {
+  if (doc && object != 0) doc->Highlight(object, on ? 1 : 0);
 }
 
 bool ReadWall(CWall& wall, dt::reference object) {
   wall.command = kCmdWall;
   wall.mode = kModeNew;
   wall.Styles().currentKind = kWallKind;
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = wall.Document();
   return doc && wall.Params() && doc->UserParamsSize(object) == CWallData::kBlockSize &&
-         wall.Data().ReadParams(*wall.Params(), object, true, kCmdWall);
+         wall.Data().ReadParams(doc, *wall.Params(), object, true, kCmdWall);
 }
 
 void BaseLine(const CWallData& wall, PlanPoint& s, PlanPoint& e) {
@@ -127,7 +124,7 @@ void FitWallTo(CWallData& wall, const PlanPoint& x) {
 }
 
 void ReplaceWall(CWall& wall, dt::reference old) {
-  if (auto& doc = appbase::GetDocument2D(); doc && old != 0) doc->DeleteObject(old);
+  if (const appbase::DocumentDriver& doc = wall.Document(); doc && old != 0) doc->DeleteObject(old);
   wall.group = 0;
   wall.Draw(true, false, 0);
   wall.StoreParams(0);

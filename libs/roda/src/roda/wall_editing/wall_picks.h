@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_point.h"
 #include "hostapi/types.h"
 
@@ -18,17 +19,17 @@ class CWallData;
 
 double PointDistance(const PlanPoint& a, const PlanPoint& b);
 
-// Asks for a point with the prompt; false when the person cancels.
-bool AskPoint(const std::string& prompt, PlanPoint& point);
-// The object at the point (within 2.0), or 0.
-dt::reference ObjectAt(const PlanPoint& point);
-bool IsMacro(dt::reference object);
+// Asks for a point of the document with the prompt; false when the person cancels.
+bool AskPoint(const appbase::DocumentDriver& doc, const std::string& prompt, PlanPoint& point);
+// The document's object at the point (within 2.0), or 0.
+dt::reference ObjectAt(const appbase::DocumentDriver& doc, const PlanPoint& point);
+bool IsMacro(const appbase::DocumentDriver& doc, dt::reference object);
 // The refused pick's beep.
 void RefusePick();
 // Lights the object up, or switches it back.
-void Light(dt::reference object, bool on);
+void Light(const appbase::DocumentDriver& doc, dt::reference object, bool on);
 
-// Reads a wall's object into the element (command 7, mode 0); false unless its block is a wall's.
+// Reads a wall's object of the element's document into the element (command 7, mode 0); false unless its block is a wall's.
 bool ReadWall(CWall& wall, dt::reference object);
 // The base line S-E of a wall record.
 void BaseLine(const CWallData& wall, PlanPoint& s, PlanPoint& e);

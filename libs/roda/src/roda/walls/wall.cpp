@@ -34,7 +34,7 @@ double RelativeBaseOffset(double offset, double t) {
   return std::clamp(offset / t, 0.0, 1.0);
 }
 
-CWall::CWall(RodaContext& context) : context_(context), browser_(context.Styles()) {
+CWall::CWall(RodaContext& context) : CDrawElement(context), browser_(context.Styles()) {
   command = kCmdWall;
   data = std::make_unique<CWallData>();
   Declare();
@@ -92,7 +92,7 @@ bool CWall::EditParams() {
 }
 
 void CWall::DrawBody() {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   CWallData& w = Wall();
   if (w.value < kShortestWall) w.value = kShortestWall;
@@ -112,12 +112,12 @@ void CWall::DrawBody() {
     const CWallLayer& l = layers[i];
     const double t = l.thickness;
     if (i > 0) doc->DrawLine(L, y, 0, y, kWallBodyThin);
-    if (w.drawMode == kFull && StartHatch(l.hatch, l.hatchAngle, l.hatchStep)) {
+    if (w.drawMode == kFull && StartHatch(doc, l.hatch, l.hatchAngle, l.hatchStep)) {
       doc->DrawLine(0, y, 0, y + t, kWallBodyThin);
       doc->DrawLine(0, y + t, L, y + t, kWallBodyThin);
       doc->DrawLine(L, y + t, L, y, kWallBodyThin);
       doc->DrawLine(L, y, 0, y, kWallBodyThin);
-      EndHatch();
+      EndHatch(doc);
     }
     y += t;
   }
@@ -128,7 +128,7 @@ void CWall::OnPlaced() {
 }
 
 int CWall::FindSelf() const {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   const dt::reference self = doc ? doc->CurrentObject() : 0;
   const auto& walls = browser_.Network().walls;
   for (std::size_t i = 0; i < walls.size(); ++i) {
@@ -172,7 +172,7 @@ bool CWall::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CWall::SetHotPoint(const double* point, int index) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!point || !doc) return false;
   data->objectRef = 0;
   group = 0;
@@ -231,7 +231,7 @@ int CWall::EndEdit(int /*value*/, void* /*pointer*/) {
 }
 
 void CWall::MoveOpenings(int how, double oldLength, PlanPoint shift) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
   const WallNetwork& net = browser_.Network();
   const auto refOf = [&](bool window, int index) -> dt::reference {
@@ -258,7 +258,7 @@ void CWall::MoveOpenings(int how, double oldLength, PlanPoint shift) {
 }
 
 bool CWall::GetHotPointHint(int index, const char** text) {
-  auto& doc = appbase::GetDocument2D();
+  const appbase::DocumentDriver& doc = Document();
   double X = 0, Y = 0, A = 0;
   if (!text || !doc || !doc->ReadPlacement(0, X, Y, A)) return false;
   std::vector<CWallLayer> layers;

@@ -50,7 +50,6 @@ class CWall final : public CDrawElement {
   std::vector<PlanPoint> windowOffsets, doorOffsets;
 
  private:
-  RodaContext& context_;
   CBrowser& browser_;
   bool redrawnByHotPoint_ = false;
   // The style last found, by the name it was found for.
