@@ -1,12 +1,12 @@
 // The exports of one catalogue plug-in; the deliverable's table is chosen at compile time
 // (CATALOG_TABLE names its function).
 
-#include "catalog/framework/catalog_app.h"
-#include "catalog/framework/catalog_command.h"
-#include "catalog/framework/resource_ids.h"
+#include "catalog/frame/catalog_app.h"
+#include "catalog/frame/catalog_command.h"
+#include "catalog/model/resource_ids.h"
+#include "catalog/tables/catalog_tables.h"
 #include "hostapi/boundary.h"
 #include "hostapi/library.h"
-#include "catalog/tables/catalog_tables.h"
 
 namespace {
 

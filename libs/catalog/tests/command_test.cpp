@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "catalog/framework/catalog_command.h"
+#include "catalog/frame/catalog_command.h"
 #include "catalog_test_support.h"
 #include "dtobject/dtobject.h"
 #include "hostapi/library.h"
@@ -152,6 +152,7 @@ TEST_F(CatalogCommandTest, LumcatTestsTheRangeFirstAndShowsTheContextsMessage) {
   Run(6);
   Answer(R"([{"message": "OK", "text": "Нет активного чертежа или фрагмента"}])");
   Run(2);
+  EXPECT_TRUE(Traced("caption \"Каталог: Элементы систем электроосвещения\""));
   EXPECT_TRUE(HandOvers().empty());
 }
 

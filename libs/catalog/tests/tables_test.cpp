@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/tables/catalog_tables.h"
 #include "catalog_test_support.h"
 #include "hostapi/library.h"
 #include "platform/module.h"
-#include "catalog/tables/catalog_tables.h"
 
 namespace catalog {
 namespace {

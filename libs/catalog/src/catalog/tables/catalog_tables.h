@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "catalog/framework/catalog_table.h"
+#include "catalog/model/catalog_table.h"
 
 // The ten deliverables' tables, each in its own file.
 namespace catalog {

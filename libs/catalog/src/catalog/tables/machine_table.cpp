@@ -1,6 +1,6 @@
 #include "catalog/tables/catalog_tables.h"
 
-#include "catalog/framework/resource_ids.h"
+#include "catalog/model/resource_ids.h"
 
 namespace catalog {
 namespace {

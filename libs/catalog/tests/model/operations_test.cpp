@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/framework/attribute_ops.h"
-#include "catalog/framework/document_ops.h"
-#include "catalog/framework/file_texts.h"
-#include "catalog/framework/geometry.h"
-#include "framework_fixture.h"
+#include "catalog/model/attribute_ops.h"
+#include "catalog/model/document_ops.h"
+#include "catalog/model/file_texts.h"
+#include "catalog/model/geometry.h"
+#include "context_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"
 #include "hostapi/objects.h"
@@ -17,7 +17,7 @@
 namespace catalog {
 namespace {
 
-using testing::FrameworkTest;
+using testing::ContextTest;
 
 TEST(CatalogGeometry, AngleOfVector) {
   struct Case {
@@ -68,7 +68,7 @@ TEST(CatalogTexts, LfrBaseName) {
   for (const auto& [path, name] : cases) EXPECT_EQ(LfrBaseName(path), name) << path;
 }
 
-TEST_F(FrameworkTest, FileExistsBesideModule) {
+TEST_F(ContextTest, FileExistsBesideModule) {
   std::ofstream(folder_ / "here.ini") << "x";
   const std::string module = (folder_ / "plugin.dtw").string();
   std::string path;
@@ -82,7 +82,7 @@ TEST_F(FrameworkTest, FileExistsBesideModule) {
   EXPECT_TRUE(FileExistsBesideModule(path, "long.ini", deep + "/plugin.dtw"));  // longer than 255: whole
 }
 
-TEST_F(FrameworkTest, DocumentKindAndViewScales) {
+TEST_F(ContextTest, DocumentKindAndViewScales) {
   NewFragment();
   ASSERT_TRUE(Attach());
   EXPECT_EQ(GetDocumentKind(), kFragmentKind);
@@ -100,7 +100,7 @@ TEST_F(FrameworkTest, DocumentKindAndViewScales) {
   EXPECT_FALSE(SetViewScale(0, 2.0));
 }
 
-TEST_F(FrameworkTest, BuildObjectFromParamsMakesATextAtThePlacement) {
+TEST_F(ContextTest, BuildObjectFromParamsMakesATextAtThePlacement) {
   NewSheet();
   ASSERT_TRUE(Attach());
   const dt::reference text = BuildObjectFromParams(10, 20, 0, {"Насос", 3.5, 1.0, 0, 0}, "");
@@ -108,7 +108,7 @@ TEST_F(FrameworkTest, BuildObjectFromParamsMakesATextAtThePlacement) {
   EXPECT_EQ(dt::ObjectType(text), dt::TEXT_OBJ);
 }
 
-TEST_F(FrameworkTest, LayersByStateAndName) {
+TEST_F(ContextTest, LayersByStateAndName) {
   NewSheet();
   ASSERT_TRUE(Attach());
   std::string name = "x";
@@ -132,7 +132,7 @@ TEST_F(FrameworkTest, LayersByStateAndName) {
   for (const auto& layer : host::inspect::ActiveDocument()->layers) EXPECT_EQ(dt::LayerState(layer.number), 1) << layer.name;
 }
 
-TEST_F(FrameworkTest, LibraryAttributesOnObjects) {
+TEST_F(ContextTest, LibraryAttributesOnObjects) {
   NewSheet();
   ASSERT_TRUE(Attach());
   const dt::reference line = dt::LineSeg(0, 0, 10, 0, 1);
@@ -154,7 +154,7 @@ TEST_F(FrameworkTest, LibraryAttributesOnObjects) {
   EXPECT_FALSE(WriteLibRealAttr(line, &unknownType, &value, "orvane.lat"));
 }
 
-TEST_F(FrameworkTest, WalksOverAnOwnersMembers) {
+TEST_F(ContextTest, WalksOverAnOwnersMembers) {
   NewSheet();
   ASSERT_TRUE(Attach());
   dt::reference none = 0;

@@ -1,6 +1,6 @@
-#include "catalog/framework/catalog_app.h"
+#include "catalog/frame/catalog_app.h"
 
-#include "platform/module.h"
+#include "catalog/model/own_module.h"
 #include "platform/paths.h"
 
 namespace catalog {
@@ -22,12 +22,10 @@ CCatalogApp::~CCatalogApp() {
 }
 
 bool CCatalogApp::InitInstance() {
-  context_.Init(platform::ChangeFileExt(OwnModulePath(), kHelpExtension));
+  context_.Init(platform::ChangeFileExt(OwnModulePath(), kHelpExtension), table_.title);
   return true;
 }
 
 CCatalogApp* TheApp() { return AppSlot(); }
-
-std::string OwnModulePath() { return platform::ModulePathOf(reinterpret_cast<const void*>(&OwnModulePath)); }
 
 }  // namespace catalog

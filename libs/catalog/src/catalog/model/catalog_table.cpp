@@ -1,4 +1,4 @@
-#include "catalog/framework/catalog_table.h"
+#include "catalog/model/catalog_table.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "catalog/framework/attribute_ops.h"
+#include "catalog/model/attribute_ops.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
+#include "catalog/model/lib_context.h"
+#include "catalog/model/resource_ids.h"
 #include "hostapi/attributes.h"
-#include "catalog/framework/lib_context.h"
 #include "platform/codepage.h"
-#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 namespace {

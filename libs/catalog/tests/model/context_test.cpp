@@ -3,30 +3,33 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "catalog/framework/automation_binding.h"
-#include "framework_fixture.h"
+#include "catalog/model/automation_binding.h"
+#include "catalog/model/resource_ids.h"
+#include "catalog/model/resource_strings.h"
+#include "context_fixture.h"
 
 namespace catalog {
 namespace {
 
-using testing::FrameworkTest;
+using testing::ContextTest;
 
 TEST(LibContextFolders, FollowTheModulesPath) {
   CLibContext context;
-  context.Init("C:\\Drafton\\Libs\\rebcat.hlp");
+  context.Init("C:\\Drafton\\Libs\\rebcat.hlp", "Каталог");
   EXPECT_EQ(GetLibContext(), &context);
+  EXPECT_EQ(LoadResString(ids::kTitleString), "Каталог");
   EXPECT_EQ(context.ModuleFolder(), "C:\\Drafton\\Libs\\");
   EXPECT_EQ(context.ObjectLibraryFolder(), "C:\\Drafton\\Libs\\Object Library\\");
-  context.Init("rebcat.hlp");
+  context.Init("rebcat.hlp", "");
   EXPECT_EQ(context.ModuleFolder(), "");
   EXPECT_EQ(context.ObjectLibraryFolder(), "Object Library\\");
-  context.Init("/opt/drafton/libs/Rebcat/rebcat.hlp");
+  context.Init("/opt/drafton/libs/Rebcat/rebcat.hlp", "");
   EXPECT_EQ(context.ObjectLibraryFolder(), "/opt/drafton/libs/Rebcat/Object Library/");
 }
 
 TEST(LibContextFolders, PathOperations) {
   CLibContext context;
-  context.Init("C:\\Drafton\\Libs\\rebcat.hlp");
+  context.Init("C:\\Drafton\\Libs\\rebcat.hlp", "");
   EXPECT_TRUE(context.IsInObjectLibrary("c:\\drafton\\libs\\OBJECT LIBRARY\\Pumps.lfr"));
   EXPECT_FALSE(context.IsInObjectLibrary("C:\\Drafton\\Other\\Pumps.lfr"));
 
@@ -63,18 +66,19 @@ TEST(AutomationModulePath, ReplacesTheProgramsNameInTheLastComponentOnly) {
   EXPECT_EQ(PathBesideExecutable(deep, "dtAPI5.dll"), "/" + std::string(300, 'd') + "/bin/dtAPI5.dll");
 }
 
-TEST_F(FrameworkTest, AttachWithoutADocumentShowsTheMessageAndBindsAgainNextTime) {
+TEST_F(ContextTest, AttachWithoutADocumentShowsTheMessageAndBindsAgainNextTime) {
   ui::TheDriver().Load(nlohmann::json::parse(R"([{"message": "OK", "text": "Нет активного чертежа"}])"));
   EXPECT_FALSE(Attach());
+  EXPECT_TRUE(Traced("caption \"Каталог: Железобетонные конструкции\""));  // the title given at Init
   EXPECT_FALSE(GetLibHost());
-  EXPECT_FALSE(app_->Context().Attach("rebcat.dtw", false));  // quiet when asked
+  EXPECT_FALSE(context_.Attach("rebcat.dtw", false));  // quiet when asked
   EXPECT_EQ(host::inspect::AutomationCalls(69), 0);
 
   const dt::reference sheet = NewSheet();
   EXPECT_TRUE(Attach());
   ASSERT_TRUE(GetLibHost());
   EXPECT_EQ(GetLibDocument()->Reference(), sheet);
-  EXPECT_EQ(app_->Context().LibraryPath(), app_->Context().ModuleFolder() + "rebcat.dtw");
+  EXPECT_EQ(context_.LibraryPath(), context_.ModuleFolder() + "rebcat.dtw");
   EXPECT_EQ(host::inspect::AutomationCalls(69), 1);
   // Later attaches only take the active document.
   const dt::reference fragment = NewFragment();
@@ -83,7 +87,7 @@ TEST_F(FrameworkTest, AttachWithoutADocumentShowsTheMessageAndBindsAgainNextTime
   EXPECT_EQ(host::inspect::AutomationCalls(69), 1);
 }
 
-TEST_F(FrameworkTest, HostBindingsFailQuietlyWithoutTheAutomationModule) {
+TEST_F(ContextTest, HostBindingsFailQuietlyWithoutTheAutomationModule) {
   platform::SetHostExecutablePath((folder_ / "bin" / "drafton").string());
   NewSheet();
   EXPECT_FALSE(AttachHost());
@@ -95,7 +99,7 @@ TEST_F(FrameworkTest, HostBindingsFailQuietlyWithoutTheAutomationModule) {
   EXPECT_NE(GetHostObject(), GetLibHost());
 }
 
-TEST_F(FrameworkTest, SetLibHostTakesAHostOnlyWhenNoneIsBound) {
+TEST_F(ContextTest, SetLibHostTakesAHostOnlyWhenNoneIsBound) {
   NewSheet();
   const HostDriver own = dt::automation::CreateDraftonObject();
   SetLibHost(own);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "catalog/model/attribute_ops.h"
+#include "catalog/model/lib_object_hp.h"
+#include "catalog/model/named_item.h"
+#include "catalog/model/orvane_bridge.h"
 #include "dtobject/dtobject.h"
-#include "catalog/framework/attribute_ops.h"
-#include "catalog/framework/lib_object_hp.h"
-#include "catalog/framework/named_item.h"
-#include "catalog/framework/orvane_bridge.h"
-#include "framework_fixture.h"
+#include "context_fixture.h"
 #include "hostapi/application7.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -19,7 +19,7 @@
 namespace catalog {
 namespace {
 
-using testing::FrameworkTest;
+using testing::ContextTest;
 
 // A recording object of our own, for the wrapper alone.
 class CountingObject final : public dt::IOwnedLibObject {
@@ -55,10 +55,10 @@ TEST(CLibObjectHPTest, AnswersItsOwnInterfacesAndForwardsToTheOwnersSlots) {
 
 // The owning libraries loaded as the host would have them, and an object carrying the layer library's
 // attributes.
-class QueryLibObjectTest : public FrameworkTest {
+class QueryLibObjectTest : public ContextTest {
  protected:
   void SetUp() override {
-    FrameworkTest::SetUp();
+    ContextTest::SetUp();
     dtobject_.Open(testing::InstalledRoot() + "/libs/plandir/dtobject.dtw");
     partlib_.Open(testing::InstalledRoot() + "/libs/plandir/partlib.dtw");
     ASSERT_TRUE(dtobject_ && partlib_);
@@ -172,7 +172,7 @@ TEST_F(OrvaneBridgeTest, AbsentPartialAndLoaded) {
   }
 }
 
-TEST_F(FrameworkTest, ActivateNamedItemMakesTheNamedViewCurrent) {
+TEST_F(ContextTest, ActivateNamedItemMakesTheNamedViewCurrent) {
   NewSheet();
   ASSERT_TRUE(Attach());
   dt::ViewRecord view{};
@@ -191,7 +191,7 @@ TEST_F(FrameworkTest, ActivateNamedItemMakesTheNamedViewCurrent) {
   EXPECT_FALSE(ActivateNamedItem("Вид В"));
 }
 
-TEST_F(FrameworkTest, ActivateNamedItemRaisesTheApplicationsErrorWithoutASheet) {
+TEST_F(ContextTest, ActivateNamedItemRaisesTheApplicationsErrorWithoutASheet) {
   const dt::reference sheet = NewSheet();
   ASSERT_TRUE(Attach());
   dt::CloseDocument(sheet);

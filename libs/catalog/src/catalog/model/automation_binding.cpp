@@ -1,4 +1,4 @@
-#include "catalog/framework/automation_binding.h"
+#include "catalog/model/automation_binding.h"
 
 #include "platform/host_executable.h"
 #include "platform/module.h"

@@ -1,6 +1,6 @@
-#include "catalog/framework/document_ops.h"
+#include "catalog/model/document_ops.h"
 
-#include "catalog/framework/lib_context.h"
+#include "catalog/model/lib_context.h"
 
 namespace catalog {
 namespace {

@@ -1,7 +1,7 @@
-#include "catalog/framework/named_item.h"
+#include "catalog/model/named_item.h"
 
+#include "catalog/model/lib_context.h"
 #include "hostapi/application7.h"
-#include "catalog/framework/lib_context.h"
 #include "platform/codepage.h"
 
 namespace catalog {

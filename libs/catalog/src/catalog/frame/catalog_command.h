@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalog/framework/catalog_table.h"
+#include "catalog/model/catalog_table.h"
 
 namespace catalog {
 

@@ -1,7 +1,7 @@
-#include "catalog/framework/lib_object_hp.h"
+#include "catalog/model/lib_object_hp.h"
 
-#include "catalog/framework/attribute_ops.h"
-#include "catalog/framework/lib_context.h"
+#include "catalog/model/attribute_ops.h"
+#include "catalog/model/lib_context.h"
 #include "platform/module.h"
 
 namespace catalog {

@@ -1,6 +1,6 @@
-#include "catalog/framework/file_texts.h"
+#include "catalog/model/file_texts.h"
 
-#include "catalog/framework/catalog_app.h"
+#include "catalog/model/own_module.h"
 #include "platform/paths.h"
 
 namespace catalog {

@@ -1,4 +1,4 @@
-#include "catalog/framework/geometry.h"
+#include "catalog/model/geometry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "catalog/framework/orvane_bridge.h"
+#include "catalog/model/orvane_bridge.h"
 
 #include "hostapi/api3d.h"
 

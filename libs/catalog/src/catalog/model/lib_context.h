@@ -18,8 +18,9 @@ class CLibContext {
   CLibContext(const CLibContext&) = delete;
   CLibContext& operator=(const CLibContext&) = delete;
 
-  // Makes this the global context and fills the folders from the module's path.
-  void Init(const std::string& modulePath);
+  // Makes this the global context, fills the folders from the module's path and keeps the plug-in's
+  // title (the caption of its messages).
+  void Init(const std::string& modulePath, const std::string& title);
   // Binds the framework host on first use and attaches the active 2D document; false (message 3005
   // when asked to show it) when there is no usable document or no host.
   bool Attach(const std::string& libraryFile, bool showMessages);
@@ -31,6 +32,7 @@ class CLibContext {
   const std::string& ModuleFolder() const { return moduleFolder_; }
   const std::string& ObjectLibraryFolder() const { return objectLibraryFolder_; }
   const std::string& LibraryPath() const { return libraryPath_; }
+  const std::string& Title() const { return title_; }
   const DocumentDriver& Document() const { return document_; }
 
  private:
@@ -39,6 +41,7 @@ class CLibContext {
   std::string moduleFolder_;
   std::string objectLibraryFolder_;
   std::string libraryPath_;
+  std::string title_;
   DocumentDriver document_;
 };
 

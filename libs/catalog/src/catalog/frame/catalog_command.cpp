@@ -1,11 +1,11 @@
-#include "catalog/framework/catalog_command.h"
+#include "catalog/frame/catalog_command.h"
 
-#include "catalog/framework/catalog_app.h"
-#include "catalog/framework/lib_context.h"
+#include "catalog/model/lib_context.h"
+#include "catalog/model/own_module.h"
+#include "catalog/model/resource_ids.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/shell.h"
-#include "catalog/framework/resource_ids.h"
 
 namespace catalog {
 namespace {

@@ -1,10 +1,9 @@
-#include "catalog/framework/lib_context.h"
+#include "catalog/model/lib_context.h"
 
-#include "catalog/framework/automation_binding.h"
-#include "catalog/framework/catalog_app.h"
+#include "catalog/model/automation_binding.h"
+#include "catalog/model/resource_ids.h"
+#include "catalog/model/resource_strings.h"
 #include "platform/codepage.h"
-#include "catalog/framework/resource_ids.h"
-#include "catalog/framework/resource_strings.h"
 #include "ui/messagebox.h"
 
 namespace catalog {
@@ -37,8 +36,9 @@ CLibContext::~CLibContext() {
   if (TheGlobals().context == this) TheGlobals().context = nullptr;
 }
 
-void CLibContext::Init(const std::string& modulePath) {
+void CLibContext::Init(const std::string& modulePath, const std::string& title) {
   TheGlobals().context = this;
+  title_ = title;
   const auto slash = modulePath.find_last_of("/\\");
   moduleFolder_ = slash == std::string::npos ? std::string() : modulePath.substr(0, slash + 1);
   objectLibraryFolder_ = moduleFolder_ + kObjectLibraryName + SeparatorOf(modulePath);
@@ -46,8 +46,8 @@ void CLibContext::Init(const std::string& modulePath) {
 
 void CLibContext::ShowNoDocument(bool showMessages) const {
   if (!showMessages) return;
-  const CCatalogApp* app = TheApp();
-  ui::MessageBox(LoadResString(ids::kNoDocumentString), app ? app->Table().title : "", ui::MB_OK);
+  // The host's own message box, captioned with the plug-in's title.
+  ui::MessageBox(LoadResString(ids::kNoDocumentString), title_, ui::MB_OK);
 }
 
 bool CLibContext::Attach(const std::string& libraryFile, bool showMessages) {
