@@ -13,8 +13,5 @@ inline constexpr std::int16_t kSheetOrFragmentOnly = 3;
 int DocumentType(const appbase::DocumentDriver& doc);
 // The scale of the document's current view (1 when it has none).
 double CurrentViewScale(const appbase::DocumentDriver& doc);
-// The same of the host's active document as the library's binding holds it: the room dialog's refresh,
-// which reads that document in its other lines too.
-double CurrentViewScale();
 
 }  // namespace roda

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
+#include "roda/browser/browser.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
 #include "roda/dialogs/dialog_support.h"
@@ -324,7 +326,8 @@ void CDialogLadderStyle::Rollback() {
 }
 
 void CDialogLadderStyle::Redraw() {
-  if (preview_ != 0) DrawStairStylePreview(preview_, style);
+  // The preview is drawn in the controller's document, the one the command runs in.
+  if (preview_ != 0 && controller) DrawStairStylePreview(controller->Context().Document(), preview_, style);
 }
 
 bool CDialogLadderStyle::OnCommand(int id) {

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "roda/app/library_settings.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
+#include "roda/browser/browser.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
 #include "roda/dialogs/dialog_support.h"
@@ -115,7 +117,8 @@ bool CDialogPoleStyle::OnInitDialog() {
 }
 
 void CDialogPoleStyle::Redraw() {
-  if (preview_ != 0) DrawColumnStylePreview(preview_, style);
+  // The preview is drawn in the controller's document, the one the command runs in.
+  if (preview_ != 0 && controller) DrawColumnStylePreview(controller->Context().Document(), preview_, style);
 }
 
 void CDialogPoleStyle::OnHatchChosen() {

@@ -9,7 +9,6 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
-#include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
 #include "roda/dialogs/dialog_support.h"
 #include "roda/dialogs/room_names_dialog.h"
@@ -275,7 +274,7 @@ void CDialogRoom::Fill() {
   rowKeys.clear();
   highlighted.clear();
   int firstNumber = 0;
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   for (std::size_t i = 0; i < order.size(); ++i) {
     const CRoomData& r = room_.rooms[order[i]];
     const int row = static_cast<int>(i) + 1;
@@ -347,14 +346,14 @@ bool CDialogRoom::RowCopy(int row, CRoomData& r) {
 void CDialogRoom::Refresh() {
   if (refreshDisabled_) return;
   room_.CollectRooms();
-  settings_.viewScale = CurrentViewScale();
+  settings_.viewScale = CurrentViewScale(room_.Document());
   bool scaleChanged = false;
   if (std::fabs(settings_.viewScale - lastScale) >= kRoomDlgScaleTolerance) {
     lastScale = settings_.viewScale;
     scaleChanged = true;
   }
   TakeValues();
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   for (int row = 1; row < grid_->EntryRow();) {
     const std::size_t k = static_cast<std::size_t>(row - 1);
     const CRoomData* found = RoomOfKey(rowKeys[k]);
@@ -382,7 +381,7 @@ void CDialogRoom::Refresh() {
 
 void CDialogRoom::AddRoom() {
   auto& host = appbase::GetDraftonObject();
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   if (!host || !doc) return;
   const auto request = host->NewParamStruct(dt::automation::param::kCursorRequest);
   const auto phantom = host->NewParamStruct(dt::automation::param::kPhantom);
@@ -422,7 +421,7 @@ void CDialogRoom::AddRoom() {
 }
 
 void CDialogRoom::DeleteRows() {
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   std::vector<int> rows = grid_->SelectedRows();
   std::sort(rows.rbegin(), rows.rend());
   for (const int row : rows) {
@@ -485,7 +484,7 @@ void CDialogRoom::MoveRowsDown() {
 }
 
 void CDialogRoom::SyncHighlights() {
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   if (!doc) return;
   std::map<std::int32_t, dt::reference> objects;
   room_.MapRoomObjects(objects);
@@ -537,7 +536,7 @@ void CDialogRoom::WriteBack() {
   settings_.roomDialogY = Top();
   room_.CollectRooms();
   TakeValues();
-  auto& doc = appbase::GetDocument2D();
+  const auto& doc = room_.Document();
   for (int row = 1; row < grid_->EntryRow(); ++row) {
     const std::size_t k = static_cast<std::size_t>(row - 1);
     const CRoomData* found = RoomOfKey(rowKeys[k]);

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "roda/app/library_settings.h"
+#include "roda/app/context.h"
 #include "roda/base/ids.h"
+#include "roda/browser/browser.h"
 #include "roda/base/strings.h"
 #include "roda/base/style_ids.h"
 #include "roda/dialogs/dialog_support.h"
@@ -172,7 +174,8 @@ void CDialogWallStyle::ParseThickness() {
 }
 
 void CDialogWallStyle::Redraw() {
-  if (preview_ != 0) DrawWallStylePreview(preview_, style, SelectedLayer());
+  // The preview is drawn in the controller's document, the one the command runs in.
+  if (preview_ != 0 && controller) DrawWallStylePreview(controller->Context().Document(), preview_, style, SelectedLayer());
 }
 
 void CDialogWallStyle::OnLayerChosen() { SelectLayer(); }

@@ -15,10 +15,5 @@ void DrawWallStylePreview(const appbase::DocumentDriver& doc, std::int32_t windo
 void DrawColumnStylePreview(const appbase::DocumentDriver& doc, std::int32_t window, const CPoleStyle& style);
 // Nothing is drawn for a style without a rise, run, width, two steps and junction a.
 void DrawStairStylePreview(const appbase::DocumentDriver& doc, std::int32_t window, const CLadderStyle& style);
-// The same in the host's active document as the library's binding holds it: the style dialogs' own
-// previews, which are handed no document.
-void DrawWallStylePreview(std::int32_t window, const CWallStyle& style, int highlighted);
-void DrawColumnStylePreview(std::int32_t window, const CPoleStyle& style);
-void DrawStairStylePreview(std::int32_t window, const CLadderStyle& style);
 
 }  // namespace roda
