@@ -2,8 +2,6 @@
 #include "girdex/dialogs/joints/fashion_dialog.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
@@ -12,14 +10,12 @@
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
-#include "hostapi/validators.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/base/member_ranges.h"
 #include "girdex/joints/gusset/fashion_unit.h"
 #include "girdex/members/profile.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
-#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {

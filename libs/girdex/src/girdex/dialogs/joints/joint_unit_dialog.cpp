@@ -1,10 +1,6 @@
 // Dialog 1005 "Стыковое соединение".
 #include "girdex/dialogs/joints/joint_unit_dialog.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
@@ -16,7 +12,6 @@
 #include "girdex/members/profile.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
-#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {

@@ -2,8 +2,6 @@
 #include "girdex/dialogs/joints/shoe_dialog.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
@@ -15,7 +13,6 @@
 #include "girdex/joints/base/member_ranges.h"
 #include "girdex/joints/shoe/shoe_unit.h"
 #include "girdex/members/profile_block.h"
-#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {
