@@ -15,6 +15,7 @@
 #include "girdex/joints/gusset/fashion_unit.h"
 #include "girdex/joints/gusset/gusset_block.h"
 #include "girdex/joints/gusset/gusset_geometry.h"
+#include "ui/driver.h"
 
 namespace girdex {
 namespace {
@@ -194,6 +195,30 @@ TEST_F(GussetJoint, TheDialogTakesANewContourWhichThenCarriesTheMark) {
   const auto marks = Attrs(outer, kContourMarkKey);
   ASSERT_EQ(marks.size(), 1u);
   EXPECT_EQ(RealOf(marks[0]), block.base.id);
+}
+
+TEST_F(GussetJoint, WhatIsAppliedStaysWhenAnotherMemberIsShownAndTheJointCreated) {
+  NewSheet();
+  Plate();
+  const dt::reference middle = Member(0, 0, 1000, 0);
+  const dt::reference end = Member(400, 100, 100, 500);
+  // Four holes on member 2, applied; member 1 shown (its page filled, nothing stored), then created.
+  Play(("[" + PickJoint(500, 0) + R"(,
+           {"form": "Фасонное соединение", "choose": "#2012", "index": 1},
+           {"choose": "#2178", "index": 1},
+           {"choose": "#2176", "index": 3},
+           {"click": "#2013"},
+           {"choose": "#2178", "index": 0},
+           {"click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])")
+           .c_str());
+  library->Run(5);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_NE(JointMacro(), 0u);
+  const auto e = RowOf<GussetEndRow>(end, kGussetEndKey);
+  EXPECT_EQ(e.holes, 4);
+  EXPECT_EQ(e.bolts, 4);
+  EXPECT_EQ(RowOf<GussetMiddleRow>(middle, kGussetMiddleKey).holes, 2);
 }
 
 TEST_F(GussetJoint, ACancelledDialogLeavesNoJointAndNoMarkAfterANewContour) {

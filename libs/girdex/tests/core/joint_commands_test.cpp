@@ -18,6 +18,7 @@
 #include "girdex/joints/butt/joint_unit.h"
 #include "girdex/joints/simple/simple_unit.h"
 #include "girdex/members/profile.h"
+#include "ui/driver.h"
 
 namespace girdex::testing {
 namespace {
@@ -270,6 +271,32 @@ TEST_F(JointCommands, TheButtDialogStoresHolesBoltsRowsAndPlate) {
   EXPECT_FLOAT_EQ(block.joint.gap, 12);
   EXPECT_FLOAT_EQ(block.joint.plateThickness, 10);
   EXPECT_EQ(block.joint.plateCount, 2);  // angles: two plates
+}
+
+TEST_F(JointCommands, TheButtDialogReportsABadEditOnceAndAppliesBeforeItCreates) {
+  NewSheet();
+  Member(0, 0, 500, 0);
+  Member(500, 0, 1000, 0);
+  // "Создать" over a gap out of range: its Apply reports it, once, and the dialog stays. Mended,
+  // "Применить" builds the joint; "Создать" then has nothing left to apply.
+  Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
+           {"request": "cursor", "value": {"pick": [550, 120]}},
+           {"request": "cursor", "value": {"pick": [650, 120]}},
+           {"form": "Стыковое соединение", "type": "#2025", "text": "0"},
+           {"click": "#1"},
+           {"message": "OK"},
+           {"form": "Стыковое соединение", "type": "#2025", "text": "12"},
+           {"click": "#2013"},
+           {"click": "#1"},
+           {"form": "Ввод узла", "click": "#2009"}])");
+  library->Run(3);
+  EXPECT_EQ(CountTraced("Ошибка ввода"), 1);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  const auto joints = Joints();
+  ASSERT_EQ(joints.size(), 1u);
+  ButtBlock block{};
+  ASSERT_EQ(dt::GetMacroParam(joints[0].first, &block, sizeof block), 318);
+  EXPECT_FLOAT_EQ(block.joint.gap, 12);
 }
 
 TEST_F(JointCommands, ButtMembersMustMeetEndToEndOnOneLine) {

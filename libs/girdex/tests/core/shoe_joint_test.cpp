@@ -17,6 +17,7 @@
 #include "girdex/joints/shoe/shoe_block.h"
 #include "girdex/joints/shoe/shoe_unit.h"
 #include "girdex/members/profile.h"
+#include "ui/driver.h"
 
 namespace girdex {
 namespace {
@@ -288,6 +289,35 @@ TEST_F(ShoeJoint, ACommandRunStoresTheJointItsRowsAndTheContourMark) {
   EXPECT_EQ(Attrs(belt, kShoeBeltKey)[0], beltRow);
   EXPECT_EQ(Attrs(left, kShoeMemberKey)[0], leftRow);
   EXPECT_EQ(Attrs(contour, kContourMarkKey)[0], contourMark);
+}
+
+TEST_F(ShoeJoint, ApplyBuildsTheWorkCopyWhichCancelTakesBackAndCreateKeeps) {
+  NewSheet();
+  const dt::reference contour = Gusset();
+  const dt::reference belt = Member(500, 0, 500, 800);
+  const dt::reference left = Member(400, 100, 0, 500);
+  const std::size_t segments = ObjectsOfType(dt::LINESEG_OBJ).size();
+  // Bolts of 24 on the members' page, applied, then cancelled: nothing of the joint is left.
+  const std::string applied = PickJoint(500, 0) + R"(,
+           {"form": "Башмак", "choose": "#2012", "index": 2},
+           {"choose": "#2160", "index": 4},
+           {"click": "#2001"})";
+  Play(("[" + applied + R"(, {"click": "#2"}])").c_str());
+  library->Run(12);
+  EXPECT_EQ(JointMacro(), 0u);
+  EXPECT_TRUE(Attrs(belt, kShoeBeltKey).empty());
+  EXPECT_TRUE(Attrs(left, kShoeMemberKey).empty());
+  EXPECT_TRUE(Attrs(contour, kContourMarkKey).empty());
+  EXPECT_EQ(ObjectsOfType(dt::LINESEG_OBJ).size(), segments);
+  // Applied, then created: the joint as applied, built once.
+  Play(("[" + applied + R"(, {"click": "#1"}, {"form": "Ввод узла", "click": "#2009"}])").c_str());
+  library->Run(12);
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  ASSERT_NE(JointMacro(), 0u);
+  EXPECT_EQ(host::LibraryMacros().size(), 3u);  // two members and the joint
+  EXPECT_FLOAT_EQ(RowOf<ShoeMemberRow>(belt, kShoeBeltKey).boltDiameter, 24);
+  EXPECT_EQ(Attrs(belt, kShoeBeltKey).size(), 1u);
+  EXPECT_EQ(Attrs(contour, kContourMarkKey).size(), 1u);
 }
 
 }  // namespace

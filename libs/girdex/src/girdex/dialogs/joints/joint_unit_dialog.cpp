@@ -1,10 +1,6 @@
 // Dialog 1005 "Стыковое соединение".
 #include "girdex/dialogs/joints/joint_unit_dialog.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
-
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
@@ -16,7 +12,6 @@
 #include "girdex/members/profile.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
-#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {
@@ -25,7 +20,10 @@ namespace {
 
 constexpr int kDlgButt = 1005;
 constexpr int kHelpTopics[3] = {1001, 1002, 1003};
-constexpr int kButtIdTabs = 2012, kButtIdApply = 2013, kButtIdScale = 2220;
+constexpr int kButtIdApply = 2013;
+constexpr int kButtClientHeight = 360, kButtButtonsTop = 326;
+constexpr int kButtPageJoint = 0, kButtPageAngle = 1, kButtPagePlate = 2;
+constexpr std::size_t kButtPages = 3;
 constexpr int kButtIdStaggered = 2015, kButtIdPitch = 2016, kButtIdDesignation = 2017, kButtIdDiameter = 2018, kButtIdA2 = 2019,
               kButtIdA1 = 2020, kButtIdHoles = 2021, kButtIdTwoRows = 2022, kButtIdOneRow = 2023, kButtIdCut1 = 2024, kButtIdGap = 2025,
               kButtIdProfiles = 2028, kButtIdEdit = 2029, kButtIdBolts = 2038, kButtIdCut2 = 2042, kButtIdSwapRows = 2043;
@@ -34,96 +32,67 @@ constexpr int kButtIdAngleGost = 2044, kButtIdAngleSize = 2047, kButtIdChooseAng
 constexpr int kButtIdPlateDesignation = 2056, kButtIdPlateMarking = 2058, kButtIdPlateSteel = 2059, kButtIdPlateThickness = 2062,
               kButtIdPlateCount = 2064;
 constexpr int kButtDesignationChars = 50, kButtTextChars = 20;
-constexpr int kButtSteelGrades = 6;
 constexpr int kButtAnglePlates = 2, kButtPlatesMax = 4;
 constexpr std::uint8_t kAngleSizesOnly = 0x06;  // no channels, no beams
-
-std::string ButtShown(const char* format, double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
-template <std::size_t N>
-void PutButtText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  platform::PutFixedCp1251(field, N, text);
-}
 
 }  // namespace
 
 JointUnitDialog::JointUnitDialog(ui::owl::TWindow* parent, JointUnit& unit, bool angles)
-    : JointDialog(parent, kDlgButt), unit_(unit), angles_(angles) {
-  SetCaption("Стыковое соединение");
-  SetClientWidth(470);
-  SetClientHeight(360);
-  tabs_ = kit::IdControl<ui::owl::TTabControl>(this, this, kButtIdTabs, nullptr, {8, 8, 454, 24});
-  tabs_->OnChanging = [this](ui::TObject*, bool& allow) { allow = PageValid(page_, true); };
-  tabs_->OnChange = [this](ui::TObject*) { ShowPage(pageOfTab_[static_cast<std::size_t>(tabs_->GetSel())]); };
-  auto& p1 = pages_[0];
-  auto label = [&](std::vector<ui::TControl*>& page, const char* text, ui::TPlace place) {
-    page.push_back(kit::Label(this, this, text, place));
-  };
-  label(p1, "Обозначение узла", {8, 44, 0, 0});
-  p1.push_back(designation_ = kit::Edit(this, this, kButtIdDesignation, {150, 40, 150, 21}, kButtDesignationChars));
-  label(p1, "Диаметр  болтов", {8, 72, 0, 0});
-  p1.push_back(diameter_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdDiameter, nullptr, {150, 68, 80, 21}));
-  label(p1, "Количество отверстий", {8, 100, 0, 0});
-  p1.push_back(holes_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdHoles, nullptr, {150, 96, 80, 21}));
-  label(p1, "Количество болтов", {8, 128, 0, 0});
-  p1.push_back(bolts_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdBolts, nullptr, {150, 124, 80, 21}));
-  label(p1, "Размер обреза 1", {8, 156, 0, 0});
-  p1.push_back(cut1_ = kit::Edit(this, this, kButtIdCut1, {150, 152, 80, 21}));
-  label(p1, "Размер обреза 2", {8, 184, 0, 0});
-  p1.push_back(cut2_ = kit::Edit(this, this, kButtIdCut2, {150, 180, 80, 21}));
-  label(p1, "Зазор  в стыке", {8, 212, 0, 0});
-  p1.push_back(gap_ = kit::Edit(this, this, kButtIdGap, {150, 208, 80, 21}));
-  p1.push_back(oneRow_ = kit::Radio(this, this, kButtIdOneRow, "В один ряд", {250, 40, 200, 21}));
-  p1.push_back(twoRows_ = kit::Radio(this, this, kButtIdTwoRows, "В два ряда", {250, 64, 200, 21}));
-  p1.push_back(staggered_ = kit::Radio(this, this, kButtIdStaggered, "В шахматном порядке", {250, 88, 200, 21}));
-  p1.push_back(swapRows_ = kit::Check(this, this, kButtIdSwapRows, "Поменять ряды", {266, 112, 180, 21}));
-  label(p1, "a1, мм", {250, 156, 0, 0});
-  p1.push_back(a1_ = kit::Edit(this, this, kButtIdA1, {330, 152, 80, 21}));
-  label(p1, "a2, мм", {250, 184, 0, 0});
-  p1.push_back(a2_ = kit::Edit(this, this, kButtIdA2, {330, 180, 80, 21}));
-  label(p1, "Шаг, мм", {250, 212, 0, 0});
-  p1.push_back(pitch_ = kit::Edit(this, this, kButtIdPitch, {330, 208, 80, 21}));
-  label(p1, "Параметры профиля", {8, 248, 0, 0});
-  p1.push_back(profiles_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdProfiles, nullptr, {150, 244, 120, 21}));
-  p1.push_back(kit::Button(this, this, kButtIdEdit, "Редактировать", {280, 242, 110, 25}));
+    : UnitDialog(parent, kDlgButt, unit, "Стыковое соединение", kButtClientHeight, kButtPages),
+      unit_(unit),
+      angles_(angles) {
+  PageLabel(kButtPageJoint, "Обозначение узла", {8, 44, 0, 0});
+  designation_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdDesignation, {150, 40, 150, 21}, kButtDesignationChars));
+  PageLabel(kButtPageJoint, "Диаметр  болтов", {8, 72, 0, 0});
+  diameter_ = PageList(kButtPageJoint, kButtIdDiameter, {150, 68, 80, 21});
+  PageLabel(kButtPageJoint, "Количество отверстий", {8, 100, 0, 0});
+  holes_ = PageList(kButtPageJoint, kButtIdHoles, {150, 96, 80, 21});
+  PageLabel(kButtPageJoint, "Количество болтов", {8, 128, 0, 0});
+  bolts_ = PageList(kButtPageJoint, kButtIdBolts, {150, 124, 80, 21});
+  PageLabel(kButtPageJoint, "Размер обреза 1", {8, 156, 0, 0});
+  cut1_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdCut1, {150, 152, 80, 21}));
+  PageLabel(kButtPageJoint, "Размер обреза 2", {8, 184, 0, 0});
+  cut2_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdCut2, {150, 180, 80, 21}));
+  PageLabel(kButtPageJoint, "Зазор  в стыке", {8, 212, 0, 0});
+  gap_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdGap, {150, 208, 80, 21}));
+  oneRow_ = OnPage(kButtPageJoint, kit::Radio(this, this, kButtIdOneRow, "В один ряд", {250, 40, 200, 21}));
+  twoRows_ = OnPage(kButtPageJoint, kit::Radio(this, this, kButtIdTwoRows, "В два ряда", {250, 64, 200, 21}));
+  staggered_ = OnPage(kButtPageJoint, kit::Radio(this, this, kButtIdStaggered, "В шахматном порядке", {250, 88, 200, 21}));
+  swapRows_ = OnPage(kButtPageJoint, kit::Check(this, this, kButtIdSwapRows, "Поменять ряды", {266, 112, 180, 21}));
+  PageLabel(kButtPageJoint, "a1, мм", {250, 156, 0, 0});
+  a1_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdA1, {330, 152, 80, 21}));
+  PageLabel(kButtPageJoint, "a2, мм", {250, 184, 0, 0});
+  a2_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdA2, {330, 180, 80, 21}));
+  PageLabel(kButtPageJoint, "Шаг, мм", {250, 212, 0, 0});
+  pitch_ = OnPage(kButtPageJoint, kit::Edit(this, this, kButtIdPitch, {330, 208, 80, 21}));
+  PageLabel(kButtPageJoint, "Параметры профиля", {8, 248, 0, 0});
+  profiles_ = PageList(kButtPageJoint, kButtIdProfiles, {150, 244, 120, 21});
+  OnPage(kButtPageJoint, kit::Button(this, this, kButtIdEdit, "Редактировать", {280, 242, 110, 25}));
 
-  auto& p2 = pages_[1];
-  label(p2, "Сортамент", {8, 44, 0, 0});
-  p2.push_back(angleGost_ = kit::Edit(this, this, kButtIdAngleGost, {120, 40, 340, 21}));
-  label(p2, "Номер", {8, 72, 0, 0});
-  p2.push_back(angleSize_ = kit::Edit(this, this, kButtIdAngleSize, {120, 68, 150, 21}));
-  p2.push_back(kit::Button(this, this, kButtIdChooseAngle, "Выбрать", {280, 66, 90, 25}));
-  label(p2, "Обозначение", {8, 100, 0, 0});
-  p2.push_back(angleDesignation_ = kit::Edit(this, this, kButtIdAngleDesignation, {120, 96, 150, 21}, kButtTextChars));
-  label(p2, "Маркировка", {8, 128, 0, 0});
-  p2.push_back(angleMarking_ = kit::Edit(this, this, kButtIdAngleMarking, {120, 124, 150, 21}, kButtTextChars));
-  label(p2, "Материал", {8, 156, 0, 0});
-  p2.push_back(angleSteel_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdAngleSteel, nullptr, {120, 152, 150, 21}));
+  PageLabel(kButtPageAngle, "Сортамент", {8, 44, 0, 0});
+  angleGost_ = OnPage(kButtPageAngle, kit::Edit(this, this, kButtIdAngleGost, {120, 40, 340, 21}));
+  PageLabel(kButtPageAngle, "Номер", {8, 72, 0, 0});
+  angleSize_ = OnPage(kButtPageAngle, kit::Edit(this, this, kButtIdAngleSize, {120, 68, 150, 21}));
+  OnPage(kButtPageAngle, kit::Button(this, this, kButtIdChooseAngle, "Выбрать", {280, 66, 90, 25}));
+  PageLabel(kButtPageAngle, "Обозначение", {8, 100, 0, 0});
+  angleDesignation_ = OnPage(kButtPageAngle, kit::Edit(this, this, kButtIdAngleDesignation, {120, 96, 150, 21}, kButtTextChars));
+  PageLabel(kButtPageAngle, "Маркировка", {8, 128, 0, 0});
+  angleMarking_ = OnPage(kButtPageAngle, kit::Edit(this, this, kButtIdAngleMarking, {120, 124, 150, 21}, kButtTextChars));
+  PageLabel(kButtPageAngle, "Материал", {8, 156, 0, 0});
+  angleSteel_ = PageList(kButtPageAngle, kButtIdAngleSteel, {120, 152, 150, 21});
 
-  auto& p3 = pages_[2];
-  label(p3, "Обозначение", {8, 44, 0, 0});
-  p3.push_back(plateDesignation_ = kit::Edit(this, this, kButtIdPlateDesignation, {120, 40, 150, 21}, kButtTextChars));
-  label(p3, "Маркировка", {8, 72, 0, 0});
-  p3.push_back(plateMarking_ = kit::Edit(this, this, kButtIdPlateMarking, {120, 68, 150, 21}, kButtTextChars));
-  label(p3, "Материал", {8, 100, 0, 0});
-  p3.push_back(plateSteel_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdPlateSteel, nullptr, {120, 96, 150, 21}));
-  label(p3, "Толщина, мм", {8, 128, 0, 0});
-  p3.push_back(plateThickness_ = kit::Edit(this, this, kButtIdPlateThickness, {120, 124, 80, 21}));
-  label(p3, "Количество", {8, 156, 0, 0});
-  p3.push_back(plateCount_ = kit::IdControl<ui::TComboBox>(this, this, kButtIdPlateCount, nullptr, {120, 152, 80, 21}));
+  PageLabel(kButtPagePlate, "Обозначение", {8, 44, 0, 0});
+  plateDesignation_ = OnPage(kButtPagePlate, kit::Edit(this, this, kButtIdPlateDesignation, {120, 40, 150, 21}, kButtTextChars));
+  PageLabel(kButtPagePlate, "Маркировка", {8, 72, 0, 0});
+  plateMarking_ = OnPage(kButtPagePlate, kit::Edit(this, this, kButtIdPlateMarking, {120, 68, 150, 21}, kButtTextChars));
+  PageLabel(kButtPagePlate, "Материал", {8, 100, 0, 0});
+  plateSteel_ = PageList(kButtPagePlate, kButtIdPlateSteel, {120, 96, 150, 21});
+  PageLabel(kButtPagePlate, "Толщина, мм", {8, 128, 0, 0});
+  plateThickness_ = OnPage(kButtPagePlate, kit::Edit(this, this, kButtIdPlateThickness, {120, 124, 80, 21}));
+  PageLabel(kButtPagePlate, "Количество", {8, 156, 0, 0});
+  plateCount_ = PageList(kButtPagePlate, kButtIdPlateCount, {120, 152, 80, 21});
 
-  kit::Button(this, this, 1, "Создать", {8, 326, 80, 25})->SetDefault(true);
-  apply_ = kit::Button(this, this, kButtIdApply, "Применить", {96, 326, 80, 25});
-  kit::Button(this, this, 2, "Отмена", {184, 326, 80, 25});
-  kit::Button(this, this, kButtIdScale, "Масштаб", {272, 326, 80, 25});
-  kit::Button(this, this, 9, "Справка", {360, 326, 80, 25});
-  for (ui::TComboBox* c : {diameter_, holes_, bolts_, profiles_, angleSteel_, plateSteel_, plateCount_})
-    c->SetStyle(ui::csDropDownList);
+  AddButtons(kButtButtonsTop, kButtIdApply);
   angleGost_->SetReadOnly(true);
   angleSize_->SetReadOnly(true);
   cut1_->SetValidator(dt::GetValidator(1.5, 50, dt::kValidateReal));
@@ -141,28 +110,23 @@ void JointUnitDialog::SetupWindow() {
   JointDialog::SetupWindow();
   const UnitBaseStruct& b = unit_.block.base;
   const ButtRecord& j = unit_.block.joint;
-  tabs_->Add(girdex::Text(ids::kStrPageJoint));
-  pageOfTab_.push_back(0);
-  if (angles_) {
-    tabs_->Add(girdex::Text(ids::kStrPageJointAngle));
-    pageOfTab_.push_back(1);
-  }
-  tabs_->Add(girdex::Text(ids::kStrPagePlate));
-  pageOfTab_.push_back(2);
+  AddTab(girdex::Text(ids::kStrPageJoint), kButtPageJoint);
+  if (angles_) AddTab(girdex::Text(ids::kStrPageJointAngle), kButtPageAngle);
+  AddTab(girdex::Text(ids::kStrPagePlate), kButtPagePlate);
   designation_->SetText(FieldText(b.designation));
   FillListFromString(ids::kStrBoltDiameters, *diameter_);
-  SelectListText(*diameter_, ButtShown("%.0f", b.boltDiameter));
+  SelectListText(*diameter_, ShownNumber("%.0f", b.boltDiameter));
   FillListFromString(ids::kStrHoleCounts, *holes_);
   SelectListText(*holes_, std::to_string(j.holes));
   FillListMultiples(j.holes, *bolts_);
   SelectListText(*bolts_, std::to_string(j.boltCount));
   const double d = b.boltDiameter > 0 ? b.boltDiameter : 1;
-  cut1_->SetText(ButtShown("%g", b.size2 / d));
-  cut2_->SetText(ButtShown("%g", b.size3 / d));
-  gap_->SetText(ButtShown("%g", j.gap));
-  a1_->SetText(ButtShown("%g", j.a1));
-  a2_->SetText(ButtShown("%g", j.a2));
-  pitch_->SetText(ButtShown("%g", j.pitch));
+  cut1_->SetText(ShownNumber("%g", b.size2 / d));
+  cut2_->SetText(ShownNumber("%g", b.size3 / d));
+  gap_->SetText(ShownNumber("%g", j.gap));
+  a1_->SetText(ShownNumber("%g", j.a1));
+  a2_->SetText(ShownNumber("%g", j.a2));
+  pitch_->SetText(ShownNumber("%g", j.pitch));
   pitch_->SetEnabled(j.holes != 2);
   ui::SetCheckQuietly(*oneRow_, j.arrangement == 1);
   ui::SetCheckQuietly(*twoRows_, j.arrangement == 2);
@@ -172,10 +136,8 @@ void JointUnitDialog::SetupWindow() {
   profiles_->Items().Add(girdex::Text(ids::kStrButtProfile1));
   profiles_->Items().Add(girdex::Text(ids::kStrProfile2));
   profiles_->SetItemIndex(currentIndex == 1 ? 1 : 0);
-  for (int id = ids::kStrSteelFirst; id <= ids::kStrSteelFirst + kButtSteelGrades - 1; ++id) {
-    angleSteel_->Items().Add(girdex::Text(id));
-    plateSteel_->Items().Add(girdex::Text(id));
-  }
+  FillSteelGrades(*angleSteel_);
+  FillSteelGrades(*plateSteel_);
   angleSteel_->SetItemIndex(j.angleSteel);
   plateSteel_->SetItemIndex(j.plateSteel);
   ShowAngleTexts();
@@ -183,7 +145,7 @@ void JointUnitDialog::SetupWindow() {
   angleMarking_->SetText(FieldText(j.angleMarking));
   plateDesignation_->SetText(FieldText(j.plateDesignation));
   plateMarking_->SetText(FieldText(j.plateMarking));
-  plateThickness_->SetText(ButtShown("%g", j.plateThickness));
+  plateThickness_->SetText(ShownNumber("%g", j.plateThickness));
   if (angles_) {
     plateCount_->Items().Add(std::to_string(kButtAnglePlates));
     plateCount_->SetItemIndex(0);
@@ -193,24 +155,16 @@ void JointUnitDialog::SetupWindow() {
     for (int i = 0; i <= kButtPlatesMax; ++i) plateCount_->Items().Add(std::to_string(i));
     plateCount_->SetItemIndex(j.plateCount);
   }
-  ShowPage(0);
-  apply_->SetEnabled((modeFlags & (unit_flag::kApplyPending | unit_flag::kProfileChanged)) != 0);
-  settingUp_ = false;
-  ConvertLangSource();
-}
-
-void JointUnitDialog::ShowPage(int page) {
-  page_ = page;
-  for (std::size_t p = 0; p < pages_.size(); ++p)
-    for (ui::TControl* c : pages_[p]) c->SetVisible(static_cast<int>(p) == page);
+  ShowPage(kButtPageJoint);
+  EndSetup(OpenedPending());
 }
 
 bool JointUnitDialog::PageValid(int page, bool report) {
   switch (page) {
-    case 0:
+    case kButtPageJoint:
       return cut1_->IsValid(report) && cut2_->IsValid(report) && gap_->IsValid(report) && a1_->IsValid(report) &&
              (!a2_->Enabled() || a2_->IsValid(report)) && (!pitch_->Enabled() || pitch_->IsValid(report));
-    case 2:
+    case kButtPagePlate:
       return plateThickness_->IsValid(report);
     default:
       return true;
@@ -226,12 +180,6 @@ void JointUnitDialog::ShowAngleTexts() {
 void JointUnitDialog::ArrangementRule() {
   a2_->SetEnabled(!oneRow_->Checked());
   swapRows_->SetEnabled(staggered_->Checked());
-}
-
-void JointUnitDialog::Changed() {
-  if (settingUp_) return;
-  apply_->SetEnabled(true);
-  modeFlags |= unit_flag::kApplyPending;
 }
 
 void JointUnitDialog::DiameterChosen() {
@@ -296,12 +244,11 @@ void JointUnitDialog::TextsChanged() {
   if (settingUp_) return;
   UnitBaseStruct& b = unit_.block.base;
   ButtRecord& j = unit_.block.joint;
-  std::memset(b.designation, 0, sizeof b.designation);
-  platform::PutFixedCp1251(b.designation, sizeof b.designation, designation_->Text());
-  PutButtText(j.angleDesignation, angleDesignation_->Text());
-  PutButtText(j.angleMarking, angleMarking_->Text());
-  PutButtText(j.plateDesignation, plateDesignation_->Text());
-  PutButtText(j.plateMarking, plateMarking_->Text());
+  PutRecordText(b.designation, designation_->Text());
+  PutRecordText(j.angleDesignation, angleDesignation_->Text());
+  PutRecordText(j.angleMarking, angleMarking_->Text());
+  PutRecordText(j.plateDesignation, plateDesignation_->Text());
+  PutRecordText(j.plateMarking, plateMarking_->Text());
   Changed();
 }
 
@@ -346,20 +293,10 @@ void JointUnitDialog::EditProfile() {
   Destroy(IDCANCEL_CODE);
 }
 
-void JointUnitDialog::Apply() {
-  if (leaderStale_) leaderStale_ = !unit_.MakeLeaderText();
-  if (!PageValid(page_, true) || !apply_->Enabled()) return;
-  unit_.Highlight(false);
-  unit_.Build(true);
-  unit_.Highlight(true);
-  apply_->SetEnabled(false);
-  modeFlags = static_cast<std::uint8_t>(modeFlags & ~(unit_flag::kApplyPending | unit_flag::kProfileChanged));
-}
-
-void JointUnitDialog::CmOk() {
-  if (apply_->Enabled()) Apply();
-  if (!PageValid(0, true) || !PageValid(2, true)) return;
-  if (unit_.CheckAll(this, true)) Destroy(IDOK_CODE);
+// Both pages with edits are checked, whichever is shown; not again after an Apply that found its
+// page invalid (that was reported once).
+bool JointUnitDialog::ReadyToCreate() {
+  return lastValid_ && PageValid(kButtPageJoint, true) && PageValid(kButtPagePlate, true);
 }
 
 void JointUnitDialog::ConnectTable() {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "girdex/dialogs/joints/joint_dialog.h"
-#include "ui/button.h"
+#include "girdex/dialogs/joints/unit_dialog.h"
 #include "ui/checkbox.h"
 #include "ui/combobox.h"
 #include "ui/radiobutton.h"
@@ -14,12 +11,11 @@ class JointUnit;
 
 // Dialog 1005 "Стыковое соединение" over a work copy of the joint: the joint's holes and rows, the
 // joint angle (angles only) and the splice plates, each on its own page.
-class JointUnitDialog : public JointDialog {
+class JointUnitDialog : public UnitDialog {
  public:
   JointUnitDialog(ui::owl::TWindow* parent, JointUnit& unit, bool angles);
   void SetupWindow() override;
   int GetIdTopicHelp() override;
-  void CmOk() override;
 
   void DiameterChosen();
   void HolesChosen();
@@ -31,32 +27,24 @@ class JointUnitDialog : public JointDialog {
   void ChooseAngle();
   void ProfileChosen();
   void EditProfile();
-  void Apply();
 
  protected:
   void ConnectTable() override;
 
  private:
-  void ShowPage(int page);
-  bool PageValid(int page, bool report);
+  bool PageValid(int page, bool report) override;
+  bool ReadyToCreate() override;
   void ShowAngleTexts();
   void ArrangementRule();
-  void Changed() override;
 
   JointUnit& unit_;
   bool angles_;
-  bool leaderStale_ = false;
-  int page_ = 0;
-  std::vector<int> pageOfTab_;
-  std::vector<std::vector<ui::TControl*>> pages_{3};
-  ui::owl::TTabControl* tabs_;
   ui::owl::TEdit *designation_, *cut1_, *cut2_, *gap_, *a1_, *a2_, *pitch_;
   ui::owl::TEdit *angleDesignation_, *angleMarking_, *angleGost_, *angleSize_;
   ui::owl::TEdit *plateDesignation_, *plateMarking_, *plateThickness_;
   ui::TComboBox *diameter_, *holes_, *bolts_, *profiles_, *angleSteel_, *plateSteel_, *plateCount_;
   ui::TRadioButton *oneRow_, *twoRows_, *staggered_;
   ui::TCheckBox* swapRows_;
-  ui::TButton* apply_;
 };
 
 }  // namespace girdex

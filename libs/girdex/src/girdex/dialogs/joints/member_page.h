@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "girdex/joints/contour/member_records.h"
-#include "platform/codepage.h"
 #include "ui/button.h"
 #include "ui/combobox.h"
 #include "ui/owl/controls.h"
@@ -33,12 +31,5 @@ struct MemberPage {
 
 // The member list's caption of member i (from 0).
 std::string MemberCaption(int i);
-
-// A text field of a record: cleared, then the text in Windows-1251, cut to fit.
-template <std::size_t N>
-void PutRecordText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  platform::PutFixedCp1251(field, N, text);
-}
 
 }  // namespace girdex
