@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../appbase_test_support.h"
+#include "../model/appbase_test_support.h"
 #include "host/inspect.h"
 #include "platform/help.h"
 #include "test_dialogs.h"

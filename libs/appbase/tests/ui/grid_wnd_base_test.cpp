@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../appbase_test_support.h"
+#include "../model/appbase_test_support.h"
 #include "test_dialogs.h"
 #include "ui/button.h"
 #include "ui/paintbox.h"

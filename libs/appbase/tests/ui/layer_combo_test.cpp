@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../appbase_test_support.h"
+#include "../model/appbase_test_support.h"
 #include "appbase/binding/host_binding.h"
 #include "hostapi/layers.h"
 #include "orvane/orvane.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "../appbase_test_support.h"
+#include "../model/appbase_test_support.h"
 #include "test_dialogs.h"
 #include "ui/driver.h"
 #include "appbase/ui/number_combo.h"
