@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "appbase/host/progress_steps.h"
 #include "appbase/ui/dlg_base.h"
 
 namespace ui {
@@ -61,5 +62,7 @@ void OpenProgress(std::int32_t total, std::int32_t captionId);
 void StepProgress();
 void CloseProgress();
 CDlgProgress*& CurrentProgress();
+// The library-wide window as the hooks a model drives (host/progress_steps.h).
+inline ProgressHooks WindowProgress() { return {&OpenProgress, &StepProgress, &CloseProgress}; }
 
 }  // namespace appbase

@@ -13,7 +13,7 @@
 #include "hostapi/objects.h"
 #include "dadezuvo/records/attr_handles.h"
 #include "appbase/text/unique_key.h"
-#include "dadezuvo/app/progress.h"
+#include "appbase/host/progress_steps.h"
 
 namespace dadezuvo {
 
@@ -53,7 +53,7 @@ void LibObjDeleteMarkers(dt::reference object) {
 class CLibObjOwners final : public appbase::CObjWalker {
  public:
   bool OnObject(const appbase::DocumentDriver&, dt::reference object) override {
-    StepProgress();
+    appbase::AdvanceProgress();
     if (std::find(owners.begin(), owners.end(), object) == owners.end()) owners.push_back(object);
     return true;
   }
@@ -95,8 +95,8 @@ void CLibraryObjects::MarkGroup() {
 }
 
 void CLibraryObjects::Collect(const AskDelete& askDelete) {
-  CloseProgress();
-  OpenProgress(100, kTextLoadingObjects);
+  appbase::EndProgress();
+  appbase::BeginProgress(100, kTextLoadingObjects);
   if (LibObjExists(outside_)) dt::ClearGroup(outside_);
   outside_ = LibObjNewTempGroup();
   CheckRecordNumbers();
@@ -113,7 +113,7 @@ void CLibraryObjects::Collect(const AskDelete& askDelete) {
     for (const dt::reference object : records.owners) dt::AddObjGroup(group_, object);
   }
   MarkGroup();
-  CloseProgress();
+  appbase::EndProgress();
 
   if (!dt::GroupObjects(outside_).empty()) {
     dt::LightObj(outside_, 1);

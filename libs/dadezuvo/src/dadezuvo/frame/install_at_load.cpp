@@ -1,13 +1,12 @@
 // Installs the dialogs into the model's hooks when the library loads. Compiled into the plug-in and
 // into every program that runs the whole library, never into a static library (nothing would pull
 // this object in).
-#include "dadezuvo/app/progress.h"
 #include "appbase/ui/progress_dlg.h"
 
 namespace {
 
 const bool kDadezuvoHooksInstalled = [] {
-  dadezuvo::InstallProgress({&appbase::OpenProgress, &appbase::StepProgress, &appbase::CloseProgress});
+  appbase::InstallProgress(appbase::WindowProgress());
   return true;
 }();
 

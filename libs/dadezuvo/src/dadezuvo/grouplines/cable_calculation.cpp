@@ -14,7 +14,7 @@
 #include "dadezuvo/grouplines/switch_marks.h"
 #include "dadezuvo/grouplines/switching.h"
 #include "hostapi/objects.h"
-#include "dadezuvo/app/progress.h"
+#include "appbase/host/progress_steps.h"
 
 namespace dadezuvo {
 
@@ -201,14 +201,14 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
   }
   const int range = static_cast<int>(1.4 * state.Total() + state.Category(groupcat::kSwitchReached).size() +
                                      state.Category(groupcat::kConsumerReached).size() + 2);
-  OpenProgress(range, kCalcTextTitle);
+  appbase::BeginProgress(range, kCalcTextTitle);
   result.marks = MarkSwitchingGroups(state, input.markSwitching && input.countFirst, input.dimC, input.viewScale);
   result.runs = CollectGroupRuns(state);
   DeleteAttrEverywhere(attrtype::kBoxCounter);
   std::string localPrefix = kUnsetPrefix;
   result.cableName = CableNamePrefix(input.prefix ? *input.prefix : localPrefix) + input.groupNumber;
   if (result.runs.empty() || !input.cables) {
-    CloseProgress();
+    appbase::EndProgress();
     ReleaseRuns(result.runs);
     return result;
   }
@@ -216,7 +216,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
       AssignCableRows(result.runs, *input.cables, input.secondFlag, input.level, result.cableName, input.findRecord);
   if (!result.assignment.Ok()) {
     result.status = CableCalcStatus::MissingCores;
-    CloseProgress();
+    appbase::EndProgress();
     std::vector<dt::reference> lit;
     for (const CCableRunRecord& run : result.runs)
       if (run.assignedRow < 0 && run.referenceObject != 0) lit.push_back(run.referenceObject);
@@ -239,7 +239,7 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
   DeleteAttrEverywhere(attrtype::kBoxCounter);
   PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance);
   ReleaseRuns(result.runs);
-  CloseProgress();
+  appbase::EndProgress();
   result.status = CableCalcStatus::Done;
   return result;
 }

@@ -18,7 +18,7 @@
 #include "dadezuvo/grouplines/cable_objects.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "dadezuvo/records/attr_handles.h"
-#include "dadezuvo/app/progress.h"
+#include "appbase/host/progress_steps.h"
 
 namespace dadezuvo {
 
@@ -247,7 +247,7 @@ bool CChainWalker::AcceptConductorBox(dt::reference box) {
     stop_ = true;
     return false;
   }
-  StepProgress();
+  appbase::AdvanceProgress();
   const auto triples = ConductorRows(box, attrtype::kSwitchTriples, 3);
   int switched = 0;
   if (countSwitched) {
@@ -265,7 +265,7 @@ bool CChainWalker::AcceptConductorBox(dt::reference box) {
 }
 
 void CChainWalker::AcceptConductorObject(dt::reference object, const CChainRecord& record) {
-  StepProgress();
+  appbase::AdvanceProgress();
   if (!ConductorHas(object, attrtype::kBranchEnds)) {
     insideBox_ = false;
     held_.clear();
@@ -414,7 +414,7 @@ bool CChainWalker::AcceptCableObject(dt::reference object, const CChainRecord& r
   }
   const bool box = IsChainKind(record.kind, chainkind::kBox);
   if (box) {
-    StepProgress();
+    appbase::AdvanceProgress();
     AddVertical(record);
     if (!BoxCounterComplete(object)) {
       // The other branches of the box have yet to arrive.
@@ -555,7 +555,7 @@ void CChainWalker::WalkBranches(dt::reference box, int depth) {
       const dt::reference object = FindNext(next.x, next.y, dt::MACRO_OBJ);
       if (object == 0 || std::find(seen.begin(), seen.end(), object) != seen.end()) break;
       seen.push_back(object);
-      StepProgress();
+      appbase::AdvanceProgress();
       CChainRecord record;
       ReadChainRecord(object, record);
       if (IsChainKind(record.kind, chainkind::kBox)) {
@@ -629,7 +629,7 @@ bool CChainWalker::SelectOrDeleteRun(dt::reference start, const std::function<bo
 }
 
 dt::reference CChainWalker::CollectGroupTree(dt::reference start) {
-  OpenProgress(100, kTextCableCalculation);
+  appbase::BeginProgress(100, kTextCableCalculation);
   mode = kBoxOf;
   box_ = 0;
   tree_ = 0;
@@ -640,7 +640,7 @@ dt::reference CChainWalker::CollectGroupTree(dt::reference start) {
     mode = kTree;
     WalkBranches(box_, 0);
   }
-  CloseProgress();
+  appbase::EndProgress();
   return tree_;
 }
 

@@ -9,7 +9,7 @@
 #include "dadezuvo/grouplines/switching.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
-#include "dadezuvo/app/progress.h"
+#include "appbase/host/progress_steps.h"
 
 namespace dadezuvo {
 
@@ -60,7 +60,7 @@ CSwitchMarker::~CSwitchMarker() {
 }
 
 void CSwitchMarker::MarkOne(dt::reference object, bool switchMode) {
-  StepProgress();
+  appbase::AdvanceProgress();
   ObjectRecord record{};
   if (!ReadObjectRecord(object, record)) return;
   const double id = record[0];

@@ -7,7 +7,6 @@
 #include "appbase/binding/host_binding.h"
 #include "distribu/layout/copy_layout.h"
 #include "distribu/layout/distrib_process.h"
-#include "distribu/layout/layout_progress.h"
 #include "appbase/ui/progress_dlg.h"
 
 namespace distribu {
@@ -54,7 +53,7 @@ void RunDistribution(zavizadu::DistribParam* block) {
   if (!CheckActiveDocument()) return;
   BindMathematic();
   appbase::SetProgressResource(appbase::kDistribuProgress);
-  Progress() = {&appbase::OpenProgress, &appbase::StepProgress, &appbase::CloseProgress};
+  appbase::InstallProgress(appbase::WindowProgress());
   bool buffered = false;
   Pt base{};
   double angle = 0;

@@ -7,10 +7,10 @@
 #include "distribu/binding/distribu_strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/geometry/object_frames.h"
+#include "appbase/host/progress_steps.h"
 #include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "distribu/layout/copy_layout.h"
-#include "distribu/layout/layout_progress.h"
 #include "distribu/layout/object_walks.h"
 
 namespace distribu {
@@ -147,7 +147,7 @@ void ContourLayout::LayRow(double offset, int right, int left, double step) {
   row.offset = offset;
   const auto add = [&](Pt local) {
     row.cells.push_back({local, TestCell(ToDocument(base_, angle_, local))});
-    if (const auto step = Progress().step) step();
+    appbase::AdvanceProgress();
   };
   add({0, offset});
   for (int i = 0; i < right; ++i) add({(i + 1) * step, offset});
@@ -169,7 +169,7 @@ void ContourLayout::Build(zavizadu::DistribParam& settings, Pt base, double angl
   Probe(base, row0);
   const int right0 = CopiesInExtent(row0.right, step), left0 = CopiesInExtent(row0.left, step);
   const int estimate = probeHalfLength_ < 0 ? 0 : static_cast<int>(std::trunc(probeHalfLength_ / rowStep)) + 1;
-  if (const auto open = Progress().open) open((2 * estimate + right0 + left0) * 4 + 10, kStrCalculating);
+  appbase::BeginProgress((2 * estimate + right0 + left0) * 4 + 10, kStrCalculating);
   LayRow(0, right0, left0, step);
   for (const double sign : {1.0, -1.0}) {
     for (int k = 1; k <= estimate; ++k) {
@@ -183,7 +183,7 @@ void ContourLayout::Build(zavizadu::DistribParam& settings, Pt base, double angl
       LayRow(offset, right, left, step);
     }
   }
-  if (const auto close = Progress().close) close();
+  appbase::EndProgress();
 }
 
 std::vector<Pt> ContourLayout::Positions(bool insideOnly) const {

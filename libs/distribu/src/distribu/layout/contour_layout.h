@@ -42,7 +42,8 @@ class ContourLayout {
   // false when there is none or its box is smaller than the object.
   bool FindContour(dt::reference source, Pt base, double width, double height);
   // Lays the rows anew: row 0 through the base point, then rows up and down until a row's probe meets
-  // nothing. Progress goes to the window the frame handed (layout_progress.h).
+  // nothing. Progress goes to the window the frame installed
+  // (appbase/host/progress_steps.h).
   void Build(zavizadu::DistribParam& settings, Pt base, double angle, double width, double height);
   // The copies shown: inside ones, and crossing ones unless only copies wholly inside are asked for.
   std::vector<Pt> Positions(bool insideOnly) const;
