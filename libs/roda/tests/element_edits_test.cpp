@@ -136,18 +136,8 @@ std::map<Macro, std::vector<std::string>> Records(const host::Document& doc) {
   return out;
 }
 
-class ElementEdits : public testing::RodaTest {
+class ElementEdits : public testing::RodaSessionTest {
  protected:
-  void SetUp() override {
-    RodaTest::SetUp();
-    // Each run makes its settings folder a copy of the installed one, the host's attribute types in it.
-    platform::SetFolder(platform::kRootFolder, testing::InstalledRoot());
-    platform::SetFolder(platform::kSysFolder, "");
-  }
-  void TearDown() override {
-    platform::SetFolder(platform::kRootFolder, "");
-    RodaTest::TearDown();
-  }
 
   // Runs the script from a folder of its own holding copies of `files`; it saves NAME.hdw into the
   // test's folder, which all runs share as one session's settings do. The document it leaves.

@@ -68,4 +68,19 @@ class RodaTest : public libkit::testing::HostTest {
   }
 };
 
+// A session of the whole library: the run's settings folder starts as a copy of the installed one
+// (the host's attribute types in it), as a user's first run would.
+class RodaSessionTest : public RodaTest {
+ protected:
+  void SetUp() override {
+    RodaTest::SetUp();
+    platform::SetFolder(platform::kRootFolder, InstalledRoot());
+    platform::SetFolder(platform::kSysFolder, "");
+  }
+  void TearDown() override {
+    platform::SetFolder(platform::kRootFolder, "");
+    RodaTest::TearDown();
+  }
+};
+
 }  // namespace roda::testing

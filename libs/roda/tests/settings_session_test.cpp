@@ -43,19 +43,7 @@ constexpr const char* kSettingsSession = R"({
  ]
 })";
 
-class SettingsSession : public testing::RodaTest {
- protected:
-  void SetUp() override {
-    RodaTest::SetUp();
-    // The run's settings folder starts as a copy of the installed one.
-    platform::SetFolder(platform::kRootFolder, testing::InstalledRoot());
-    platform::SetFolder(platform::kSysFolder, "");
-  }
-  void TearDown() override {
-    platform::SetFolder(platform::kRootFolder, "");
-    RodaTest::TearDown();
-  }
-};
+using SettingsSession = testing::RodaSessionTest;
 
 TEST_F(SettingsSession, OneCommandsSettingsChangeIsWhatTheNextCommandsDialogsShow) {
   const fs::path script = folder_ / "settings.json";
