@@ -1,9 +1,13 @@
 #include "dadezuvo/app/dovozoze_app.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "appbase/binding/dtobject_lib.h"
 #include "appbase/binding/host_binding.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "appbase/files/host_paths.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "appbase/files/lib_paths.h"
 #include "dadezuvo/app/command_ids.h"
@@ -19,7 +23,10 @@ std::string CDovozozeApp::GetLibDir() const {
   if (!host || own.empty()) return own;
   const std::string installed = platform::ResolvePath(host->FullPathInFolder("", appbase::kHostLibsFolder) + kLibraryFolder);
   boundLibDir_ = own;
-  if (platform::ResolvePath(own) == installed || platform::ResolvePath(own) == installed + "/") {
+  // The module's own path has its links followed, the installation's may not: the same folder is
+  // recognised by what it is on disk, whatever links lead to either.
+  std::error_code ec;
+  if (!installed.empty() && std::filesystem::equivalent(own, installed, ec) && !ec) {
     const std::string copy = host->FullPathInFolder(kLibraryFolder, appbase::kHostLibsFolder);
     if (!copy.empty()) boundLibDir_ = copy.back() == '/' ? copy : copy + "/";
   }
@@ -44,7 +51,12 @@ void CDovozozeApp::InitOnce() {
 void CDovozozeApp::ExitInstance() {
   FreeAttrHandles();
   FreeCableTables();
-  if (initialised_) settings.SaveAll();
+  if (initialised_) {
+    // Unloading runs outside any command's batch: the settings are written key by key, so the file is
+    // held and written once, as a command's writes are.
+    const platform::ProfileWriteBatch once;
+    settings.SaveAll();
+  }
   initialised_ = false;
   if (appbase::CDtobjectLib* binding = appbase::GetDtobjectLib()) {
     appbase::SetDtobjectLib(nullptr);
