@@ -128,6 +128,32 @@ TEST(LightingExamples, TheBoardCompositionStoresTheLinesOfAPlacedCatalogueBoard)
 
 // The group-line examples wire a board, a box, a two-group switch and three sockets of the sample
 // catalogues and calculate the cables.
+constexpr double kObjectRecordType = 314977659862.0;
+constexpr double kIncomingLinkType = 313598759575.0;
+constexpr double kSegmentLengthType = 161064730633.0;
+constexpr double kCableMarkType = 144755512462.0;
+constexpr double kCableRowsType = 248745479335.0;
+
+// The rows of the attribute of that type on the object.
+std::vector<nlohmann::json> RowsOf(const nlohmann::json& plan, int owner, double type) {
+  for (const auto& a : plan["attributes"])
+    if (a["key"].get<double>() == type && a["owner"].get<int>() == owner) return a["rows"].get<std::vector<nlohmann::json>>();
+  return {};
+}
+
+// The first catalogue object whose catalogue name ends in that record ("...|0301" the junction box).
+int CatalogueObject(const nlohmann::json& plan, const std::string& record) {
+  for (const auto& o : plan["objects"]) {
+    if (o["kind"] != "macro") continue;
+    const std::string name = o["data"]["userParams"]["name"].get<std::string>();
+    if (name.size() >= record.size() && name.compare(name.size() - record.size(), record.size(), record) == 0)
+      return o["ref"].get<int>();
+  }
+  return 0;
+}
+
+double Number(const nlohmann::json& cell) { return std::stod(cell.get<std::string>()); }
+
 std::vector<std::string> TextsOf(const nlohmann::json& plan) {
   std::vector<std::string> texts;
   for (const auto& o : plan["objects"])
@@ -166,6 +192,36 @@ TEST(LightingExamples, TheGroupLineIsRoutedFromTheBoardAndItsSwitchingGroupsAreM
   for (const auto& a : plan["attributes"])
     if (a["key"].get<double>() == 334279250221.0) ++linked;
   EXPECT_GE(linked, 5);
+  // The first chain, picked at the box's centre, ends at the box: its cable from the board reaches the
+  // box's outline, and the box feeds the socket chain and the switch.
+  const int box = CatalogueObject(plan, "|0301");
+  ASSERT_NE(box, 0);
+  const auto incoming = RowsOf(plan, box, kIncomingLinkType);
+  ASSERT_EQ(incoming.size(), 1u);
+  EXPECT_NEAR(Number(incoming[0][1]), 2940.0, 0.1);
+  EXPECT_NEAR(Number(incoming[0][2]), 3000.0, 0.1);
+  EXPECT_EQ(RowsOf(plan, box, 107363037491.0).size(), 2u);
+}
+
+// A run whose last pick is the box's centre ends at the box (picked during a run, not as its start):
+// the approach runs straight to the box's outline, and the box keeps the run as its feed.
+TEST(LightingExamples, ARunPickedAtTheBoxCentreEndsAtTheBox) {
+  const nlohmann::json plan =
+      ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-107-box-centre" / "dadezuvo-107-box-centre.hdw");
+  std::vector<nlohmann::json> route;
+  for (const auto& o : plan["objects"])
+    if (o["kind"] == "segment" && o["owner"].get<int>() == 0 && o["style"].get<int>() == 2) route.push_back(o);
+  ASSERT_EQ(route.size(), 4u) << "the unfinished run would have been discarded";
+  const auto& last = route.back();
+  EXPECT_NEAR(last["data"]["a"][0].get<double>(), 3000.0, 0.01);
+  EXPECT_NEAR(last["data"]["b"][0].get<double>(), 3000.0, 0.01);
+  EXPECT_NEAR(last["data"]["b"][1].get<double>(), 3060.0, 0.01);
+  const int box = CatalogueObject(plan, "|0301");
+  const auto incoming = RowsOf(plan, box, kIncomingLinkType);
+  const auto lastRecord = RowsOf(plan, last["ref"].get<int>(), kObjectRecordType);
+  ASSERT_EQ(incoming.size(), 1u);
+  ASSERT_EQ(lastRecord.size(), 1u);
+  EXPECT_EQ(incoming[0][0], lastRecord[0][0]);
 }
 
 TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalogue) {
@@ -190,7 +246,31 @@ TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalog
   }
   // The segments hold the drawn length and the drops from the 2.4 m laying level to the objects'
   // installation heights (box 2.8 m, switch 0.9 m, sockets 0.3 m); the allowance is added here once.
-  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "22"}, {"ВВГ 4х1,5", "18"}}));
+  EXPECT_EQ(quantities, (std::map<std::string, std::string>{{"ВВГ 3х1,5", "17"}, {"ВВГ 4х1,5", "23"}}));
+
+  // Each cable has one length: the grid's (allowance of 25 % included) is its objects' sum with the
+  // allowance, and the specification's is that in whole metres rounded up. A drop belongs to the
+  // cable of the kind it was counted for, not to the newest cable object of another kind.
+  std::map<int, std::string> markOfGroup;
+  for (const auto& a : plan["attributes"])
+    if (a["key"].get<double>() == kCableMarkType) markOfGroup[a["owner"].get<int>()] = a["rows"][0][0].get<std::string>();
+  std::map<std::string, double> laid;
+  for (const auto& g : plan["groups"])
+    if (markOfGroup.count(g["ref"].get<int>()))
+      for (const auto& member : g["objects"])
+        for (const auto& row : RowsOf(plan, member.get<int>(), kSegmentLengthType))
+          laid[markOfGroup[g["ref"].get<int>()]] += Number(row[0]) * 0.001;
+  std::map<std::string, double> grid;
+  for (const auto& a : plan["attributes"])
+    if (a["key"].get<double>() == kCableRowsType)
+      for (const auto& row : a["rows"])
+        if (!row[10].get<std::string>().empty() && Number(row[10]) > 0) grid[row[8].get<std::string>()] = Number(row[10]);
+  ASSERT_EQ(laid.size(), 2u);
+  ASSERT_EQ(grid.size(), 2u);
+  for (const auto& [mark, metres] : laid) {
+    EXPECT_NEAR(grid[mark], 1.25 * metres, 0.006) << mark;
+    EXPECT_EQ(quantities[mark], std::to_string(static_cast<int>(1.25 * metres + 0.999))) << mark;
+  }
 }
 
 TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {

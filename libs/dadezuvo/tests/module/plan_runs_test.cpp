@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -136,7 +137,35 @@ TEST_F(PlanRunsTest, TheCableSpecificationWritesItsObjectsInARunOfARelativeFolde
     if (o["kind"] == "specification")
       for (const auto& c : o["data"]["columns"])
         if (c["type"] == 6) quantities.push_back(c["items"][0]["text"].get<std::string>());
-  EXPECT_EQ(quantities, (std::vector<std::string>{"22", "18"}));
+  EXPECT_EQ(quantities, (std::vector<std::string>{"17", "23"}));
+}
+
+// The run of the box example ended by a pick on the box's outline or at its corner, where no side is
+// crossed toward the point picked: the run still ends at the box, straight down onto its top side.
+TEST_F(PlanRunsTest, ARunPickedOnTheBoxOutlineEndsAtTheBox) {
+  std::ifstream in(std::string(DADEZUVO_EXAMPLES) + "/dadezuvo-107-box-centre.json");
+  const nlohmann::json example = nlohmann::json::parse(in);
+  for (const auto& [x, y] : std::vector<std::pair<double, double>>{{3000, 3060}, {3060, 3060}}) {
+    nlohmann::json script = example;
+    auto& input = script["input"];
+    for (std::size_t k = input.size(); k-- > 0;)
+      if (input[k].contains("value") && input[k]["value"].contains("pick")) {
+        input[k]["value"]["pick"] = {x, y};
+        break;
+      }
+    script["save"] = "outline.hdw";
+    Run("outline.json", script.dump());
+    double end = 0;
+    int route = 0;
+    const nlohmann::json plan = Saved("outline.hdw");
+    for (const auto& o : plan["objects"])
+      if (o["kind"] == "segment" && o["owner"] == 0 && o["style"] == 2) {
+        ++route;
+        end = o["data"]["b"][1].get<double>();
+      }
+    EXPECT_EQ(route, 4) << x << "," << y;
+    EXPECT_NEAR(end, 3060.0, 0.01) << x << "," << y;
+  }
 }
 
 // A run given its output folder relative to another current folder (`--out rel/dir`): the point

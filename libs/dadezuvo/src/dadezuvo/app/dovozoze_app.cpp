@@ -1,9 +1,14 @@
 #include "dadezuvo/app/dovozoze_app.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "appbase/binding/dtobject_lib.h"
 #include "appbase/binding/host_binding.h"
+#include "appbase/binding/lib_module.h"
 #include "dadezuvo/cables/cable_tables.h"
 #include "appbase/files/host_paths.h"
+#include "platform/ini.h"
 #include "platform/paths.h"
 #include "appbase/files/lib_paths.h"
 #include "dadezuvo/app/command_ids.h"
@@ -12,6 +17,23 @@
 
 namespace dadezuvo {
 
+namespace {
+
+// The module's own folder has its links followed, the installation's path may not: the two are the
+// same folder by what they are on disk, whatever links lead to either. A folder of links to the
+// installed files counts too, its module file being the one loaded.
+bool IsInstalledFolder(const std::string& own, const std::string& installed) {
+  if (installed.empty()) return false;
+  std::error_code ec;
+  if (std::filesystem::equivalent(own, installed, ec) && !ec) return true;
+  const std::string module = appbase::GetModuleInstance();
+  if (module.empty()) return false;
+  const std::filesystem::path there = std::filesystem::path(installed) / std::filesystem::path(module).filename();
+  return std::filesystem::equivalent(module, there, ec) && !ec;
+}
+
+}  // namespace
+
 std::string CDovozozeApp::GetLibDir() const {
   if (!boundLibDir_.empty()) return boundLibDir_;
   const std::string own = CLibModule::GetLibDir();
@@ -19,7 +41,7 @@ std::string CDovozozeApp::GetLibDir() const {
   if (!host || own.empty()) return own;
   const std::string installed = platform::ResolvePath(host->FullPathInFolder("", appbase::kHostLibsFolder) + kLibraryFolder);
   boundLibDir_ = own;
-  if (platform::ResolvePath(own) == installed || platform::ResolvePath(own) == installed + "/") {
+  if (IsInstalledFolder(own, installed)) {
     const std::string copy = host->FullPathInFolder(kLibraryFolder, appbase::kHostLibsFolder);
     if (!copy.empty()) boundLibDir_ = copy.back() == '/' ? copy : copy + "/";
   }
@@ -44,7 +66,12 @@ void CDovozozeApp::InitOnce() {
 void CDovozozeApp::ExitInstance() {
   FreeAttrHandles();
   FreeCableTables();
-  if (initialised_) settings.SaveAll();
+  if (initialised_) {
+    // Unloading runs outside any command's batch: the settings are written key by key, so the file is
+    // held and written once, as a command's writes are.
+    const platform::ProfileWriteBatch once;
+    settings.SaveAll();
+  }
   initialised_ = false;
   if (appbase::CDtobjectLib* binding = appbase::GetDtobjectLib()) {
     appbase::SetDtobjectLib(nullptr);

@@ -333,7 +333,9 @@ void CChainWalker::AddVertical(const CChainRecord& record) {
   const double vertical = std::fabs(kind.layingLevel - record.height) * 1000.0;
   kind.length += vertical;
   carry_ += vertical;
-  if (lastCable_ != 0) {
+  // The run belongs to the kind's own cable: when the newest cable object is of another kind (the
+  // current kind changed at this object), it waits for the next segment, which is of this kind.
+  if (lastCable_ != 0 && lastCableKind_ == current_) {
     SetSegmentLength(lastCable_, SegmentLength(lastCable_) + carry_);
     carry_ = 0;
   }
@@ -371,6 +373,7 @@ void CChainWalker::AcceptCableSegment(dt::reference segment) {
   SetSegmentLength(laid, length + carry_);
   carry_ = 0;
   lastCable_ = laid;
+  lastCableKind_ = current_;
   if (kind.runGroup == 0 || !dt::ExistObj(kind.runGroup)) {
     dt::NewGroup(1);
     kind.runGroup = dt::EndGroup();
@@ -452,6 +455,7 @@ bool CChainWalker::CalculateCables(dt::reference start, std::vector<CCableRunRec
   record_ = {};
   carry_ = 0;
   lastCable_ = 0;
+  lastCableKind_ = -1;
   dt::reference group = 0;
   replaced_.clear();
   const int count = FollowChain(attrtype::kStartLinks, start, 0, group, true, 0);

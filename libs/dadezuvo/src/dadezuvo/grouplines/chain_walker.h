@@ -120,6 +120,7 @@ class CChainWalker : public appbase::CFilterWalker {
   CCableRunRecord record_;
   double carry_ = 0;  // length not yet written to a segment
   dt::reference lastCable_ = 0;
+  int lastCableKind_ = -1;  // the kind lastCable_ was laid for
   std::vector<dt::reference> replaced_;
 };
 

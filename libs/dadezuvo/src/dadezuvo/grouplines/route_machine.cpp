@@ -367,22 +367,23 @@ void CRouteMachine::FollowingSegment(PointRec t, bool click) {
     if (!click) Light(end->object);
     const double frame = DirectionDeg(end->points[0], end->points[2]);
     const auto toC = Connection(*end, rc);
-    const auto toT = Connection(*end, t);
-    if (!toC || !toT) return;
+    if (!toC) return;
+    // A pick at the object's centre or on its outline crosses no side toward it: the approach line then
+    // runs through the point picked itself.
+    const PointRec toT = Connection(*end, t).value_or(t);
     const double snapped = frame + SnapAngle(RouteNormal(DirectionDeg(*toC, rc) - frame), ctx_.angleObject);
     PointRec corner = rc;
     bool hasCorner = false;
     if (c >= 1) {
-      if (const auto meet = RouteMeet(points_[c - 1], rc, *toT, snapped)) {
-        const double diff = std::fabs(RouteNormal(DirectionDeg(*toT, *meet) - snapped));
+      if (const auto meet = RouteMeet(points_[c - 1], rc, toT, snapped)) {
+        const double diff = std::fabs(RouteNormal(DirectionDeg(toT, *meet) - snapped));
         if (diff < kRouteSameDirection || std::fabs(diff - 360.0) < kRouteSameDirection) {
           corner = *meet;
           hasCorner = true;
         }
       }
     }
-    auto e = Connection(*end, corner);
-    if (!e) return;
+    const PointRec e = Connection(*end, corner).value_or(*toC);
     if (click && hasCorner && c >= 1 && c - 1 < drawn_.size()) {
       // The segment before is drawn again up to the corner, keeping its records.
       const dt::reference old = drawn_[c - 1];
@@ -406,11 +407,11 @@ void CRouteMachine::FollowingSegment(PointRec t, bool click) {
         dt::Point(corner.x, corner.y, 5);
       }
     }
-    const dt::reference segment = DrawSegment(corner, *e, !click);
+    const dt::reference segment = DrawSegment(corner, e, !click);
     if (!click || segment == 0) return;
     const double id = WriteSegmentRecords(segment, corner, false);
-    points_.push_back(*e);
-    ConnectEnd(segment, id, *e, *end, t);
+    points_.push_back(e);
+    ConnectEnd(segment, id, e, *end, t);
     return;
   }
   PointRec target = t;
