@@ -33,8 +33,7 @@ std::vector<OutlinePiece> ReadOutlinePieces(const appbase::DocumentDriver& docum
 std::vector<OutlinePiece> ReadViewAtOrigin(const appbase::DocumentDriver& source, dt::reference view, double& width,
                                            double& height);
 
-// Draws the pieces (plain objects), or a plain macro of them kept in a new group (the group answered).
-void DrawOutlinePieces(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
+// Draws a plain macro of the pieces kept in a new group (the group answered).
 dt::reference DrawOutlineMacro(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
 
 // Draws the entry's top view from the outline of its source top view in `source` into `target` at the
