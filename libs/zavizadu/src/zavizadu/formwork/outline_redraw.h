@@ -6,8 +6,7 @@
 #include "zavizadu/formwork/formwork_entry.h"
 
 // The top view of an outline formwork being edited, rebuilt in the preview's sheet from the view in
-// the user's drawing. The user's objects are only read: a copy through the host's buffer would take
-// them out of the drawing.
+// the user's drawing. The user's objects are only read.
 namespace zavizadu {
 
 // A piece of an outline: a segment (x1, y1)-(x2, y2), or an arc about (x1, y1) of radius r from the

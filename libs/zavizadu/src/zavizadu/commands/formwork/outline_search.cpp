@@ -39,7 +39,7 @@ std::string OutlineScratchFile() {
 }
 
 // The object put on the host's buffer as a copy, through a temporary group of its own that goes again.
-bool SearchToBuffer(const appbase::DocumentDriver& document, dt::reference object) {
+bool CopyToHostBuffer(const appbase::DocumentDriver& document, dt::reference object) {
   if (!document->BeginGroup(kSearchTemporaryGroup)) return false;
   const dt::reference carrier = document->EndGroup();
   if (carrier == 0) return false;
@@ -174,7 +174,7 @@ OutlineSearch CaptureOutline(bool useAsIs, const appbase::DocumentDriver& docume
   if (check.found || IsAxisRectangle(document, macro)) return OutlineSearch::kNoOutlineNeeded;
 
   // The view's macro goes over as a copy through the host's buffer: the user's view stays as it is.
-  if (!SearchToBuffer(document, macro)) return OutlineSearch::kNothing;
+  if (!CopyToHostBuffer(document, macro)) return OutlineSearch::kNothing;
   appbase::DocumentDriver scratch;
   if (!appbase::CreateHostDocument(scratch, "", "", OutlineScratchFile(), true, false, false)) {
     appbase::ReactivateDocument(user);
@@ -204,7 +204,7 @@ OutlineSearch CaptureOutline(bool useAsIs, const appbase::DocumentDriver& docume
     SearchReferencePoint(gathered, w / 2, h / 2, x, y);
     dt::reference contour = scratch->BoundaryAroundPoint(0, x, y);
     if (contour == 0) contour = ContourPastNearestElement(scratch, x, y);
-    if (contour != 0 && SearchToBuffer(scratch, contour)) {
+    if (contour != 0 && CopyToHostBuffer(scratch, contour)) {
       const CDrawingScope scope;
       if (const appbase::DocumentDriver& drawing = scope.Document()) {
         const dt::reference pastedContour = drawing->PasteBuffer();
