@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/formwork_names.h"
 #include "zavizadu/formwork/formwork_sizes.h"
+#include "zavizadu/formwork/outline_redraw.h"
 #include "zavizadu/commands/formwork/outline_search.h"
 #include "zavizadu/formwork/view_drawing.h"
 #include "zavizadu/formwork/view_geometry.h"
@@ -235,9 +237,32 @@ class OutlineSearchTest : public FormworkAttrsTest {
     v.formwork = Group({v.macro});
     return v;
   }
-  static void Box(const appbase::DocumentDriver& document, dt::reference object, double& w, double& h) {
-    double x1, y1, x2, y2;
-    appbase::GetObjectGabarit(document, object, x1, y1, x2, y2, w, h, false);
+  // The segments' end points, rounded to whole millimetres.
+  static std::set<std::pair<long, long>> Corners(const std::vector<OutlinePiece>& pieces) {
+    std::set<std::pair<long, long>> out;
+    for (const OutlinePiece& p : pieces) {
+      out.insert({std::lround(p.x1), std::lround(p.y1)});
+      out.insert({std::lround(p.x2), std::lround(p.y2)});
+    }
+    return out;
+  }
+  // The area the segments enclose, each taken in the direction that continues the one before it.
+  static double Area(std::vector<OutlinePiece> pieces) {
+    if (pieces.empty()) return 0;
+    double twice = 0;
+    double x = pieces.front().x1, y = pieces.front().y1;
+    while (!pieces.empty()) {
+      auto next = std::find_if(pieces.begin(), pieces.end(), [&](const OutlinePiece& p) {
+        return (std::hypot(p.x1 - x, p.y1 - y) < 0.01) || (std::hypot(p.x2 - x, p.y2 - y) < 0.01);
+      });
+      if (next == pieces.end()) return 0;  // not one closed chain
+      const bool forward = std::hypot(next->x1 - x, next->y1 - y) < 0.01;
+      const double ex = forward ? next->x2 : next->x1, ey = forward ? next->y2 : next->y1;
+      twice += x * ey - ex * y;
+      x = ex, y = ey;
+      pieces.erase(next);
+    }
+    return std::fabs(twice) / 2;
   }
 };
 
@@ -250,13 +275,14 @@ TEST_F(OutlineSearchTest, AnLShapedTopViewYieldsItsContourThoughItsMiddleLiesOut
   ASSERT_NE(views[kViewTop], 0);
   ASSERT_NE(top, 0);
   ASSERT_NE(outline, 0);
-  double w, h;
-  Box(doc_, top, w, h);
-  EXPECT_NEAR(w, 3000, 0.01);
-  EXPECT_NEAR(h, 3000, 0.01);
-  Box(doc_, outline, w, h);
-  EXPECT_NEAR(w, 3000, 0.01);
-  EXPECT_NEAR(h, 3000, 0.01);
+  // Both the gathered view and its contour are the L at the origin (a 3000 x 3000 square would have
+  // the same box): its six corners, 5,000,000 mm².
+  const std::set<std::pair<long, long>> corners{{0, 0}, {3000, 0}, {3000, 1000}, {1000, 1000}, {1000, 3000}, {0, 3000}};
+  for (const dt::reference shape : {top, outline}) {
+    const std::vector<OutlinePiece> pieces = ReadOutlinePieces(doc_, shape);
+    EXPECT_EQ(Corners(pieces), corners) << shape;
+    EXPECT_NEAR(Area(pieces), 5000000.0, 1.0) << shape;
+  }
   // The user's view stays where it was, and the scratch document is gone again.
   EXPECT_TRUE(ObjectExists(doc_, v.macro));
   double x, y, angle;

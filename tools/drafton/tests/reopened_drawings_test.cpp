@@ -153,7 +153,34 @@ INSTANTIATE_TEST_SUITE_P(Libraries, ReopenedDrawings,
                          ::testing::Values(Reopened{"boltset", ".hdw", true, true}, Reopened{"dadezuvo", ".hdw", false, true},
                                            Reopened{"manway", ".hdw", true, false}, Reopened{"roda", ".hdw", false, true},
                                            Reopened{"utilnet", ".hdw", false, true}, Reopened{"valvia", ".hdw", false, true},
-                                           Reopened{"zavizadu", ".hdw", true, true}, Reopened{"ziru", ".hfr", false, true}),
-                         [](const auto& info) { return std::string(info.param.library); });
+                                           Reopened{"zavizadu", ".hdw", true, true}, Reopened{"ziru", ".hfr", false, true},
+                                           Reopened{"zavizadu-cage", ".hdw", false, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.library;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+// A cage of pieces 400, 265 and 265 edited without a change is stored as it was, byte for byte, and keeps
+// its pieces (opening the edit lays nothing out anew).
+TEST(ReopenedCage, AnUnchangedEditStoresTheCageByteForByte) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "reopen.zavizadu-cage";
+  std::vector<host::MacroData> cages;
+  for (const char* file : {"zavizadu-cage.hdw", "zavizadu-cage-again.hdw"}) {
+    std::string error;
+    const auto doc = host::LoadDocumentFile(run / file, &error);
+    ASSERT_TRUE(doc) << file << ": " << error;
+    for (const host::Object& o : doc->objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == 102) cages.push_back(*m);
+  }
+  ASSERT_EQ(cages.size(), 2u) << "one cage in each drawing";
+  EXPECT_EQ(cages[1].params, cages[0].params);
+  EXPECT_TRUE(cages[1] == cages[0]);
+  ASSERT_TRUE(cages[1].userParams);
+  const std::vector<host::UserValue>& values = cages[1].userParams->values;
+  ASSERT_GT(values.size(), 55u);
+  EXPECT_EQ(std::vector<int>({values[35].integer, values[45].integer, values[55].integer}),
+            std::vector<int>({400, 265, 265}));
+}
 
 }  // namespace

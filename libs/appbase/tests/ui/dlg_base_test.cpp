@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -148,6 +149,32 @@ TEST_F(DlgBaseTest, MinimisingAndMovingAreRecordedAndTraced) {
   EXPECT_EQ(dialog.ShowCommand(), ui::mfc::SW_SHOWNORMAL);
   EXPECT_TRUE(Traced("dialog 9001 minimised"));
   EXPECT_TRUE(Traced("dialog 9001 moved to 100,220 300x80"));
+  EXPECT_TRUE(Traced("dialog 9001 moved to 100,100 300x200"));
+}
+
+TEST_F(DlgBaseTest, ADialogShownAgainStandsWhereItStoodBeforeMinimising) {
+  // Each step in the drawing shrinks the minimised window; shown again, it is as before, however often.
+  CountingDialog dialog;
+  dialog.SetBounds(100, 100, 300, 200);
+  for (int step = 0; step < 3; ++step) {
+    dialog.ShowMinimized(true, true);
+    dialog.ShowMinimized(false, true);
+    EXPECT_EQ(std::vector<int>({dialog.Left(), dialog.Top(), dialog.Width(), dialog.Height()}),
+              std::vector<int>({100, 100, 300, 200}))
+        << "after step " << step;
+  }
+  // Minimised twice before it is shown, the first placement still comes back.
+  dialog.ShowMinimized(true, true);
+  dialog.ShowMinimized(true, false);
+  dialog.ShowMinimized(false, false);
+  EXPECT_EQ(dialog.Top(), 100);
+  EXPECT_EQ(dialog.Height(), 200);
+  // Moved while shown, the dialog stays where it was put.
+  dialog.SetBounds(40, 50, 300, 200);
+  dialog.ShowMinimized(true, false);
+  dialog.ShowMinimized(false, false);
+  EXPECT_EQ(dialog.Left(), 40);
+  EXPECT_EQ(dialog.Top(), 50);
 }
 
 }  // namespace

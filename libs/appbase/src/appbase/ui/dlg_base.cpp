@@ -95,8 +95,19 @@ void CDlgBase::AddButtonTip(ui::mfc::CToolTipCtrl* tooltip, int textId, int icon
 }
 
 void CDlgBase::ShowMinimized(bool minimize, bool shrink) {
-  ShowWindow(minimize ? ui::mfc::SW_SHOWMINIMIZED : ui::mfc::SW_SHOWNORMAL);
-  if (minimize && shrink) MoveWindow(ui::Rect(Left(), Top() + kShrinkDrop, Left() + Width(), Top() + Height()));
+  if (minimize) {
+    // Minimised twice, the first placement is the one to come back to.
+    if (!placementBeforeMinimized_) placementBeforeMinimized_ = ui::Rect(Left(), Top(), Left() + Width(), Top() + Height());
+    ShowWindow(ui::mfc::SW_SHOWMINIMIZED);
+    if (shrink) MoveWindow(ui::Rect(Left(), Top() + kShrinkDrop, Left() + Width(), Top() + Height()));
+    return;
+  }
+  ShowWindow(ui::mfc::SW_SHOWNORMAL);
+  if (placementBeforeMinimized_) {
+    const ui::TRect placement = *placementBeforeMinimized_;
+    placementBeforeMinimized_.reset();
+    if (placement != ui::Rect(Left(), Top(), Left() + Width(), Top() + Height())) MoveWindow(placement);
+  }
 }
 
 void CDlgBase::ShellOpen(const std::string& path) { platform::ShellExecute("open", path, "", ""); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ class CDlgBase : public ui::mfc::CDialog {
   void EnableItem(int id, bool enable);
   void SetDlgIcon(int iconId, bool big) { SetIcon(iconId, big); }
   void AddButtonTip(ui::mfc::CToolTipCtrl* tooltip, int textId, int iconId, int controlId);
-  // Minimised around a step in the drawing; with shrink the window's top comes 120 px lower.
+  // Minimised around a step in the drawing; with shrink the window's top comes 120 px lower. The
+  // placement before the first minimising comes back when the dialog is shown normally again, so a
+  // dialog stands as it was after any number of steps.
   void ShowMinimized(bool minimize, bool shrink);
   void ShellOpen(const std::string& path);
 
@@ -82,6 +85,7 @@ class CDlgBase : public ui::mfc::CDialog {
   CDlgBase* ownerDialog_ = nullptr;
   bool modal_ = true;
   bool initialised_ = false;
+  std::optional<ui::TRect> placementBeforeMinimized_;
 };
 
 // The dialog base with button tips: a tooltip control of the toolkit, or the library's own tip window.

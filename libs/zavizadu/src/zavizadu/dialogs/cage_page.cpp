@@ -165,7 +165,16 @@ void CCageGrid::Fill(bool full, bool valuesGiven) {
   } else if (GetRowCount() < rows) {
     InsertRows(GetRowCount() + 1, rows - GetRowCount());
   }
-  LayoutPieces(valuesGiven);
+  if (valuesGiven && StoredPiecesFit(*record_, AvailableLength())) {
+    // An element opened for editing shows its pieces as stored: laying them out evenly would be a change.
+    for (CSkeletonPiece& piece : record_->pieces) {
+      piece.nNext = piece.nStored;
+      piece.bFlag1 = piece.bFlag2 = 0;
+    }
+    for (int i = 0; i < n; ++i) WritePieceRows(i);
+  } else {
+    LayoutPieces(valuesGiven);
+  }
   if (full && !valuesGiven) ReadGeneralRows();
 }
 

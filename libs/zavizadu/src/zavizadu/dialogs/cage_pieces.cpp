@@ -21,6 +21,17 @@ void LayoutPieces(CSkeletonParam& r, int available, bool keep, const CSkeletonPi
   }
 }
 
+bool StoredPiecesFit(const CSkeletonParam& r, int available) {
+  const int n = std::max(1, static_cast<int>(r.nCountPiece));
+  if (static_cast<int>(r.pieces.size()) != n) return false;
+  long long sum = 0;
+  for (const CSkeletonPiece& p : r.pieces) {
+    if (p.nStored < 1) return false;
+    sum += p.nStored;
+  }
+  return sum == available;
+}
+
 bool DistributeDifference(std::vector<CSkeletonPiece>& pieces, int difference, int freeCount, bool reset) {
   if (freeCount <= 0) return difference == 0;
   if (reset) {

@@ -17,6 +17,10 @@ int CagePiecesLength(int formworkLength, int cover, int leftOutlet, int rightOut
 // list is made anew of pieces with the template's bars.
 void LayoutPieces(CSkeletonParam& record, int available, bool keep, const CSkeletonPiece& newPiece);
 
+// Whether the record's stored pieces still make up the cage: as many as its count, none empty, their
+// lengths summing to the available length. A stored cage that does is shown as stored, not laid out anew.
+bool StoredPiecesFit(const CSkeletonParam& record, int available);
+
 // Shares the difference among the free pieces, none made shorter than its first bar's diameter (the
 // excess carried to the others). False, every length as it was, when no free piece is left to take a
 // remaining shortfall or none was placed.

@@ -181,13 +181,6 @@ std::vector<OutlinePiece> ReadViewAtOrigin(const appbase::DocumentDriver& source
   return pieces;
 }
 
-void DrawOutlinePieces(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces) {
-  for (const OutlinePiece& p : pieces) {
-    if (p.arc) target->DrawArc(p.x1, p.y1, p.r, p.from, p.to, static_cast<std::int16_t>(p.direction), p.style);
-    else target->DrawLine(p.x1, p.y1, p.x2, p.y2, p.style);
-  }
-}
-
 dt::reference DrawOutlineMacro(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces) {
   target->BeginGroup(0);
   const dt::reference drawn = target->EndGroup();

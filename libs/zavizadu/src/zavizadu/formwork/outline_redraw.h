@@ -6,8 +6,7 @@
 #include "zavizadu/formwork/formwork_entry.h"
 
 // The top view of an outline formwork being edited, rebuilt in the preview's sheet from the view in
-// the user's drawing. The user's objects are only read: a copy through the host's buffer would take
-// them out of the drawing.
+// the user's drawing. The user's objects are only read.
 namespace zavizadu {
 
 // A piece of an outline: a segment (x1, y1)-(x2, y2), or an arc about (x1, y1) of radius r from the
@@ -33,8 +32,7 @@ std::vector<OutlinePiece> ReadOutlinePieces(const appbase::DocumentDriver& docum
 std::vector<OutlinePiece> ReadViewAtOrigin(const appbase::DocumentDriver& source, dt::reference view, double& width,
                                            double& height);
 
-// Draws the pieces (plain objects), or a plain macro of them kept in a new group (the group answered).
-void DrawOutlinePieces(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
+// Draws a plain macro of the pieces kept in a new group (the group answered).
 dt::reference DrawOutlineMacro(const appbase::DocumentDriver& target, const std::vector<OutlinePiece>& pieces);
 
 // Draws the entry's top view from the outline of its source top view in `source` into `target` at the
