@@ -153,6 +153,33 @@ TEST_F(ClearRegion, AnOpenOutlineEnclosesNothingAndBadArgumentsFail) {
   EXPECT_FALSE(dt::ClearRegion(group, 0, dt::kClearInside));
 }
 
+// The members clear of the outline's box are passed over before any region is made: a group of them
+// alone stays as it is, and a member that only the curve's bulge reaches, beyond its points' box, is
+// still cut.
+TEST_F(ClearRegion, MembersClearOfTheOutlineStayAndTheCurvesBulgeStillCuts) {
+  const auto segment = [](dt::reference ref) { return std::get<host::SegmentData>(host::inspect::FindObject(ref)->data); };
+  const dt::reference far = dt::NewGroup(1);
+  const dt::reference below = dt::LineSeg(20, -1, 30, -1, 1);
+  dt::Circle(25, 25, 2, 1);
+  dt::EndGroup();
+  // A smooth closed curve through the corners of a square bulges beyond them.
+  const dt::reference curve = dt::NewGroup(1);
+  ASSERT_TRUE(dt::Bezier(1, 1));
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) dt::Point(x, y, 1);
+  ASSERT_NE(dt::EndObj(), 0);
+  dt::EndGroup();
+  EXPECT_TRUE(dt::ClearRegion(far, curve, dt::kClearInside));
+  EXPECT_EQ(dt::GroupObjects(far).size(), 2u);
+  EXPECT_EQ(segment(below).a.x, 20);
+
+  const dt::reference bulge = dt::NewGroup(1);
+  const dt::reference across = dt::LineSeg(10.1, 5, 30, 5, 1);  // starts inside the bulge, right of every point
+  dt::EndGroup();
+  EXPECT_TRUE(dt::ClearRegion(bulge, curve, dt::kClearInside));
+  ASSERT_EQ(dt::GroupObjects(bulge).size(), 1u);
+  EXPECT_GT(std::min(segment(across).a.x, segment(across).b.x), 11) << "the part inside the bulge is gone";
+}
+
 TEST_F(ClearRegion, NurbsAreClampedToTheirEndsAndJoinAHatchBoundary) {
   ASSERT_TRUE(dt::Nurbs(3, 0, 1));
   for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 2.0}, {3.0, 2.0}, {4.0, 0.0}}) dt::NurbsPoint(x, y, 1.0);

@@ -67,6 +67,15 @@ void CutAll(const host::region::Region& region, const std::unordered_set<host::O
   }
 }
 
+// Whether any object of the list (not the outline's own, no macro) meets the outline's box.
+bool AnyMeets(const host::region::OutlineBox& box, const std::unordered_set<host::ObjectRef>& own,
+              const std::vector<host::Object*>& objects) {
+  for (const host::Object* obj : objects) {
+    if (obj->type != MACRO_OBJ && !own.count(obj->ref) && box.Meets(*obj)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool ClearRegion(reference group, reference outline, int mode) {
@@ -75,9 +84,13 @@ bool ClearRegion(reference group, reference outline, int mode) {
   const std::vector<host::ObjectRef> outlineRoots = RootsOf(outline);
   if (outlineRoots.empty()) return false;
   const Outline o = OutlineOf(outlineRoots);
+  const std::vector<host::ObjectRef> roots = RootsOf(group);
+  // Clearing the inside leaves every object clear of the outline's box as it is: when that is all of
+  // them, no region is built (the polygon work is the cost of a clearing).
+  if (mode == kClearInside && !AnyMeets(host::region::OutlineBox(o.edges), o.own, docs.WithParts(roots))) return true;
   const host::region::Region region(o.edges);
   if (region.Empty()) return true;
-  CutAll(region, o.own, RootsOf(group), mode);
+  CutAll(region, o.own, roots, mode);
   return true;
 }
 
@@ -92,14 +105,13 @@ bool ClearRegionOfDocument(reference outline, int mode) {
   const std::vector<host::ObjectRef> outlineRoots = RootsOf(outline);
   if (outlineRoots.empty()) return false;
   const Outline o = OutlineOf(outlineRoots);
-  const host::region::Region region(o.edges);
-  if (region.Empty()) return true;
-  // Clearing the inside leaves every object clear of the region's box as it is: when that is all of
-  // them, the drawing is not walked with its parts.
+  // Clearing the inside leaves every object clear of the outline's box as it is: when that is all of
+  // them, neither is the region built nor the drawing walked with its parts.
   if (mode == kClearInside) {
+    const host::region::OutlineBox box(o.edges);
     const auto mayCut = [&](const host::ObjectList& list) {
       for (const auto& obj : list) {
-        if (obj.type != MACRO_OBJ && !o.own.count(obj.ref) && region.MayCut(obj)) return true;
+        if (obj.type != MACRO_OBJ && !o.own.count(obj.ref) && box.Meets(obj)) return true;
       }
       return false;
     };
@@ -108,6 +120,8 @@ bool ClearRegionOfDocument(reference outline, int mode) {
     for (const auto& [ref, g] : docs.Groups()) any = any || (g.document == doc->ref && mayCut(g.pending));
     if (!any) return true;
   }
+  const host::region::Region region(o.edges);
+  if (region.Empty()) return true;
   std::vector<host::ObjectRef> tops;
   for (const auto& obj : doc->objects) {
     if (!obj.owner) tops.push_back(obj.ref);

@@ -60,6 +60,7 @@ TEST(UniMarkerLabelTest, LabelsAndTheirNumbers) {
   EXPECT_EQ(CUniMarker::ParseLabel("Ы", kLabelCyrillic), -1);  // not one of the 22 letters
   EXPECT_EQ(CUniMarker::ParseLabel("", kLabelLatin), 0);
   EXPECT_EQ(CUniMarker::ParseLabel("12a", kLabelNumbers), 12);
+  EXPECT_EQ(CUniMarker::ParseLabel("4294967297", kLabelNumbers), 2147483647) << "held at the top, not wrapped to 1";
 }
 
 TEST_F(UniMarkerTest, EveryClickStoresAMarkerAndTheLabelMovesOnOnce) {

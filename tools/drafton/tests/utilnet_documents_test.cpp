@@ -62,6 +62,51 @@ TEST(UtilnetDocuments, TheSpecificationHoldsThePipesLengthAndTheValvesCountAndMa
   EXPECT_EQ(Spc(valve).columns.at(4).items.at(0).text, "15") << "the catalogue's mass of Ду50";
 }
 
+TEST(UtilnetDocuments, AValveAndAStrainerInFrontViewLeaveTheirLengthOfPipe) {
+  const host::Document doc = Saved("utilnet-6-front-views");
+  // Ду50 is 180 long, ФС-50 230: the pipe goes on where each element ends.
+  EXPECT_NE(MacroWithSegment(doc, {40, 200}, {100, 200}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {280, 200}, {380, 200}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {40, 90}, {80, 90}), 0);
+  EXPECT_NE(MacroWithSegment(doc, {310, 90}, {380, 90}), 0);
+  EXPECT_EQ(OfType(doc, 27).size(), 6u) << "two elements and the four parts of the pipes";
+}
+
+TEST(UtilnetDocuments, ALengthOf0TypedLeavesTheEndToTheCursor) {
+  const host::Document doc = Saved("utilnet-2-zero-length");
+  ASSERT_EQ(OfType(doc, 27).size(), 1u);
+  // The first piece ends where it was clicked, not at the sheet's origin; the 1500 typed before the
+  // second 0 is forgotten too.
+  const std::int32_t pipe = MacroWithSegment(doc, {60, 120}, {100, 120});
+  EXPECT_NE(pipe, 0);
+  EXPECT_EQ(MacroWithSegment(doc, {100, 120}, {100, 200}), pipe);
+  for (const host::Object& o : doc.objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s) EXPECT_FALSE(s->b.x == 0 && s->b.y == 0) << "a piece sent to the origin";
+  }
+}
+
+TEST(UtilnetDocuments, ADraggedPipeIsDrawnAsStoredWithOrWithoutItsFill) {
+  const host::Document doc = Saved("utilnet-2-drag-fill");
+  ASSERT_EQ(OfType(doc, 27).size(), 2u);
+  const auto parts = [&](std::int32_t macro, bool fills) {
+    int n = 0;
+    for (const host::Object& o : doc.objects)
+      if (o.owner && o.owner.value() == macro && std::holds_alternative<host::HatchData>(o.data) == fills) ++n;
+    return n;
+  };
+  // Its start slid along the first piece: axis and generatrices of both pieces, and their two fills.
+  const std::int32_t slid = MacroWithSegment(doc, {40, 120}, {200, 120});
+  ASSERT_NE(slid, 0);
+  EXPECT_EQ(parts(slid, false), 6);
+  EXPECT_EQ(parts(slid, true), 2) << "the fills come back when the drag ends";
+  // Moved by its middle: drawn without a fill, it stays without.
+  const std::int32_t moved = MacroWithSegment(doc, {210, 240}, {310, 240});
+  ASSERT_NE(moved, 0);
+  EXPECT_EQ(parts(moved, false), 3);
+  EXPECT_EQ(parts(moved, true), 0);
+}
+
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
   const host::Document doc = Saved("utilnet-12-join");
   EXPECT_EQ(OfType(doc, 27).size(), 4u);

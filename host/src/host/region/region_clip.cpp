@@ -188,8 +188,10 @@ Region::~Region() { delete impl_; }
 
 bool Region::Empty() const { return impl_->prepared == nullptr; }
 
-bool Region::MayCut(const Object& object) const {
-  if (Empty()) return false;
+namespace {
+
+// An object's box as the cut sees it; none (an empty box) for kinds that are not cut.
+RegionBox ObjectBox(const Object& object) {
   RegionBox box;
   std::visit(
       [&](const auto& d) {
@@ -209,7 +211,34 @@ bool Region::MayCut(const Object& object) const {
         }
       },
       object.data);
-  return box.Meets(impl_->box);
+  return box;
+}
+
+}  // namespace
+
+bool Region::MayCut(const Object& object) const {
+  if (Empty()) return false;
+  return ObjectBox(object).Meets(impl_->box);
+}
+
+OutlineBox::OutlineBox(const std::vector<const Object*>& outline) {
+  RegionBox box;
+  for (const Object* o : outline) {
+    if (const auto* s = std::get_if<SegmentData>(&o->data)) {
+      box.Add(s->a), box.Add(s->b);
+    } else if (const auto* a = std::get_if<ArcData>(&o->data)) {
+      box.Add(a->c, a->r);
+    } else if (const auto* c = std::get_if<CircleData>(&o->data)) {
+      box.Add(c->c, c->r);
+    } else if (const auto* k = std::get_if<CurveData>(&o->data)) {
+      for (const Pt& p : CurvePoints(*k)) box.Add(p);
+    }
+  }
+  x0_ = box.x0, y0_ = box.y0, x1_ = box.x1, y1_ = box.y1;
+}
+
+bool OutlineBox::Meets(const Object& object) const {
+  return ObjectBox(object).Meets(RegionBox{x0_, y0_, x1_, y1_});
 }
 
 std::optional<std::vector<Payload>> Region::Cut(const Object& object, bool keepInside) const {

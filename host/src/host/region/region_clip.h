@@ -32,4 +32,16 @@ class Region {
   Impl* impl_;
 };
 
+// The box of an outline's pieces, which holds every region they enclose: made without the polygon
+// work, so that objects all clear of it are passed over before any region is built.
+class OutlineBox {
+ public:
+  explicit OutlineBox(const std::vector<const Object*>& outline);
+  // False when the object lies clear of the box (the test of Region::MayCut, against this box).
+  bool Meets(const Object& object) const;
+
+ private:
+  double x0_ = 1e300, y0_ = 1e300, x1_ = -1e300, y1_ = -1e300;
+};
+
 }  // namespace host::region

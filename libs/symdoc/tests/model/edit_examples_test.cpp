@@ -13,6 +13,7 @@
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/fragment.h"
 #include "symdoc/symbols/marker_ee.h"
+#include "symdoc/symbols/section_ee.h"
 #include "symdoc_test_support.h"
 
 namespace symdoc {
@@ -83,6 +84,32 @@ TEST_F(EditExamplesTest, ARenumberedDetailReferenceKeepsItselfAndFillsItsViewAga
   EXPECT_EQ(markers, 1);
   EXPECT_EQ(filled, 1) << "the copied region, with the break line it crosses";
   EXPECT_GE(contour, 1) << "the boundary drawn in the view";
+}
+
+TEST_F(EditExamplesTest, NumbersTypedPastTheRangeAreHeldAtItsTopNotWrapped) {
+  Run("symdoc-8-numbers-past-range.json");
+  const auto markers = Macros(kMarkerEeBlockSize);
+  ASSERT_EQ(markers.size(), 2u);
+  struct Stored {
+    std::int32_t number, sheet;
+  } const expected[] = {{1, kAnySheet}, {kAnySheet, kAnySheet}};  // "4294967298" was sheet 2, "3000000000" hidden
+  for (std::size_t i = 0; i < markers.size(); ++i) {
+    CMarkerEE marker;
+    ASSERT_TRUE(marker.SetObject(Ref(markers[i])));
+    EXPECT_EQ(marker.Marker().number, expected[i].number) << i;
+    EXPECT_EQ(marker.Marker().sheet, expected[i].sheet) << i;
+    EXPECT_EQ(CMarkerEE::LowerText(marker.Marker()), "#") << i;
+  }
+  const auto references = Macros(kExternalElementBlockSize);
+  ASSERT_EQ(references.size(), 1u);
+  CExternalElement reference;
+  ASSERT_TRUE(reference.SetObject(Ref(references[0])));
+  EXPECT_EQ(reference.Ref().sheet, kAnySheet) << "\"4294967299\" was drawn (3)";
+  const auto inSection = Macros(kSectionEeBlockSize);
+  ASSERT_EQ(inSection.size(), 1u);
+  CSectionEE section;
+  ASSERT_TRUE(section.SetObject(Ref(inSection[0])));
+  EXPECT_EQ(section.Ref().sheet, kAnySheet);
 }
 
 TEST_F(EditExamplesTest, AnEditedFragmentReferenceKeepsItselfAndBothBreakLinesOfItsView) {

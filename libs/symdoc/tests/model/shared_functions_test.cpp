@@ -30,6 +30,21 @@ TEST(SharedFunctionsTest, NumberAndScaleTexts) {
   EXPECT_FALSE(IsNumberText(""));
 }
 
+TEST(SharedFunctionsTest, ALeadingIntegerPastTheRangeStaysAtItsEnd) {
+  constexpr std::int32_t kTop = 2147483647, kBottom = -2147483647 - 1;
+  struct Case {
+    const char* text;
+    std::int32_t value;
+  } cases[] = {{"4294967298", kTop},  {"3000000000", kTop},    {"4294967299 sheets", kTop},
+               {"-4294967297", kBottom}, {"2147483647", kTop}, {"-2147483648", kBottom},
+               {" +12a", 12},          {"x1", 0},              {"", 0}};
+  for (const Case& c : cases) EXPECT_EQ(LeadingInt32(c.text), c.value) << c.text;
+  EXPECT_EQ(NegatedInt32(kBottom), kTop);
+  EXPECT_EQ(NegatedInt32(kTop), -kTop);
+  EXPECT_EQ(MagnitudeInt32(kBottom), kTop);
+  EXPECT_EQ(MagnitudeInt32(-5), 5);
+}
+
 TEST(SharedFunctionsTest, AnglesAndLines) {
   EXPECT_DOUBLE_EQ(AngleOf({0, 0}), -std::numbers::pi / 2);
   EXPECT_DOUBLE_EQ(AngleOf({0.00005, 1}), std::numbers::pi / 2);

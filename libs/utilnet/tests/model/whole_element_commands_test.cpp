@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/selection_editing.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/specification.h"
 #include "host/testing/library_run.h"
 #include "utilnet/items/elem_par.h"
@@ -60,6 +64,15 @@ class ElementCommandBase : public testing::UtilnetTest {
     }
     return out;
   }
+  // The host object of the command's last macro.
+  static dt::reference LastMacro(int command) {
+    dt::reference last = 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* m = std::get_if<host::MacroData>(&o.data);
+      if (m && m->command == command) last = static_cast<dt::reference>(o.ref.value());
+    }
+    return last;
+  }
   // A horizontal pipe from (40, 150) to (380, 150).
   void Pipe() {
     Run(2, std::string("[") + kPipe + R"(, {"request": "cursor", "value": {"pick": [40, 150]}},
@@ -96,6 +109,63 @@ TEST_F(ElementCommand, AValveInsertedIntoAPipeCutsItAtItsTaps) {
   EXPECT_NEAR(parts[1].first, 250, 1e-6);
   EXPECT_NEAR(parts[1].second, 380, 1e-6);
   EXPECT_EQ(dt::UpdateLockDepth(), 0) << "the screen follows again after the cut";
+}
+
+// The front, back and side views of the shipped valves and strainers cut the pipe they are inserted
+// into by their catalogue length L, and are drawn L long along it: every such view in the smallest
+// size, and the front view in the largest.
+TEST_F(ElementCommand, EveryShippedViewAlongThePipeCutsItsLength) {
+  struct Case {
+    int command;
+    const char* fragment;  // without the view number
+    const char* view;
+    const char* size;
+  };
+  std::vector<Case> cases;
+  for (const char* view : {"02", "03", "04", "05"}) {
+    cases.push_back({6, "Задвижки.lfr|Задвижка", view, "Ду50"});
+    cases.push_back({5, "Фильтры.lfr|Фильтр", view, "ФС-50"});
+  }
+  cases.push_back({6, "Задвижки.lfr|Задвижка", "02", "Ду200"});
+  cases.push_back({5, "Фильтры.lfr|Фильтр", "02", "ФС-150"});
+  const auto point = [](double x, double y) { return "[" + std::to_string(x) + ", " + std::to_string(y) + "]"; };
+  constexpr double kPipeStart = 20, kPipeEnd = 800, kAt = 100;
+  double y = 0;
+  for (const Case& c : cases) {
+    y += 40;
+    const std::string name = std::string(c.fragment) + c.view + "|" + c.size;
+    SCOPED_TRACE(name);
+    Run(2, std::string("[") + kPipe + R"(, {"request": "cursor", "value": {"pick": )" + point(kPipeStart, y) +
+               R"(}}, {"request": "cursor", "value": {"pick": )" + point(kPipeEnd, y) +
+               R"(}}, {"panel": "ok"}, {"panel": "cancel"}])");
+    Run(c.command, R"([{"panel": 9101, "click": true}, {"request": "dtobject", "value": ")" + name +
+                       R"("}, {"panel": 15040, "click": true}, {"request": "placement", "value": {"move": )" +
+                       point(kAt, y) + R"(}}, {"request": "placement", "value": {"pick": )" + point(kAt, y) +
+                       R"(}}, {"panel": "cancel"}])");
+    const auto placed = Macros(c.command);
+    ASSERT_FALSE(placed.empty());
+    CElemPar element;
+    ASSERT_TRUE(element.Load(placed.back().block));
+    ASSERT_TRUE(element.elementRef.ends_with(c.view)) << element.elementRef;
+    const auto l = element.paramMap.params.find(ShortText("L"));
+    ASSERT_NE(l, element.paramMap.params.end());
+    const double length = std::get<double>(l->second.value);
+    std::vector<std::pair<double, double>> parts;
+    for (const auto& s : Macros(2)) {
+      CSegmentPar p;
+      ASSERT_TRUE(p.Load(s.block));
+      if (p.pieces.size() != 1 || std::fabs(p.pieces[0].start.pos.y - y) > 1e-6) continue;
+      parts.push_back({std::min(p.pieces[0].start.pos.x, p.pieces[0].end.pos.x),
+                       std::max(p.pieces[0].start.pos.x, p.pieces[0].end.pos.x)});
+    }
+    std::sort(parts.begin(), parts.end());
+    ASSERT_EQ(parts.size(), 2u) << "the pipe on both sides of the element";
+    EXPECT_NEAR(parts[0].second, kAt, 1e-6) << "the inlet on the point";
+    EXPECT_NEAR(parts[1].first - parts[0].second, length, 1e-6) << "the gap is the element's L";
+    double x0, y0, x1, y1;
+    ASSERT_TRUE(dt::GetObjGabaritRect(LastMacro(c.command), x0, y0, x1, y1));
+    EXPECT_NEAR(x1 - x0, length, 1e-6) << "the element drawn L long along the pipe";
+  }
 }
 
 TEST_F(ElementCommand, BesideAPipeTheElementIsPlacedWithoutCutting) {

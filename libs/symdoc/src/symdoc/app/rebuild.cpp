@@ -123,8 +123,22 @@ int RebuildAll(int mask) {
   for (auto& symbol : kept) {
     if (auto* line = dynamic_cast<CCutLine*>(symbol.get())) lines.push_back(line);
   }
+  // A later line clears nothing outside its own box, so only lines whose boxes meet are cut against
+  // each other: each box is taken once (a line's box as drawn holds what is left of it after any cut).
+  struct Boxed {
+    CutBox drawn, cleared;
+    bool hasDrawn = false, hasCleared = false;
+  };
+  std::vector<Boxed> boxes(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    for (std::size_t j = i + 1; j < lines.size(); ++j) lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
+    boxes[i].hasDrawn = BoxOfObject(lines[i]->data->obj, boxes[i].drawn);
+    boxes[i].hasCleared = lines[i]->ClearedBox(boxes[i].cleared);
+  }
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      const bool apart = boxes[i].hasDrawn && boxes[j].hasCleared && !boxes[j].cleared.Meets(boxes[i].drawn);
+      if (!apart) lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
+    }
   }
   RestoreLayerStates(app.savedLayers);
   return static_cast<int>(kept.size());

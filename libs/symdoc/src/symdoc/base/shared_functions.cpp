@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
+
+#include "platform/numtext.h"
 
 namespace symdoc {
 namespace {
@@ -19,6 +22,17 @@ std::string Trimmed(const std::string& s) {
 }
 
 }  // namespace
+
+std::int32_t LeadingInt32(std::string_view text) {
+  static_assert(sizeof(int) == sizeof(std::int32_t), "the leading integer saturates at the int range");
+  return platform::ParseLeadingInt(text);
+}
+
+std::int32_t NegatedInt32(std::int32_t v) {
+  return v == std::numeric_limits<std::int32_t>::min() ? std::numeric_limits<std::int32_t>::max() : -v;
+}
+
+std::int32_t MagnitudeInt32(std::int32_t v) { return v < 0 ? NegatedInt32(v) : v; }
 
 std::string FormatNumber(double value) {
   char buffer[64];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace symdoc {
 
@@ -13,6 +15,12 @@ std::string FormatNumber(double value);
 // Keeps only digits and the first point after a digit.
 void CleanNumberText(std::string& text);
 bool IsNumberText(const std::string& text);
+// The leading integer of a typed number (blanks, a sign, then digits; 0 when none), held to the
+// 32-bit range: a number typed past it stays at 2147483647 or -2147483648 and never wraps.
+std::int32_t LeadingInt32(std::string_view text);
+// -v and |v| held to the 32-bit range (the lowest number has no opposite of its own).
+std::int32_t NegatedInt32(std::int32_t v);
+std::int32_t MagnitudeInt32(std::int32_t v);
 // "a:b" as a / b; 0 without a colon or for b of 0 (an empty part reads as 0).
 double ParseScaleRatio(const std::string& text);
 

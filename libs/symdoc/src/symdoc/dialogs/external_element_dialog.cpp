@@ -119,7 +119,7 @@ const ui::TMessageMap<CDialogExternalElement>& EeRefMessageMap() {
 ui::TComboBox& ErBox(const CDialogExternalElement& d, int id) { return *d.Item<ui::TComboBox>(id); }
 
 std::string ErSheetText(std::int32_t sheet) {
-  const std::int32_t a = sheet == -kAnySheet ? kAnySheet : std::abs(sheet);
+  const std::int32_t a = MagnitudeInt32(sheet);
   return a == kAnySheet ? "#" : std::to_string(a);
 }
 
@@ -178,14 +178,14 @@ bool CDialogExternalElement::OnInitDialog() {
     if (d.viewNumber != -1) SelectComboByScale(ViewScaleOfNumber(d.viewNumber), &scales);
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     ErBox(*this, kCmbErDesignation).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
-    number = std::abs(d.number);
+    number = MagnitudeInt32(d.number);
     SetDlgItemText(kEdtErSheet, ErSheetText(d.sheet));
     hideSheet = d.sheet < 0 ? 1 : 0;
-    sheetAuto = std::abs(d.sheet) == kAnySheet ? 1 : 0;
+    sheetAuto = MagnitudeInt32(d.sheet) == kAnySheet ? 1 : 0;
     ErBox(*this, kCmbErLowerText).SetText(d.lowerText);
     SetDlgItemText(kEdtErLower, ErSheetText(d.lowerSheet));
     hideLowerSheet = d.lowerSheet < 0 ? 1 : 0;
-    lowerSheetAuto = std::abs(d.lowerSheet) == kAnySheet ? 1 : 0;
+    lowerSheetAuto = MagnitudeInt32(d.lowerSheet) == kAnySheet ? 1 : 0;
     markerInView = d.markerInView, detailView = d.detailView, viewLinked = d.viewLinked;
     contourInView = d.contourInView;
     shape = d.boundaryShape == kBoundaryOval ? kBoundaryOval : kBoundaryCircle;
@@ -310,8 +310,8 @@ void CDialogExternalElement::OnOK() {
   if (number != d.number) changed = true;
   d.number = number;
   auto sheetOf = [this](int edit, int autoOn, int hidden) {
-    std::int32_t v = autoOn ? kAnySheet : static_cast<std::int32_t>(std::atol(GetDlgItemText(edit).c_str()));
-    return hidden ? -v : v;
+    const std::int32_t v = autoOn ? kAnySheet : LeadingInt32(GetDlgItemText(edit));
+    return hidden ? NegatedInt32(v) : v;
   };
   d.sheet = sheetOf(kEdtErSheet, sheetAuto, hideSheet);
   d.lowerText = ErBox(*this, kCmbErLowerText).Text();

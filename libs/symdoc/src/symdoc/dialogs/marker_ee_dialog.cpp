@@ -4,6 +4,7 @@
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
+#include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
@@ -118,8 +119,8 @@ bool CDialogMarkerEE::OnInitDialog() {
   } else {
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     List(*this).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
-    numberText = std::to_string(std::abs(d.number));
-    const std::int32_t sheet = d.sheet == kAnySheet || d.sheet == -kAnySheet ? kAnySheet : std::abs(d.sheet);
+    numberText = std::to_string(MagnitudeInt32(d.number));
+    const std::int32_t sheet = d.sheet == kAnySheet || d.sheet == -kAnySheet ? kAnySheet : MagnitudeInt32(d.sheet);
     SetDlgItemText(kEdtEeSheet, sheet == kAnySheet ? "#" : std::to_string(sheet));
     hideSheet = d.sheet < 0 ? 1 : 0;
     autoSheet = sheet == kAnySheet ? 1 : 0;
@@ -152,11 +153,11 @@ void CDialogMarkerEE::ApplyToRecord() {
   const std::string designation = (hideDesignation ? "$" : "") + List(*this).Text();
   if (!isNew_ && designation != d.designation) changed = true;
   d.designation = designation;
-  const auto number = static_cast<std::int32_t>(std::atol(numberText.c_str()));
+  const std::int32_t number = LeadingInt32(numberText);
   if (!isNew_ && number != d.number) changed = true;
   d.number = number;
-  std::int32_t sheet = autoSheet ? kAnySheet : static_cast<std::int32_t>(std::atol(GetDlgItemText(kEdtEeSheet).c_str()));
-  if (hideSheet) sheet = -sheet;
+  std::int32_t sheet = autoSheet ? kAnySheet : LeadingInt32(GetDlgItemText(kEdtEeSheet));
+  if (hideSheet) sheet = NegatedInt32(sheet);
   if (!isNew_ && sheet != d.sheet) changed = true;
   d.sheet = sheet;
 }

@@ -1,10 +1,12 @@
 #include "symdoc/dialogs/section_dialog.h"
 
 #include <cstdlib>
+#include <limits>
 
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "appbase/binding/host_binding.h"
+#include "libkit/whole_number.h"
 #include "symdoc/symbols/section_line.h"
 #include "symdoc/symbols/uni_marker.h"
 #include "ui/combobox.h"
@@ -63,6 +65,12 @@ ui::TChar SectionFirstCodePoint(const std::string& text) {
   return static_cast<ui::TChar>(((c & 0x1F) << 6) | (static_cast<unsigned char>(text[1]) & 0x3F));
 }
 
+// The number after the document's last one; a last number at the top of the range stays there.
+std::int32_t NextNumber(double last) {
+  const auto n = libkit::WholeOr0<std::int32_t>(last);
+  return n < std::numeric_limits<std::int32_t>::max() ? n + 1 : n;
+}
+
 }  // namespace
 
 CDialogSection::CDialogSection(CSection& section, bool isNew)
@@ -91,7 +99,7 @@ bool CDialogSection::OnInitDialog() {
     const int kind = d.numberingKind;
     if (const std::string symbol = ReadSetting("SectionSymbol"); !symbol.empty()) {
       if (kind == kSectionCustom) label = symbol;
-      else if (last != -1) label = CUniMarker::FormatLabel(static_cast<std::int32_t>(last) + 1, kind);
+      else if (last != -1) label = CUniMarker::FormatLabel(NextNumber(last), kind);
     }
     if ((kind == kSectionCyrillic || kind == kSectionLatin) && last == -1) label = CUniMarker::FormatLabel(0, kind);
     RestoreLayer();

@@ -8,6 +8,7 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
+#include "symdoc/base/shared_functions.h"
 #include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
 #include "symdoc/dialogs/history_combo.h"
@@ -113,7 +114,7 @@ const ui::TMessageMap<CDialogSectionEE>& SectionEeMessageMap() {
 ui::TComboBox& SeBox(const CDialogSectionEE& d, int id) { return *d.Item<ui::TComboBox>(id); }
 
 std::string SeNumberText(std::int32_t value) {
-  const std::int32_t a = value == -kAnySheet ? kAnySheet : std::abs(value);
+  const std::int32_t a = MagnitudeInt32(value);
   return a == kAnySheet ? "#" : std::to_string(a);
 }
 
@@ -160,13 +161,13 @@ bool CDialogSectionEE::OnInitDialog() {
   } else {
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     SeBox(*this, kCmbErDesignation).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
-    number = std::abs(d.number);
+    number = MagnitudeInt32(d.number);
     SetDlgItemText(kEdtErSheet, SeNumberText(d.sheet));
-    sheetAny = std::abs(d.sheet) == kAnySheet ? 1 : 0;
+    sheetAny = MagnitudeInt32(d.sheet) == kAnySheet ? 1 : 0;
     hideSheet = d.sheet < 0 ? 1 : 0;
     SeBox(*this, kCmbErLowerText).SetText(d.lowerText);
     SetDlgItemText(kEdtErLower, SeNumberText(d.lowerSheet));
-    lowerSheetAny = std::abs(d.lowerSheet) == kAnySheet ? 1 : 0;
+    lowerSheetAny = MagnitudeInt32(d.lowerSheet) == kAnySheet ? 1 : 0;
     hideLowerSheet = d.lowerSheet < 0 ? 1 : 0;
     kind = d.referenceKind == kSectionEeDouble ? kSectionEeDouble : kSectionEeSingle;
     orientation = d.markOrientation == kMarkVertical ? kMarkVertical : kMarkHorizontal;
@@ -246,8 +247,8 @@ void CDialogSectionEE::OnOK() {
   d.designation = (hideDesignation ? "$" : "") + SeBox(*this, kCmbErDesignation).Text();
   d.number = number;
   auto numberOf = [this](int edit, int any, int hidden) {
-    std::int32_t v = any ? kAnySheet : static_cast<std::int32_t>(std::atol(GetDlgItemText(edit).c_str()));
-    return hidden ? -v : v;
+    const std::int32_t v = any ? kAnySheet : LeadingInt32(GetDlgItemText(edit));
+    return hidden ? NegatedInt32(v) : v;
   };
   d.sheet = numberOf(kEdtErSheet, sheetAny, hideSheet);
   d.lowerText = SeBox(*this, kCmbErLowerText).Text();

@@ -1,5 +1,6 @@
 #include "symdoc/symbols/cut_line.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -13,6 +14,7 @@
 #include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
 
 namespace symdoc {
 namespace {
@@ -202,7 +204,7 @@ void CCutLine::Draw() {
   if (host && host->Call15() == kCutResultToReset) host->ResetResult();
 }
 
-void CCutLine::ClearRemovalArea(dt::reference target) {
+dt::reference CCutLine::PlaceContour() {
   auto& doc = appbase::GetDocument2D();
   CCutLineData& d = Line();
   doc->BeginGroup(1);
@@ -210,9 +212,35 @@ void CCutLine::ClearRemovalArea(dt::reference target) {
   const dt::reference contour = doc->EndGroup();
   doc->RotateObject(contour, 0, 0, d.angle * kDegreesPerRadian);
   doc->MoveObject(contour, d.x, d.y);
-  doc->ClearRegion(target, contour, 1);
+  return contour;
+}
+
+void CCutLine::DropContour(dt::reference contour) {
+  auto& doc = appbase::GetDocument2D();
   doc->DissolveGroup(contour, 1);
   if (doc->Exists(contour)) doc->DeleteObject(contour);
+}
+
+void CCutLine::ClearRemovalArea(dt::reference target) {
+  const dt::reference contour = PlaceContour();
+  appbase::GetDocument2D()->ClearRegion(target, contour, 1);
+  DropContour(contour);
+}
+
+bool CCutLine::ClearedBox(CutBox& box) {
+  if (!appbase::GetDocument2D()) return false;
+  const dt::reference contour = PlaceContour();
+  const bool found = contour != 0 && BoxOfObject(contour, box);
+  DropContour(contour);
+  return found;
+}
+
+bool BoxOfObject(dt::reference object, CutBox& box) {
+  libkit::PointRec a, b;
+  const auto& doc = appbase::GetDocument2D();
+  if (!doc || !appbase::GetGabaritPoints(doc, object, a, b, false)) return false;
+  box = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  return true;
 }
 
 void CCutLine::Redraw(bool place) {

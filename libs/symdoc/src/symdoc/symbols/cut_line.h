@@ -43,6 +43,14 @@ struct ZigzagLayout {
 };
 ZigzagLayout LayOutZigzags(double length, double width, double height, double pitch, bool fixedStep);
 
+// An axis-aligned box of the drawing (document coordinates).
+struct CutBox {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Meets(const CutBox& b) const { return x0 <= b.x1 && b.x0 <= x1 && y0 <= b.y1 && b.y0 <= y1; }
+};
+// The box of a host object (a macro with its parts); false when it has none.
+bool BoxOfObject(dt::reference object, CutBox& box);
+
 class CCutLine : public CElement {
  public:
   CCutLine();
@@ -59,6 +67,9 @@ class CCutLine : public CElement {
   void ClearRemovalArea(dt::reference target = 0);
   // Clears what the line and its removal area enclose from the macro's parts alone.
   void ClearRemovalAreaOf(std::int32_t macro);
+  // The box of what ClearRemovalArea hands the host (the line and its removal area), in the drawing;
+  // nothing outside it is ever cleared. False when the host gives none.
+  bool ClearedBox(CutBox& box);
   // Cuts the macro by the removal areas of the break lines that stand after it in the drawing.
   static void CutByLaterLines(std::int32_t macro);
 
@@ -69,6 +80,9 @@ class CCutLine : public CElement {
  private:
   // Draws the line; with the overhangs of the curved kinds and the removal area as asked.
   void DrawOutline(bool curvedOverhangs, bool removalArea);
+  // The line and its removal area as a temporary group placed in the drawing; DropContour ends it.
+  dt::reference PlaceContour();
+  static void DropContour(dt::reference contour);
   // The hot-point text the host copies; each symbol keeps its own.
   std::string hint_;
 };

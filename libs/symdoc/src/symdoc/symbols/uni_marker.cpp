@@ -8,6 +8,7 @@
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
+#include "symdoc/base/shared_functions.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/files/ini_file.h"
@@ -154,7 +155,7 @@ std::string CUniMarker::FormatLabel(std::int32_t number, std::int32_t kind) {
 }
 
 std::int32_t CUniMarker::ParseLabel(const std::string& text, std::int32_t kind) {
-  if (kind == kLabelNumbers) return static_cast<std::int32_t>(std::atol(text.c_str()));
+  if (kind == kLabelNumbers) return LeadingInt32(text);
   const auto& letters = Alphabet(kind);
   if (letters.empty() || text.empty()) return 0;
   const std::vector<std::string> chars = Utf8Characters(text);

@@ -280,9 +280,7 @@ void CSegment::UpdateNeighbour(SegPt& point, int pieceIndex, double level, bool 
   }
   if (done) {
     Recompute();
-    const dt::reference old = object;
-    CreateMacro(false);
-    if (old != 0 && old != object) dt::DeleteObj(old);
+    RedrawInPlace(false);
     for (const auto& item : touched) {
       if (item->kind != kSegmentKind || item->Object() == 0) continue;
       item->Recompute();

@@ -58,6 +58,8 @@ class CSegment : public CBaseItem {
   bool GetHotPointHint(int index, char* text) override;
   bool BeginHotPointEdit(int index) override;
   bool EndHotPointEdit(int index, int byValue) override;
+  // Draws the segment anew (a temporary drawing has no fill) in place of its object.
+  void RedrawInPlace(bool temporary);
   bool IsSameItem(dt::reference hostObject) override;
   void FillParamsPage() override;
   bool ChooseFromCatalog() override;
@@ -89,6 +91,8 @@ class CSegment : public CBaseItem {
   int hotIndex = 0;
   double offsetAngle = 0;
   double offsetValue = 0;
+  // A hot-point edit drew the pipe as a temporary drawing (no fill); its end draws it as stored.
+  bool drawnWhileEditing = false;
   CElementLine current;
   CSegmentPar segPar;
   CSegmentPar savedPar;

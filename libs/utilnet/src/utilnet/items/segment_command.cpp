@@ -215,9 +215,16 @@ bool CSegment::OnControlChange(int controlId, const dt::app7::Variant& value) {
       }
       break;
     case panel::kLength:
-      current.planLength = v;
-      CmdNumber(lengthCtl.get(), kCmdFieldFixed);
-      input.lengthGiven = true;
+      // A length of 0 gives no free end (the piece would end at the origin): it is no length, and
+      // one typed before is forgotten.
+      if (std::fabs(v) < kTolerance) {
+        input.lengthGiven = false;
+        CmdNumber(lengthCtl.get(), kCmdFieldReset);
+      } else {
+        current.planLength = v;
+        CmdNumber(lengthCtl.get(), kCmdFieldFixed);
+        input.lengthGiven = true;
+      }
       phantomDirty = 1;
       break;
     case panel::kAngle:

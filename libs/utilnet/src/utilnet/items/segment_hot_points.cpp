@@ -125,6 +125,7 @@ bool CSegment::BeginHotPointEdit(int k) {
     Recompute();
   }
   savedPar = segPar;
+  drawnWhileEditing = false;
   return true;
 }
 
@@ -134,11 +135,16 @@ bool CSegment::MoveHotPoint(const dt::LibHotPoint& point, int k) {
   if (!moved) moved = segPar.MoveMiddle(p, k);
   if (moved) {
     Recompute();
-    const dt::reference old = object;
-    CreateMacro(true);
-    if (old != 0 && old != object) dt::DeleteObj(old);
+    RedrawInPlace(true);
   }
   return true;
+}
+
+void CSegment::RedrawInPlace(bool temporary) {
+  const dt::reference old = object;
+  CreateMacro(temporary);
+  if (old != 0 && old != object) dt::DeleteObj(old);
+  drawnWhileEditing = temporary;
 }
 
 bool CSegment::ShowLengthPanel() {
@@ -188,9 +194,7 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
     phantom.kind = dt::kPhantomGroupOnly;
     const auto finish = [&] {
       Recompute();
-      const dt::reference old = object;
-      CreateMacro(true);
-      if (old != 0 && old != object) dt::DeleteObj(old);
+      RedrawInPlace(true);
       dt::RefreshDocument();
       DropPanelSinks();
       PropertyManagerObject::ReleaseControls();
@@ -235,6 +239,14 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
       if (k == n - 1) UpdateNeighbour(segPar.pieces.back().end, n - 1, Level(), true, false);
     }
   }
+  // The drag drew the pipe without its fill; now it is drawn as stored (its fill only when it has one),
+  // with the cuts its ends took again.
+  if (drawnWhileEditing && object != 0 && dt::ExistObj(object)) {
+    Recompute();
+    RedrawInPlace(false);
+    dt::RefreshDocument();
+  }
+  drawnWhileEditing = false;
   hotKind = 0;
   return true;
 }
