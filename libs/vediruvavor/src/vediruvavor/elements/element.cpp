@@ -134,7 +134,8 @@ void CElement::SetSizes(const double in[4]) {
 bool CElement::IsDuctFitting(int t, int kind, int ownType) {
   if (kind != 3) return false;
   if (t == -1) t = ownType;
-  return (t >= 1 && t <= 9) || t == 13 || t == 14 || (t >= 18 && t <= 20);
+  return (t >= types::kRectDuct && t <= types::kCirCirTransition) || t == types::kRectBend45 ||
+         t == types::kRoundBend45 || (t >= types::kRectCutIn && t <= types::kSBend);
 }
 
 bool CElement::IsInsulated() const {

@@ -82,7 +82,7 @@ bool CanRotate(int type, const CElemData& p) {
     case kTransitionCirRectType:
       sections = std::fabs(a1 - b1) >= kTransitionSame;
       break;
-    case 8:
+    case types::kRoundTee:
       return true;
     case kTransitionCirCirType:
       break;
