@@ -8,6 +8,7 @@
 #include "vediruvavor/elements/element_types.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::estimate {
 namespace {
@@ -61,10 +62,6 @@ const char* ClassOf(const std::array<Limit, N>& limits, double value, const char
 
 const CElemConn& Conn(const CElemData& p, int c) { return c == 1 ? p.conn1 : c == 2 ? p.conn2 : p.conn3; }
 
-double Distance(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
-}
-
 std::string Mark(const CElemData& p) { return platform::GetFixedCp1251(p.text1, sizeof p.text1); }
 
 std::string Price(const CElemData& p) { return FormatAmount(p.rowP); }
@@ -104,8 +101,8 @@ void DuctRows(EstimateList& list, int type, const CElemData& p, const RowContext
       return;
     case types::kRectTee:
       DuctRow(list, p, false, 1, z1, z3,
-              Distance(p.conn1.x, p.conn1.y, p.conn1.z, p.conn2.x, p.conn2.y, p.conn2.z), context);
-      DuctRow(list, p, false, 2, p.axisZ, z2, Distance(p.axisX, p.axisY, p.axisZ, p.conn2.x, p.conn2.y, p.conn2.z),
+              libkit::Distance3D(p.conn1.x, p.conn1.y, p.conn1.z, p.conn2.x, p.conn2.y, p.conn2.z), context);
+      DuctRow(list, p, false, 2, p.axisZ, z2, libkit::Distance3D(p.axisX, p.axisY, p.axisZ, p.conn2.x, p.conn2.y, p.conn2.z),
               context);
       return;
     case types::kRectTransition:
