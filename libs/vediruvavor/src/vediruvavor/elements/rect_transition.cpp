@@ -439,7 +439,7 @@ int CRectRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CRectRect::ShowDialog(int mode) { return ShowRectRectDlg(mode, data); }
+bool CRectRect::ShowDialog(int mode) { return hooks::ShowRectRectDlg(mode, data); }
 
 std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;
