@@ -1,5 +1,6 @@
 #include "libkit/plane_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace libkit {
@@ -15,6 +16,13 @@ double Distance2D(double x1, double y1, double x2, double y2) {
 
 double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2) {
   return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
+}
+
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double len2 = dx * dx + dy * dy;
+  const double t = len2 == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0);
+  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
 }
 
 void PolarPoint(double x, double y, double angle, double distance, double& outX, double& outY) {

@@ -34,6 +34,18 @@ TEST(PlaneGeometry, PolarPointsAndPointsAlongALine) {
   EXPECT_DOUBLE_EQ(Distance2D(0, 0, 3, 4), 5);
 }
 
+TEST(PlaneGeometry, DistanceToASegmentIsToItsFootOrItsNearerEnd) {
+  struct Case {
+    double x, y, x1, y1, x2, y2, distance;
+  } cases[] = {
+      {5, 3, 0, 0, 10, 0, 3},    // foot inside
+      {-3, 4, 0, 0, 10, 0, 5},   // before the first end
+      {13, -4, 0, 0, 10, 0, 5},  // past the second end
+      {3, 4, 0, 0, 0, 0, 5},     // a segment of no length is its point
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(DistanceToSegment(c.x, c.y, c.x1, c.y1, c.x2, c.y2), c.distance);
+}
+
 TEST(PlaneGeometry, AnOffsetFarFromTheLineKeepsItsLowBits) {
   // Moved by nothing along a line far away, a point near the origin stays where it was.
   PointRec p;

@@ -11,6 +11,9 @@ struct PointRec {
 
 double Distance2D(double x1, double y1, double x2, double y2);
 double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
+// The distance from (x, y) to the segment, its nearer end when the foot falls outside it (a segment of
+// no length is its point).
+double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2);
 // The point at the distance from (x, y) in the direction of the angle (degrees); a negative distance
 // goes the other way.
 void PolarPoint(double x, double y, double angle, double distance, double& outX, double& outY);

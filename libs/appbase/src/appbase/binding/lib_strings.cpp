@@ -2,6 +2,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
+#include "platform/codepage.h"
 
 namespace appbase {
 
@@ -11,6 +12,8 @@ std::string LoadLibString(int id) {
   std::string host = GetDraftonObject()->ReplacementText(resource);
   return host.empty() ? LibResourceString(id) : host;
 }
+
+std::u16string LoadLibWideString(int id) { return id != 0 ? platform::ToWide(LoadLibString(id)) : std::u16string(); }
 
 int ShowHostMessage(int id) {
   if (id == 0) return 0;

@@ -12,8 +12,6 @@ namespace {
 
 namespace app7 = dt::app7;
 
-std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
-
 constexpr std::int32_t kAtTheEnd = -1;
 constexpr std::int32_t kButtonNumber = 2;
 constexpr std::int32_t kLabelStyle = 4;
@@ -40,10 +38,10 @@ libkit::ComPtr<app7::IButtonControl> CCursorCom::AddButtonGroup(int id, int tipI
   if (!group) return group;
   libkit::Call<app7::IButtonControl>(group->SetStyle(style));
   libkit::Call<app7::IButtonControl>(group->SetModule(appbase::GetModuleInstance()));
-  libkit::Call<app7::IButtonControl>(group->SetCaption(LibText(id)));
+  libkit::Call<app7::IButtonControl>(group->SetCaption(appbase::LoadLibWideString(id)));
   libkit::Call<app7::IButtonControl>(group->SetId(id));
-  libkit::Call<app7::IButtonControl>(group->SetHint(LibText(tipId)));
-  libkit::Call<app7::IButtonControl>(group->SetTip(LibText(tipId)));
+  libkit::Call<app7::IButtonControl>(group->SetHint(appbase::LoadLibWideString(tipId)));
+  libkit::Call<app7::IButtonControl>(group->SetTip(appbase::LoadLibWideString(tipId)));
   libkit::Call<app7::IButtonControl>(group->SetInput(1));
   libkit::Call<app7::IButtonControl>(group->SetEnabled(enabled ? 1 : 0));
   libkit::Call<app7::IButtonControl>(group->SetNumber(kButtonNumber));
@@ -54,7 +52,7 @@ void CCursorCom::AddGroupButton(app7::IButtonControl& group, int id, int bitmapI
   libkit::Call<app7::IButtonControl>(group.AddItem(id, std::int32_t{bitmapId}, kAtTheEnd));
   libkit::Call<app7::IButtonControl>(group.SetItemChecked(id, pressed ? 1 : 0));
   libkit::Call<app7::IButtonControl>(group.SetItemEnabled(id, enabled ? 1 : 0));
-  libkit::Call<app7::IButtonControl>(group.SetItemText(id, LibText(id)));
+  libkit::Call<app7::IButtonControl>(group.SetItemText(id, appbase::LoadLibWideString(id)));
 }
 
 dt::com::IUnknown* CCursorCom::NewControl(std::int32_t kind) {
@@ -65,10 +63,10 @@ dt::com::IUnknown* CCursorCom::NewControl(std::int32_t kind) {
 }
 
 void CCursorCom::SetTexts(app7::IControl& control, int id, int tipId, bool enabled) {
-  libkit::Call<app7::IControl>(control.SetCaption(LibText(id)));
+  libkit::Call<app7::IControl>(control.SetCaption(appbase::LoadLibWideString(id)));
   libkit::Call<app7::IControl>(control.SetId(id));
-  libkit::Call<app7::IControl>(control.SetHint(LibText(tipId)));
-  libkit::Call<app7::IControl>(control.SetTip(LibText(tipId)));
+  libkit::Call<app7::IControl>(control.SetHint(appbase::LoadLibWideString(tipId)));
+  libkit::Call<app7::IControl>(control.SetTip(appbase::LoadLibWideString(tipId)));
   libkit::Call<app7::IControl>(control.SetInput(1));
   libkit::Call<app7::IControl>(control.SetEnabled(enabled ? 1 : 0));
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "libkit/plane_geometry.h"
+
 namespace distribu {
 namespace {
 
@@ -39,10 +41,9 @@ void Run(const zavizadu::CPlateParam& plate, const int (&counts)[zavizadu::CPlat
 }  // namespace
 
 Pt PolarPoint(Pt from, double angle, double distance) {
-  // A negative distance turns the direction round.
-  const double d = std::fabs(distance);
-  const double a = distance < 0 ? angle + 180.0 : angle;
-  return {from.x + d * std::cos(Rad(a)), from.y + d * std::sin(Rad(a))};
+  libkit::PointRec to;
+  libkit::PolarPointRec(from.x, from.y, angle, distance, to);
+  return {to.x, to.y};
 }
 
 Grips AreaGrips(Pt p0, double angle, double length, double width) {

@@ -143,11 +143,14 @@ class CfgWriter {
 // counts as present only when that list reads too.
 enum class BlockRead { kFailed, kOutOfRange, kTaken };
 
+// Each row reads and writes its block, so the file's order is stated once.
 struct BlockRow {
   CfgFile::Block block;
   BlockRead (*records)(CfgReader&, CfgFile&);
+  void (*write)(CfgWriter&, const CfgFile&);
   void (CfgFile::*fallback)() = nullptr;
   bool (*after)(CfgReader&, CfgFile&) = nullptr;
+  void (*writeAfter)(CfgWriter&, const CfgFile&) = nullptr;
 };
 
 // Fixed records, one per field named, each rec(L) into a copy of the field; `Check` sees the copies.
@@ -163,9 +166,26 @@ BlockRead ReadRecords(CfgReader& in, CfgFile& cfg) {
   return BlockRead::kTaken;
 }
 
+template <auto... Fields>
+void WriteRecords(CfgWriter& out, const CfgFile& cfg) {
+  (out.Record(&(cfg.*Fields), sizeof(cfg.*Fields)), ...);
+}
+
 template <auto List>
 bool ReadMembers(CfgReader& in, CfgFile& cfg) {
   return in.Members(cfg.*List);
+}
+
+template <auto List>
+void WriteMembers(CfgWriter& out, const CfgFile& cfg) {
+  out.Members(cfg.*List);
+}
+
+// A block of fixed records, read and written field by field in the order named.
+template <CfgFile::Block B, auto Check, auto... Fields>
+constexpr BlockRow RecordsRow(void (CfgFile::*fallback)() = nullptr, bool (*after)(CfgReader&, CfgFile&) = nullptr,
+                              void (*writeAfter)(CfgWriter&, const CfgFile&) = nullptr) {
+  return {B, ReadRecords<Check, Fields...>, WriteRecords<Fields...>, fallback, after, writeAfter};
 }
 
 // The range checks of the rows (they end the copies' text fields, as the dialogs keep them).
@@ -191,6 +211,17 @@ BlockRead ReadProject(CfgReader& in, CfgFile& cfg) {
   return BlockRead::kTaken;
 }
 
+void WriteProject(CfgWriter& out, const CfgFile& cfg) {
+  const BaseData& project = cfg.projectData;
+  const std::uint32_t length =
+      static_cast<std::uint32_t>(strnlen(project.projectName, sizeof project.projectName - 1)) + 1;
+  out.Value(length);
+  std::string name(project.projectName, length - 1);
+  name.push_back('\0');
+  for (char c : name) out.Value(c);
+  out.Value(std::int32_t{project.boltStandard});  // a copy: the field is packed
+}
+
 // Segment E: the list head (length and flags), then the lower and the upper spans.
 BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
   girdex1::Segment2Param e;
@@ -202,6 +233,13 @@ BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
   if (!girdex1::InRange(e)) return BlockRead::kOutOfRange;
   cfg.SetGridParam(&e, girdex1::kGridKindE);
   return BlockRead::kTaken;
+}
+
+void WriteSegmentE(CfgWriter& out, const CfgFile& cfg) {
+  const girdex1::SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
+  out.Record(&head, kGridListHeadSize);
+  out.List(cfg.grid2.lowerSpans);
+  out.List(cfg.grid2.upperSpans);
 }
 
 // Segment D: the list head, then its spans.
@@ -216,29 +254,35 @@ BlockRead ReadSegmentD(CfgReader& in, CfgFile& cfg) {
   return BlockRead::kTaken;
 }
 
+void WriteSegmentD(CfgWriter& out, const CfgFile& cfg) {
+  const girdex1::SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
+  out.Record(&head, kGridListHeadSize);
+  out.List(cfg.grid5.spans);
+}
+
 // The element blocks, in file order; the three options follow them, then the grid blocks.
 const BlockRow kUnitBlocks[] = {
-    {CfgFile::kProfile, ReadRecords<kEachInRange, &CfgFile::profileDefaults>, &CfgFile::InitProfile},
-    {CfgFile::kSimple, ReadRecords<kSimpleInRange, &CfgFile::simpleBase, &CfgFile::simpleBoltCount>,
-     &CfgFile::InitSimpleUnit},
-    {CfgFile::kButt, ReadRecords<kEachInRange, &CfgFile::buttJoint, &CfgFile::buttBase>, &CfgFile::InitJointUnit},
-    {CfgFile::kCross, ReadRecords<kEachInRange, &CfgFile::crossBase, &CfgFile::crossJoint>, &CfgFile::InitCrossUnit},
-    {CfgFile::kSpider, ReadRecords<kEachInRange, &CfgFile::spiderJoint, &CfgFile::spiderBase>,
-     &CfgFile::InitSpiderUnit},
-    {CfgFile::kShoe, ReadRecords<kEachInRange, &CfgFile::shoeBase, &CfgFile::shoeJoint>, &CfgFile::InitShoeUnit,
-     ReadMembers<&CfgFile::shoeProfiles>},
-    {CfgFile::kGusset, ReadRecords<kEachInRange, &CfgFile::gussetBase>, &CfgFile::InitFashionUnit,
-     ReadMembers<&CfgFile::gussetProfiles>},
-    {CfgFile::kProject, ReadProject},
+    RecordsRow<CfgFile::kProfile, kEachInRange, &CfgFile::profileDefaults>(&CfgFile::InitProfile),
+    RecordsRow<CfgFile::kSimple, kSimpleInRange, &CfgFile::simpleBase, &CfgFile::simpleBoltCount>(
+        &CfgFile::InitSimpleUnit),
+    RecordsRow<CfgFile::kButt, kEachInRange, &CfgFile::buttJoint, &CfgFile::buttBase>(&CfgFile::InitJointUnit),
+    RecordsRow<CfgFile::kCross, kEachInRange, &CfgFile::crossBase, &CfgFile::crossJoint>(&CfgFile::InitCrossUnit),
+    RecordsRow<CfgFile::kSpider, kEachInRange, &CfgFile::spiderJoint, &CfgFile::spiderBase>(
+        &CfgFile::InitSpiderUnit),
+    RecordsRow<CfgFile::kShoe, kEachInRange, &CfgFile::shoeBase, &CfgFile::shoeJoint>(
+        &CfgFile::InitShoeUnit, ReadMembers<&CfgFile::shoeProfiles>, WriteMembers<&CfgFile::shoeProfiles>),
+    RecordsRow<CfgFile::kGusset, kEachInRange, &CfgFile::gussetBase>(
+        &CfgFile::InitFashionUnit, ReadMembers<&CfgFile::gussetProfiles>, WriteMembers<&CfgFile::gussetProfiles>),
+    {CfgFile::kProject, ReadProject, WriteProject},
 };
 
 const BlockRow kGridBlocks[] = {
-    {CfgFile::kGrid0, ReadRecords<kEachInRange, &CfgFile::grid0>},
-    {CfgFile::kGrid1, ReadRecords<kSegmentAInRange, &CfgFile::grid1>},
-    {CfgFile::kGrid2, ReadSegmentE},
-    {CfgFile::kGrid3, ReadRecords<kSegmentBInRange, &CfgFile::grid3>},
-    {CfgFile::kGrid4, ReadRecords<kSegmentCInRange, &CfgFile::grid4>},
-    {CfgFile::kGrid5, ReadSegmentD},
+    RecordsRow<CfgFile::kGrid0, kEachInRange, &CfgFile::grid0>(),
+    RecordsRow<CfgFile::kGrid1, kSegmentAInRange, &CfgFile::grid1>(),
+    {CfgFile::kGrid2, ReadSegmentE, WriteSegmentE},
+    RecordsRow<CfgFile::kGrid3, kSegmentBInRange, &CfgFile::grid3>(),
+    RecordsRow<CfgFile::kGrid4, kSegmentCInRange, &CfgFile::grid4>(),
+    {CfgFile::kGrid5, ReadSegmentD, WriteSegmentD},
 };
 
 template <std::size_t N>
@@ -250,6 +294,18 @@ void ReadBlocks(CfgReader& in, CfgFile& cfg, const BlockRow (&rows)[N]) {
     if (read == BlockRead::kOutOfRange && row.fallback) (cfg.*row.fallback)();
     const bool afterRead = row.after == nullptr || row.after(in, cfg);
     if (read == BlockRead::kTaken && afterRead) cfg.blockPresent[row.block] = 1;
+  }
+}
+
+// A presence byte per row; a present block's records and what follows them.
+template <std::size_t N>
+void WriteBlocks(CfgWriter& out, const CfgFile& cfg, const BlockRow (&rows)[N]) {
+  for (const BlockRow& row : rows) {
+    const bool present = cfg.blockPresent[row.block] != 0;
+    out.Value<std::uint8_t>(present ? 1 : 0);
+    if (!present) continue;
+    row.write(out, cfg);
+    if (row.writeAfter) row.writeAfter(out, cfg);
   }
 }
 
@@ -298,62 +354,11 @@ std::string CfgFile::WriteBytes() const {
   out.StringRecord(kMagic);
   out.StringRecord(profileFolder);
   out.StringRecord(controlLogPath);
-  auto block = [&](Block b) {
-    out.Value<std::uint8_t>(blockPresent[b] ? 1 : 0);
-    return blockPresent[b] != 0;
-  };
-  if (block(kProfile)) out.Record(&profileDefaults, sizeof profileDefaults);
-  if (block(kSimple)) {
-    out.Record(&simpleBase, sizeof simpleBase);
-    out.Record(&simpleBoltCount, sizeof simpleBoltCount);
-  }
-  if (block(kButt)) {
-    out.Record(&buttJoint, sizeof buttJoint);
-    out.Record(&buttBase, sizeof buttBase);
-  }
-  if (block(kCross)) {
-    out.Record(&crossBase, sizeof crossBase);
-    out.Record(&crossJoint, sizeof crossJoint);
-  }
-  if (block(kSpider)) {
-    out.Record(&spiderJoint, sizeof spiderJoint);
-    out.Record(&spiderBase, sizeof spiderBase);
-  }
-  if (block(kShoe)) {
-    out.Record(&shoeBase, sizeof shoeBase);
-    out.Record(&shoeJoint, sizeof shoeJoint);
-    out.Members(shoeProfiles);
-  }
-  if (block(kGusset)) {
-    out.Record(&gussetBase, sizeof gussetBase);
-    out.Members(gussetProfiles);
-  }
-  if (block(kProject)) {
-    const std::uint32_t length = static_cast<std::uint32_t>(strnlen(projectData.projectName, sizeof projectData.projectName - 1)) + 1;
-    out.Value(length);
-    std::string name(projectData.projectName, length - 1);
-    name.push_back('\0');
-    for (char c : name) out.Value(c);
-    out.Value(std::int32_t{projectData.boltStandard});  // a copy: the field is packed
-  }
+  WriteBlocks(out, *this, kUnitBlocks);
   out.Value<std::uint8_t>(processAll ? 1 : 0);
   out.Value<std::uint8_t>(openCreated ? 1 : 0);
   out.Value(zoomStep);
-  if (block(kGrid0)) out.Record(&grid0, sizeof grid0);
-  if (block(kGrid1)) out.Record(&grid1, sizeof grid1);
-  if (block(kGrid2)) {
-    const girdex1::SegmentValueParam head{grid2.length, grid2.flags, 0};
-    out.Record(&head, kGridListHeadSize);
-    out.List(grid2.lowerSpans);
-    out.List(grid2.upperSpans);
-  }
-  if (block(kGrid3)) out.Record(&grid3, sizeof grid3);
-  if (block(kGrid4)) out.Record(&grid4, sizeof grid4);
-  if (block(kGrid5)) {
-    const girdex1::SegmentValueParam head{grid5.length, grid5.flags, 0};
-    out.Record(&head, kGridListHeadSize);
-    out.List(grid5.spans);
-  }
+  WriteBlocks(out, *this, kGridBlocks);
   return out.Bytes();
 }
 

@@ -9,6 +9,7 @@
 #include "hostapi/selection.h"
 #include "sheetgrid/plate/plane.h"
 #include "sheetgrid/plate/sheetgrid.h"
+#include "libkit/plane_geometry.h"
 
 namespace sheetgrid {
 namespace {
@@ -255,8 +256,8 @@ void TSheetgrid::DeleteAlongSegment() {
   dt::EndGroup();
   std::vector<HoleAt> kept;
   for (const HoleAt& h : editHoles_) {
-    const bool onDrawn = DistanceToSegment(h.x, h.y, s.x1, s.y1, s.x2, s.y2) <= kSamePlace;
-    const bool onMirror = mirrored && DistanceToSegment(h.x, h.y, m[0], m[1], m[2], m[3]) <= kSamePlace;
+    const bool onDrawn = libkit::DistanceToSegment(h.x, h.y, s.x1, s.y1, s.x2, s.y2) <= kSamePlace;
+    const bool onMirror = mirrored && libkit::DistanceToSegment(h.x, h.y, m[0], m[1], m[2], m[3]) <= kSamePlace;
     if (onDrawn || onMirror) {
       dt::AddObjGroup(group, h.object);
       ++editCounter_;

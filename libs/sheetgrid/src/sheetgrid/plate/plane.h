@@ -1,8 +1,5 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
-
 // Plane helpers for points and segments given by their coordinates.
 
 namespace sheetgrid {
@@ -20,14 +17,6 @@ inline bool MirrorPoint(double x, double y, double x1, double y1, double x2, dou
   if (dy == 0) mx = x;
   if (dx == 0) my = y;
   return true;
-}
-
-// Distance from a point to a segment (its nearest end when the foot falls outside it).
-inline double DistanceToSegment(double x, double y, double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double len2 = dx * dx + dy * dy;
-  const double t = len2 == 0 ? 0 : std::clamp(((x - x1) * dx + (y - y1) * dy) / len2, 0.0, 1.0);
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
 }
 
 }  // namespace sheetgrid

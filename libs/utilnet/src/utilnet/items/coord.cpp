@@ -1,4 +1,5 @@
 #include "utilnet/items/coord.h"
+#include "libkit/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +62,7 @@ double DistanceToLine(const coord& p, const coord& a, double angle) {
 }
 
 double DistanceToSegment(const coord& p, const coord& a, const coord& b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double len2 = dx * dx + dy * dy;
-  if (len2 == 0) return Distance(p, a);
-  const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0);
-  return Distance(p, coord(a.x + t * dx, a.y + t * dy));
+  return libkit::DistanceToSegment(p.x, p.y, a.x, a.y, b.x, b.y);
 }
 
 bool IntersectLines(const coord& a, double angleA, const coord& b, double angleB, coord& out) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "vediruvavor/elements/element_types.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::aero {
 namespace {
@@ -17,10 +18,6 @@ constexpr double kAtEnd = 0.1;           // a cut-in this close to a duct's end 
 using Key = std::pair<std::int32_t, std::int32_t>;  // number and part
 
 bool IsStraightDuct(int type) { return type == types::kRectDuct || type == types::kRoundDuct; }
-
-double Distance(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
-}
 
 struct Slots {
   std::int32_t* numbers;
@@ -125,9 +122,9 @@ void JoinCutIns(std::vector<Section>& sections, const std::vector<Section>& cutI
       const Section& duct = sections[b];
       if (duct.Number == a.Number || !IsStraightDuct(duct.Type)) continue;
       used.insert({duct.Number, duct.Part});
-      const double d1 = Distance(duct.X1, duct.Y1, duct.Z1, a.X1, a.Y1, a.Z1);
-      const double d2 = Distance(a.X1, a.Y1, a.Z1, duct.X2, duct.Y2, duct.Z2);
-      const double d3 = Distance(duct.X1, duct.Y1, duct.Z1, duct.X2, duct.Y2, duct.Z2);
+      const double d1 = libkit::Distance3D(duct.X1, duct.Y1, duct.Z1, a.X1, a.Y1, a.Z1);
+      const double d2 = libkit::Distance3D(a.X1, a.Y1, a.Z1, duct.X2, duct.Y2, duct.Z2);
+      const double d3 = libkit::Distance3D(duct.X1, duct.Y1, duct.Z1, duct.X2, duct.Y2, duct.Z2);
       if (!(std::fabs(d1 + d2 - d3) < kOnDuct)) continue;
       if (d1 >= kAtEnd && d2 >= kAtEnd) {
         Split(sections, b, a, used, split);

@@ -1,4 +1,5 @@
 #include "vediruvavor/base/catalog_table.h"
+#include "vediruvavor/elements/element_types.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +22,7 @@ bool ReadCatalogRecords(int type, std::vector<std::vector<std::uint8_t>>& record
 
 bool ReadCatalogInto(int type, std::size_t& size, const std::function<void*(std::size_t)>& place) {
   size = 0;
-  if (type < 1 || type > files::kListTypeCount) return false;
+  if (type < types::kFirstType || type > files::kListTypeCount) return false;
   std::string path;
   if (!GetListFilePath(type, path)) return false;
   return ReadCatalogFileInto(type, path, size, place);
@@ -30,7 +31,7 @@ bool ReadCatalogInto(int type, std::size_t& size, const std::function<void*(std:
 bool ReadCatalogFileInto(int type, const std::string& path, std::size_t& size,
                          const std::function<void*(std::size_t)>& place) {
   size = 0;
-  if (type < 1 || type > files::kListTypeCount) return false;
+  if (type < types::kFirstType || type > files::kListTypeCount) return false;
   const files::ListTable& table = files::ListTableOf(type);
   size = files::RecordSize(table);
   const dt::reference db = dt::CreateDB("TXT_DB");

@@ -7,6 +7,8 @@ DialogHooks& Dialogs() {
   return hooks;
 }
 
+namespace hooks {
+
 bool ShowConCirDlg(int mode, CElemData& data, int& resultMode) {
   const auto hook = Dialogs().conCir;
   return hook != nullptr && hook(mode, data, resultMode);
@@ -82,4 +84,5 @@ bool ShowCutInDlg(int type, int mode, CElemData& data, std::vector<fit::Cs3dL>& 
   return hook != nullptr && hook(type, mode, data, lengths);
 }
 
+}  // namespace hooks
 }  // namespace vent

@@ -41,7 +41,9 @@ struct DialogHooks {
 
 DialogHooks& Dialogs();
 
-// The elements' calls, each through its hook.
+// The elements' calls, each through its hook (the forms' own dialogs of these names are `fit::`'s).
+namespace hooks {
+
 bool ShowConCirDlg(int mode, CElemData& data, int& resultMode);
 bool ShowConRectDlg(int mode, CElemData& data, int& resultMode);
 bool ShowShiftCirDlg(int mode, CElemData& data);
@@ -58,4 +60,5 @@ bool ShowThreeCirDlg(int mode, CElemData& data);
 bool ShowThreeRectDlg(int mode, CElemData& data);
 bool ShowCutInDlg(int type, int mode, CElemData& data, std::vector<fit::Cs3dL>& lengths);
 
+}  // namespace hooks
 }  // namespace vent

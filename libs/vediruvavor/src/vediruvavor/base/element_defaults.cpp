@@ -39,7 +39,7 @@ bool In(int type, std::initializer_list<int> types) {
 }  // namespace
 
 void SaveDefaults(VentConfig& config, int type, const ElemData& data, const char* baseName) {
-  if (type < 1 || type > kPerTypeRecords) return;
+  if (type < types::kFirstType || type > kPerTypeRecords) return;
   PerTypeDefaults& r = config.perType[type - 1];
   r.kindCode = Get<std::int16_t>(data, elem::kVariant);
   for (int i = 0; i < 10; ++i) {
@@ -67,7 +67,7 @@ void SaveDefaults(VentConfig& config, int type, const ElemData& data, const char
 }
 
 void GetDefaults(const VentConfig& config, int type, ElemData& data, const char* baseName) {
-  if (type < 1 || type > kPerTypeRecords) return;
+  if (type < types::kFirstType || type > kPerTypeRecords) return;
   if (Get<double>(data, elem::kConn1A) > 0.1) return;
   if (Get<std::int16_t>(data, elem::kAnchorEnd) == 0) Set<std::int16_t>(data, elem::kAnchorEnd, 1);
   const PerTypeDefaults& r = config.perType[type - 1];
@@ -89,9 +89,15 @@ void GetDefaults(const VentConfig& config, int type, ElemData& data, const char*
     for (std::size_t at : {elem::kConn1A, elem::kConn2A, elem::kConn3A, elem::kLength, elem::kSize236, elem::kSize244}) {
       restore(at);
     }
-    if (!In(type, {6, 7, 8, 9, 10, 12, 14, 15})) restore(elem::kConn1B);
-    if (!In(type, {5, 6, 7, 8, 9, 12, 14})) restore(elem::kConn2B);
-    if (!In(type, {6, 7, 8, 9, 12, 14})) restore(elem::kConn3B);
+    using namespace types;
+    if (!In(type, {kRoundDuct, kRoundBend90, kRoundTee, kCirCirTransition, kDiffuser, kRoundDamper, kRoundBend45,
+                   kRadialFan}))
+      restore(elem::kConn1B);
+    if (!In(type, {kCirRectTransition, kRoundDuct, kRoundBend90, kRoundTee, kCirCirTransition, kRoundDamper,
+                   kRoundBend45}))
+      restore(elem::kConn2B);
+    if (!In(type, {kRoundDuct, kRoundBend90, kRoundTee, kCirCirTransition, kRoundDamper, kRoundBend45}))
+      restore(elem::kConn3B);
   }
   for (int i = 0; i < 4; ++i) Set<std::int16_t>(data, kNumberOffsets[i], r.numbers[i]);
   data[elem::kByte252] = r.byteB;
@@ -102,7 +108,10 @@ void GetDefaults(const VentConfig& config, int type, ElemData& data, const char*
   Set<std::int16_t>(data, elem::kNumber539, r.number2);
   std::memset(data.data() + elem::kText543, 0, kTextLength);
   std::memcpy(data.data() + elem::kText543, r.text, strnlen(r.text, sizeof r.text));
-  if (Get<double>(data, elem::kConn1A) < 0.1 && In(type, {3, 8, 11, 12, 25, 26, 27, 28})) data[elem::kByte252] = 1;
+  if (Get<double>(data, elem::kConn1A) < 0.1 &&
+      In(type, {types::kRectTee, types::kRoundTee, types::kRectDamper, types::kRoundDamper, types::kDuctFan,
+                types::kRoundDuctFan, types::kRectFireDamper, types::kRoundFireDamper}))
+    data[elem::kByte252] = 1;
   if (IsDamper(type)) {
     const float stored = Get<float>(data, elem::kNumber1061);
     const float whole = std::round(stored);

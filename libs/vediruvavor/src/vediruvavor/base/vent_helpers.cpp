@@ -34,12 +34,6 @@ void NormAngle360(double& angle) {
   }
 }
 
-void PolarPoint(double x0, double y0, double angle, double length, double& x, double& y) {
-  const double a = angle * std::numbers::pi / 180.0;
-  x = x0 + length * std::cos(a);
-  y = y0 + length * std::sin(a);
-}
-
 double RoundToStep(double value, double step) {
   if (step == 0) return value;
   const double q = value / step;

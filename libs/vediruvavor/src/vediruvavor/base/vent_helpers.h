@@ -4,13 +4,14 @@
 #include <string>
 
 #include "vediruvavor/base/records.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent {
 
 // The angle brought into [0, 360).
 void NormAngle360(double& angle);
-// The point at `length` from (x0, y0) in direction `angle` (degrees).
-void PolarPoint(double x0, double y0, double angle, double length, double& x, double& y);
+// The point at `length` from (x0, y0) in direction `angle` (degrees); a negative length goes back.
+using libkit::PolarPoint;
 // The value rounded to a multiple of step; step 0 answers the value.
 double RoundToStep(double value, double step);
 // The moment as a number: year % 100, month, day, hour, minute, second, millisecond written

@@ -1,4 +1,5 @@
 #include "vediruvavor/development/development_records.h"
+#include "vediruvavor/elements/element_types.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,12 +53,12 @@ std::optional<DevelopmentCall> DevelopmentOf(int type, const CElemData& p) {
   const float L = static_cast<float>(p.length), R2 = static_cast<float>(p.dimension2);
   const float t = p.thickness;
   switch (type) {
-    case 6: {
+    case types::kRoundDuct: {
       rizizi::CutCylinderEx r{};
       r.D = A1, r.A = 0, r.H = L, r.h = L, r.Qn = 1, r.B = 180.0f;
       return Call(kCylinderExport, r, offsetof(rizizi::CutCylinderEx, materials), {Material(t)});
     }
-    case 5: {
+    case types::kCirRectTransition: {
       const float S = std::max(A1, B1), s = std::min(A1, B1), D = A2;
       const int version = p.variant;
       rizizi::PasCirEx r{};
@@ -67,8 +68,8 @@ std::optional<DevelopmentCall> DevelopmentOf(int type, const CElemData& p) {
       r.steps = 4;
       return Call(kPasCirExport, r, offsetof(rizizi::PasCirEx, materials), {Material(t)});
     }
-    case 7:
-    case 14: {
+    case types::kRoundBend90:
+    case types::kRoundBend45: {
       const float angle = static_cast<float>(p.variant);
       rizizi::LeadConsEx r{};
       r.D = A1, r.R = A1 / 2 + R2, r.A = angle, r.L1 = 55.0f, r.L2 = 55.0f;
@@ -77,7 +78,7 @@ std::optional<DevelopmentCall> DevelopmentOf(int type, const CElemData& p) {
       r.seams[0] = r.seams[1] = r.seams[2] = 180.0f;
       return Call(kBendExport, r, offsetof(rizizi::LeadConsEx, materials), {Material(t), Material(t), Material(t)});
     }
-    case 8: {
+    case types::kRoundTee: {
       rizizi::TeeParamEx r{};
       r.d = A2, r.D = A1, r.L1 = L, r.L2 = L / 2, r.Z1 = R2;
       r.A = 90.0f, r.B = 270.0f;
@@ -86,7 +87,7 @@ std::optional<DevelopmentCall> DevelopmentOf(int type, const CElemData& p) {
       return Call(kTeeExport, r, offsetof(rizizi::TeeParamEx, materials),
                   {Material(t, kSteel, kTeeMainMode), Material(t, kBranchSteel)});
     }
-    case 9: {
+    case types::kCirCirTransition: {
       if (p.variant == kSymmetricTransition) {
         rizizi::CutConicEx r{};
         r.D = A1, r.d = A2, r.A = kSymmetricConicAngle, r.H = L;

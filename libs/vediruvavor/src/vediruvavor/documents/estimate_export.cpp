@@ -1,4 +1,5 @@
 #include "vediruvavor/documents/estimate_export.h"
+#include "vediruvavor/elements/element_types.h"
 
 #include "vediruvavor/documents/quiet_read.h"
 
@@ -155,7 +156,7 @@ int CSmetaVent::CollectRows(std::int32_t kind, std::int32_t number) {
     const double floorLevel = FloorLevelOfView(record, frame_.Dic());
     for (const std::int32_t object : docs::MacrosOfView(view)) {
       const int type = VentObjectType(object);
-      if (type < 1) continue;
+      if (type < types::kFirstType) continue;
       ++counted;
       AddElementRows(object, type, record, floorLevel);
     }

@@ -203,7 +203,7 @@ int FloorPlans::PlanOfSystemView(int view, const dt::DocumentRecord& model) {
   int elements = 0;
   for (const std::int32_t object : docs::MacrosOfView(view)) {
     const int type = VentObjectType(object);
-    if (type < 1) continue;
+    if (type < types::kFirstType) continue;
     ++elements;
     CElemData r = EmptyElemData();
     ElementParamsOfObject(type, object, r, 1);
@@ -249,7 +249,7 @@ bool FloorPlans::PrepareLevelSystemView(int view) {
   bool found = false;
   for (const std::int32_t object : objects) {
     const int type = VentObjectType(object);
-    if (type < 1) continue;
+    if (type < types::kFirstType) continue;
     found = true;
     CElemData r = EmptyElemData();
     ElementParamsOfObject(type, object, r, 1);

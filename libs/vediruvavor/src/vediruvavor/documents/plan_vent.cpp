@@ -128,7 +128,7 @@ bool CPlanVent::OnLine(const CElemData& r, PlanPoint origin, double angle, int* 
 bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angle, bool collect,
                               std::vector<PlanPoint>& points) {
   const int type = VentObjectType(object);
-  if (type < 1) return true;
+  if (type < types::kFirstType) return true;
   CElemData r = EmptyElemData();
   ElementParamsOfObject(type, object, r, 1);
   int end = 0;
@@ -282,7 +282,7 @@ int CPlanVent::BuildSectionView() {
     if (answer == dt::kCommandPick) {
       const dt::reference object = dt::FindObjectNear(x, y, kPlanePickSize / 10 / viewScale);
       const int type = object != 0 ? VentObjectType(object) : 0;
-      if (type < 1) {
+      if (type < types::kFirstType) {
         ErrorMsg(docs::kNoElementFound);
         continue;
       }
@@ -388,7 +388,7 @@ int CPlanVent::ReturnToPlan() {
     bool all = true;
     for (const std::int32_t o : macros) {
       const int type = VentObjectType(o);
-      if (type < 1) continue;
+      if (type < types::kFirstType) continue;
       CElemData r = EmptyElemData();
       ElementParamsOfObject(type, o, r, 1);
       if (!MoveToPlan(s.angle, o, type, r)) all = false;

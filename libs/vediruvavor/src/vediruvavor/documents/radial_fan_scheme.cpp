@@ -8,6 +8,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent {
 namespace {
@@ -20,7 +21,7 @@ double FanDist(dt::MathPoint a, dt::MathPoint b) { return dt::DistancePntPnt(a.x
 
 // Projected length over true length of the direction A->B.
 double ProjectionFactor(P3 a, P3 b) {
-  const double l = Dist3D(a.x, a.y, a.z, b.x, b.y, b.z);
+  const double l = libkit::Distance3D(a.x, a.y, a.z, b.x, b.y, b.z);
   return l > kFanNoLength ? FanDist(ProjectScheme(a), ProjectScheme(b)) / l : 0;
 }
 

@@ -211,71 +211,71 @@ void CutInHeights(int type, CElemData& r) {
 
 bool DrawSchemeElement(const SchemeSettings& s, int type, CElemData& r, int systemKind, int style) {
   switch (type) {
-    case 1:
-    case 6:
-    case 16:
-    case 17:
-    case 20:
+    case types::kRectDuct:
+    case types::kRoundDuct:
+    case types::kFlexRect:
+    case types::kFlexRound:
+    case types::kSBend:
       if (r.axis == 0) LowerToAxis(r);
       DrawSchemeLine(Conn1(r), Conn2(r), style);
       return true;
-    case 2:
-    case 7:
-    case 13:
-    case 14:
+    case types::kRectBend90:
+    case types::kRoundBend90:
+    case types::kRectBend45:
+    case types::kRoundBend45:
       DrawBend(type, r, style);
       return true;
-    case 3:
-    case 8:
+    case types::kRectTee:
+    case types::kRoundTee:
       DrawTee(r, style);
       return true;
-    case 4:
+    case types::kRectTransition:
       if (r.axis == 0) r.conn2.z -= r.conn2.height / 2;
       [[fallthrough]];
-    case 5:
+    case types::kCirRectTransition:
       if (r.axis == 0) r.conn1.z -= r.conn1.height / 2;
       [[fallthrough]];
-    case 9:
+    case types::kCirCirTransition:
       DrawSchemeLine(Conn1(r), Conn2(r), style);
       return true;
-    case 11:
-    case 12:
-    case 27:
-    case 28:
+    case types::kRectDamper:
+    case types::kRoundDamper:
+    case types::kRectFireDamper:
+    case types::kRoundFireDamper:
       DrawDamper(s, type, r);
       return true;
-    case 10:
+    case types::kDiffuser:
       DrawDiffuser(s, r, systemKind, style);
       return true;
-    case 21:
+    case types::kGrille:
       DrawGrille(s, r, systemKind, style);
       return true;
-    case 22:
+    case types::kChamber:
       DrawChamber(r, style);
       return true;
-    case 15:
+    case types::kRadialFan:
       DrawRadFanScheme(r);
       return true;
-    case 23:
-      DrawFanSymbol(23, r);
+    case types::kAxialFan:
+      DrawFanSymbol(types::kAxialFan, r);
       return true;
-    case 24:
+    case types::kRoofFan:
       if (r.materialIndex == 0) {
         DrawRoofFanSymbol(r);
       } else {
-        DrawFanSymbol(24, r);
+        DrawFanSymbol(types::kRoofFan, r);
       }
       return true;
-    case 25:
-    case 26:
+    case types::kDuctFan:
+    case types::kRoundDuctFan:
       DrawDuctFan(type, r);
       return true;
-    case 29:
-    case 30:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       DrawSilencerSymbol(r);
       return true;
-    case 18:
-    case 19:
+    case types::kRectCutIn:
+    case types::kRoundCutIn:
       CutInHeights(type, r);
       DrawSchemeLine(Conn2(r), AxisPoint(r), style);
       return true;

@@ -55,7 +55,7 @@ int SchemeMarking::OnSchemeMarkPick(int command, double x, double y, int dynamic
   const dt::reference object = dt::FindObjectNear(x, y, kPickSize / 10 / settings.scale);
   if (object == 0 || !dt::ExistObj(object)) return 1;
   const int type = VentObjectType(object);
-  if (type < 1) return 1;
+  if (type < types::kFirstType) return 1;
   // The record as the scheme stored it; an object of another size is no scheme element.
   CElemData r = EmptyElemData();
   if (dt::GetMacroParamSize(object) != static_cast<int>(sizeof r) ||

@@ -52,15 +52,15 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
   // Form 0 has one column for everything: the kind of element leads the mark there.
   auto leading = [&](int id) { return form == kSpecificationForm0 ? t(id) : std::string(); };
   switch (type) {
-    case 1:
+    case types::kRectDuct:
       name = Printf("%s %.0f x %.0f%s", t(docs::kDuct).c_str(), a1, b1, suffix.c_str());
       break;
-    case 2:
-    case 13:
+    case types::kRectBend90:
+    case types::kRectBend45:
       TurnedOver(d, a1, b1);
       name = Printf("%s%i@1 %.0f x %.0f", t(docs::kBend).c_str(), static_cast<int>(d.variant), a1, b1);
       break;
-    case 3: {
+    case types::kRectTee: {
       const char* pattern = "%s %.0f x %.0f / %.0f x %.0f";
       const std::string tee = t(docs::kTee);
       if (std::fabs(a1 - b1) < kSameSize && std::fabs(a2 - b2) < kSameSize) {
@@ -74,70 +74,70 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
       }
       break;
     }
-    case 4:
+    case types::kRectTransition:
       name = Printf("%s %.0f x %.0f / %.0f x %.0f %s%i", t(docs::kTransition).c_str(), a1, b1, a2, b2,
                     t(docs::kVersion).c_str(), d.variant + 1);
       break;
-    case 5:
+    case types::kCirRectTransition:
       name = Printf("%s %.0f x %.0f / @2~%.0f %s%i", t(docs::kTransition).c_str(), a1, b1, a2,
                     t(docs::kVersion).c_str(), d.variant + 1);
       break;
-    case 6:
+    case types::kRoundDuct:
       name = Printf("%s @2~%.0f%s", t(docs::kDuct).c_str(), a1, suffix.c_str());
       break;
-    case 7:
-    case 14: {
+    case types::kRoundBend90:
+    case types::kRoundBend45: {
       const int angle = d.variant != 0 ? d.variant : (type == types::kRoundBend90 ? 90 : 45);
       name = Printf("%s%i@1 @2~%.0f", t(docs::kBend).c_str(), angle, a1);
       break;
     }
-    case 8:
+    case types::kRoundTee:
       name = Printf("%s @2~%.0f / @2~%.0f", t(docs::kTee).c_str(), a1, a2);
       break;
-    case 9:
+    case types::kCirCirTransition:
       name = Printf("%s %s @2~%.0f / @2~%.0f", t(docs::kTransition).c_str(),
                     t(d.variant == kSymmetricVariant ? docs::kSymmetric : docs::kAsymmetric).c_str(), a1, a2);
       break;
-    case 10:
+    case types::kDiffuser:
       name = Printf("%s %s", leading(docs::kDiffuser).c_str(), mark.c_str());
       break;
-    case 11:
-    case 12:
+    case types::kRectDamper:
+    case types::kRoundDamper:
       name = Printf("%s %s", leading(docs::kDamper).c_str(), mark.c_str());
       break;
-    case 16:
+    case types::kFlexRect:
       name = Printf("%s, %.0f x %.0f %s", t(docs::kInsert).c_str(), a1, b1, mark.c_str());
       break;
-    case 17:
+    case types::kFlexRound:
       name = Printf("%s @2~%.0f %s", t(docs::kInsert).c_str(), a1, mark.c_str());
       break;
-    case 18:
-    case 19: {
+    case types::kRectCutIn:
+    case types::kRoundCutIn: {
       // The hundreds of the cut code mark a rectangular branch.
       const std::string branch = fit::DecodeCutCode(d.variant).mounting != 0 ? Printf("%.0f x %.0f", b3, a3) : Printf("@2~%.0f", a3);
       name = type == types::kRectCutIn ? Printf("%s %.0f x %.0f / %s", t(docs::kCutIn).c_str(), a1, b1, branch.c_str())
                                        : Printf("%s @2~%.0f / %s", t(docs::kCutIn).c_str(), a1, branch.c_str());
       break;
     }
-    case 20:
+    case types::kSBend:
       TurnedOver(d, a1, b1);
       name = Printf("%s %.0f x %.0f", t(docs::kSBend).c_str(), a1, b1);
       break;
-    case 21:
+    case types::kGrille:
       d.density = d.thickness = 0;
       name = Printf("%s %s", leading(docs::kGrille).c_str(), mark.c_str());
       break;
-    case 22:
+    case types::kChamber:
       d.density = d.thickness = 0;
       name = Printf("%s %s", leading(docs::kChamber).c_str(), mark.c_str());
       if (form == kSpecificationForm0) name += "\r\n" + c.ChamberKindText(d.variant);
       break;
-    case 27:
-    case 28:
+    case types::kRectFireDamper:
+    case types::kRoundFireDamper:
       name = (form == kSpecificationForm0 ? t(docs::kFireDamper) + "\r\n" : std::string()) + mark;
       break;
-    case 29:
-    case 30:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       name = (form == kSpecificationForm0 ? t(docs::kSilencer) + "\r\n" : std::string()) + mark;
       break;
     default:

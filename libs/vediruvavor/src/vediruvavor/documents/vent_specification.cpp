@@ -49,17 +49,17 @@ bool HasArea(int type) {
 
 int KindWord(int type) {
   switch (type) {
-    case 10:
+    case types::kDiffuser:
       return docs::kDiffuser;
-    case 11:
-    case 12:
+    case types::kRectDamper:
+    case types::kRoundDamper:
       return docs::kDamper;
-    case 21:
+    case types::kGrille:
       return docs::kGrille;
-    case 22:
+    case types::kChamber:
       return docs::kChamber;
-    case 27:
-    case 28:
+    case types::kRectFireDamper:
+    case types::kRoundFireDamper:
       return docs::kFireDamper;
     default:
       return docs::kSilencer;

@@ -160,7 +160,7 @@ bool CConstCir::ShowDialog(int mode) {
   constexpr int kByPoints = 3;
   int m = mode;
   for (;;) {
-    if (!ShowConCirDlg(mode, data, m)) return false;
+    if (!hooks::ShowConCirDlg(mode, data, m)) return false;
     if (m != kByPoints) return true;
     DrawByPoints();
     m = 1;

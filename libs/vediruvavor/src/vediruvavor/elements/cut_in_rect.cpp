@@ -21,6 +21,7 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/base/view_records.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent {
 namespace {
@@ -421,7 +422,7 @@ bool CCutRect::ShowDialog(int mode) {
   EncodeCode();
   data.direction = savedDirection;
   std::vector<fit::Cs3dL> lengths;
-  const bool ok = ShowCutInDlg(type, mode, data, lengths);
+  const bool ok = hooks::ShowCutInDlg(type, mode, data, lengths);
   if (ok) {
     if (!lengths.empty()) sizeList = lengths;
     DecodeCode();
@@ -504,7 +505,7 @@ int CCutRect::SectionDiffers(const ParamTest& r) {
 bool CCutRect::MatchRecord(const CElemData& p) {
   if (codeTurn < 0 || codeVariant < 0 || codeMounting < 0) DecodeCode();
   const auto d3 = [](const CElemConn& a, const CElemConn& b) {
-    return Dist3D(a.x, a.y, a.z, b.x, b.y, b.z);
+    return libkit::Distance3D(a.x, a.y, a.z, b.x, b.y, b.z);
   };
   const auto tryAngles = [this, &p](double base) {
     for (double a : {base, base + 180}) {

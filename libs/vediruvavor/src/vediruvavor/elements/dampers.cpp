@@ -208,7 +208,7 @@ int CShiftRect::FitCatalogRow(int) {
 
 void CShiftRect::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
 
-bool CShiftRect::ShowDialog(int mode) { return ShowShiftRectDlg(mode, data); }
+bool CShiftRect::ShowDialog(int mode) { return hooks::ShowShiftRectDlg(mode, data); }
 
 std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
   data = record;
@@ -281,7 +281,7 @@ int CShiftCir::FitCatalogRow(int) {
 
 void CShiftCir::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
 
-bool CShiftCir::ShowDialog(int mode) { return ShowShiftCirDlg(mode, data); }
+bool CShiftCir::ShowDialog(int mode) { return hooks::ShowShiftCirDlg(mode, data); }
 
 std::int32_t CShiftCir::DrawSketch(const CElemData& record) {
   data = record;

@@ -23,7 +23,6 @@ P3 CDrawParams::PointAlong3D(P3 a, P3 b, double d) {
 
 P3 CDrawParams::OffsetAlong3D(P3 a, P3 b, P3 p, double d) { return vent::OffsetAlong3D(a, b, p, d); }
 
-double CDrawParams::Dist3D(P3 a, P3 b) { return vent::Dist3D(a.x, a.y, a.z, b.x, b.y, b.z); }
 
 double CDrawParams::Distance(Pt p, Pt q) { return dt::DistancePntPnt(p.x, p.y, q.x, q.y); }
 

@@ -19,7 +19,6 @@ class CDrawParams {
 
   static P3 PointAlong3D(P3 a, P3 b, double d);
   static P3 OffsetAlong3D(P3 a, P3 b, P3 p, double d);
-  static double Dist3D(P3 a, P3 b);
   static double Distance(Pt p, Pt q);
   // The direction P->Q brought into 0..360.
   static double Angle(Pt p, Pt q);

@@ -25,6 +25,7 @@
 #include "hostapi/types.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/base/vent_helpers.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent {
 namespace {
@@ -134,7 +135,8 @@ void CElement::SetSizes(const double in[4]) {
 bool CElement::IsDuctFitting(int t, int kind, int ownType) {
   if (kind != 3) return false;
   if (t == -1) t = ownType;
-  return (t >= 1 && t <= 9) || t == 13 || t == 14 || (t >= 18 && t <= 20);
+  return (t >= types::kRectDuct && t <= types::kCirCirTransition) || t == types::kRectBend45 ||
+         t == types::kRoundBend45 || (t >= types::kRectCutIn && t <= types::kSBend);
 }
 
 bool CElement::IsInsulated() const {
@@ -478,13 +480,9 @@ void Project3D(double& X, double& Y, double x, double y, double z) {
   Y = z + y * dt::SinD(45);
 }
 
-double Dist3D(double xa, double ya, double za, double xb, double yb, double zb) {
-  return std::sqrt((xb - xa) * (xb - xa) + (yb - ya) * (yb - ya) + (zb - za) * (zb - za));
-}
-
 void PointAlong3D(double xa, double ya, double za, double xb, double yb, double zb, double d, double& x, double& y,
                   double& z) {
-  const double l = Dist3D(xa, ya, za, xb, yb, zb);
+  const double l = libkit::Distance3D(xa, ya, za, xb, yb, zb);
   // Coincident points have no direction: the point stays at A.
   const double t = l > 0 ? d / l : 0;
   x = xa + t * (xb - xa);

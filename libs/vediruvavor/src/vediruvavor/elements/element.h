@@ -263,7 +263,6 @@ int VentObjectType(std::int32_t object);
 int ElementParamsOfObject(int type, std::int32_t object, CElemData& out, int readMode);
 // Project3D and the 3D point helpers of the oblique scheme.
 void Project3D(double& X, double& Y, double x, double y, double z);
-double Dist3D(double xa, double ya, double za, double xb, double yb, double zb);
 // The point at distance d from A towards B; A itself when the points coincide.
 void PointAlong3D(double xa, double ya, double za, double xb, double yb, double zb, double d, double& x, double& y,
                   double& z);

@@ -25,17 +25,32 @@ void SwapConnPoints(CElemConn& a, CElemConn& b) {
   b.x = x, b.y = y, b.z = z;
 }
 
-bool IsTee(int t) { return t == 3 || t == 8; }
-bool IsSilencer(int t) { return t == 29 || t == 30; }
+bool IsTee(int t) { return t == types::kRectTee || t == types::kRoundTee; }
+bool IsSilencer(int t) { return t == types::kRectSilencer || t == types::kRoundSilencer; }
 bool TurnsAnchorEnds(int t) {
   switch (t) {
-    case 1: case 2: case 6: case 7: case 11: case 12: case 13: case 14: case 20: case 23: case 24: case 29: case 30:
+    case types::kRectDuct:
+    case types::kRectBend90:
+    case types::kRoundDuct:
+    case types::kRoundBend90:
+    case types::kRectDamper:
+    case types::kRoundDamper:
+    case types::kRectBend45:
+    case types::kRoundBend45:
+    case types::kSBend:
+    case types::kAxialFan:
+    case types::kRoofFan:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       return true;
     default:
       return false;
   }
 }
-bool IsBendOrFan(int t) { return t == 2 || t == 7 || t == 13 || t == 14 || t == 23 || t == 24; }
+bool IsBendOrFan(int t) {
+  return t == types::kRectBend90 || t == types::kRoundBend90 || t == types::kRectBend45 || t == types::kRoundBend45 ||
+         t == types::kAxialFan || t == types::kRoofFan;
+}
 
 }  // namespace
 

@@ -34,5 +34,7 @@ inline constexpr int kRectFireDamper = 27;
 inline constexpr int kRoundFireDamper = 28;
 inline constexpr int kRectSilencer = 29;
 inline constexpr int kRoundSilencer = 30;
+// Below it a macro is none of the library's elements.
+inline constexpr int kFirstType = kRectDuct;
 
 }  // namespace vent::types

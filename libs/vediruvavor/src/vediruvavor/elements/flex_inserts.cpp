@@ -317,7 +317,7 @@ std::int32_t CInsertBase<Duct>::DrawSketch(const CElemData& record) {
 
 template <class Duct>
 bool CInsertBase<Duct>::ShowDialog(int mode) {
-  return this->RoundSection() ? ShowInsertCirDlg(mode, this->data) : ShowInsertRectDlg(mode, this->data);
+  return this->RoundSection() ? hooks::ShowInsertCirDlg(mode, this->data) : hooks::ShowInsertRectDlg(mode, this->data);
 }
 
 template <class Duct>

@@ -3,6 +3,7 @@
 #include "vediruvavor/elements/element.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent {
 
@@ -38,7 +39,7 @@ void DrawLine3D(P3 a, P3 b, std::int16_t style) {
 }
 
 void DrawArrow3D(P3 tip, P3 a, P3 b, double k) {
-  const double d = k * Dist3D(a.x, a.y, a.z, b.x, b.y, b.z);
+  const double d = k * libkit::Distance3D(a.x, a.y, a.z, b.x, b.y, b.z);
   const P3 base = Along(a, b, d);
   const P3 mirror = OffsetAlong3D(base, a, base, 2 * d);
   DrawLine3D(tip, base, 1);

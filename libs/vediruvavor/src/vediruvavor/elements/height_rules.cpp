@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "vediruvavor/elements/element.h"
+#include "vediruvavor/elements/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"
@@ -32,32 +33,32 @@ double CElement::ApplyHeightRules() {
   if (!section && !f->snap) {
     levelRuleApplied = true;
     switch (type) {
-      case 2:
-      case 13:
+      case types::kRectBend90:
+      case types::kRectBend45:
         if (atLevel && (data.orientation == 0 || (data.orientation == 1 && data.anchor == 1)))
           data.z += data.conn1.height / 2;
         break;
-      case 3:
+      case types::kRectTee:
         if (data.axis == 0 && atLevel && !(Orientation(data) != 0 && data.anchor == 2)) {
           data.z += data.conn1.height / 2;
         } else if (data.axis == 1 && atLevel && data.anchor == 2) {
           data.z += data.conn2.height / 2;
         }
         break;
-      case 4:
+      case types::kRectTransition:
         if (data.axis == 0 && atLevel) data.z += (data.anchor == 1 ? data.conn1.height : data.conn2.height) / 2;
         break;
-      case 5:
+      case types::kCirRectTransition:
         if (data.anchor != 2 && data.axis == 0 && atLevel) data.z += data.conn1.height / 2;
         break;
-      case 1:
-      case 11:
-      case 20:
+      case types::kRectDuct:
+      case types::kRectDamper:
+      case types::kSBend:
         if (data.axis == 0 && atLevel) data.z += data.conn1.height / 2;
         break;
-      case 22:
-      case 29:
-      case 30:
+      case types::kChamber:
+      case types::kRectSilencer:
+      case types::kRoundSilencer:
         data.z = InstallationHeight(view);
         RaiseToAxis();
         break;
@@ -69,26 +70,26 @@ double CElement::ApplyHeightRules() {
   double stored = data.z;
   if (placing) {
     switch (type) {
-      case 10:
-      case 21:
+      case types::kDiffuser:
+      case types::kGrille:
         if (!data.insertIntoDuct) {
           data.z = InstallationHeight(view);
           stored = !section && data.axis == 0 ? data.z + data.conn1.height / 2 : data.z;
         }
         break;
-      case 22:
+      case types::kChamber:
         if (!levelRuleApplied) {
           data.z = InstallationHeight(view);
           RaiseToAxis();
           stored = data.z;
         }
         break;
-      case 23:
-      case 24:
-      case 25:
-      case 26:
-      case 29:
-      case 30:
+      case types::kAxialFan:
+      case types::kRoofFan:
+      case types::kDuctFan:
+      case types::kRoundDuctFan:
+      case types::kRectSilencer:
+      case types::kRoundSilencer:
         data.z = InstallationHeight(view);
         stored = data.z;
         break;

@@ -82,7 +82,7 @@ bool CanRotate(int type, const CElemData& p) {
     case kTransitionCirRectType:
       sections = std::fabs(a1 - b1) >= kTransitionSame;
       break;
-    case 8:
+    case types::kRoundTee:
       return true;
     case kTransitionCirCirType:
       break;
@@ -439,7 +439,7 @@ int CRectRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CRectRect::ShowDialog(int mode) { return ShowRectRectDlg(mode, data); }
+bool CRectRect::ShowDialog(int mode) { return hooks::ShowRectRectDlg(mode, data); }
 
 std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;

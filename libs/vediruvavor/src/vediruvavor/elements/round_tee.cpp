@@ -230,7 +230,7 @@ double CThreeCir::DirectionAngle() const {
 
 bool CThreeCir::ShowDialog(int mode) {
   int m = mode;
-  return ShowThreeCirDlg(m, data);
+  return hooks::ShowThreeCirDlg(m, data);
 }
 
 void CThreeCir::OrientToCursor(double x, double y) {

@@ -185,7 +185,7 @@ int CCirRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirRect::ShowDialog(int mode) { return ShowCirRectDlg(mode, data); }
+bool CCirRect::ShowDialog(int mode) { return hooks::ShowCirRectDlg(mode, data); }
 
 void CCirRect::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;
@@ -294,7 +294,7 @@ int CCirCir::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirCir::ShowDialog(int mode) { return ShowCirCirDlg(mode, data); }
+bool CCirCir::ShowDialog(int mode) { return hooks::ShowCirCirDlg(mode, data); }
 
 void CCirCir::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;

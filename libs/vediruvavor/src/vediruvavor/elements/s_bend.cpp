@@ -191,7 +191,7 @@ bool CTurnSRect::ShowDialog(int mode) {
   bool both = bothExecutions;
   bool ok = false;
   try {
-    ok = ShowTurnSRectDlg(mode, data, both);
+    ok = hooks::ShowTurnSRectDlg(mode, data, both);
   } catch (const std::bad_alloc&) {
     ok = false;
   }

@@ -7,6 +7,7 @@
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/geometry.h"
 #include "vediruvavor/base/vent_services.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 
@@ -94,7 +95,7 @@ double CCamera::AnchorHeight(double z) {
   const bool section = IsSectionView(CurrentViewRecord());
   const double s = data.direction == 1 ? -1 : 1;
   const double b = data.conn2.height, B = data.conn1.height;
-  const auto dist = [](const CElemConn& p, const CElemConn& q) { return Dist3D(p.x, p.y, p.z, q.x, q.y, q.z); };
+  const auto dist = [](const CElemConn& p, const CElemConn& q) { return libkit::Distance3D(p.x, p.y, p.z, q.x, q.y, q.z); };
   const auto back = [&] {
     if (anchor == 1) z -= s * dist(c2, c1);
   };

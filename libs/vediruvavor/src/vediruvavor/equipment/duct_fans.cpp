@@ -19,6 +19,7 @@
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 namespace {
@@ -465,7 +466,7 @@ void CVentCnl2::DrawEnd() {
 
 void CVentCnl2::DrawAxon() {
   const CElemConn &c1 = data.conn1, &c2 = data.conn2;
-  const double l = Dist3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z);
+  const double l = libkit::Distance3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z);
   const auto along = [&](double t) {
     Point3 p;
     PointAlong3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z, t, p.x, p.y, p.z);

@@ -8,6 +8,7 @@
 #include "hostapi/objects.h"
 #include "vediruvavor/equipment/radial_fan.h"
 #include "vediruvavor/equipment/roof_fan.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 namespace {
@@ -136,7 +137,7 @@ bool CVentCnlX::RebuildFromRecord(std::int32_t oldObject, CElemData& record, boo
   if (loaded) UnpackTail();
   const CElemConn &c1 = record.conn1, &c2 = record.conn2;
   bool matched = false;
-  if (Dist3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z) > 0.1 && std::fabs(c1.z - c2.z) >= 0.1) {
+  if (libkit::Distance3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z) > 0.1 && std::fabs(c1.z - c2.z) >= 0.1) {
     data.axis = 2;
     data.angle = Angle12() + (data.anchor == 2 ? 180 : 0);
     data.direction = c2.z > c1.z ? 0 : 1;

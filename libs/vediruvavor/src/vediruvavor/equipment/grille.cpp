@@ -16,6 +16,7 @@
 #include "hostapi/record_bytes.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 namespace {
@@ -141,7 +142,7 @@ void CReshetka::FollowCutIn() {
   cutIn->DrawShape(-1);
   const CElemConn c1 = cutIn->data.conn1, c2 = cutIn->data.conn2;
   // A branch along the plan carries the grille along its axis, an upright one shows its face.
-  TakeAxisFromPoints(c1, c2, Dist3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z));
+  TakeAxisFromPoints(c1, c2, libkit::Distance3D(c1.x, c1.y, c1.z, c2.x, c2.y, c2.z));
   cutIn->data = kept;
 }
 

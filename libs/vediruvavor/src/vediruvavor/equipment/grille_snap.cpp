@@ -9,6 +9,7 @@
 #include "hostapi/objects.h"
 #include "vediruvavor/base/vent_helpers.h"
 #include "vediruvavor/base/vent_services.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 namespace {
@@ -88,7 +89,7 @@ int CReshetka::FitGeometry(const ParamTest& c) {
 }
 
 void CReshetka::TakeAxisFromPoints(const CElemConn& p, const CElemConn& q, double e) {
-  const double pq = Dist3D(p.x, p.y, p.z, q.x, q.y, q.z);
+  const double pq = libkit::Distance3D(p.x, p.y, p.z, q.x, q.y, q.z);
   if (e > kGsSame && pq > kGsSame) heightOffset = static_cast<float>((q.z - p.z) * e / pq);
   if (std::fabs(p.z - q.z) < kGsSame) {
     data.axis = 0;

@@ -16,6 +16,7 @@
 #include "vediruvavor/equipment/silencer_dlg.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::equip {
 namespace {
@@ -271,7 +272,7 @@ void CSoundStop::DrawSide(bool offAxis) {
   const Point3 s1u = SsAlong(p1, p2, stub), s2u = SsAlong(p2, p1, stub);
   Point3 s1 = s1u, s2 = s2u;
   if (offAxis) {
-    const double d = Dist3D(p1.x, p1.y, p1.z, p3.x, p3.y, p3.z);
+    const double d = libkit::Distance3D(p1.x, p1.y, p1.z, p3.x, p3.y, p3.z);
     const Point3 dir = d > 0 ? Point3{(p3.x - p1.x) / d, (p3.y - p1.y) / d, (p3.z - p1.z) / d} : Point3{};
     s1 = SsShifted(s1u, dir, (a1 - a) / 2);
     s2 = SsShifted(s2u, dir, (a1 - a) / 2);

@@ -8,6 +8,7 @@
 #include "vediruvavor/elements/element_types.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
+#include "libkit/plane_geometry.h"
 
 namespace vent::estimate {
 namespace {
@@ -61,10 +62,6 @@ const char* ClassOf(const std::array<Limit, N>& limits, double value, const char
 
 const CElemConn& Conn(const CElemData& p, int c) { return c == 1 ? p.conn1 : c == 2 ? p.conn2 : p.conn3; }
 
-double Distance(double x1, double y1, double z1, double x2, double y2, double z2) {
-  return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1));
-}
-
 std::string Mark(const CElemData& p) { return platform::GetFixedCp1251(p.text1, sizeof p.text1); }
 
 std::string Price(const CElemData& p) { return FormatAmount(p.rowP); }
@@ -89,45 +86,45 @@ void DuctRows(EstimateList& list, int type, const CElemData& p, const RowContext
   const double A = p.conn1.width, B = p.conn1.height;
   const double z1 = p.conn1.z, z2 = p.conn2.z, z3 = p.conn3.z;
   switch (type) {
-    case 1:
-    case 18:
+    case types::kRectDuct:
+    case types::kRectCutIn:
       DuctRow(list, p, false, 1, z1, z2, L, context);
       return;
-    case 20:
+    case types::kSBend:
       DuctRow(list, p, false, 1, z1, z2, std::sqrt(L * L + R * R), context);
       return;
-    case 2:
+    case types::kRectBend90:
       DuctRow(list, p, false, 1, z1, z2, (std::max(A, B) / 2 + R) * kTwoPi / 4, context);
       return;
-    case 13:
+    case types::kRectBend45:
       DuctRow(list, p, false, 1, z1, z2, (std::max(A, B) / 2 + R) * kTwoPi / 8, context);
       return;
-    case 3:
+    case types::kRectTee:
       DuctRow(list, p, false, 1, z1, z3,
-              Distance(p.conn1.x, p.conn1.y, p.conn1.z, p.conn2.x, p.conn2.y, p.conn2.z), context);
-      DuctRow(list, p, false, 2, p.axisZ, z2, Distance(p.axisX, p.axisY, p.axisZ, p.conn2.x, p.conn2.y, p.conn2.z),
+              libkit::Distance3D(p.conn1.x, p.conn1.y, p.conn1.z, p.conn2.x, p.conn2.y, p.conn2.z), context);
+      DuctRow(list, p, false, 2, p.axisZ, z2, libkit::Distance3D(p.axisX, p.axisY, p.axisZ, p.conn2.x, p.conn2.y, p.conn2.z),
               context);
       return;
-    case 4:
-    case 5:
+    case types::kRectTransition:
+    case types::kCirRectTransition:
       DuctRow(list, p, false, 1, z1, z2, L / 2, context);
       DuctRow(list, p, false, 2, z1, z2, L / 2, context);
       return;
-    case 6:
-    case 19:
+    case types::kRoundDuct:
+    case types::kRoundCutIn:
       DuctRow(list, p, true, 1, z1, z2, L, context);
       return;
-    case 7:
+    case types::kRoundBend90:
       DuctRow(list, p, true, 1, z1, z2, (R + A / 2) * kTwoPi / 4, context);
       return;
-    case 14:
+    case types::kRoundBend45:
       DuctRow(list, p, true, 1, z1, z2, (R + A / 2) * kTwoPi / 8, context);
       return;
-    case 8:
+    case types::kRoundTee:
       DuctRow(list, p, true, 1, z1, z3, L, context);
       DuctRow(list, p, true, 2, p.axisZ, z2, R, context);
       return;
-    case 9:
+    case types::kCirCirTransition:
       DuctRow(list, p, true, 1, z1, z2, L / 2, context);
       DuctRow(list, p, true, 2, z1, z2, L / 2, context);
       return;
@@ -145,13 +142,13 @@ std::string SizeText(const CElemData& p) {
 
 std::string FanKind(int type) {
   switch (type) {
-    case 15:
+    case types::kRadialFan:
       return "Радиальный";
-    case 23:
+    case types::kAxialFan:
       return "Осевой";
-    case 24:
+    case types::kRoofFan:
       return "Крышный";
-    case 25:
+    case types::kDuctFan:
       return "Канальный прямоугольного сечения";
     default:
       return "Канальный круглого сечения";
@@ -221,16 +218,16 @@ void ElementRows(EstimateList& list, int type, const CElemData& p, const RowCont
   const std::string relativeHeight = HeightText(context.floorLevel, p.conn1.z, p.conn2.z, true);
   const bool rectangular = p.conn1.height > kRoundBelow;
   switch (type) {
-    case 10:
-    case 22:
-    case 21:
+    case types::kDiffuser:
+    case types::kChamber:
+    case types::kGrille:
       list.Accumulate(type == types::kGrille ? kGrilles : kDiffusers, typeKey + ", " + relativeHeight, 1, true,
                       Price(p));
       return;
-    case 11:
-    case 12:
-    case 27:
-    case 28: {
+    case types::kRectDamper:
+    case types::kRoundDamper:
+    case types::kRectFireDamper:
+    case types::kRoundFireDamper: {
       int code = p.variant;
       if (type == types::kRoundDamper && code >= 10) code -= 10;
       const int first =
@@ -241,14 +238,14 @@ void ElementRows(EstimateList& list, int type, const CElemData& p, const RowCont
                       1, true, Price(p));
       return;
     }
-    case 16:
-    case 17:
+    case types::kFlexRect:
+    case types::kFlexRound:
       list.Accumulate(kInserts,
                       typeKey + ", " + platform::Sprintf("Номер вентилятора=%.2f, ", p.variant * 0.01) + relativeHeight,
                       1, true, Price(p));
       return;
-    case 29:
-    case 30:
+    case types::kRectSilencer:
+    case types::kRoundSilencer:
       list.Accumulate(kSilencers,
                       typeKey + ", Сечение=" + (rectangular ? "прямоугольное" : "круглое") + SizeText(p) + ", " +
                           relativeHeight,

@@ -198,7 +198,8 @@ void TBaseDlg::ShowCommon() {
   if (params.anchor == 0) params.anchor = 1;
   if (params.anchor == 1) pRadioButtonPoint1->SetChecked(true);
   if (params.anchor == 2) pRadioButtonPoint2->SetChecked(true);
-  if (elementType == 4 || elementType == 5 || elementType == 9) {
+  if (elementType == types::kRectTransition || elementType == types::kCirRectTransition ||
+      elementType == types::kCirCirTransition) {
     pCheckBoxTurn->SetEnabled(params.axis != 0);
     if (params.axis == 0) params.direction = 0;
   }
@@ -214,12 +215,12 @@ void TBaseDlg::EnableControls() {
   bool rotor = true, turn = true, axis = true, anchor = true;
   Frame* f = LoadedFrame();
   const auto bendRule = [&] {
-    if (elementType == 2) {
+    if (elementType == types::kRectBend90) {
       rotor = std::fabs(params.conn1.width - params.conn1.height) < kSame;
       turn = true;
-    } else if (elementType == 7) {
+    } else if (elementType == types::kRoundBend90) {
       rotor = turn = true;
-    } else if (elementType == 13 || elementType == 14) {
+    } else if (elementType == types::kRectBend45 || elementType == types::kRoundBend45) {
       turn = true;
     }
   };
@@ -475,12 +476,13 @@ void TBaseDlg::ConvertFlow(ui::TEdit* edit) {
 void TBaseDlg::OnChangeAxis() {
   const bool wasEnabled = pCheckBoxTurn->Enabled();
   params.axis = pCheckBoxNos->Checked() ? 1 : 0;
-  if (elementType == 4 || elementType == 5 || elementType == 9 || elementType == 10) {
+  if (elementType == types::kRectTransition || elementType == types::kCirRectTransition ||
+      elementType == types::kCirCirTransition || elementType == types::kDiffuser) {
     pCheckBoxTurn->SetEnabled(params.axis != 0);
     if (!pCheckBoxTurn->Enabled()) {
       pCheckBoxTurn->SetChecked(false);
       params.direction = 0;
-    } else if (elementType == 10 && !wasEnabled) {
+    } else if (elementType == types::kDiffuser && !wasEnabled) {
       pCheckBoxTurn->SetChecked(true);
       params.direction = 1;
     }
@@ -532,13 +534,13 @@ void TBaseDlg::UpdateRotateBox() {
   const bool square = std::fabs(params.conn1.width - params.conn1.height) < kSame;
   const bool differ = std::fabs(params.conn1.width - params.conn1.height) > kSame;
   const bool mayEnable = modeWord != kModeViewOnly && modeWord != kModeConnected && controlsEnabled;
-  if (elementType == 1 || elementType == 11) {
+  if (elementType == types::kRectDuct || elementType == types::kRectDamper) {
     if (pCheckBoxRotor->Enabled() && square) {
       pCheckBoxRotor->SetEnabled(false);
     } else if (!pCheckBoxRotor->Enabled() && differ && mayEnable) {
       pCheckBoxRotor->SetEnabled(true);
     }
-  } else if (elementType == 2 && modeWord != kModeEdit && modeWord != kModeFromMenu) {
+  } else if (elementType == types::kRectBend90 && modeWord != kModeEdit && modeWord != kModeFromMenu) {
     if (pCheckBoxRotor->Enabled() && !square) {
       pCheckBoxRotor->SetEnabled(false);
     } else if (!pCheckBoxRotor->Enabled() && square && mayEnable) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vediruvavor/base/catalog_rows.h"
+#include "vediruvavor/elements/element_types.h"
 #include "vediruvavor/fittingdlg/cir_rect_dlg.h"
 #include "ui/canvas.h"
 
@@ -51,7 +52,7 @@ class TTurnRectDlg : public TRectDialog {
   void UpdateGrid() override;
   void TakeRowValue(double value) override { params.dimension2 = value; }
   virtual void InitElement();
-  virtual std::int16_t BaseAngle() const { return elementType == 13 ? 45 : 90; }
+  virtual std::int16_t BaseAngle() const { return elementType == types::kRectBend45 ? 45 : 90; }
   void pSpeedButtonChange();
 
   ui::TLabel* Label1;

@@ -7,6 +7,7 @@
 #include "girdex/joints/base/marking_lines.h"
 #include "girdex/members/profile.h"
 #include "girdex/members/sortament.h"
+#include "libkit/plane_geometry.h"
 
 namespace girdex {
 namespace {
@@ -38,10 +39,6 @@ double MemberPackThickness(dt::reference line) {
   return web ? b.webThickness : b.thickness;
 }
 
-double DistanceToSegment(Pt p, Pt a, Pt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
+double DistanceToSegment(Pt p, Pt a, Pt b) { return libkit::DistanceToSegment(p.x, p.y, a.x, a.y, b.x, b.y); }
 
 }  // namespace girdex

@@ -1,4 +1,5 @@
 #include "girdex/joints/simple/simple_geometry.h"
+#include "libkit/plane_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,7 @@ constexpr double kRatioLow = 1.5, kRatioHigh = 2.0;
 bool Same(PlanePoint a, PlanePoint b) { return std::fabs(a.x - b.x) <= kCoincide && std::fabs(a.y - b.y) <= kCoincide; }
 
 double DistanceToSegment(PlanePoint p, PlanePoint a, PlanePoint b) {
-  const double dx = b.x - a.x, dy = b.y - a.y;
-  const double length2 = dx * dx + dy * dy;
-  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+  return libkit::DistanceToSegment(p.x, p.y, a.x, a.y, b.x, b.y);
 }
 
 }  // namespace

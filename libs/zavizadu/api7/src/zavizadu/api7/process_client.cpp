@@ -5,7 +5,6 @@
 #include "appbase/binding/lib_module.h"
 #include "appbase/binding/lib_strings.h"
 #include "libkit/application7_binding.h"
-#include "platform/codepage.h"
 #include "ui/messagebox.h"
 
 namespace api7 {
@@ -13,8 +12,6 @@ namespace {
 
 namespace com = dt::com;
 namespace app7 = dt::app7;
-
-std::u16string LibText(int id) { return id != 0 ? platform::ToWide(appbase::LoadLibString(id)) : std::u16string(); }
 
 // The settings a control takes after its texts (whether it takes input, whether it is enabled, the
 // number the host keeps), as the library passes them.
@@ -49,7 +46,7 @@ bool CProcessClient::StartProcess(int titleId, int option) {
     process_ = libkit::ComPtr<app7::IProcess>::Adopt(made);
     CEventSink7::Create(process_.get(), this);
     libkit::Call<app7::IProcess>(process_->SetLayout(option));
-    libkit::Call<app7::IProcess>(process_->SetCaption(LibText(titleId)));
+    libkit::Call<app7::IProcess>(process_->SetCaption(appbase::LoadLibWideString(titleId)));
     libkit::Call<app7::IProcess>(process_->SetPanelVisible(panelHidden_ ? 0 : 1));
     libkit::Call<app7::IProcess>(process_->SetSetting18(kProcessSetting18));
     libkit::Call<app7::IProcess>(process_->Panel(panel_.Out()));
@@ -71,7 +68,7 @@ void CProcessClient::BuildPages() {
   for (const std::int32_t id : pageIds_) {
     if (id != 0 && panel_) {
       libkit::ComPtr<app7::IPage> page;
-      libkit::Call<app7::IPanel>(panel_->AddPage(LibText(id), page.Out()));
+      libkit::Call<app7::IPanel>(panel_->AddPage(appbase::LoadLibWideString(id), page.Out()));
       libkit::Call<app7::IPage>(page->Controls(controls_.Out()));
       libkit::Call<app7::IPage>(page->SetActive(first ? 1 : 0));
       first = false;
@@ -88,10 +85,10 @@ com::IUnknown* CProcessClient::NewControl(std::int32_t kind) {
 }
 
 void CProcessClient::SetTexts(app7::IControl& control, int captionId, int hintId, int input, int enabled, int number) {
-  libkit::Call<app7::IControl>(control.SetCaption(LibText(captionId)));
+  libkit::Call<app7::IControl>(control.SetCaption(appbase::LoadLibWideString(captionId)));
   libkit::Call<app7::IControl>(control.SetId(captionId));
-  libkit::Call<app7::IControl>(control.SetHint(LibText(hintId)));
-  libkit::Call<app7::IControl>(control.SetTip(LibText(hintId)));
+  libkit::Call<app7::IControl>(control.SetHint(appbase::LoadLibWideString(hintId)));
+  libkit::Call<app7::IControl>(control.SetTip(appbase::LoadLibWideString(hintId)));
   libkit::Call<app7::IControl>(control.SetInput(input));
   libkit::Call<app7::IControl>(control.SetEnabled(enabled));
   libkit::Call<app7::IControl>(control.SetNumber(number));
@@ -124,17 +121,17 @@ libkit::ComPtr<app7::IButtonControl> CProcessClient::AddButton(int captionId, in
   libkit::Call<app7::IButtonControl>(button->SetStyle(0));
   libkit::Call<app7::IButtonControl>(button->SetModule(appbase::GetModuleInstance()));
   libkit::Call<app7::IButtonControl>(button->SetInput(1));
-  libkit::Call<app7::IButtonControl>(button->SetCaption(LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetCaption(appbase::LoadLibWideString(captionId)));
   libkit::Call<app7::IButtonControl>(button->SetId(captionId));
-  libkit::Call<app7::IButtonControl>(button->SetHint(LibText(captionId)));
-  libkit::Call<app7::IButtonControl>(button->SetTip(LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetHint(appbase::LoadLibWideString(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetTip(appbase::LoadLibWideString(captionId)));
   libkit::Call<app7::IButtonControl>(button->SetInput(1));
   libkit::Call<app7::IButtonControl>(button->SetEnabled(1));
   libkit::Call<app7::IButtonControl>(button->SetNumber(kButtonNumber));
   libkit::Call<app7::IButtonControl>(button->AddItem(captionId, std::int32_t{bitmapId}, kAtTheEnd));
   libkit::Call<app7::IButtonControl>(button->SetItemEnabled(captionId, flagA ? 1 : 0));
   libkit::Call<app7::IButtonControl>(button->SetItemChecked(captionId, flagB ? 1 : 0));
-  libkit::Call<app7::IButtonControl>(button->SetItemText(captionId, LibText(captionId)));
+  libkit::Call<app7::IButtonControl>(button->SetItemText(captionId, appbase::LoadLibWideString(captionId)));
   return button;
 }
 
