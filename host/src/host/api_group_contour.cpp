@@ -36,24 +36,10 @@ reference ContoursAroundPointsInGroup(reference group, const MathPoint* points, 
   if (!g) return 0;
   std::vector<host::ObjectRef> roots = g->objects;
   for (const auto& o : g->pending) roots.push_back(o.ref);
-  std::vector<geom::BoundaryCurve> curves;
-  for (const host::Object* o : docs.WithParts(roots)) {
-    if (o->type == HATCH_OBJ) continue;
-    if (auto c = host::AsBoundaryCurve(*o)) curves.push_back(std::move(*c));
-  }
-  std::vector<geom::Path> contours;
-  for (int i = 0; points != nullptr && i < count; ++i) {
-    const host::Pt inner = api::Current().Apply({points[i].x, points[i].y});
-    geom::Path contour = geom::ContourAroundPoint(curves, host::ToGeom(inner));
-    if (!contour.empty()) contours.push_back(std::move(contour));
-  }
-  if (contours.empty()) return 0;
-  // The curves are already where the transform put them: the contours are added as they are.
-  const reference out = NewGroup(1);
-  for (const geom::Path& contour : contours)
-    for (const geom::Piece& piece : contour) docs.Add(PieceObject(piece));
-  EndGroup();
-  return out;
+  std::vector<host::Pt> inner;
+  for (int i = 0; points != nullptr && i < count; ++i) inner.push_back(api::Current().Apply({points[i].x, points[i].y}));
+  const std::vector<host::Object*> parts = docs.WithParts(roots);
+  return host::ContourPiecesAround({parts.begin(), parts.end()}, inner);
 }
 
 reference HatchFromRecord(const void* record, int size) {
@@ -95,3 +81,28 @@ reference HatchFromRecord(const void* record, int size) {
 }
 
 }  // namespace dt
+
+namespace host {
+
+dt::reference ContourPiecesAround(const std::vector<const Object*>& objects, const std::vector<Pt>& points) {
+  std::vector<geom::BoundaryCurve> curves;
+  for (const Object* o : objects) {
+    if (o->type == dt::HATCH_OBJ) continue;
+    if (auto c = AsBoundaryCurve(*o)) curves.push_back(std::move(*c));
+  }
+  std::vector<geom::Path> contours;
+  for (const Pt& inner : points) {
+    geom::Path contour = geom::ContourAroundPoint(curves, ToGeom(inner));
+    if (!contour.empty()) contours.push_back(std::move(contour));
+  }
+  if (contours.empty()) return 0;
+  // The curves are already where the transform put them: the contours are added as they are.
+  auto& docs = dt::api::Docs();
+  const dt::reference out = dt::NewGroup(1);
+  for (const geom::Path& contour : contours)
+    for (const geom::Piece& piece : contour) docs.Add(dt::PieceObject(piece));
+  dt::EndGroup();
+  return out;
+}
+
+}  // namespace host

@@ -94,22 +94,30 @@ reference NearestObject(double x, double y, double distance, bool indexed) {
   reference found = 0;
   double best = distance;
   if (indexed && std::isfinite(distance) && distance >= 0) {
-    // The index's candidates, taken as the scan would: the nearest, and of equals the latest.
+    // The index's candidates, taken as the scan would: the nearest, and of equals the latest. A far
+    // reach is looked at in widening squares: whatever lies within a square's half side of the point
+    // is among its candidates, so the nearest found within it is the nearest of all.
     const host::PickIndex& index = host::PickIndex::For(*doc);
-    std::size_t bestOrder = 0;
-    for (const host::ObjectRef ref : index.Near(x, y, distance)) {
-      const host::ObjectPlace at = api::Docs().Locate(ref);
-      const host::Object* o = at.object;
-      if (!o || at.document != doc || at.group) continue;
-      if (std::find(views.begin(), views.end(), o->view) == views.end()) continue;
-      const double d = DistanceTo(*o, {x, y});
-      if (!(d <= best)) continue;
-      const std::size_t order = doc->objects.OrderOf(*o);
-      if (d < best || found == 0 || order > bestOrder) {
-        best = d;
-        bestOrder = order;
-        found = ref.value();
+    for (double reach = std::min(distance, 4 * index.CellSize());; reach = std::min(distance, 4 * reach)) {
+      bool all = false;
+      const std::vector<host::ObjectRef> candidates = index.Near(x, y, reach, &all);
+      best = all ? distance : reach;
+      std::size_t bestOrder = 0;
+      for (const host::ObjectRef ref : candidates) {
+        const host::ObjectPlace at = api::Docs().Locate(ref);
+        const host::Object* o = at.object;
+        if (!o || at.document != doc || at.group) continue;
+        if (std::find(views.begin(), views.end(), o->view) == views.end()) continue;
+        const double d = DistanceTo(*o, {x, y});
+        if (!(d <= best)) continue;
+        const std::size_t order = doc->objects.OrderOf(*o);
+        if (d < best || found == 0 || order > bestOrder) {
+          best = d;
+          bestOrder = order;
+          found = ref.value();
+        }
       }
+      if (found || all || reach >= distance) break;
     }
   } else {
     for (const auto& o : doc->objects) {

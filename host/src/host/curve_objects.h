@@ -6,6 +6,7 @@
 #include "geometry/contour.h"
 #include "geometry/path.h"
 #include "host/model/object.h"
+#include "hostapi/types.h"
 
 // Host objects seen as curves of the geometry kernel.
 
@@ -19,6 +20,10 @@ std::optional<geom::BoundaryCurve> AsBoundaryCurve(const Object& object);
 // The object as a path of segments and arcs (a smooth curve flattened finely); nothing when it has no
 // length.
 std::optional<geom::Path> AsPath(const Object& object);
+
+// The closed contours round the points (document coordinates) that the objects' curves bound
+// (hatches bound nothing), as a new group of pieces; 0 when no point has one.
+dt::reference ContourPiecesAround(const std::vector<const Object*>& objects, const std::vector<Pt>& points);
 
 // Joins pieces end to start into one closed path; nothing when they do not close into a single loop.
 std::optional<geom::Path> ChainClosed(std::vector<geom::Piece> pieces);

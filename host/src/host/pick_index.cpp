@@ -245,10 +245,13 @@ void PickIndex::Build(const Document& doc) {
   built_ = true;
 }
 
-std::vector<ObjectRef> PickIndex::Collect(const Grid& grid, double x0, double y0, double x1, double y1) const {
+std::vector<ObjectRef> PickIndex::Collect(const Grid& grid, double x0, double y0, double x1, double y1,
+                                          bool* all) const {
   std::vector<ObjectRef> seen;
   const long long ix0 = Cell(x0), ix1 = Cell(x1), iy0 = Cell(y0), iy1 = Cell(y1);
-  if (TooManyCells(ix0, ix1, iy0, iy1)) {
+  const bool everything = TooManyCells(ix0, ix1, iy0, iy1);
+  if (all) *all = everything;
+  if (everything) {
     // A window wider than the grid is worth: every cell.
     for (const auto& [key, refs] : grid.cells) seen.insert(seen.end(), refs.begin(), refs.end());
   } else {
@@ -265,12 +268,12 @@ std::vector<ObjectRef> PickIndex::Collect(const Grid& grid, double x0, double y0
   return seen;
 }
 
-std::vector<ObjectRef> PickIndex::Near(double x, double y, double r) const {
-  return Collect(parts_, x - r, y - r, x + r, y + r);
+std::vector<ObjectRef> PickIndex::Near(double x, double y, double r, bool* all) const {
+  return Collect(parts_, x - r, y - r, x + r, y + r, all);
 }
 
-std::vector<ObjectRef> PickIndex::TopMeeting(double x0, double y0, double x1, double y1) const {
-  return Collect(tops_, x0, y0, x1, y1);
+std::vector<ObjectRef> PickIndex::TopMeeting(double x0, double y0, double x1, double y1, bool* all) const {
+  return Collect(tops_, x0, y0, x1, y1, all);
 }
 
 }  // namespace host

@@ -22,9 +22,12 @@ class PickIndex {
   // The document's index, up to date with every change noted since the last look.
   static PickIndex& For(const Document& doc);
   // Objects whose picking box lies within r of (x, y), and those measured everywhere; each once.
-  std::vector<ObjectRef> Near(double x, double y, double r) const;
-  // Top-level objects whose extent may meet the box; each once, in no order.
-  std::vector<ObjectRef> TopMeeting(double x0, double y0, double x1, double y1) const;
+  // `all` tells that the square reached past what the grid is worth: every object filed came.
+  std::vector<ObjectRef> Near(double x, double y, double r, bool* all = nullptr) const;
+  // Top-level objects whose extent may meet the box; each once, in no order; `all` as above.
+  std::vector<ObjectRef> TopMeeting(double x0, double y0, double x1, double y1, bool* all = nullptr) const;
+  // The side of the grid's cells: about the mean size of the objects filed.
+  double CellSize() const { return cell_; }
 
  private:
   // The cells an entry was filed in; `everywhere` for one in the grid's list of objects met anywhere.
@@ -51,7 +54,7 @@ class PickIndex {
   void FileObject(const Object& o, Filed& f);
   void FileTop(const Object& top, Filed& f);
   void Unfile(ObjectRef ref);
-  std::vector<ObjectRef> Collect(const Grid& grid, double x0, double y0, double x1, double y1) const;
+  std::vector<ObjectRef> Collect(const Grid& grid, double x0, double y0, double x1, double y1, bool* all) const;
 
   bool built_ = false;
   std::uint64_t changes_ = 0;

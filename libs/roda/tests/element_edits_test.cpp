@@ -243,6 +243,45 @@ TEST_F(ElementEdits, EveryElementEditedStaysInItsPlaceAndLeavesTheRestAsItWas) {
   }
 }
 
+// A window, a door or a column dragged by a hot point: the walls are cut again where it went and
+// where it stood, as the whole rebuild cuts them, with nothing else gone or added.
+TEST_F(ElementEdits, AnOpeningOrAColumnDraggedByAHotPointLeavesTheWallsAsTheRebuildDrawsThem) {
+  const host::Document* placed = Run("plan", kPlanScript, {Example("roda-plan.hdw")});
+  ASSERT_TRUE(placed);
+  const auto order = MacroOrder(*placed);
+  struct Drag {
+    const char* name;
+    Macro element;
+    const char* to;
+  } drags[] = {
+      {"window-dragged", {9, 4000, 2000, 0}, "[6500, 2000]"},
+      {"door-dragged", {10, 10000, 4000, 90}, "[10000, 5500]"},
+      {"column-dragged", {8, 7000, 2185, 0}, "[4500, 2100]"},
+  };
+  for (const Drag& d : drags) {
+    SCOPED_TRACE(d.name);
+    const auto at = std::find(order.begin(), order.end(), d.element);
+    ASSERT_NE(at, order.end());
+    const host::Document* dragged =
+        Run(d.name,
+            R"({"document": {"open": "plan.hdw"}, "library": "Roda", "commands": [{"drag": )" +
+                std::to_string(at - order.begin() + 1) + R"(, "point": 0, "to": )" + d.to + R"(}], "input": []})",
+            {folder_ / "plan.hdw"});
+    ASSERT_TRUE(dragged);
+    const auto drawn = Drawing(*dragged);
+    EXPECT_EQ(drawn.size(), order.size());
+    EXPECT_FALSE(drawn.count(d.element)) << "not moved";
+    const std::string saved = std::string(d.name) + ".hdw";
+    const host::Document* rebuilt =
+        Run(std::string(d.name) + "-rebuilt",
+            R"({"document": {"open": ")" + saved + R"("}, "library": "Roda", "commands": [1],
+                "input": [{"form": "CDialogWallRebuild"}, {"click": "#1"}]})",
+            {folder_ / saved});
+    ASSERT_TRUE(rebuilt);
+    EXPECT_EQ(Drawing(*rebuilt), drawn);
+  }
+}
+
 // Walls, a column and openings placed with the rebuild after each placing (which redraws what meets
 // the new element, within one command without walking the drawing again) leave the drawing the
 // whole rebuild draws. The column stands first, so the walls

@@ -334,6 +334,54 @@ TEST_F(RebuildTest, ANewerWallCrossingAnOlderOneRunsItsInnerLayersOnToTheOldersM
   EXPECT_FALSE(IsSet(before.endFirstJoint));
 }
 
+// A wall ending on A from one side and one leaving it to the other at the same point: A is drawn
+// whole across the crossing (hatched without a gap), its faces open only where the two walls meet it.
+TEST_F(RebuildTest, AWallCrossedByTwoWallsMeetingItAtOnePointIsHatchedAcrossTheCrossing) {
+  AddWallStyle("Thin", {{1, 120}});
+  const double slant = std::sqrt(3.0) / 2;  // sin 60
+  struct Case {
+    const char* name;
+    const char *below, *above;
+    double baseOffset;
+    double aboveX, aboveY;  // the far end of the wall leaving A upwards, from (2500, 0)
+    double faceGaps;        // how much of A's two faces the two walls take
+  } cases[] = {
+      {"one layer each side, A's base line on its face", "Thin", "Thin", 0, 2500, 2000, 120 + 120},
+      {"walls of other thicknesses about their middles", "Thin", "Two", 0.5, 2500, 2000, 120 + 370},
+      {"the wall above slanting", "Two", "Thin", 0.5, 2500 + 1000, 2000 * slant, 370 + 120 / slant},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host::inspect::Reset();
+    BindToSheet();
+    SetUp();
+    AddWallStyle("Thin", {{1, 120}});
+    PlaceWall(0, 0, 5000, 0, "Two", c.baseOffset);
+    PlaceWall(2500, -2000, 2500, 0, c.below, c.baseOffset);
+    PlaceWall(2500, 0, c.aboveX, c.aboveY, c.above, c.baseOffset);
+    Browser().RebuildWalls(-1, -1, -1, -1, -1);
+    dt::reference a = 0;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner && m->placement.x == 0)
+        a = o.ref.value();
+    ASSERT_NE(a, 0);
+    double area = 0, faces = 0;
+    for (const host::Object& o : host::inspect::ActiveDocument()->objects) {
+      if (o.owner.value() != a) continue;
+      if (const auto* h = std::get_if<host::HatchData>(&o.data)) {
+        double twice = 0;
+        for (const host::BoundaryPiece& b : h->boundary)
+          twice += b.segment.a.x * b.segment.b.y - b.segment.b.x * b.segment.a.y;
+        area += std::fabs(twice) / 2;
+      }
+      const auto* s = std::get_if<host::SegmentData>(&o.data);
+      if (s && o.style == 1 && std::fabs(s->a.y - s->b.y) < 1e-6) faces += std::fabs(s->a.x - s->b.x);
+    }
+    EXPECT_NEAR(area, 5000 * 370, 1e-3);
+    EXPECT_NEAR(faces, 2 * 5000 - c.faceGaps, 1e-3);
+  }
+}
+
 TEST_F(RebuildTest, AWallShownAsItsBaseLineTakesNoPartInJoints) {
   PlaceWall(0, 0, 5000, 0, "Two");
   CWall line(testing::LibraryContext());

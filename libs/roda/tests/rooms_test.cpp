@@ -175,6 +175,23 @@ TEST_F(RoomsTest, RoomsMadeWithinOneSecondGetTheirOwnKeysAndAreDeletedApart) {
   room.dialog = nullptr;
 }
 
+// A key past the clock's (rooms made many to a second elsewhere) is passed by the next key, whether the
+// element collected the rooms first or walks the drawing for it.
+TEST_F(RoomsTest, ANewKeyGoesPastTheLargestKeyOfTheDrawing) {
+  CRoom placing(testing::LibraryContext());
+  CRoomData ahead;
+  ahead.roomKey = 1767268800 + 500;
+  placing.Redraw(ahead);
+  for (const bool collected : {true, false}) {
+    SCOPED_TRACE(collected ? "collected" : "walked");
+    CRoom room(testing::LibraryContext());
+    if (collected) room.CollectRooms();
+    const std::int32_t first = room.NewRoomKey();
+    EXPECT_GT(first, ahead.roomKey);
+    EXPECT_GT(room.NewRoomKey(), first);
+  }
+}
+
 TEST_F(RoomsTest, CollectingFlagsChangedAreasAndTakesTheOlderLayoutOnlyForTheTable) {
   CRoom room(testing::LibraryContext());
   Fill(0, 0, 2000, 2000, 0xFF);

@@ -154,8 +154,9 @@ std::string TStringGrid::DisplayValue() const { return Cell(col_, row_); }
 TRect TStringGrid::CellRect(int col, int row) const {
   int x = 0;
   for (int c = 0; c < col && c < colCount_; ++c) x += ColWidth(c) + GridLineWidth();
-  const int y = row * (defaultRowHeight_ + GridLineWidth());
-  return Rect(x, y, x + ColWidth(col), y + defaultRowHeight_);
+  int y = 0;
+  for (int r = 0; r < row && r < rowCount_; ++r) y += DrawnRowHeight(r) + GridLineWidth();
+  return Rect(x, y, x + ColWidth(col), y + DrawnRowHeight(row));
 }
 
 void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
@@ -169,7 +170,14 @@ void TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
     }
     left = right;
   }
-  if (y >= 0 && y / (defaultRowHeight_ + GridLineWidth()) < rowCount_) row = y / (defaultRowHeight_ + GridLineWidth());
+  for (int r = 0, top = 0; y >= 0 && r < rowCount_; ++r) {
+    const int bottom = top + DrawnRowHeight(r) + GridLineWidth();
+    if (y < bottom) {
+      row = r;
+      break;
+    }
+    top = bottom;
+  }
   if (col < 0 || row < 0) col = row = -1;
 }
 

@@ -1,11 +1,48 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "ui/grid.h"
 #include "ui/wire_paint.h"
 
 namespace ui {
+namespace {
+
+constexpr double kCellLineHeight = WirePaint::kFontSize + 2;
+
+// A cell's text as the lines a cell of that width shows: broken at its line breaks, each line wrapped
+// at spaces; a word wider than the cell stands on a line of its own.
+std::vector<std::string> WrappedLines(const WirePaint& paint, const std::string& text, double width) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    std::string line;
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+      const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+      const std::string word = paragraph.substr(at, space - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && paint.TextWidth(longer) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = space + 1;
+    }
+    lines.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
 
 void TStringGrid::DrawWireframe(const WirePaint& paint) {
   const double x = paint.x, y = paint.y, w = paint.w, h = paint.h;
@@ -22,24 +59,41 @@ void TStringGrid::DrawWireframe(const WirePaint& paint) {
   cairo_clip(cr);
   double cy = y;
   for (int row = 0; row < RowCount() && cy < y + h - bar; ++row) {
+    const double rh = DrawnRowHeight(row);
     double cx = x;
     for (int col = 0; col < ColCount() && cx < x + w; ++col) {
       const double cw = ColWidth(col);
       const bool fixed = row < FixedRows() || col < FixedCols();
       const TGridCellStyle style = CellStyle(col, row);
-      paint.Box(cx, cy, cw, DefaultRowHeight(), fixed ? clBtnFace : style.color, clSilver);
+      paint.Box(cx, cy, cw, rh, fixed ? clBtnFace : style.color, clSilver);
       if (style.bold || style.italic) paint.Face(style.bold, style.italic);
       const std::string& text = Cell(col, row);
-      const double room = cw - 4, spare = std::max(0.0, room - paint.TextWidth(text));
+      const double room = cw - 4;
       const TAlignment alignment = CellAlignment(col, row);
-      const double tx = cx + 2 + (alignment == taCenter ? spare / 2 : alignment == taRightJustify ? spare : 0);
-      paint.Text(tx, cy + (DefaultRowHeight() - WirePaint::kFontSize) / 2 - 1, text, paint.ink, room);
+      const auto show = [&](const std::string& line, double ty) {
+        const double spare = std::max(0.0, room - paint.TextWidth(line));
+        const double tx = cx + 2 + (alignment == taCenter ? spare / 2 : alignment == taRightJustify ? spare : 0);
+        paint.Text(tx, ty, line, paint.ink, room);
+      };
+      // A row of several lines' height shows its cells' texts wrapped and broken at their line
+      // breaks, as many lines as it holds, the block centred; a one-line row shows the text as it is.
+      const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor((rh - 2) / kCellLineHeight)));
+      if (fit > 1 && !text.empty()) {
+        std::vector<std::string> lines = WrappedLines(paint, text, room);
+        if (lines.size() > fit) lines.resize(fit);
+        double ty = cy + (rh - static_cast<double>(lines.size()) * kCellLineHeight) / 2 + 1;
+        for (const std::string& line : lines) {
+          show(line, ty);
+          ty += kCellLineHeight;
+        }
+      } else {
+        show(text, cy + (rh - WirePaint::kFontSize) / 2 - 1);
+      }
       paint.Plain();
-      if (!fixed && col == Col() && row == Row())
-        paint.Box(cx + 1, cy + 1, cw - 2, DefaultRowHeight() - 2, clNone, clBlack);
+      if (!fixed && col == Col() && row == Row()) paint.Box(cx + 1, cy + 1, cw - 2, rh - 2, clNone, clBlack);
       cx += cw;
     }
-    cy += DefaultRowHeight();
+    cy += rh;
   }
   cairo_restore(cr);
 }

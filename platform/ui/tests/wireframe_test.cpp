@@ -15,6 +15,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
 #include "ui/types.h"
 
@@ -122,6 +123,55 @@ TEST(Wireframe, GridTextsStandAsTheirColumnsAreAligned) {
   EXPECT_LT(leftFirst - (ox + 100), 10) << "left";
   EXPECT_NEAR((centreFirst + centreLast) / 2.0 - (ox + 250), 0, 4) << "centred";
   EXPECT_LT(ox + 400 - rightLast, 10) << "right";
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
+// A header row taller than one line shows its texts on lines of their own, broken where they break
+// and wrapped to the column; the rows below start under it, where its cells' rectangles say.
+TEST(Wireframe, AGridRowOfSeveralLinesShowsItsTextsBrokenAndWrapped) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(140);
+  auto* grid = new mfc::CGridCtrl(&form);
+  grid->SetParent(&form);
+  grid->SetBounds(0, 0, 190, 130);
+  grid->SetColCount(3);
+  grid->SetRowCount(1);
+  constexpr int kHeader = 45, kWidth = 40;
+  grid->SetRowHeight(0, kHeader);
+  grid->SetColWidth(0, 17);
+  for (int col = 1; col <= 3; ++col) grid->SetColWidth(col, kWidth);
+  grid->SetValue(0, 1, "Высо-\nта, м");  // a line break
+  grid->SetValue(0, 2, "Площ., м2");     // wider than its column: wrapped at the space
+  grid->SetValue(0, 3, "W");             // one line, in the middle
+  grid->SetValue(1, 1, "W");
+  form.Show();
+  form.PaintPendingControls();
+  const auto file = (std::filesystem::temp_directory_path() /
+                     ("ui_grid_header_lines_" + std::to_string(::getpid()) + ".png")).string();
+  ASSERT_TRUE(WriteWireframePng(form, file));
+  const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  const auto inkIn = [&](int col, int top, int bottom) {
+    const int left = ox + 17 + kWidth * (col - 1) + 2;
+    return InkSpan(file, left, left + kWidth - 4, oy + top, oy + bottom).first >= 0;
+  };
+  // Two lines in the header's height: the upper above its middle, the lower below it.
+  for (int col : {1, 2}) {
+    SCOPED_TRACE(col);
+    EXPECT_TRUE(inkIn(col, 10, 21)) << "the first line";
+    EXPECT_TRUE(inkIn(col, 25, 35)) << "the second line";
+  }
+  EXPECT_FALSE(inkIn(3, 10, 16)) << "a single line stands in the middle";
+  EXPECT_TRUE(inkIn(3, 17, 28));
+  EXPECT_FALSE(inkIn(1, kHeader + 1, kHeader + 4)) << "the first row starts under the header";
+  EXPECT_TRUE(inkIn(1, kHeader + 6, kHeader + 18));
+  EXPECT_EQ(grid->CellRect(1, 1).Top, kHeader);
+  int col = -1, row = -1;
+  grid->MouseToCell(20, kHeader - 5, col, row);
+  EXPECT_EQ(row, 0);
+  grid->MouseToCell(20, kHeader + 5, col, row);
+  EXPECT_EQ(row, 1);
   std::filesystem::remove(file);
   form.Hide();
 }

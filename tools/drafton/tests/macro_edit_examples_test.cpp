@@ -36,6 +36,8 @@ const std::vector<EditedExample>& EditedExamples() {
       // A wall's start dragged where it stands: the walls rebuilt, each in its place.
       {"roda-7-wall-drag-start",
        {{7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {9, 4000, 2000, 0}, {9, 10000, 4000, 90}}},
+      // A window dragged along its wall: the wall cut again where it went, the window in its place.
+      {"roda-9-window-drag", {{7, 2000, 2000, 0}, {9, 6000, 2000, 0}}},
       // A copy edited: one element replaced, the rebuilt walls beside it are walls of their own.
       {"roda-7-wall-copy-edit",
        {{9, 4000, 2000, 0}, {9, 10000, 4000, 90}, {7, 2000, 2000, 0}, {7, 10000, 2000, 90}, {7, 2000, 7000, 0}}},

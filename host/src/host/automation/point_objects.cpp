@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "host/api_model.h"
+#include "host/curve_objects.h"
+#include "host/pick_index.h"
 #include "host/automation/document_calls.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_contour.h"
@@ -66,38 +68,76 @@ dt::reference ObjectAtPoint(dt::reference document, double x, double y, double t
   if (const dt::reference on = dt::FindObjectNear(x, y, std::min(tolerance, kOnThePoint))) return on;
   const Document* doc = dt::api::Docs().Active();
   if (!doc) return 0;
-  dt::reference found = 0;
-  for (const auto& o : doc->objects) {
-    const auto* hatch = std::get_if<HatchData>(&o.data);
-    if (!hatch || o.owner || o.view != doc->currentView || hatch->boundary.empty()) continue;
-    if (Inside(PolygonOf(*hatch), x, y)) found = o.ref.value();
+  // Of the hatches covering the point, the latest drawn; only those whose extent holds it can.
+  const Object* found = nullptr;
+  for (const ObjectRef ref : PickIndex::For(*doc).TopMeeting(x, y, x, y)) {
+    const ObjectPlace at = dt::api::Docs().Locate(ref);
+    const Object* o = at.object;
+    if (!o || at.document != doc || at.group) continue;
+    const auto* hatch = std::get_if<HatchData>(&o->data);
+    if (!hatch || o->owner || o->view != doc->currentView || hatch->boundary.empty()) continue;
+    if (found && doc->objects.OrderOf(*o) < doc->objects.OrderOf(*found)) continue;
+    if (Inside(PolygonOf(*hatch), x, y)) found = o;
   }
-  if (found) return found;
+  if (found) return found->ref.value();
   return dt::FindObjectNear(x, y, tolerance);
 }
 
-dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
-  const ActiveFor active(document);
-  if (!active) return 0;
-  const dt::reference everything = dt::NewGroup(1);
-  dt::EndGroup();
-  const Document* doc = dt::api::Docs().Active();
-  if (!doc || everything == 0) return 0;
-  std::vector<dt::reference> roots;
-  for (const auto& o : doc->objects) {
-    if (!o.owner) roots.push_back(o.ref.value());
-  }
-  for (const dt::reference root : roots) dt::AddObjGroup(everything, root);
-  const dt::MathPoint point{x, y};
-  const dt::reference pieces = dt::ContoursAroundPointsInGroup(everything, &point, 1);
-  dt::ClearGroup(everything);
-  if (!pieces) return 0;
-  // One object, so that the caller turns, measures and deletes the boundary as a whole.
+namespace {
+
+// One object of the pieces, so that the caller turns, measures and deletes the boundary as a whole.
+dt::reference BoundaryOf(dt::reference pieces) {
   dt::Macro(0);
   for (const dt::reference piece : dt::GroupObjects(pieces)) dt::CopyObj(piece, 0, 0, 0, 0, 0);
   const dt::reference boundary = dt::EndObj();
   dt::DeleteGroup(pieces);
   return boundary;
+}
+
+}  // namespace
+
+dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
+  const ActiveFor active(document);
+  if (!active) return 0;
+  const Document* doc = dt::api::Docs().Active();
+  if (!doc) return 0;
+  auto& docs = dt::api::Docs();
+  const Pt inner = dt::api::Current().Apply({x, y});
+  // First the curves near the point, in a square that grows: a contour lying well inside the square
+  // is bounded by the curves that meet it (those past it cut only each other out there), so it is the
+  // contour all the drawing's curves give. The curves are taken from a square twice as wide, so that
+  // a smooth curve bulging past the points it is filed by still comes. Else, every curve.
+  const PickIndex& index = PickIndex::For(*doc);
+  for (double half = index.CellSize();; half *= 2) {
+    bool all = false;
+    const std::vector<ObjectRef> near = index.Near(inner.x, inner.y, 2 * half, &all);
+    if (all) break;
+    // In the drawing's order, as the whole drawing gives them.
+    std::vector<std::pair<std::size_t, const Object*>> ordered;
+    for (const ObjectRef ref : near) {
+      const ObjectPlace at = docs.Locate(ref);
+      if (at.object && at.document == doc && !at.group) ordered.emplace_back(doc->objects.OrderOf(*at.object), at.object);
+    }
+    std::sort(ordered.begin(), ordered.end());
+    std::vector<const Object*> curves;
+    curves.reserve(ordered.size());
+    for (const auto& [order, o] : ordered) curves.push_back(o);
+    const dt::reference pieces = ContourPiecesAround(curves, {inner});
+    if (!pieces) continue;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const double margin = half / 8;
+    if (dt::GetObjGabaritRect(pieces, x0, y0, x1, y1) && x0 > inner.x - half + margin &&
+        y0 > inner.y - half + margin && x1 < inner.x + half - margin && y1 < inner.y + half - margin)
+      return BoundaryOf(pieces);
+    dt::DeleteGroup(pieces);
+  }
+  std::vector<ObjectRef> roots;
+  for (const auto& o : doc->objects) {
+    if (!o.owner) roots.push_back(o.ref);
+  }
+  const std::vector<Object*> parts = docs.WithParts(roots);
+  const dt::reference pieces = ContourPiecesAround({parts.begin(), parts.end()}, {inner});
+  return pieces ? BoundaryOf(pieces) : 0;
 }
 
 }  // namespace host

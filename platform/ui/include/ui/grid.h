@@ -108,6 +108,8 @@ class UI_API TStringGrid : public TWinControl {
  protected:
   // Runs after the current cell moved, by code or by a person.
   virtual void CurrentCellMoved() {}
+  // The height a row is drawn and hit at: the default, unless a flavour sizes its rows one by one.
+  virtual int DrawnRowHeight(int /*row*/) const { return defaultRowHeight_; }
   void Paint() override;
 
  private:

@@ -1,6 +1,10 @@
 #include "ui/mfc/grid_ctrl.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
+#include <type_traits>
+#include <utility>
 
 #include "ui/wire_paint.h"
 
@@ -141,18 +145,23 @@ void CGridCtrl::SetCurrentCell(int row, int col) {
 }
 
 void CGridCtrl::ShiftStyles(int from, int by) {
-  std::set<int> disabled;
-  for (int row : disabledRows_) {
-    if (row < from) disabled.insert(row);
-    else if (row + by >= from) disabled.insert(row + by);
-  }
-  disabledRows_ = std::move(disabled);
-  std::map<std::pair<int, int>, GridCellStyle> moved;
-  for (auto& [cell, style] : cellStyles_) {
-    if (cell.first < from) moved[cell] = style;
-    else if (cell.first + by >= from) moved[{cell.first + by, cell.second}] = style;
-  }
-  cellStyles_ = std::move(moved);
+  // The rows from `from` on move by `by`; those that would land above `from` were removed. The rows
+  // above stay where they are, so a row added at a table's end costs only what that row holds.
+  const auto shift = [&](auto& container, auto firstOfRow, auto rowOf) {
+    using Container = std::decay_t<decltype(container)>;
+    std::vector<typename Container::node_type> moved;
+    for (auto it = container.lower_bound(firstOfRow(from)); it != container.end();) {
+      auto node = container.extract(it++);
+      int& row = rowOf(node);
+      if (row + by < from) continue;
+      row += by;
+      moved.push_back(std::move(node));
+    }
+    for (auto& node : moved) container.insert(std::move(node));
+  };
+  shift(disabledRows_, [](int row) { return row; }, [](auto& node) -> int& { return node.value(); });
+  shift(cellStyles_, [](int row) { return std::pair{row, std::numeric_limits<int>::min()}; },
+        [](auto& node) -> int& { return node.key().first; });
 }
 
 void CGridCtrl::SelectRows(const std::vector<int>& rows) {

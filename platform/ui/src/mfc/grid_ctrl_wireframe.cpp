@@ -27,13 +27,14 @@ void HeaderArrow(const WirePaint& paint, double cx, double cy, double cw, double
 void CGridCtrl::DrawWireframe(const WirePaint& paint) {
   TStringGrid::DrawWireframe(paint);
   // Arrow headers over the plain header column, in the rows the core grid drew.
-  const double rowHeight = DefaultRowHeight(), width = ColWidth(0);
+  const double width = ColWidth(0);
   cairo_save(paint.cr);
   cairo_rectangle(paint.cr, paint.x, paint.y, paint.w, paint.h);
   cairo_clip(paint.cr);
-  for (int row = 1; row < RowCount(); ++row) {
-    const double cy = paint.y + row * rowHeight;
+  double cy = paint.y + GetRowHeight(0);
+  for (int row = 1; row < RowCount(); cy += GetRowHeight(row), ++row) {
     if (cy >= paint.y + paint.h) break;
+    const double rowHeight = GetRowHeight(row);
     const GridCellStyle style = GetStyle(row, 0);
     if (style.kind != CellKind::ArrowHeader) continue;
     paint.Box(paint.x, cy, width, rowHeight, style.backColor, clSilver);

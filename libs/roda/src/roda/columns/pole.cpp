@@ -125,11 +125,21 @@ bool CPole::SetHotPoint(const double* point, int index) {
   CPoleStyle style;
   if (!DocumentPoleStyle(browser_, Pole().styleName, style)) {
     if (index != 0) return false;
+    movedByHotPoint_ = true;
     return doc->SetMacroPlacement(0, point[0], point[1], 0, 1);
   }
   const PlanPoint at = ColumnAnchorOffset(style, index + 1), here = ColumnAnchorOffset(style, Pole().anchor);
   doc->SetMacroPlacement(0, point[0] - (at.x - here.x), point[1] - (at.y - here.y), 0, 1);
+  movedByHotPoint_ = true;
   return true;
+}
+
+int CPole::EndEdit(int /*value*/, void* /*pointer*/) {
+  if (!movedByHotPoint_) return 1;
+  movedByHotPoint_ = false;
+  RedrawInEditedFrame();
+  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  return 1;
 }
 
 bool CPole::GetHotPointHint(int index, const char** text) {

@@ -20,6 +20,9 @@ class CPole final : public CDrawElement {
   bool GetHotPoint(HotPointRecord* record, int index) override;
   bool SetHotPoint(const double* point, int index) override;
   bool GetHotPointHint(int index, const char** text) override;
+  // A column moved by its hot points: the walls it stood in and stands in now are cut again for it
+  // once the move ends.
+  int EndEdit(int value, void* pointer) override;
 
   CPoleData& Pole() { return static_cast<CPoleData&>(*data); }
   bool EditParams();
@@ -28,6 +31,7 @@ class CPole final : public CDrawElement {
 
  private:
   CBrowser& browser_;
+  bool movedByHotPoint_ = false;
 };
 
 }  // namespace roda

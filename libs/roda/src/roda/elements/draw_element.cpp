@@ -20,6 +20,7 @@ constexpr int kWholeX = 1, kWholeY = 2, kWholeScale = 3, kWholeAngle = 4, kWhole
 constexpr int kRequestDynamic = 5, kRequestExport = 12, kRequestModule = 13;
 constexpr int kCommandPick = -1;
 constexpr int kStoreUnderEdit = 0;
+constexpr int kPlaceInOwnFrame = 1;  // a placement given as a move in the macro's own frame
 
 }  // namespace
 
@@ -50,6 +51,13 @@ void CDrawElement::SetPosition(double px, double py) {
 }
 
 void CDrawElement::SetAngle(double a) { data->angle = a; }
+
+void CDrawElement::RedrawInEditedFrame() {
+  SetPosition(0, 0);
+  SetAngle(0);
+  Draw(true, false, 0);
+  StoreParams(kPlaceInOwnFrame);
+}
 
 void CDrawElement::SetEnd(double px, double py) {
   data->value = std::hypot(px - data->x, py - data->y);

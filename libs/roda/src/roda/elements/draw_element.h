@@ -78,6 +78,9 @@ class CDrawElement : public CCommandElement {
 
   void SetPosition(double px, double py);
   void SetAngle(double a);
+  // Draws the element anew where the macro under edit stands and stores it as the edit's
+  // replacement, so that a rebuild that follows within the edit draws its walls as new objects.
+  void RedrawInEditedFrame();
   void SetEnd(double px, double py);
 
   CElementData& Data() { return *data; }

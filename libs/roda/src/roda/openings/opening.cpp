@@ -160,6 +160,7 @@ bool COpening::SetHotPoint(const double* point, int index) {
   const PlanPoint h{P.x - (at.x - here.x), P.y - (at.y - here.y)};
   const PlanPoint A = ToDocument(P, X, Y, alpha);
   const int w = FindWall(A);
+  movedByHotPoint_ = true;
   if (firstMove) {
     firstMove = false;
     wallIndex = w;
@@ -174,6 +175,7 @@ bool COpening::SetHotPoint(const double* point, int index) {
       data->angle = alpha;
       Draw(true, false, 0);
       StoreParams(1);
+      redrawnByHotPoint_ = true;
       return true;
     }
     wallIndex = w;
@@ -190,6 +192,15 @@ bool COpening::SetHotPoint(const double* point, int index) {
   }
   doc->SetMacroPlacement(0, h.x, h.y, -alpha, kMoveInOwnFrame);
   return true;
+}
+
+int COpening::EndEdit(int /*value*/, void* /*pointer*/) {
+  if (!movedByHotPoint_) return 1;
+  movedByHotPoint_ = false;
+  if (!redrawnByHotPoint_) RedrawInEditedFrame();
+  redrawnByHotPoint_ = false;
+  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  return 1;
 }
 
 bool COpening::GetHotPointHint(int index, const char** text) {

@@ -20,6 +20,9 @@ class COpening : public CDrawElement {
   bool GetHotPoint(HotPointRecord* record, int index) override;
   bool SetHotPoint(const double* point, int index) override;
   bool GetHotPointHint(int index, const char** text) override;
+  // An opening moved by its hot points leaves its old cut in the walls: what it met there and meets
+  // now is rebuilt once the move ends.
+  int EndEdit(int value, void* pointer) override;
   void StartInput() override;
   void OnPlaced() override;
 
@@ -61,6 +64,8 @@ class COpening : public CDrawElement {
 
   CBrowser& browser_;
   Fields f_{};
+  bool movedByHotPoint_ = false;
+  bool redrawnByHotPoint_ = false;  // the edit has its replacement already
 };
 
 inline constexpr std::size_t kHintSize = 128;

@@ -99,6 +99,13 @@ JointChoice ChooseJoint(const std::vector<Junction>& js, bool start, bool interi
   return c;
 }
 
+// The two walls between which a section ends at an interior split are the only ones there, each
+// ending on A, one from its left and one from its right: a crossing of A.
+bool IsCrossing(const std::vector<Junction>& js, const Junction& left, const Junction& right) {
+  return js.size() == 2 && left.kind == kAtOtherEnd && right.kind == kAtOtherEnd && left.side == kTurnsLeft &&
+         right.side == kTurnsRight;
+}
+
 }  // namespace
 
 PlanPoint WallNetwork::BoundaryMeet(int a, int b, int i, int j) const {
@@ -194,8 +201,25 @@ void WallNetwork::JoinSide(WallSection& s, bool start) const {
       break;
     }
     case kBetweenJoint: {
-      atJunction = true;
       const Junction &L = c.first, &R = c.second;
+      if (interior && IsCrossing(start ? s.startJunctions : s.endJunctions, L, R)) {
+        // A wall ending on A from one side and one leaving to the other: the sections on either side
+        // share one line across, through the middle of each neighbour, so the crossing is A's whole.
+        // Each face stops at the near face of the wall that meets it.
+        atJunction = false;
+        const int nL = walls[static_cast<std::size_t>(L.other)].LayerCount();
+        const int nR = walls[static_cast<std::size_t>(R.other)].LayerCount();
+        const PlanPoint r0 = BoundaryMeet(a, R.other, 0, 0), rn = BoundaryMeet(a, R.other, 0, nR);
+        const PlanPoint l0 = BoundaryMeet(a, L.other, nA, 0), ln = BoundaryMeet(a, L.other, nA, nL);
+        const PlanPoint p{(r0.x + rn.x) / 2, r0.y}, q{(l0.x + ln.x) / 2, l0.y};
+        for (std::size_t k = 1; k < n; ++k) edge[k].x = Interp(A.bounds[k], p, q);
+        edge[0].x = pick(r0.x, rn.x);
+        edge[n].x = pick(l0.x, ln.x);
+        firstJoint = p;
+        lastJoint = q;
+        break;
+      }
+      atJunction = true;
       const int nL = walls[static_cast<std::size_t>(L.other)].LayerCount();
       const int nR = walls[static_cast<std::size_t>(R.other)].LayerCount();
       const bool rFirst = R.endOfOther == kAtOtherStart, lFirst = L.endOfOther == kAtOtherStart;

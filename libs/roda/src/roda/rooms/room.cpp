@@ -215,6 +215,8 @@ void CRoom::CollectRooms() {
     doc->StoreUserParams(r.objectRef, *p, false, true, false);
     if (const auto it = knownRooms_.find(r.objectRef); it != knownRooms_.end()) it->second.key = key;
   }
+  largestKey_ = std::numeric_limits<std::int32_t>::min();
+  for (const std::int32_t key : keys) largestKey_ = std::max<std::int64_t>(*largestKey_, key);
   const double s = RoomScale(context_.settings);
   for (std::size_t j = 0; j < rooms.size(); ++j) {
     CRoomData& r = rooms[j];
@@ -298,15 +300,20 @@ dt::reference CRoom::FindRoomObject(std::int32_t key) {
 
 std::int32_t CRoom::NewRoomKey() {
   std::int64_t largest = std::numeric_limits<std::int32_t>::min();
-  ForEachRoomKey(false, [&](dt::reference, std::int32_t key) {
-    largest = std::max<std::int64_t>(largest, key);
-    return true;
-  });
+  if (largestKey_) {
+    largest = *largestKey_;
+  } else {
+    ForEachRoomKey(false, [&](dt::reference, std::int32_t key) {
+      largest = std::max<std::int64_t>(largest, key);
+      return true;
+    });
+  }
   for (const CRoomData& r : rooms) largest = std::max<std::int64_t>(largest, r.roomKey);
   const auto now = static_cast<std::int64_t>(platform::Clock::to_time_t(platform::Now()));
   auto key = static_cast<std::int32_t>(static_cast<std::uint32_t>(now & 0xFFFFFFFF));
   if (key <= largest && largest < std::numeric_limits<std::int32_t>::max()) key = static_cast<std::int32_t>(largest + 1);
   if (key == 0) key = 1;
+  largestKey_ = std::max<std::int64_t>(largest, key);
   return key;
 }
 

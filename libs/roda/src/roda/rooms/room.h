@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ class CRoom final : public CDrawElement {
     std::int32_t key = 0;
   };
   std::unordered_map<dt::reference, KnownRoom> knownRooms_;
+  // The largest key of the drawing's rooms when they were last collected (or walked for a key),
+  // raised with every key made since: adding a room costs no walk of the drawing.
+  std::optional<std::int64_t> largestKey_;
 };
 
 }  // namespace roda

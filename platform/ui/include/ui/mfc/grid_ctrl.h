@@ -138,6 +138,9 @@ class UI_API CGridCtrl : public TStringGrid {
   // A row's cells as the trace shows them: "a | b | c".
   std::string RowText(int row) const;
 
+ protected:
+  int DrawnRowHeight(int row) const override { return GetRowHeight(row); }
+
  private:
   bool IsDataCell(int row, int col) const;
   void ShiftStyles(int from, int by);
