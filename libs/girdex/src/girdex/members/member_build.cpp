@@ -300,6 +300,30 @@ bool Profile::Edit(int mode, void* parent) {
   return ok;
 }
 
+bool OwnCopiedMember() {
+  const dt::reference copy = dt::MacroUnderEdit();
+  if (copy == 0 || dt::ObjectType(copy) != dt::MACRO_OBJ || !HasAttr(copy, attr::kMemberId)) return false;
+  const int size = dt::GetMacroParamSize(0);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+  if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0) return false;
+  Profile member;
+  if (!ReadBlockBytes(bytes.data(), bytes.size(), member.block) || !BlockIsSound(member.block)) return false;
+  // The id's first owner is the source; the macro that owns it is the source itself (moved, not
+  // copied), or a member that already is its own.
+  member.macro = member.FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
+  if (member.macro == 0 || member.macro == copy) return false;
+  if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
+  member.ReadDetailMode();
+  if (!member.BecomeCopy(copy)) return false;
+  // Drawn again where it stands from the requests its own line took over: its working ends are
+  // those of that line, and a joint's copy edited there finds it.
+  member.RefreshHoles();
+  if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
+  member.SaveBlock();
+  PlaceMarkText(member);
+  return true;
+}
+
 void RunProfileCommand() {
   if (dt::EditMacroMode()) {
     Profile member;
