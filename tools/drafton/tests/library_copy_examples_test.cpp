@@ -181,35 +181,56 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   EXPECT_EQ(jointIds.size(), 1u) << "only the source is a joint";
 }
 
-// Two members and their simple joint copied together by (0, 300), each copy edited with OK, the
-// members first: each member copy keeps the hole it was copied with until the joint's copy, built
-// where they stand, marks them under its own id; no member holds a mark of a joint that is not there.
-TEST(LibraryCopyExamples, ANodeCopiedAndEditedPieceByPieceHasEachMarkOnce) {
-  const auto doc = SavedCopyExample("girdex-copy-node");
-  ASSERT_TRUE(doc);
-  std::map<double, host::ObjectRef> joints;
-  std::multiset<double> marks;
-  for (const host::Attribute& a : doc->attributes) {
-    if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
-    if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.insert(IdOf(a));
+// Two members and their simple joint copied together by (0, 300): each member copy is a member of
+// its own on its own marking line where it stands, keeping the hole it was copied with until the
+// joint's copy, built there, marks it under its own id; no member holds a mark of a joint that is not
+// there. The same whether the members' copies are edited first or the joint's copy at once.
+TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
+  for (const char* example : {"girdex-copy-node", "girdex-copy-node-joint-at-once"}) {
+    SCOPED_TRACE(example);
+    const auto doc = SavedCopyExample(example);
+    if (!doc) continue;
+    std::map<double, host::ObjectRef> joints;
+    std::multimap<double, host::ObjectRef> marks;  // joint id, the line it marks
+    for (const host::Attribute& a : doc->attributes) {
+      if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
+      if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.emplace(IdOf(a), a.owner);
+    }
+    ASSERT_EQ(joints.size(), 2u);
+    EXPECT_EQ(marks.size(), 4u);
+    std::set<double> jointYs;
+    for (const auto& [id, joint] : joints) {
+      EXPECT_EQ(marks.count(id), 2u);
+      const host::Pt at = JointPoint(*doc, joint);
+      EXPECT_NEAR(at.x, 120, 1e-6);
+      jointYs.insert(at.y);
+      // The lines a joint marks pass through its point: the copy's are the copied members' own.
+      const auto [from, to] = marks.equal_range(id);
+      for (auto m = from; m != to; ++m) {
+        const host::Object* line = nullptr;
+        for (const host::Object& o : doc->objects)
+          if (o.ref == m->second) line = &o;
+        ASSERT_NE(line, nullptr);
+        const auto* s = std::get_if<host::SegmentData>(&line->data);
+        ASSERT_NE(s, nullptr) << "line " << m->second.value();
+        const bool within = std::min(s->a.x, s->b.x) <= at.x + 1e-6 && at.x - 1e-6 <= std::max(s->a.x, s->b.x) &&
+                            std::min(s->a.y, s->b.y) <= at.y + 1e-6 && at.y - 1e-6 <= std::max(s->a.y, s->b.y);
+        EXPECT_TRUE(within) << "line " << m->second.value();
+      }
+    }
+    EXPECT_EQ(jointYs, (std::set<double>{150, 450}));
+    // One hole in each of the four members.
+    std::map<host::ObjectRef, int> holes;
+    for (const host::Object& o : doc->objects)
+      if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
+    int members = 0;
+    for (const host::Object* m : LibraryMacros(*doc)) {
+      if (std::get<host::MacroData>(m->data).command != 1) continue;
+      ++members;
+      EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
+    }
+    EXPECT_EQ(members, 4);
   }
-  ASSERT_EQ(joints.size(), 2u);
-  EXPECT_EQ(marks.size(), 4u);
-  for (const auto& [id, joint] : joints) {
-    EXPECT_EQ(marks.count(id), 2u);
-    EXPECT_NEAR(JointPoint(*doc, joint).x, 120, 1e-6);
-  }
-  // One hole in each of the four members.
-  std::map<host::ObjectRef, int> holes;
-  for (const host::Object& o : doc->objects)
-    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
-  int members = 0;
-  for (const host::Object* m : LibraryMacros(*doc)) {
-    if (std::get<host::MacroData>(m->data).command != 1) continue;
-    ++members;
-    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
-  }
-  EXPECT_EQ(members, 4);
 }
 
 // The other order: the joint copied alone by (0, 300) and edited first (nothing to build there: it
