@@ -54,7 +54,7 @@ void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::strin
     double id = 0;
     std::memcpy(&id, row, sizeof id);
     auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
-    if (found == ids.end()) found = ids.insert(ids.end(), {id, RANDNUMBER()});
+    if (found == ids.end()) found = ids.insert(ids.end(), {id, UnusedId({attr::kJoint})});
     std::memcpy(row, &found->second, sizeof found->second);
     dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
   }
@@ -249,8 +249,8 @@ bool Profile::BecomeCopy(dt::reference copy) {
     markingLine = line;
   }
   macro = copy;
-  block.id = RANDNUMBER();
-  linkId = RANDNUMBER();
+  block.id = UnusedId({attr::kMemberId});
+  linkId = UnusedId({attr::kLinkId});
   SetRealAttr(markingLine, attr::kMemberId, block.id, lib);
   SetRealAttr(macro, attr::kMemberId, block.id, lib);
   SetRealAttr(markingLine, attr::kLinkId, linkId, lib);
@@ -315,9 +315,22 @@ bool OwnCopiedMember() {
   if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
   member.ReadDetailMode();
   if (!member.BecomeCopy(copy)) return false;
-  // Drawn again where it stands from the requests its own line took over: its working ends are
-  // those of that line, and a joint's copy edited there finds it.
-  member.RefreshHoles();
+  // Built again where it stands from the requests its own line took over, as an edit with OK builds
+  // it: its working ends are those of that line, and a joint's copy edited there finds it.
+  member.CollectExtraLines();
+  member.DrawExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  const dt::reference made = EmptyMacro();
+  if (made == 0) {
+    member.DeleteGroups(true);
+    return false;
+  }
+  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
+  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
+  member.DeleteGroups(false);
+  member.macro = made;
+  dt::PutInPlaceOfEdited(made);
   if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
   member.SaveBlock();
   PlaceMarkText(member);
