@@ -123,6 +123,7 @@ TEST(LibraryCopyExamples, AMovedDuctStillFollowsItsFitting) {
 }
 
 constexpr std::int64_t kJointAttr = 251355209417;   // a joint macro's id and kind
+constexpr std::int64_t kMemberIdAttr = 144164609410;  // a member's id on its line, macro and mark text
 constexpr std::int64_t kEndMarkAttr = 187018413690;  // what a joint writes on the members it holds
 constexpr std::int64_t kThroughMarkAttr = 282387141478;
 
@@ -184,9 +185,11 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
 // Two members and their simple joint copied together by (0, 300): each member copy is a member of
 // its own on its own marking line where it stands, keeping the hole it was copied with until the
 // joint's copy, built there, marks it under its own id; no member holds a mark of a joint that is not
-// there. The same whether the members' copies are edited first or the joint's copy at once.
+// there. The same whether the members' copies are edited first or the joint's copy at once, and
+// when the person copied the marking lines and mark texts too: those copies become the member
+// copies' own, no second line or text is made for them.
 TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
-  for (const char* example : {"girdex-copy-node", "girdex-copy-node-joint-at-once"}) {
+  for (const char* example : {"girdex-copy-node", "girdex-copy-node-joint-at-once", "girdex-copy-node-whole"}) {
     SCOPED_TRACE(example);
     const auto doc = SavedCopyExample(example);
     if (!doc) continue;
@@ -219,6 +222,21 @@ TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
       }
     }
     EXPECT_EQ(jointYs, (std::set<double>{150, 450}));
+    // Each member id on one marking line and one mark text.
+    std::map<double, int> lines, texts;
+    for (const host::Attribute& a : doc->attributes) {
+      if (a.key != kMemberIdAttr) continue;
+      for (const host::Object& o : doc->objects) {
+        if (o.ref != a.owner || o.owner) continue;
+        lines[IdOf(a)] += std::holds_alternative<host::SegmentData>(o.data);
+        texts[IdOf(a)] += std::holds_alternative<host::TextData>(o.data);
+      }
+    }
+    EXPECT_EQ(lines.size(), 4u);
+    for (const auto& [id, n] : lines) {
+      EXPECT_EQ(n, 1) << "lines of member " << id;
+      EXPECT_EQ(texts[id], 1) << "texts of member " << id;
+    }
     // One hole in each of the four members.
     std::map<host::ObjectRef, int> holes;
     for (const host::Object& o : doc->objects)

@@ -35,16 +35,24 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
+constexpr double kCopyTolerance = 0.001;
+
 // A copy keeps the cuts and holes its source's joints asked for, as it was copied. Each joint's
 // requests go over under an id of their own that no joint holds, so no joint of the source (its
 // edit, its deletion) ever reaches the copy, and a copy of the joint edited where the copy stands
 // takes them over (`TakeOverCopiedRequests`).
+// With `from` the same line as `to` (a copy the copy tool made with its member), the rows are
+// rewritten in place.
 void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib) {
   const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
   if (it == 0) return;
   std::vector<std::pair<double, double>> ids;  // source joint id, the copy's
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+  std::vector<dt::reference> rows;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+    rows.push_back(a);
+  dt::DeleteAttrIterator(it);
+  for (const dt::reference a : rows) {
     dt::AttrKeys k{};
     double type = 0;
     if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, k, type)) continue;
@@ -56,9 +64,45 @@ void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::strin
     auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
     if (found == ids.end()) found = ids.insert(ids.end(), {id, UnusedId({attr::kJoint})});
     std::memcpy(row, &found->second, sizeof found->second);
-    dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+    if (from == to)
+      dt::WriteAttrRow(a, 0, 0, row, size, attr::kPassword);
+    else
+      dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+  }
+}
+
+bool SamePoints(dt::reference a, dt::reference b, double dx, double dy) {
+  std::vector<dt::MathPoint> pa, pb;
+  if (!dt::ObjectPoints(a, pa) || !dt::ObjectPoints(b, pb) || pa.size() != pb.size() || pa.empty()) return false;
+  for (std::size_t i = 0; i < pa.size(); ++i)
+    if (std::fabs(pa[i].x + dx - pb[i].x) > kCopyTolerance || std::fabs(pa[i].y + dy - pb[i].y) > kCopyTolerance)
+      return false;
+  return true;
+}
+
+// The objects of the type other than `source` that hold the member id `id` under the key, in the
+// document's order.
+std::vector<dt::reference> OthersHoldingId(dt::reference source, int type, double id) {
+  std::vector<dt::reference> out;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+  if (it == 0) return out;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference owner = dt::AttrOwner(a);
+    double value = 0;
+    if (owner != source && dt::ObjectType(owner) == type && dt::ReadAttrRow(a, 0, 0, &value, sizeof value) &&
+        value == id && std::find(out.begin(), out.end(), owner) == out.end())
+      out.push_back(owner);
   }
   dt::DeleteAttrIterator(it);
+  return out;
+}
+
+// The copy the copy tool made of the source's marking line with the member (the person copied both),
+// lying where the member's copy went; 0 when there is none.
+dt::reference CopiedMarkingLine(dt::reference source, double id, double dx, double dy) {
+  for (const dt::reference line : OthersHoldingId(source, dt::ObjectType(source), id))
+    if (SamePoints(source, line, dx, dy)) return line;
+  return 0;
 }
 
 constexpr double kPickDistance = 1000.0;
@@ -237,10 +281,14 @@ bool Profile::BecomeCopy(dt::reference copy) {
   const double dx = cx0 - x0, dy = cy0 - y0;
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return false;
-  // The copy's marking line: the original's moved by the copy's offset, else the stored one.
+  // The copy's marking line: the one the copy tool made with it, else the original's moved by the
+  // copy's offset, else the stored one.
   const dt::reference source = FindMarkingLine() ? markingLine : 0;
-  const dt::reference line = source != 0 ? dt::CopyObj(source, 0, 0, 0, dx, dy) : 0;
-  if (line != 0) CopyRequestsAsCopied(source, line, lib);
+  dt::reference line = source != 0 ? CopiedMarkingLine(source, block.id, dx, dy) : 0;
+  if (line != 0)
+    CopyRequestsAsCopied(line, line, lib);
+  else if (source != 0 && (line = dt::CopyObj(source, 0, 0, 0, dx, dy)) != 0)
+    CopyRequestsAsCopied(source, line, lib);
   if (line == 0) {
     const dt::reference restored = RestoreMarkingLine(*this);
     if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
@@ -249,6 +297,7 @@ bool Profile::BecomeCopy(dt::reference copy) {
     markingLine = line;
   }
   macro = copy;
+  const double sourceId = block.id;
   block.id = UnusedId({attr::kMemberId});
   linkId = UnusedId({attr::kLinkId});
   SetRealAttr(markingLine, attr::kMemberId, block.id, lib);
@@ -256,6 +305,7 @@ bool Profile::BecomeCopy(dt::reference copy) {
   SetRealAttr(markingLine, attr::kLinkId, linkId, lib);
   SetRealAttr(macro, attr::kLinkId, linkId, lib);
   ReadMarkingLineEnds();
+  AdoptCopiedMarkText(*this, sourceId, dx, dy);
   return true;
 }
 
@@ -333,7 +383,7 @@ bool OwnCopiedMember() {
   dt::PutInPlaceOfEdited(made);
   if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
   member.SaveBlock();
-  PlaceMarkText(member);
+  if (member.markText == 0) PlaceMarkText(member);
   return true;
 }
 
