@@ -71,6 +71,22 @@ void TListBox::DefaultKeyDown(WORD key, TShiftState) {
   if (index != itemIndex_) SelectByUser(index);
 }
 
+void TListBox::SetHorizontalExtent(int pixels) {
+  horizontalExtent_ = std::max(0, pixels);
+  SetScrollLeft(scrollLeft_);
+  Invalidate();
+}
+
+int TListBox::MaxScrollLeft() const {
+  // At the far end the widest text still shows whole, its margin kept inside the frame.
+  return HorizontalScrollBarShown() ? horizontalExtent_ + 2 * kTextMargin - ClientWidth() : 0;
+}
+
+void TListBox::SetScrollLeft(int pixels) {
+  scrollLeft_ = std::clamp(pixels, 0, MaxScrollLeft());
+  Invalidate();
+}
+
 std::string TListBox::DisplayValue() const { return itemIndex_ >= 0 ? items_[itemIndex_] : std::string(); }
 
 }  // namespace ui

@@ -15,8 +15,10 @@
 #include "ui/control.h"
 #include "ui/form.h"
 #include "ui/grid.h"
+#include "ui/listbox.h"
 #include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
+#include "ui/text_metrics.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -173,6 +175,52 @@ TEST(Wireframe, AGridRowOfSeveralLinesShowsItsTextsBrokenAndWrapped) {
   grid->MouseToCell(20, kHeader + 5, col, row);
   EXPECT_EQ(row, 1);
   std::filesystem::remove(file);
+  form.Hide();
+}
+
+// A text wider than its list box: without an extent it is cut at the frame and nothing scrolls;
+// with the text's width as the extent the box shows a scroll bar at its foot, and scrolled to the
+// far end it shows the text's end inside its frame.
+TEST(Wireframe, AListBoxScrollsAcrossItsHorizontalExtent) {
+  TForm form(nullptr);
+  form.SetClientWidth(220);
+  form.SetClientHeight(120);
+  auto* list = new TListBox(&form);
+  list->SetParent(&form);
+  list->SetBounds(10, 10, 150, 80);
+  const std::string text = "Профиль 1: Расстояние от центра отверстия до края обрезной кромки";
+  list->Items().Add(text);
+  const int wide = MeasuredTextWidth(list->Font(), text);
+  ASSERT_GT(wide, 300);
+  list->SetScrollLeft(40);
+  EXPECT_EQ(list->ScrollLeft(), 0) << "nothing to scroll without an extent";
+  form.Show();
+  const int ox = TForm::kFrameBorder + 10, oy = TForm::kFrameBorder + TForm::kCaptionBar + 10;
+  const int right = ox + 149, foot = oy + 79;
+  const auto shot = [&](const char* name) {
+    const auto file = (std::filesystem::temp_directory_path() /
+                       ("ui_listbox_" + std::string(name) + "_" + std::to_string(::getpid()) + ".png")).string();
+    form.PaintPendingControls();
+    EXPECT_TRUE(WriteWireframePng(form, file));
+    return file;
+  };
+  const auto row = [&](const std::string& file) { return InkSpan(file, ox + 1, right, oy + 3, oy + 14); };
+  const std::string cut = shot("cut");
+  EXPECT_GE(row(cut).second, right - 3) << "the text runs to the frame";
+  EXPECT_LT(Darkness(cut, ox + 75, foot - 8), 10) << "no scroll bar";
+
+  list->SetHorizontalExtent(wide + 2);
+  EXPECT_TRUE(list->HorizontalScrollBarShown());
+  list->SetScrollLeft(100000);
+  EXPECT_EQ(list->ScrollLeft(), list->MaxScrollLeft());
+  const std::string scrolled = shot("scrolled");
+  const auto [first, last] = row(scrolled);
+  EXPECT_LT(last, right - 1) << "the text's end shows inside the frame";
+  EXPECT_GT(last, right - 12);
+  EXPECT_EQ(first, ox + 1) << "the text's start is scrolled out to the left";
+  EXPECT_GT(Darkness(scrolled, ox + 75, foot - 8), 30) << "the scroll bar";
+  std::filesystem::remove(cut);
+  std::filesystem::remove(scrolled);
   form.Hide();
 }
 

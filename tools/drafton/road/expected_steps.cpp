@@ -36,10 +36,6 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // Elements made with "Игнорировать" on purpose: their checks fail, so the error list over the
     // element's form takes more than OK.
     {"girdex-control", "Girdex", 1, "its stability check fails on purpose: the error list asks for \"Игнорировать\""},
-    {"girdex-copy-across", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    {"girdex-copy-edit", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    {"girdex-copy-joint-then-members", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    {"girdex-copy-node", "Girdex", 2, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-joint-cross-flanges", "Girdex", 4, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
     {"", "zavizadu", 101, "asks for the insertion point (request cursor)"},
     {"", "zavizadu", 102, "asks for the insertion point (request cursor)"},

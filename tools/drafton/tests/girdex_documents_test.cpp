@@ -106,6 +106,29 @@ TEST(GirdexDocuments, ACutOutBreaksTheThicknessLineOfAMemberOnAPolyline) {
   EXPECT_EQ(ticks, 2);
 }
 
+// The same member detailed: its view dimensions where the cut-out starts along its thickness line
+// (130 from the first segment's start) and where it ends (105 on, the crossing member's 75 and the
+// joint's gap of 15 either side), a chain parallel to the segment with its arrows outside.
+TEST(GirdexDocuments, ABentMembersDetailDimensionsItsCutOut) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf("girdex-joint-cross-polyline") / "Р31.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  std::vector<const host::DimensionData*> chain;
+  for (const host::Object& o : doc->objects)
+    if (const auto* d = std::get_if<host::DimensionData>(&o.data);
+        d && d->kind == host::DimKind::kLinear && d->orientation == 2 && d->arrows.first == 2)
+      chain.push_back(d);
+  ASSERT_EQ(chain.size(), 2u);
+  std::vector<std::string> texts;
+  for (const host::DimensionData* d : chain) texts.push_back(d->text.items.empty() ? "" : d->text.items[0].text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"130", "105"}));
+  EXPECT_NEAR(chain[1]->p1.x, chain[0]->p2.x, 1e-6);
+  EXPECT_NEAR(chain[1]->p1.y, chain[0]->p2.y, 1e-6);
+  // Drawn to the view's scale: the two spans stand as their lengths do.
+  const auto span = [](const host::DimensionData* d) { return std::hypot(d->p2.x - d->p1.x, d->p2.y - d->p1.y); };
+  EXPECT_NEAR(span(chain[0]) / span(chain[1]), 130.0 / 105.0, 0.01);
+}
+
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
   std::string error;
   const auto doc = host::LoadDocumentFile(RunOf("girdex-chain") / "girdex-chain.hdw", &error);

@@ -123,6 +123,7 @@ TEST(LibraryCopyExamples, AMovedDuctStillFollowsItsFitting) {
 }
 
 constexpr std::int64_t kJointAttr = 251355209417;   // a joint macro's id and kind
+constexpr std::int64_t kMemberIdAttr = 144164609410;  // a member's id on its line, macro and mark text
 constexpr std::int64_t kEndMarkAttr = 187018413690;  // what a joint writes on the members it holds
 constexpr std::int64_t kThroughMarkAttr = 282387141478;
 
@@ -181,35 +182,73 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   EXPECT_EQ(jointIds.size(), 1u) << "only the source is a joint";
 }
 
-// Two members and their simple joint copied together by (0, 300), each copy edited with OK, the
-// members first: each member copy keeps the hole it was copied with until the joint's copy, built
-// where they stand, marks them under its own id; no member holds a mark of a joint that is not there.
-TEST(LibraryCopyExamples, ANodeCopiedAndEditedPieceByPieceHasEachMarkOnce) {
-  const auto doc = SavedCopyExample("girdex-copy-node");
-  ASSERT_TRUE(doc);
-  std::map<double, host::ObjectRef> joints;
-  std::multiset<double> marks;
-  for (const host::Attribute& a : doc->attributes) {
-    if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
-    if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.insert(IdOf(a));
+// Two members and their simple joint copied together by (0, 300): each member copy is a member of
+// its own on its own marking line where it stands, keeping the hole it was copied with until the
+// joint's copy, built there, marks it under its own id; no member holds a mark of a joint that is not
+// there. The same whether the members' copies are edited first or the joint's copy at once, and
+// when the person copied the marking lines and mark texts too: those copies become the member
+// copies' own, no second line or text is made for them.
+TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
+  for (const char* example : {"girdex-copy-node", "girdex-copy-node-joint-at-once", "girdex-copy-node-whole"}) {
+    SCOPED_TRACE(example);
+    const auto doc = SavedCopyExample(example);
+    if (!doc) continue;
+    std::map<double, host::ObjectRef> joints;
+    std::multimap<double, host::ObjectRef> marks;  // joint id, the line it marks
+    for (const host::Attribute& a : doc->attributes) {
+      if (a.key == kJointAttr) joints[IdOf(a)] = a.owner;
+      if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.emplace(IdOf(a), a.owner);
+    }
+    ASSERT_EQ(joints.size(), 2u);
+    EXPECT_EQ(marks.size(), 4u);
+    std::set<double> jointYs;
+    for (const auto& [id, joint] : joints) {
+      EXPECT_EQ(marks.count(id), 2u);
+      const host::Pt at = JointPoint(*doc, joint);
+      EXPECT_NEAR(at.x, 120, 1e-6);
+      jointYs.insert(at.y);
+      // The lines a joint marks pass through its point: the copy's are the copied members' own.
+      const auto [from, to] = marks.equal_range(id);
+      for (auto m = from; m != to; ++m) {
+        const host::Object* line = nullptr;
+        for (const host::Object& o : doc->objects)
+          if (o.ref == m->second) line = &o;
+        ASSERT_NE(line, nullptr);
+        const auto* s = std::get_if<host::SegmentData>(&line->data);
+        ASSERT_NE(s, nullptr) << "line " << m->second.value();
+        const bool within = std::min(s->a.x, s->b.x) <= at.x + 1e-6 && at.x - 1e-6 <= std::max(s->a.x, s->b.x) &&
+                            std::min(s->a.y, s->b.y) <= at.y + 1e-6 && at.y - 1e-6 <= std::max(s->a.y, s->b.y);
+        EXPECT_TRUE(within) << "line " << m->second.value();
+      }
+    }
+    EXPECT_EQ(jointYs, (std::set<double>{150, 450}));
+    // Each member id on one marking line and one mark text.
+    std::map<double, int> lines, texts;
+    for (const host::Attribute& a : doc->attributes) {
+      if (a.key != kMemberIdAttr) continue;
+      for (const host::Object& o : doc->objects) {
+        if (o.ref != a.owner || o.owner) continue;
+        lines[IdOf(a)] += std::holds_alternative<host::SegmentData>(o.data);
+        texts[IdOf(a)] += std::holds_alternative<host::TextData>(o.data);
+      }
+    }
+    EXPECT_EQ(lines.size(), 4u);
+    for (const auto& [id, n] : lines) {
+      EXPECT_EQ(n, 1) << "lines of member " << id;
+      EXPECT_EQ(texts[id], 1) << "texts of member " << id;
+    }
+    // One hole in each of the four members.
+    std::map<host::ObjectRef, int> holes;
+    for (const host::Object& o : doc->objects)
+      if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
+    int members = 0;
+    for (const host::Object* m : LibraryMacros(*doc)) {
+      if (std::get<host::MacroData>(m->data).command != 1) continue;
+      ++members;
+      EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
+    }
+    EXPECT_EQ(members, 4);
   }
-  ASSERT_EQ(joints.size(), 2u);
-  EXPECT_EQ(marks.size(), 4u);
-  for (const auto& [id, joint] : joints) {
-    EXPECT_EQ(marks.count(id), 2u);
-    EXPECT_NEAR(JointPoint(*doc, joint).x, 120, 1e-6);
-  }
-  // One hole in each of the four members.
-  std::map<host::ObjectRef, int> holes;
-  for (const host::Object& o : doc->objects)
-    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
-  int members = 0;
-  for (const host::Object* m : LibraryMacros(*doc)) {
-    if (std::get<host::MacroData>(m->data).command != 1) continue;
-    ++members;
-    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
-  }
-  EXPECT_EQ(members, 4);
 }
 
 // The other order: the joint copied alone by (0, 300) and edited first (nothing to build there: it

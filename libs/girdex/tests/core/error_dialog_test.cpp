@@ -7,6 +7,7 @@
 #include "girdex/dialogs/joints/error_dialog.h"
 #include "girdex/joints/base/joint_errors.h"
 #include "ui/message_map.h"
+#include "ui/text_metrics.h"
 
 namespace girdex {
 namespace {
@@ -76,6 +77,32 @@ TEST_F(ErrorDialog, ListsTheErrorsAndReturnsOnlyWhenAsked) {
   Play(R"([{"form": "Ввод узла", "click": "#1"}])");
   inside.Execute();
   EXPECT_EQ(inside.FindControlById(2009)->Caption(), "Игнорировать");
+}
+
+// A finding wider than the list gives the list a horizontal extent of its width + 2, so it scrolls
+// into view; findings that fit give none.
+TEST_F(ErrorDialog, ALongFindingScrollsIntoView) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    bool scrolls;
+  };
+  JointErrors errors;
+  errors.Add(ids::kStrEdgeTooClose, 1);
+  errors.Add(ids::kStrCutEdgeTooClose, 2);
+  for (Case c : {Case{"long", errors.Lines(), true}, Case{"short", {"Профиль 1"}, false}}) {
+    SCOPED_TRACE(c.name);
+    std::uint8_t result = 0;
+    TErrorDialog dialog(nullptr, c.lines, result, false);
+    Play(R"([{"form": "Ввод узла", "click": "#1"}])");
+    dialog.Execute();
+    const auto* list = dynamic_cast<const ui::TListBox*>(dialog.FindControlById(2008));
+    ASSERT_NE(list, nullptr);
+    int widest = 0;
+    for (const std::string& line : c.lines) widest = std::max(widest, ui::MeasuredTextWidth(list->Font(), line));
+    EXPECT_EQ(list->HorizontalScrollBarShown(), c.scrolls);
+    EXPECT_EQ(list->HorizontalExtent(), c.scrolls ? widest + 2 : 0);
+  }
 }
 
 TEST_F(ErrorDialog, AnEmptyListShowsNothing) {

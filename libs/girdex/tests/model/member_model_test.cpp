@@ -263,5 +263,56 @@ TEST(BentOutline, AnAnglesThicknessLineBreaksAtTheCutOutsWithTicksToTheBack) {
   }
 }
 
+// In a detail drawing the stretches' starts and ends are dimensioned along the thickness line: a
+// chain on each segment from its start (a stretch past the bend starts a new chain there), each
+// dimension parallel to its segment with its line beyond the back; the texts are lengths along the
+// member, the drawn positions divided by the along scale.
+TEST(BentOutline, ADetailDrawingDimensionsTheCutOutsAlongEachSegment) {
+  ProfileStruct b{};
+  b.gost = kGost8509;
+  b.height = b.width = 50;
+  b.thickness = 5;
+  b.markOffset = 20;
+  const std::vector<Pt> points{{0, 0}, {300, 0}, {300, 400}};
+  struct Expected {
+    Pt a, b;
+    const char* text;
+    Pt shift;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Cut> cuts;
+    double alongScale;
+    std::vector<Expected> dims;
+  };
+  const std::vector<Case> cases = {
+      {"one scale",
+       {{100, 150}, {330, 400}, {600, 2000}},
+       1,
+       {{{0, -15}, {100, -15}, "100", {0, -35}},
+        {{100, -15}, {150, -15}, "50", {0, -35}},
+        {{315, -15}, {315, 0}, "15", {35, 0}},
+        {{315, 0}, {315, 70}, "70", {35, 0}},
+        {{315, 70}, {315, 270}, "200", {35, 0}}}},
+      {"drawn at twice the length", {{50, 75}}, 2, {{{0, -15}, {100, -15}, "50", {0, -35}}, {{100, -15}, {150, -15}, "25", {0, -35}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<BentDim> dims;
+    BentOutline(b, points, 1, c.cuts, c.alongScale, &dims);
+    ASSERT_EQ(dims.size(), c.dims.size());
+    for (std::size_t k = 0; k < dims.size(); ++k) {
+      const Expected& e = c.dims[k];
+      EXPECT_EQ(dims[k].text, e.text) << k;
+      EXPECT_NEAR(dims[k].a.x, e.a.x, 1e-6) << k;
+      EXPECT_NEAR(dims[k].a.y, e.a.y, 1e-6) << k;
+      EXPECT_NEAR(dims[k].b.x, e.b.x, 1e-6) << k;
+      EXPECT_NEAR(dims[k].b.y, e.b.y, 1e-6) << k;
+      EXPECT_NEAR(dims[k].shift.x, e.shift.x, 1e-6) << k;
+      EXPECT_NEAR(dims[k].shift.y, e.shift.y, 1e-6) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace girdex

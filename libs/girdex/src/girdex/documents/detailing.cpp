@@ -272,7 +272,11 @@ void DrawBentView(const DetailMember& m, double L, std::vector<float>& diameters
     const bool up = m.block.flags & profile_flag::kFlangeUp;
     DimensionMarkingLines(m, L, up ? -1 : 1, up ? mark : -mark, false, drawn);
   }
-  DrawBentOutline(m.block, drawn, across, m.cuts, ratio);
+  std::vector<BentDim> cutDims;
+  DrawBentOutline(m.block, drawn, across, m.cuts, ratio, cnc ? nullptr : &cutDims);
+  for (const BentDim& d : cutDims)
+    PlaceLinearDimOriented(d.a.x, d.a.y, d.b.x, d.b.y, d.text, d.shift.x, d.shift.y, d.arrow, d.placement,
+                           kDimParallel);
 }
 
 void DrawDetailView(const DetailMember& m, int index, int views, bool smallSheet) {

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "girdex/frame/dispatcher.h"
+#include "girdex/frame/external_object.h"
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
 #include "hostapi/boundary.h"
+#include "hostapi/lib_object.h"
 #include "hostapi/library.h"
 
 namespace {
@@ -73,6 +75,11 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { girdex::DispatchCommand(static_cast<int>(command & 0xFFFF)); });
+}
+
+// The library object the host asks for when the person changed Girdex's macros with its own tools.
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] { girdex::LibObjectEntry(kind, type, reinterpret_cast<void**>(out)); });
 }
 
 // Girdex's string table as Girdex1 reaches it.

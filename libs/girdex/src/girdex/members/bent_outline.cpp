@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr double kBentNoLength = 1e-9;
 constexpr double kBentCutAtStart = 0.0001;
+constexpr double kBentCutDimOffset = 15;
+constexpr int kBentCutDimArrow = 3, kBentCutDimPlacement = 2;
 
 double BentDistance(Pt a, Pt b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -29,6 +32,7 @@ class BentPath {
     length_ = s;
   }
   double Length() const { return length_; }
+  double SegmentStart(std::size_t i) const { return starts_[i]; }
   std::size_t SegmentAt(double q) const {
     std::size_t i = 0;
     while (i + 1 < starts_.size() && q > starts_[i + 1]) ++i;
@@ -63,15 +67,47 @@ class BentPath {
   double length_ = 0;
 };
 
+// The chain of dimensions of the stretches' starts and ends along the line: each from the point
+// dimensioned before on the same segment, else from that segment's start, parallel to the segment.
+class BentCutChain {
+ public:
+  BentCutChain(const BentPath& line, double shift, double alongScale, std::vector<BentDim>* dims)
+      : line_(line), shift_(shift), alongScale_(alongScale), dims_(dims) {}
+  void Add(double q) {
+    if (dims_ == nullptr) return;
+    const std::size_t segment = line_.SegmentAt(q);
+    if (segment != segment_) {
+      segment_ = segment;
+      from_ = line_.SegmentStart(segment);
+    }
+    const Pt n = line_.Normal(q);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f", (q - from_) / alongScale_);
+    dims_->push_back({line_.At(from_), line_.At(q), text, {n.x * shift_, n.y * shift_}, kBentCutDimArrow,
+                      kBentCutDimPlacement});
+    from_ = q;
+  }
+
+ private:
+  const BentPath& line_;
+  double shift_, alongScale_;
+  std::vector<BentDim>* dims_;
+  std::size_t segment_ = static_cast<std::size_t>(-1);
+  double from_ = 0;
+};
+
 // The thickness line at `offset` broken at the stretches (positions along it), with a tick at each
-// break down to the line at `tick`, as the straight member's flange line is.
+// break down to the line at `tick`, as the straight member's flange line is; with `dims` the breaks
+// are dimensioned, their lines `dimShift` across from the points.
 void BentCutLine(std::vector<BentLine>& out, const std::vector<Pt>& points, double offset, double tick, int style,
-                 const std::vector<Cut>& cuts, double alongScale) {
+                 const std::vector<Cut>& cuts, double alongScale, double dimShift, std::vector<BentDim>* dims) {
   const BentPath line(HoleLayout::OffsetPolyline(points, offset));
   const double total = line.Length();
+  BentCutChain chain(line, dimShift, alongScale, dims);
   auto tickAt = [&](double q) {
     const Pt p = line.At(q), n = line.Normal(q);
     out.push_back({{p, {p.x + n.x * (tick - offset), p.y + n.y * (tick - offset)}}, style});
+    chain.Add(q);
   };
   double from = 0;
   for (const Cut& cut : cuts) {
@@ -91,7 +127,7 @@ void BentCutLine(std::vector<BentLine>& out, const std::vector<Pt>& points, doub
 }  // namespace
 
 std::vector<BentLine> BentOutline(const ProfileStruct& block, const std::vector<Pt>& points, double s,
-                                  const std::vector<Cut>& cuts, double alongScale) {
+                                  const std::vector<Cut>& cuts, double alongScale, std::vector<BentDim>* dims) {
   std::vector<BentLine> out;
   if (points.size() < 2) return out;
   const int kind = ProfileKind(block.gost);
@@ -122,14 +158,16 @@ std::vector<BentLine> BentOutline(const ProfileStruct& block, const std::vector<
   } else if (cuts.empty()) {
     offset(g * (t - m), thicknessStyle);
   } else {
-    BentCutLine(out, points, g * (t - m), -g * m, thicknessStyle, cuts, alongScale);
+    // The dimension lines stand beyond the back, as on a straight member.
+    const double dimShift = g * std::trunc(-m - kBentCutDimOffset);
+    BentCutLine(out, points, g * (t - m), -g * m, thicknessStyle, cuts, alongScale, dimShift, dims);
   }
   return out;
 }
 
 void DrawBentOutline(const ProfileStruct& block, const std::vector<Pt>& points, double acrossScale,
-                     const std::vector<Cut>& cuts, double alongScale) {
-  for (const BentLine& l : BentOutline(block, points, acrossScale, cuts, alongScale)) {
+                     const std::vector<Cut>& cuts, double alongScale, std::vector<BentDim>* dims) {
+  for (const BentLine& l : BentOutline(block, points, acrossScale, cuts, alongScale, dims)) {
     if (l.points.size() == 2) {
       dt::LineSeg(l.points[0].x, l.points[0].y, l.points[1].x, l.points[1].y, l.style);
       continue;

@@ -46,10 +46,13 @@ void PlaceMarkText(Profile& m) {
   TagText(m.markText, m);
 }
 
-// The texts carrying the member id of the member's marking line.
-std::vector<dt::reference> MarkTextsOf(const Profile& m) {
+namespace {
+
+constexpr double kCopiedTextTolerance = 0.001;
+
+// The texts carrying the member id.
+std::vector<dt::reference> MarkTextsOfId(double id) {
   std::vector<dt::reference> texts;
-  const double id = GetAttrDouble(m.markingLine, attr::kMemberId);
   if (id == 0) return texts;
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
   if (it == 0) return texts;
@@ -63,6 +66,33 @@ std::vector<dt::reference> MarkTextsOf(const Profile& m) {
   }
   dt::DeleteAttrIterator(it);
   return texts;
+}
+
+}  // namespace
+
+// The texts carrying the member id of the member's marking line.
+std::vector<dt::reference> MarkTextsOf(const Profile& m) { return MarkTextsOfId(GetAttrDouble(m.markingLine, attr::kMemberId)); }
+
+bool AdoptCopiedMarkText(Profile& copy, double sourceId, double dx, double dy) {
+  const std::vector<dt::reference> texts = MarkTextsOfId(sourceId);
+  struct Place {
+    double x = 0, y = 0, angle = 0;
+  };
+  std::vector<Place> places(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) dt::TextPlace(texts[i], places[i].x, places[i].y, places[i].angle);
+  // The copy is the text standing where another of the id stands moved by the offset.
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    for (std::size_t j = 0; j < texts.size(); ++j) {
+      if (i == j || std::fabs(places[j].x + dx - places[i].x) > kCopiedTextTolerance ||
+          std::fabs(places[j].y + dy - places[i].y) > kCopiedTextTolerance)
+        continue;
+      const std::string lib = AttrLibrary(true);
+      if (lib.empty()) return false;
+      SetRealAttr(texts[i], attr::kMemberId, copy.block.id, lib);
+      copy.markText = texts[i];
+      return true;
+    }
+  return false;
 }
 
 bool TakeMarkText(Profile& m) {

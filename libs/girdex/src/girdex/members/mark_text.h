@@ -18,6 +18,10 @@ bool TakeMarkText(Profile& member);
 // Keeps the member's one mark text as it stands when the marking it shows is still the member's:
 // an unchanged edit leaves the drawing as it was. False (nothing done) otherwise.
 bool KeepMarkText(Profile& member, const std::string& shownMarking);
+// Gives a member made of a copy the copy of its source's mark text the copy tool made with it (the
+// text of the source's id standing where another of that id stands moved by the offset); false when
+// there is none.
+bool AdoptCopiedMarkText(Profile& copy, double sourceId, double dx, double dy);
 // The mark text again at the place TakeMarkText kept.
 void ReplaceMarkText(Profile& member);
 

@@ -35,16 +35,24 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
+constexpr double kCopyTolerance = 0.001;
+
 // A copy keeps the cuts and holes its source's joints asked for, as it was copied. Each joint's
 // requests go over under an id of their own that no joint holds, so no joint of the source (its
 // edit, its deletion) ever reaches the copy, and a copy of the joint edited where the copy stands
 // takes them over (`TakeOverCopiedRequests`).
+// With `from` the same line as `to` (a copy the copy tool made with its member), the rows are
+// rewritten in place.
 void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib) {
   const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
   if (it == 0) return;
   std::vector<std::pair<double, double>> ids;  // source joint id, the copy's
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+  std::vector<dt::reference> rows;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+    rows.push_back(a);
+  dt::DeleteAttrIterator(it);
+  for (const dt::reference a : rows) {
     dt::AttrKeys k{};
     double type = 0;
     if (MarkSetAside(a) || !dt::GetAttrKeysInfo(a, k, type)) continue;
@@ -54,11 +62,47 @@ void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::strin
     double id = 0;
     std::memcpy(&id, row, sizeof id);
     auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
-    if (found == ids.end()) found = ids.insert(ids.end(), {id, RANDNUMBER()});
+    if (found == ids.end()) found = ids.insert(ids.end(), {id, UnusedId({attr::kJoint})});
     std::memcpy(row, &found->second, sizeof found->second);
-    dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+    if (from == to)
+      dt::WriteAttrRow(a, 0, 0, row, size, attr::kPassword);
+    else
+      dt::CreateAttrWithRow(to, k, type, lib, row, size, attr::kPassword);
+  }
+}
+
+bool SamePoints(dt::reference a, dt::reference b, double dx, double dy) {
+  std::vector<dt::MathPoint> pa, pb;
+  if (!dt::ObjectPoints(a, pa) || !dt::ObjectPoints(b, pb) || pa.size() != pb.size() || pa.empty()) return false;
+  for (std::size_t i = 0; i < pa.size(); ++i)
+    if (std::fabs(pa[i].x + dx - pb[i].x) > kCopyTolerance || std::fabs(pa[i].y + dy - pb[i].y) > kCopyTolerance)
+      return false;
+  return true;
+}
+
+// The objects of the type other than `source` that hold the member id `id` under the key, in the
+// document's order.
+std::vector<dt::reference> OthersHoldingId(dt::reference source, int type, double id) {
+  std::vector<dt::reference> out;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kMemberId));
+  if (it == 0) return out;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference owner = dt::AttrOwner(a);
+    double value = 0;
+    if (owner != source && dt::ObjectType(owner) == type && dt::ReadAttrRow(a, 0, 0, &value, sizeof value) &&
+        value == id && std::find(out.begin(), out.end(), owner) == out.end())
+      out.push_back(owner);
   }
   dt::DeleteAttrIterator(it);
+  return out;
+}
+
+// The copy the copy tool made of the source's marking line with the member (the person copied both),
+// lying where the member's copy went; 0 when there is none.
+dt::reference CopiedMarkingLine(dt::reference source, double id, double dx, double dy) {
+  for (const dt::reference line : OthersHoldingId(source, dt::ObjectType(source), id))
+    if (SamePoints(source, line, dx, dy)) return line;
+  return 0;
 }
 
 constexpr double kPickDistance = 1000.0;
@@ -237,10 +281,14 @@ bool Profile::BecomeCopy(dt::reference copy) {
   const double dx = cx0 - x0, dy = cy0 - y0;
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return false;
-  // The copy's marking line: the original's moved by the copy's offset, else the stored one.
+  // The copy's marking line: the one the copy tool made with it, else the original's moved by the
+  // copy's offset, else the stored one.
   const dt::reference source = FindMarkingLine() ? markingLine : 0;
-  const dt::reference line = source != 0 ? dt::CopyObj(source, 0, 0, 0, dx, dy) : 0;
-  if (line != 0) CopyRequestsAsCopied(source, line, lib);
+  dt::reference line = source != 0 ? CopiedMarkingLine(source, block.id, dx, dy) : 0;
+  if (line != 0)
+    CopyRequestsAsCopied(line, line, lib);
+  else if (source != 0 && (line = dt::CopyObj(source, 0, 0, 0, dx, dy)) != 0)
+    CopyRequestsAsCopied(source, line, lib);
   if (line == 0) {
     const dt::reference restored = RestoreMarkingLine(*this);
     if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
@@ -249,13 +297,15 @@ bool Profile::BecomeCopy(dt::reference copy) {
     markingLine = line;
   }
   macro = copy;
-  block.id = RANDNUMBER();
-  linkId = RANDNUMBER();
+  const double sourceId = block.id;
+  block.id = UnusedId({attr::kMemberId});
+  linkId = UnusedId({attr::kLinkId});
   SetRealAttr(markingLine, attr::kMemberId, block.id, lib);
   SetRealAttr(macro, attr::kMemberId, block.id, lib);
   SetRealAttr(markingLine, attr::kLinkId, linkId, lib);
   SetRealAttr(macro, attr::kLinkId, linkId, lib);
   ReadMarkingLineEnds();
+  AdoptCopiedMarkText(*this, sourceId, dx, dy);
   return true;
 }
 
@@ -298,6 +348,43 @@ bool Profile::Edit(int mode, void* parent) {
   }
   DrawExtraLines();
   return ok;
+}
+
+bool OwnCopiedMember() {
+  const dt::reference copy = dt::MacroUnderEdit();
+  if (copy == 0 || dt::ObjectType(copy) != dt::MACRO_OBJ || !HasAttr(copy, attr::kMemberId)) return false;
+  const int size = dt::GetMacroParamSize(0);
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
+  if (size <= 0 || dt::GetMacroParam(0, bytes.data(), size) <= 0) return false;
+  Profile member;
+  if (!ReadBlockBytes(bytes.data(), bytes.size(), member.block) || !BlockIsSound(member.block)) return false;
+  // The id's first owner is the source; the macro that owns it is the source itself (moved, not
+  // copied), or a member that already is its own.
+  member.macro = member.FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
+  if (member.macro == 0 || member.macro == copy) return false;
+  if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
+  member.ReadDetailMode();
+  if (!member.BecomeCopy(copy)) return false;
+  // Built again where it stands from the requests its own line took over, as an edit with OK builds
+  // it: its working ends are those of that line, and a joint's copy edited there finds it.
+  member.CollectExtraLines();
+  member.DrawExtraLines();
+  member.CollectAttrMarks(true);
+  member.BuildHoles(false);
+  const dt::reference made = EmptyMacro();
+  if (made == 0) {
+    member.DeleteGroups(true);
+    return false;
+  }
+  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
+  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
+  member.DeleteGroups(false);
+  member.macro = made;
+  dt::PutInPlaceOfEdited(made);
+  if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
+  member.SaveBlock();
+  if (member.markText == 0) PlaceMarkText(member);
+  return true;
 }
 
 void RunProfileCommand() {

@@ -96,6 +96,38 @@ double GetAttrDouble(dt::reference object, double key) {
 
 bool HasAttr(dt::reference object, double key) { return FirstAttr(object, key) != 0; }
 
+namespace {
+
+constexpr int kUnusedIdTries = 1000;
+
+bool IdHeld(double key, double id) {
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
+  if (it == 0) return false;
+  bool held = false;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && !held;
+       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    double value = 0;
+    held = dt::ReadAttrRow(a, 0, 0, &value, sizeof value) && value == id;
+  }
+  dt::DeleteAttrIterator(it);
+  return held;
+}
+
+}  // namespace
+
+double UnusedId(std::initializer_list<double> keys) {
+  // The ids come from the clock: a clock that is fixed, or set back, gives a session the ids an
+  // earlier one gave the document's elements. Each draw moves the stamp on, so a free one comes.
+  double id = RANDNUMBER();
+  for (int i = 0; i < kUnusedIdTries; ++i) {
+    bool held = false;
+    for (const double key : keys) held = held || IdHeld(key, id);
+    if (!held) break;
+    id = RANDNUMBER();
+  }
+  return id;
+}
+
 dt::reference WriteRealAttr(dt::reference object, double key, double value, const std::string& library) {
   return dt::CreateAttrWithRow(object, kNoKeys, key, library, &value, sizeof value, attr::kPassword);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ float ProfileLength(Profile& profile);
 // The first attribute of the key the object carries, as a real; 0 when none.
 double GetAttrDouble(dt::reference object, double key);
 bool HasAttr(dt::reference object, double key);
+// A new id (RANDNUMBER) that no attribute of these type keys in the active document holds.
+double UnusedId(std::initializer_list<double> keys);
 // Deletes all the object's attributes, then the object.
 void DeleteWithAttrs(dt::reference object);
 // girdex.lat's full path; empty (with message 10028 when `tell`) when it is missing.

@@ -1,11 +1,14 @@
 // Dialog 1002, the error list of a joint.
 #include "girdex/dialogs/joints/error_dialog.h"
 
+#include <algorithm>
+
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "girdex/joints/base/joint_errors.h"
 #include "ui/message_map.h"
+#include "ui/text_metrics.h"
 
 namespace girdex {
 namespace kit = girdex1::kit;
@@ -14,6 +17,7 @@ namespace {
 constexpr int kDlgErrors = 1002;
 constexpr int kIdErrorList = 2008;
 constexpr int kIdReturn = 2009;
+constexpr int kExtentAllowance = 2;
 
 bool RunErrorDialog(ui::owl::TWindow* parent, JointErrors& errors, bool allowReturn) {
   // An empty list closes at once as cancelled.
@@ -49,7 +53,13 @@ TErrorDialog::TErrorDialog(ui::owl::TWindow* parent, std::vector<std::string>& e
 
 void TErrorDialog::SetupWindow() {
   LBaseDialog::SetupWindow();
-  for (const std::string& e : errors_) list_->Items().Add(e);
+  int widest = 0;
+  for (const std::string& e : errors_) {
+    list_->Items().Add(e);
+    widest = std::max(widest, ui::MeasuredTextWidth(list_->Font(), e));
+  }
+  // A finding wider than the list scrolls into view: the list's horizontal extent takes it.
+  if (widest > list_->ClientWidth()) list_->SetHorizontalExtent(widest + kExtentAllowance);
   returnButton_->SetEnabled(allowReturn_);
   if (insideDialog_) returnButton_->SetCaption(girdex::Text(ids::kStrIgnoreErrors));
   ConvertLangSource();

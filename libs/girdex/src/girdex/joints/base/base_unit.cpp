@@ -205,7 +205,7 @@ bool BaseUnit::Rebuild(bool edit) {
     const dt::reference edited = dt::MacroUnderEdit();
     if (edited != 0 && edited != macro) {
       macro = edited;
-      base.id = RANDNUMBER();
+      base.id = UnusedId({attr::kJoint});
       copy = true;
     }
   }
