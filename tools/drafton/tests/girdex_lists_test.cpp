@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <cstring>
 #include <filesystem>
 #include <variant>
 
@@ -121,6 +122,31 @@ TEST(GirdexLists, ABillOfTheTablesColumnsBecomesARecordPerObject) {
   EXPECT_EQ(text(2, "MASEL"), "66.1");
   EXPECT_EQ(text(2, "KODMET"), "0");
   DBFClose(h);
+}
+
+// A member made with the dialog's defaults (a 40x40x3 angle, 1000 mm) stores its size's row of the
+// profile table, not the first-run values the configuration starts from: the list weighs it 1.85 kg.
+TEST(GirdexLists, AMemberOfTheDefaultsCarriesItsSizesTableRow) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-profile-default";
+  std::string error;
+  const auto doc = host::LoadDocumentFile(run / "girdex-profile-default.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  const host::MacroData* member = nullptr;
+  for (const host::Object& o : doc->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == 1) member = m;
+  ASSERT_NE(member, nullptr);
+  ASSERT_EQ(member->params.size(), 511u);
+  const auto real = [&](std::size_t at) {
+    float v;
+    std::memcpy(&v, member->params.data() + at, sizeof v);
+    return v;
+  };
+  EXPECT_FLOAT_EQ(real(483), 0.79f) << "radius of gyration (i min), cm";
+  EXPECT_FLOAT_EQ(real(491), 2.35f) << "area, cm²";
+  EXPECT_FLOAT_EQ(real(499), 1.85f) << "mass per metre, kg/m";
+  const auto rows = ListRows("girdex-list-default-member", "П400-000-ВО.hsp");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].second, (Row{"РС1", "Уголок", "L40x3", "1000", "1", "1.9", "1.9"}));
 }
 
 }  // namespace
