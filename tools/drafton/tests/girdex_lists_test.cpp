@@ -94,12 +94,29 @@ TEST(GirdexLists, AnUneditedCopyCountsAsTheElementItIs) {
   EXPECT_EQ(hardware[2].second[4], "8") << "the nuts of the joint's and the step bolts";
 }
 
-// The shipping marks list's columns carry titles of its own: no object fills one of the table's, so
-// the export says the specification is empty and writes no table.
-TEST(GirdexLists, TheShippingMarksListExportsNoEmptyDbaseTable) {
-  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf";
-  ASSERT_TRUE(fs::exists(run));
-  EXPECT_FALSE(fs::exists(run / "00-000-ВО.dbf"));
+// The shipping marks list's columns are titled with the table's names (the sheet shows its own
+// headings): its row becomes a record.
+TEST(GirdexLists, TheShippingMarksListExportsItsRowsToTheDbaseTable) {
+  const fs::path table = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf" / "00-000-ВО.dbf";
+  const DBFHandle h = DBFOpen(table.string().c_str(), "rb");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(DBFGetRecordCount(h), 1);
+  EXPECT_EQ(platform::FromCp866(DBFReadStringAttribute(h, 0, DBFGetFieldIndex(h, "MARKA"))), "РС1");
+  DBFClose(h);
+  std::string error;
+  const auto list = host::LoadDocumentFile(table.parent_path() / "00-000-ВО.hsp", &error);
+  ASSERT_TRUE(list) << error;
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const host::Object& o : list->objects)
+    if (const auto* spc = std::get_if<host::SpcObjectData>(&o.data))
+      for (const host::SpcColumn& c : spc->columns) columns.emplace_back(c.name, c.heading);
+  EXPECT_EQ(columns, (std::vector<std::pair<std::string, std::string>>{{"Marka", "Марка"},
+                                                                        {"Elem", "Наименование"},
+                                                                        {"Npro", "Сечение"},
+                                                                        {"Dlina", "Длина, мм"},
+                                                                        {"Kolmel", "Кол."},
+                                                                        {"Massa1", "Масса ед., кг"},
+                                                                        {"Masel", "Масса общая, кг"}}));
 }
 
 // A bill whose columns carry the table's names becomes a record per object, in the DOS code page,
