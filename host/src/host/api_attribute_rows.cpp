@@ -7,6 +7,7 @@
 
 #include "host/api_model.h"
 #include "host/attribute_types.h"
+#include "host/model/attribute_owners.h"
 #include "hostapi/attributes.h"
 
 namespace dt {
@@ -48,9 +49,14 @@ reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, doubl
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || !key) return 0;
   std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    const bool owned = object == 0 ? a.owner != host::ObjectRef{} : a.owner == api::ObjectRef(object);
-    if (owned && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  if (object == 0) {
+    for (const auto& a : doc->attributes)
+      if (a.owner != host::ObjectRef{} && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  } else {
+    for (const std::size_t i : host::AttributesOfOwner(*doc, api::ObjectRef(object))) {
+      const host::Attribute& a = doc->attributes[i];
+      if (a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+    }
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }
@@ -102,8 +108,9 @@ reference CreateOwnerAttrIteratorByKeys(reference owner, const AttrKeys& keys, d
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || (!key && !anyType)) return 0;
   std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    if (a.owner == ownerRef && (anyType || a.key == *key) && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  for (const std::size_t i : host::AttributesOfOwner(*doc, ownerRef)) {
+    const host::Attribute& a = doc->attributes[i];
+    if ((anyType || a.key == *key) && KeysMatch(a.keys, keys)) items.push_back(a.ref);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }

@@ -383,6 +383,7 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
       attributes_.erase(a.ref);
       return true;
     });
+    doc->AttributesChanged();
   }
   // Each doomed object leaves the groups it belongs to, and only those, each group in one pass.
   std::vector<GroupRef> left;
@@ -499,6 +500,7 @@ bool Documents::RemoveView(ViewRef view) {
 Attribute& Documents::AddAttribute(Document& doc, Attribute attribute) {
   attributes_[attribute.ref] = &doc;
   doc.attributes.push_back(std::move(attribute));
+  doc.AttributesChanged();
   return doc.attributes.back();
 }
 
@@ -512,6 +514,7 @@ bool Documents::RemoveAttribute(AttributeRef attribute) {
   if (it == list.end() || it->ref != attribute)
     it = std::find_if(list.begin(), list.end(), [&](const Attribute& a) { return a.ref == attribute; });
   if (it != list.end()) list.erase(it);
+  doc->AttributesChanged();
   attributes_.erase(attribute);
   return true;
 }
@@ -589,6 +592,7 @@ bool Documents::ForgetGroup(GroupRef group) {
       attributes_.erase(a.ref);
       return true;
     });
+    doc->AttributesChanged();
   }
   groups_.erase(group);
   return true;
