@@ -50,12 +50,14 @@ reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, doubl
   if (!doc || !key) return 0;
   std::vector<host::AttributeRef> items;
   if (object == 0) {
-    for (const auto& a : doc->attributes)
-      if (a.owner != host::ObjectRef{} && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+    for (const host::AttributeRef r : host::AttributesOfKey(*doc, *key)) {
+      const host::Attribute* a = doc->FindAttribute(r);
+      if (a && a->owner != host::ObjectRef{} && KeysMatch(a->keys, keys)) items.push_back(r);
+    }
   } else {
-    for (const std::size_t i : host::AttributesOfOwner(*doc, api::ObjectRef(object))) {
-      const host::Attribute& a = doc->attributes[i];
-      if (a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+    for (const host::AttributeRef r : host::AttributesOfOwner(*doc, api::ObjectRef(object))) {
+      const host::Attribute* a = doc->FindAttribute(r);
+      if (a && a->key == *key && KeysMatch(a->keys, keys)) items.push_back(r);
     }
   }
   return api::Registries().NewIterator(std::move(items)).value();
@@ -108,9 +110,9 @@ reference CreateOwnerAttrIteratorByKeys(reference owner, const AttrKeys& keys, d
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || (!key && !anyType)) return 0;
   std::vector<host::AttributeRef> items;
-  for (const std::size_t i : host::AttributesOfOwner(*doc, ownerRef)) {
-    const host::Attribute& a = doc->attributes[i];
-    if ((anyType || a.key == *key) && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  for (const host::AttributeRef r : host::AttributesOfOwner(*doc, ownerRef)) {
+    const host::Attribute* a = doc->FindAttribute(r);
+    if (a && (anyType || a->key == *key) && KeysMatch(a->keys, keys)) items.push_back(r);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }

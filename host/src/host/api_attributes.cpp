@@ -48,9 +48,9 @@ reference CreateAttrIterator(reference owner, attr_key key) {
   if (!doc) return 0;
   const host::ObjectRef wanted = owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
   std::vector<host::AttributeRef> items;
-  for (const std::size_t i : host::AttributesOfOwner(*doc, wanted)) {
-    const host::Attribute& a = doc->attributes[i];
-    if (key == 0 || a.key == key) items.push_back(a.ref);
+  for (const host::AttributeRef r : host::AttributesOfOwner(*doc, wanted)) {
+    const host::Attribute* a = doc->FindAttribute(r);
+    if (a && (key == 0 || a->key == key)) items.push_back(r);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }
