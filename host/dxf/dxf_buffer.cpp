@@ -56,4 +56,17 @@ void BufferWriter::dxfString(int gc, const char* value) const {
 
 void BufferWriter::dxfString(int gc, const std::string& value) const { dxfString(gc, value.c_str()); }
 
+bool BufferWriter::SetHandleSeed() {
+  static const std::string kSeedName = "  9\n$HANDSEED\n  5\n";
+  const std::size_t at = text_.find(kSeedName);
+  if (at == std::string::npos) return false;
+  const std::size_t value = at + kSeedName.size();
+  const std::size_t end = text_.find('\n', value);
+  if (end == std::string::npos) return false;
+  char seed[16];
+  std::snprintf(seed, sizeof seed, "%lX", m_handle);
+  text_.replace(value, end - value, seed);
+  return true;
+}
+
 }  // namespace host::dxf

@@ -75,14 +75,16 @@ void WriteHeaderUnits(DL_WriterA& dw) {
 }
 
 // The OBJECTS section: the dictionaries, layouts and styles a DXF 2000 reader expects, each with its
-// owner (code 330). dxflib writes them without owners; the handles are the ones its tables refer to
-// (the block records name the layouts 22, 1E and 26).
+// owner (code 330). dxflib writes them without owners; the fixed handles are the ones its tables refer
+// to (the block records name the layouts 22, 1E and 26) and lie below the first handle its counter
+// gives. The objects no table names take their handles from that counter, after the entities', so
+// that no two objects share one however many entities the drawing holds.
 namespace objects {
 
 constexpr int kRoot = 0xC, kGroups = 0xD, kPlotStyles = 0xE, kNormalStyle = 0xF, kMlineStyles = 0x17,
               kStandardMline = 0x18, kPlotSettings = 0x19, kLayouts = 0x1A, kPaperSpaceRecord = 0x1B,
               kLayout1 = 0x1E, kModelSpaceRecord = 0x1F, kModelLayout = 0x22, kPaperSpace0Record = 0x23,
-              kLayout2 = 0x26, kVariables = 0x3A, kHideText = 0x3B, kDimAssoc = 0x3C;
+              kLayout2 = 0x26;
 
 struct Entry {
   const char* name;
@@ -161,14 +163,15 @@ void Layout(DL_WriterA& dw, const LayoutData& l) {
   dw.dxfHex(330, l.blockRecord);
 }
 
-void Variable(DL_WriterA& dw, int handle, const char* value) {
-  Head(dw, "DICTIONARYVAR", handle, kVariables);
+void Variable(DL_WriterA& dw, int handle, int owner, const char* value) {
+  Head(dw, "DICTIONARYVAR", handle, owner);
   dw.dxfString(100, "DictionaryVariables");
   dw.dxfInt(280, 0);
   dw.dxfString(1, value);
 }
 
-void Write(DL_WriterA& dw) {
+void Write(BufferWriter& dw) {
+  const int kVariables = dw.TakeHandle(), kHideText = dw.TakeHandle(), kDimAssoc = dw.TakeHandle();
   dw.sectionObjects();
   Dictionary(dw, kRoot, 0,
              {{"ACAD_GROUP", kGroups}, {"ACAD_LAYOUT", kLayouts}, {"ACAD_MLINESTYLE", kMlineStyles},
@@ -204,8 +207,8 @@ void Write(DL_WriterA& dw) {
   Layout(dw, {kModelLayout, "Model", 0, kModelSpaceRecord, true});
   Layout(dw, {kLayout2, "Layout2", 2, kPaperSpace0Record, false});
   Dictionary(dw, kVariables, kRoot, {{"DIMASSOC", kDimAssoc}, {"HIDETEXT", kHideText}}, false);
-  Variable(dw, kHideText, "2");
-  Variable(dw, kDimAssoc, "1");
+  Variable(dw, kHideText, kVariables, "2");
+  Variable(dw, kDimAssoc, kVariables, "1");
   dw.sectionEnd();
 }
 
@@ -264,6 +267,8 @@ bool WriteDxf(const Document& doc, const std::string& path) {
   dw.sectionEnd();
   objects::Write(dw);
   dw.dxfEOF();
+  // dxflib's header gives a fixed seed; a reader adding objects must start above the last handle.
+  dw.SetHandleSeed();
   // Written whole beside the target under a name made new, then put in its place.
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());

@@ -62,7 +62,8 @@ Document EveryKindDocument() {
       SignData{b, 180, 2, "25"},
       MacroData{{0, 1, 127, 128, 255}, "Rizizi\\Rizizi.dtw", "Отвод", 9, a, 12.5, 4},
       SpcObjectData{"graphic.lyt", 1, 25, 0, 142518653349.0,
-                    {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}}},
+                    {SpcColumn{5, "Наименование", {SpcItem{"Болт", true}, SpcItem{" М", false}}},
+                     SpcColumn{4, "Marka", {SpcItem{"РС1", true}}, "Марка"}},  // a title and the sheet's heading
                     "0,348", {ObjectRef{113}}, {ObjectRef{112}}, 3},
       EllipseArcData{b, 20, 14, 360, 158, 22, -1},
       LevelMarkData{a, b, "+2.700"},

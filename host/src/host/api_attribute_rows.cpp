@@ -7,6 +7,7 @@
 
 #include "host/api_model.h"
 #include "host/attribute_types.h"
+#include "host/model/attribute_owners.h"
 #include "hostapi/attributes.h"
 
 namespace dt {
@@ -48,9 +49,16 @@ reference CreateAttrIteratorByKeys(reference object, const AttrKeys& keys, doubl
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || !key) return 0;
   std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    const bool owned = object == 0 ? a.owner != host::ObjectRef{} : a.owner == api::ObjectRef(object);
-    if (owned && a.key == *key && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  if (object == 0) {
+    for (const host::AttributeRef r : host::AttributesOfKey(*doc, *key)) {
+      const host::Attribute* a = doc->FindAttribute(r);
+      if (a && a->owner != host::ObjectRef{} && KeysMatch(a->keys, keys)) items.push_back(r);
+    }
+  } else {
+    for (const host::AttributeRef r : host::AttributesOfOwner(*doc, api::ObjectRef(object))) {
+      const host::Attribute* a = doc->FindAttribute(r);
+      if (a && a->key == *key && KeysMatch(a->keys, keys)) items.push_back(r);
+    }
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }
@@ -102,8 +110,9 @@ reference CreateOwnerAttrIteratorByKeys(reference owner, const AttrKeys& keys, d
   const auto key = KeyOfTypeNumber(typeNumber);
   if (!doc || (!key && !anyType)) return 0;
   std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    if (a.owner == ownerRef && (anyType || a.key == *key) && KeysMatch(a.keys, keys)) items.push_back(a.ref);
+  for (const host::AttributeRef r : host::AttributesOfOwner(*doc, ownerRef)) {
+    const host::Attribute* a = doc->FindAttribute(r);
+    if (a && (anyType || a->key == *key) && KeysMatch(a->keys, keys)) items.push_back(r);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }

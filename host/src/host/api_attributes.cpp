@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "host/attribute_types.h"
+#include "host/model/attribute_owners.h"
 #include "host/api_model.h"
 #include "hostapi/attributes.h"
 #include "hostapi/types.h"
@@ -47,8 +48,9 @@ reference CreateAttrIterator(reference owner, attr_key key) {
   if (!doc) return 0;
   const host::ObjectRef wanted = owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
   std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    if (a.owner == wanted && (key == 0 || a.key == key)) items.push_back(a.ref);
+  for (const host::AttributeRef r : host::AttributesOfOwner(*doc, wanted)) {
+    const host::Attribute* a = doc->FindAttribute(r);
+    if (a && (key == 0 || a->key == key)) items.push_back(r);
   }
   return api::Registries().NewIterator(std::move(items)).value();
 }

@@ -4,6 +4,7 @@
 
 #include "host/api_model.h"
 #include "host/attribute_types.h"
+#include "host/model/attribute_owners.h"
 #include "hostapi/binary_attributes.h"
 
 namespace dt {
@@ -61,8 +62,9 @@ reference FindBinaryAttr(reference owner, double typeNumber, const BinaryAttrKey
   std::int64_t key = 0;
   if (!doc || !TypeKey(typeNumber, key)) return 0;
   const host::ObjectRef wanted = owner == 0 || owner == doc->ref.value() ? host::ObjectRef{} : api::ObjectRef(owner);
-  for (const auto& a : doc->attributes) {
-    if (a.rowSize > 0 && a.owner == wanted && a.key == key && SameKeys(a.keys, keys)) return a.ref.value();
+  for (const host::AttributeRef r : host::AttributesOfOwner(*doc, wanted)) {
+    const host::Attribute* a = doc->FindAttribute(r);
+    if (a && a->rowSize > 0 && a->key == key && SameKeys(a->keys, keys)) return r.value();
   }
   return 0;
 }

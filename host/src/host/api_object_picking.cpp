@@ -143,6 +143,26 @@ reference NearestObject(double x, double y, double distance, bool indexed) {
 
 reference FindObjectNear(double x, double y, double distance) { return NearestObject(x, y, distance, true); }
 
+std::vector<reference> ObjectsNear(double x, double y, double distance) {
+  std::vector<reference> out;
+  const host::Document* doc = api::Docs().Active();
+  if (!doc || !std::isfinite(distance) || distance < 0) return out;
+  std::vector<host::ObjectRef> seen;
+  for (const host::ObjectRef ref : host::PickIndex::For(*doc).Near(x, y, distance)) {
+    const host::ObjectPlace at = api::Docs().Locate(ref);
+    if (!at.object || at.document != doc || at.group) continue;
+    for (const host::Object* o = at.object; o;) {
+      seen.push_back(o->ref);
+      o = o->owner ? api::Docs().FindObject(o->owner) : nullptr;
+    }
+  }
+  std::sort(seen.begin(), seen.end());
+  seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+  out.reserve(seen.size());
+  for (const host::ObjectRef r : seen) out.push_back(r.value());
+  return out;
+}
+
 }  // namespace dt
 
 namespace host {

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "host/api_model.h"
+#include "host/model/attribute_owners.h"
 #include "host/attribute_types.h"
 #include "hostapi/record_attributes.h"
 
@@ -43,10 +44,7 @@ bool GetAttrKeys(reference attribute, int& key1, int& key2) {
 reference CreateDocAttrIterator(attr_key type) {
   host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
-  std::vector<host::AttributeRef> items;
-  for (const auto& a : doc->attributes) {
-    if (a.key == type) items.push_back(a.ref);
-  }
+  std::vector<host::AttributeRef> items = host::AttributesOfKey(*doc, type);
   return api::Registries().NewIterator(std::move(items)).value();
 }
 

@@ -19,6 +19,12 @@ DT_API reference FindObjectNear(double x, double y, double distance);
 // what the scan over every object would. The calls nest; each Begin wants its End.
 DT_API void BeginPickIndex();
 DT_API void EndPickIndex();
+// Candidates for what lies at a point (view coordinates) of the active document, from the host's
+// spatial index: every object, parts of macros too, whose picking box comes within the distance of the
+// point, and the macros and groups that own each up to the top; each once, in no order. What is
+// measured everywhere is among them. A caller tests each exactly; one that would otherwise walk
+// thousands of objects for those at one point asks this instead.
+DT_API std::vector<reference> ObjectsNear(double x, double y, double distance);
 // The host's pick aperture in the current view's units: 2 mm of paper at the view's scale.
 DT_API double PickAperture();
 // The view holding an object; 0 when there is no such object.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
+#include <cstring>
 #include <filesystem>
 #include <variant>
 
@@ -93,12 +94,29 @@ TEST(GirdexLists, AnUneditedCopyCountsAsTheElementItIs) {
   EXPECT_EQ(hardware[2].second[4], "8") << "the nuts of the joint's and the step bolts";
 }
 
-// The shipping marks list's columns carry titles of its own: no object fills one of the table's, so
-// the export says the specification is empty and writes no table.
-TEST(GirdexLists, TheShippingMarksListExportsNoEmptyDbaseTable) {
-  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf";
-  ASSERT_TRUE(fs::exists(run));
-  EXPECT_FALSE(fs::exists(run / "00-000-ВО.dbf"));
+// The shipping marks list's columns are titled with the table's names (the sheet shows its own
+// headings): its row becomes a record.
+TEST(GirdexLists, TheShippingMarksListExportsItsRowsToTheDbaseTable) {
+  const fs::path table = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-dbf" / "00-000-ВО.dbf";
+  const DBFHandle h = DBFOpen(table.string().c_str(), "rb");
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(DBFGetRecordCount(h), 1);
+  EXPECT_EQ(platform::FromCp866(DBFReadStringAttribute(h, 0, DBFGetFieldIndex(h, "MARKA"))), "РС1");
+  DBFClose(h);
+  std::string error;
+  const auto list = host::LoadDocumentFile(table.parent_path() / "00-000-ВО.hsp", &error);
+  ASSERT_TRUE(list) << error;
+  std::vector<std::pair<std::string, std::string>> columns;
+  for (const host::Object& o : list->objects)
+    if (const auto* spc = std::get_if<host::SpcObjectData>(&o.data))
+      for (const host::SpcColumn& c : spc->columns) columns.emplace_back(c.name, c.heading);
+  EXPECT_EQ(columns, (std::vector<std::pair<std::string, std::string>>{{"Marka", "Марка"},
+                                                                        {"Elem", "Наименование"},
+                                                                        {"Npro", "Сечение"},
+                                                                        {"Dlina", "Длина, мм"},
+                                                                        {"Kolmel", "Кол."},
+                                                                        {"Massa1", "Масса ед., кг"},
+                                                                        {"Masel", "Масса общая, кг"}}));
 }
 
 // A bill whose columns carry the table's names becomes a record per object, in the DOS code page,
@@ -121,6 +139,31 @@ TEST(GirdexLists, ABillOfTheTablesColumnsBecomesARecordPerObject) {
   EXPECT_EQ(text(2, "MASEL"), "66.1");
   EXPECT_EQ(text(2, "KODMET"), "0");
   DBFClose(h);
+}
+
+// A member made with the dialog's defaults (a 40x40x3 angle, 1000 mm) stores its size's row of the
+// profile table, not the first-run values the configuration starts from: the list weighs it 1.85 kg.
+TEST(GirdexLists, AMemberOfTheDefaultsCarriesItsSizesTableRow) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.girdex-profile-default";
+  std::string error;
+  const auto doc = host::LoadDocumentFile(run / "girdex-profile-default.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  const host::MacroData* member = nullptr;
+  for (const host::Object& o : doc->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == 1) member = m;
+  ASSERT_NE(member, nullptr);
+  ASSERT_EQ(member->params.size(), 511u);
+  const auto real = [&](std::size_t at) {
+    float v;
+    std::memcpy(&v, member->params.data() + at, sizeof v);
+    return v;
+  };
+  EXPECT_FLOAT_EQ(real(483), 0.79f) << "radius of gyration (i min), cm";
+  EXPECT_FLOAT_EQ(real(491), 2.35f) << "area, cm²";
+  EXPECT_FLOAT_EQ(real(499), 1.85f) << "mass per metre, kg/m";
+  const auto rows = ListRows("girdex-list-default-member", "П400-000-ВО.hsp");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].second, (Row{"РС1", "Уголок", "L40x3", "1000", "1", "1.9", "1.9"}));
 }
 
 }  // namespace

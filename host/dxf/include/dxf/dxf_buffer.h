@@ -18,6 +18,11 @@ class BufferWriter : public DL_WriterA {
   void dxfString(int gc, const char* value) const override;
   void dxfString(int gc, const std::string& value) const override;
   const std::string& Text() const { return text_; }
+  // The next handle of the counter, kept for an object written later.
+  int TakeHandle() { return static_cast<int>(m_handle++); }
+  // Rewrites the header's $HANDSEED with the counter's next handle (above every handle written).
+  // False when the header has no seed.
+  bool SetHandleSeed();
 
  private:
   void Code(int gc) const;

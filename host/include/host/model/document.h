@@ -95,6 +95,9 @@ struct CurveStyle {
   bool operator==(const CurveStyle&) const = default;
 };
 
+// A stamp no other state of a document's attributes has had (see Document::attributeStamp).
+DT_API std::uint64_t NewAttributeStamp();
+
 // One document's content. Inside the host a document is changed through the model (host/src/host/model),
 // which keeps its index from reference to object; tests and the renderer read it as it is.
 struct DT_API Document {
@@ -113,6 +116,10 @@ struct DT_API Document {
   int currentLayer = 0;  // the layer number new top-level objects go on (automation document call 20)
   ObjectList objects;  // creation order
   std::vector<Attribute> attributes;
+  // Renewed whenever an attribute is added or removed or moves to another owner: the owner index
+  // (host/src/host/model/attribute_owners.h) is kept while it stands. Not part of the content.
+  std::uint64_t attributeStamp = NewAttributeStamp();
+  void AttributesChanged() { attributeStamp = NewAttributeStamp(); }
   // The stored groups as a file keeps them: filled when the document is saved, taken back into the
   // model when it is opened (host/src/host/model/stored_groups.cpp); the model's groups are the live ones.
   struct StoredGroup {

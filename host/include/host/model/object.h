@@ -224,8 +224,9 @@ struct SpcItem {
 };
 struct SpcColumn {
   int type = 0;  // 1 format, 2 zone, 3 position, 4 designation, 5 name, 6 quantity, 7 note
-  std::string name;
+  std::string name;            // its title, as the specification interface reports it
   std::vector<SpcItem> items;  // item n at index n - 1
+  std::string heading{};       // what the sheet shows at its head when not its title; empty: the title
   bool operator==(const SpcColumn&) const = default;
 };
 struct SpcObjectData {

@@ -34,6 +34,11 @@ std::pair<double, double> Document::SheetSize() const {
   return {w, h};
 }
 
+std::uint64_t NewAttributeStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 const View* Document::FindView(ViewRef view) const {
   auto it = std::find_if(views.begin(), views.end(), [&](const View& v) { return v.ref == view; });
   return it == views.end() ? nullptr : &*it;

@@ -1,5 +1,7 @@
 #include "host/model/documents.h"
 
+#include "host/model/attribute_owners.h"
+
 #include <algorithm>
 #include <unordered_set>
 #include <utility>
@@ -364,8 +366,11 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
   std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
+  std::vector<std::pair<const Object*, Document*>> homes;
+  homes.reserve(going.size());
   for (const Object* o : going) {
     const ObjectPlace p = Locate(o->ref);
+    homes.emplace_back(o, p.document);
     ObjectList* list = p.group ? &p.group->pending : &p.document->objects;
     auto in = std::find_if(lists.begin(), lists.end(), [&](const auto& l) { return l.first == list; });
     if (in == lists.end()) {
@@ -377,12 +382,22 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   }
   // Unindexed before the objects go: unindexing reads their owners.
   UnindexAll(going, doomed);
+  // The doomed objects' own attributes go with them; the owner index finds them, and a document
+  // whose doomed objects own none is not walked at all.
   for (Document* doc : docs) {
+    std::vector<RemovedAttribute> owned;
+    for (const auto& [o, home] : homes)
+      if (home == doc)
+        for (const AttributeRef a : AttributesOfOwner(*doc, o->ref))
+          if (const Attribute* at = doc->FindAttribute(a)) owned.push_back({a, o->ref, at->key});
+    if (owned.empty()) continue;
+    const std::size_t before = doc->attributes.size();
     std::erase_if(doc->attributes, [&](const Attribute& a) {
       if (!a.owner || !doomed.Contains(a.owner)) return false;
       attributes_.erase(a.ref);
       return true;
     });
+    OwnerIndexRemoved(*doc, owned, before);
   }
   // Each doomed object leaves the groups it belongs to, and only those, each group in one pass.
   std::vector<GroupRef> left;
@@ -499,6 +514,7 @@ bool Documents::RemoveView(ViewRef view) {
 Attribute& Documents::AddAttribute(Document& doc, Attribute attribute) {
   attributes_[attribute.ref] = &doc;
   doc.attributes.push_back(std::move(attribute));
+  OwnerIndexAdded(doc, doc.attributes.back());
   return doc.attributes.back();
 }
 
@@ -511,7 +527,12 @@ bool Documents::RemoveAttribute(AttributeRef attribute) {
                              [](const Attribute& a, AttributeRef r) { return a.ref < r; });
   if (it == list.end() || it->ref != attribute)
     it = std::find_if(list.begin(), list.end(), [&](const Attribute& a) { return a.ref == attribute; });
-  if (it != list.end()) list.erase(it);
+  if (it != list.end()) {
+    const std::size_t before = list.size();
+    const RemovedAttribute removed{attribute, it->owner, it->key};
+    list.erase(it);
+    OwnerIndexRemoved(*doc, {removed}, before);
+  }
   attributes_.erase(attribute);
   return true;
 }
@@ -584,11 +605,19 @@ bool Documents::ForgetGroup(GroupRef group) {
   Unnest(*g);
   // The group's own attributes go with it.
   if (Document* doc = Find(g->document)) {
-    std::erase_if(doc->attributes, [&](const Attribute& a) {
-      if (a.owner.value() != group.value()) return false;
-      attributes_.erase(a.ref);
-      return true;
-    });
+    const ObjectRef owner{group.value()};
+    std::vector<RemovedAttribute> owned;
+    for (const AttributeRef a : AttributesOfOwner(*doc, owner))
+      if (const Attribute* at = doc->FindAttribute(a)) owned.push_back({a, owner, at->key});
+    if (!owned.empty()) {
+      const std::size_t before = doc->attributes.size();
+      std::erase_if(doc->attributes, [&](const Attribute& a) {
+        if (a.owner.value() != group.value()) return false;
+        attributes_.erase(a.ref);
+        return true;
+      });
+      OwnerIndexRemoved(*doc, owned, before);
+    }
   }
   groups_.erase(group);
   return true;

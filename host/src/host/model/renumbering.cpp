@@ -24,6 +24,7 @@ void RenumberRead(Document& doc, RefSource& refs) {
     }
   }
   for (auto& a : doc.attributes) a.owner = renumbering.Relink(a.owner);  // a group's attributes too
+  doc.AttributesChanged();
   for (auto& g : doc.groups) {
     for (auto& o : g.objects) o = renumbering.Relink(o);
     std::erase(g.objects, ObjectRef{});

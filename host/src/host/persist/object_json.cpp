@@ -292,6 +292,7 @@ struct PayloadWriter {
     w.Key("attrType").Number(d.attrType);
     w.Key("columns").List(d.columns, [](JsonWriter& out, const SpcColumn& c) {
       out.BeginObject();
+      if (!c.heading.empty()) out.Key("heading").String(c.heading);
       out.Key("items").List(c.items, [](JsonWriter& o, const SpcItem& i) {
         o.BeginObject();
         o.Key("text").String(i.text);
@@ -325,9 +326,11 @@ SpcObjectData SpcObjectFromJson(const Reader& r) {
   d.subsection = r["subsection"].Int();
   d.attrType = r["attrType"].Number();
   d.columns = ReadArray<SpcColumn>(r["columns"], [](const Reader& c) {
-    return SpcColumn{c["type"].Int(), c["name"].Text(), ReadArray<SpcItem>(c["items"], [](const Reader& i) {
+    return SpcColumn{c["type"].Int(), c["name"].Text(),
+                     ReadArray<SpcItem>(c["items"], [](const Reader& i) {
                        return SpcItem{i["text"].Text(), i["visible"].Bool()};
-                     })};
+                     }),
+                     c.Has("heading") ? c["heading"].Text() : std::string()};
   });
   d.mass = r["mass"].Text();
   d.geometry = refs(r["geometry"]);

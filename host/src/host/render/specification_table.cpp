@@ -81,7 +81,9 @@ void DrawSpecificationTable(Canvas& canvas, const Document& doc) {
   canvas.object = 0;
   for (std::size_t i = 0; i < first->columns.size(); ++i) {
     CellFrame(canvas, x, y, widths[i], kHeaderHeight);
-    DrawTextInBox(canvas, {{Item{first->columns[i].name, 0, 0}}}, x, y, widths[i], kHeaderHeight, kHeaderText, true);
+    const SpcColumn& c = first->columns[i];
+    DrawTextInBox(canvas, {{Item{c.heading.empty() ? c.name : c.heading, 0, 0}}}, x, y, widths[i], kHeaderHeight,
+                  kHeaderText, true);
     x += widths[i];
   }
   for (const auto& o : doc.objects) {

@@ -18,6 +18,7 @@ std::vector<Style> ReadStyles(const std::string& path, int kind) {
         SpcColumn column;
         column.type = c.value("type", 0);
         column.name = c.value("name", std::string());
+        column.heading = c.value("heading", std::string());
         for (const auto& item : c.value("items", nlohmann::json::array())) column.items.push_back({item.get<std::string>(), true});
         style.columns.push_back(std::move(column));
       }

@@ -243,15 +243,16 @@ TEST_F(DbfCommand, TheTableReplacesItsNameWholeAndLeavesNoTemporary) {
     EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
 }
 
-// Objects whose columns fill none of the table's are an export of nothing: it says so and the table
-// there stays as it was.
+// Objects whose columns fill none of the table's are an export of nothing: it says so in words of its
+// own (the specification is not empty) and the table there stays as it was.
 TEST_F(DbfCommand, AnExportOfNothingSaysSoAndKeepsTheTableThere) {
   ASSERT_NE(Specification({"Other", "Npro"}), 0u);
   Row({"x", ""});
   std::ofstream(folder_ / "SPEC.dbf") << "older table";
   Play(R"([{"message": "OK"}])");
   library->Run(50);
-  EXPECT_TRUE(Traced("Спецификация пустая"));
+  EXPECT_TRUE(Traced("Ни один объект спецификации не заполняет графы таблицы dBASE"));
+  EXPECT_FALSE(Traced("Спецификация пустая"));
   EXPECT_FALSE(Traced("Успешное завершение"));
   EXPECT_EQ(fs::file_size(folder_ / "SPEC.dbf"), std::string("older table").size());
 }

@@ -52,5 +52,31 @@ TEST_F(GirdexSessions, ASessionAfterOthersGivesWhatItGivesAlone) {
   }
 }
 
+// A list asked for before the project data are given (the drawing names no working folder) makes no
+// document and tells the person to give the project data first: each of the three lists.
+TEST_F(GirdexSessions, AListBeforeTheProjectDataAsksForThemFirst) {
+  const char* kGiveProjectDataFirst =
+      "Не заданы общие данные проекта.\nСначала задайте их командой \"Общие данные проекта\" и укажите рабочую "
+      "папку: в неё записывается ведомость";
+  for (int command : {52, 53, 54}) {
+    const fs::path out = Folder("list-" + std::to_string(command));
+    fs::remove_all(out);
+    fs::create_directories(out);
+    fs::copy_file(fs::path(DRAFTON_EXAMPLES_DIR) / "girdex-line-1000.hdw", out / "lines.hdw");
+    nlohmann::json input = nlohmann::json::parse(
+        R"([{"request": "cursor", "value": {"pick": [500, 100]}}, {"form": "Профиль", "click": "#1"},
+            {"request": "cursor", "cancel": true}])");
+    // The hardware list asks before it looks for joints; the member lists once they have rows.
+    input.push_back({{"message", "OK"}, {"text", kGiveProjectDataFirst}});
+    const nlohmann::json script = {{"document", {{"open", "lines.hdw"}}},
+                                   {"library", "Girdex"},
+                                   {"commands", {1, command}},
+                                   {"input", input}};
+    const auto run = libkit::testing::RunScriptJson(out / "list.json", script, out);
+    EXPECT_TRUE(run.ok) << command << ": " << run.error;
+    for (const auto& e : fs::directory_iterator(out)) EXPECT_NE(e.path().extension(), ".hsp") << command;
+  }
+}
+
 }  // namespace
 }  // namespace girdex

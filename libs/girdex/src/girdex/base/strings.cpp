@@ -27,6 +27,9 @@ const char* OwnString(int id) {
       {ids::kStrOnlySpecificationToDbf, "Конвертировать в dbf-файл можно только спецификацию"},
       {ids::kStrSpecificationEmpty, "Спецификация пустая"},
       {ids::kStrDbfDone, "Успешное завершение"},
+      {ids::kStrDbfNoRecord,
+       "Ни один объект спецификации не заполняет графы таблицы dBASE (Nkonstr, Nsek, Elem, Marka, Dlina, Npro, "
+       "Massa1, Kolmel, Masel, Nompaket, Npakex, Kodmet): таблица не создана"},
       {ids::kStrNoCoefTable, "Не найдена База Данных"},
       {ids::kStrNoTableFile, "Файл базы данных не найден"},
       {ids::kStrTableError, "Ошибка обращения к базе данных"},

@@ -5,19 +5,40 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
+#include "girdex/lists/list_document.h"
+#include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace girdex {
 namespace {
 
 constexpr const char* kDbfExtension = "dbf";
 
+// The columns of the library's own list style that the specification is written in; none for any
+// other specification.
+std::vector<dt::SpcStyleColumn> OwnListStyle(const dt::DocumentRecord& record) {
+  std::vector<dt::SpcStyleColumn> columns;
+  const std::string library = platform::GetFixedCp1251(record.sheet.styleLibrary, sizeof record.sheet.styleLibrary);
+  if (platform::ToLowerUtf8(platform::ExtractFileName(platform::NormalizePath(library))) != kListStyleLibrary)
+    return columns;
+  std::string own;
+  if (!GETFULLNAME(own, kListStyleLibrary) || !dt::GetSpcStyleColumns(own, record.sheet.styleNumber, columns))
+    columns.clear();
+  return columns;
+}
+
 }  // namespace
+
+void TitleOwnListColumns(const std::vector<dt::SpcStyleColumn>& style, std::vector<dt::SpcObjectColumn>& columns) {
+  if (style.empty() || style.size() != columns.size()) return;
+  for (std::size_t i = 0; i < columns.size(); ++i) columns[i].title = style[i].title;
+}
 
 const std::array<DbfFieldDef, kDbfColumns>& DbfColumns() {
   static const std::array<DbfFieldDef, kDbfColumns> columns = {{
@@ -77,6 +98,7 @@ void SpecificationToDbfCommand() {
   }
   // The table lies where the specification does; a folder the run may not write makes none.
   const std::string file = WritableDocumentPath(path);
+  const std::vector<dt::SpcStyleColumn> ownStyle = OwnListStyle(record);
   std::vector<DbfFieldDef> defs(DbfColumns().begin(), DbfColumns().end());
   for (DbfFieldDef& d : defs) d.name = platform::ToCp866(d.name);
   bool found = false, first = true, stop = false;
@@ -86,6 +108,7 @@ void SpecificationToDbfCommand() {
   for (dt::reference object : dt::SpcDocumentObjects(spec)) {
     std::vector<dt::SpcObjectColumn> columns;
     if (!dt::GetSpcObjectColumns(object, columns)) continue;
+    TitleOwnListColumns(ownStyle, columns);
     if (!columns.empty()) found = true;
     bool any = false;
     const std::array<std::string, kDbfColumns> values = MapDbfColumns(columns, any);
@@ -107,8 +130,9 @@ void SpecificationToDbfCommand() {
   table.reset();
   if (stop || !found || records == 0) {
     if (!temp.empty()) platform::DeleteFile(temp);
-    // Objects whose columns fill none of the table's are an export of nothing: no table is written.
-    if (!stop) dt::Error(Text(ids::kStrSpecificationEmpty));
+    // Objects whose columns fill none of the table's are an export of nothing: no table is written,
+    // and the person learns why (the specification is not empty).
+    if (!stop) dt::Error(Text(found ? ids::kStrDbfNoRecord : ids::kStrSpecificationEmpty));
     return;  // a table that could not be made: nothing said
   }
   if (!DbfReplace(temp, file)) return;

@@ -21,6 +21,12 @@ std::string DbfPathFor(const std::string& specificationFile);
 // exactly so, else "" (texts) or "0" (numbers); `any` tells whether one was given at all.
 std::array<std::string, kDbfColumns> MapDbfColumns(const std::vector<dt::SpcObjectColumn>& columns, bool& any);
 
+// A list in one of the library's own styles takes its columns' titles from the style as it is now:
+// a list written while its style titled the columns with their headings ("Марка") exports as one
+// written since ("Marka"). The columns of any other specification are left as they are; so are
+// those of an object whose columns are not the style's in number.
+void TitleOwnListColumns(const std::vector<dt::SpcStyleColumn>& style, std::vector<dt::SpcObjectColumn>& columns);
+
 void SpecificationToDbfCommand();
 
 }  // namespace girdex

@@ -2,6 +2,7 @@
 #include "girdex/lists/lists.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -16,10 +17,10 @@
 #include "hostapi/messages.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
+#include "girdex/documents/detail_document.h"
 #include "girdex/joints/unit_factory.h"
 #include "girdex/lists/list_document.h"
 #include "girdex/members/profile.h"
-#include "platform/paths.h"
 #include "girdex/progress/gauge.h"
 
 namespace girdex {
@@ -31,6 +32,9 @@ constexpr const char* kMetalTitle = "Выборка металлов";
 constexpr const char* kHardwareTitle = "Ведомость метизов";
 constexpr const char* kNoListElements = "Документ не содержит элементов, входящих в данную ведомость";
 constexpr const char* kNoWorkingFolder = "Не найден путь к рабочей папке %s.\nУкажите рабочую папку";
+constexpr const char* kGiveProjectDataFirst =
+    "Не заданы общие данные проекта.\nСначала задайте их командой \"Общие данные проекта\" и укажите рабочую "
+    "папку: в неё записывается ведомость";
 constexpr const char* kHardwareErrors = "Ведомость метизов содержит ошибки, необходимо провести контроль опоры";
 constexpr const char* kMarksCode = "ВО";
 constexpr const char* kMetalCode = "М";
@@ -73,6 +77,27 @@ bool ListMember(dt::reference macro, ProfileStruct& block, float& length) {
   return true;
 }
 
+// The lists are written into the working folder that the drawing's project data name. Before those
+// are given the drawing names none (the default folder is no place of this system), and a folder
+// named that is gone or out of reach takes no list either: the person is told which, and no list is
+// made.
+bool ListFolderReady() {
+  if (!HasAttr(dt::ActiveDocument(), attr::kWorkingFolder)) {
+    dt::Message(kGiveProjectDataFirst);
+    return false;
+  }
+  std::string folder;
+  _CFG()->GetDirectoryName(folder);
+  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
+  if (WritableDocumentPath(folder + kMarksCode).empty()) {
+    char text[1024];
+    std::snprintf(text, sizeof text, kNoWorkingFolder, folder.c_str());
+    dt::Message(text);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void MarksOrMetalList(int command) {
@@ -107,6 +132,7 @@ void MarksOrMetalList(int command) {
     dt::Error(kNoListElements);
     return;
   }
+  if (!ListFolderReady()) return;
   std::string path;
   const dt::reference document =
       CreateListDocument(marks ? kMarksStyle : kMetalStyle, path, marks ? kMarksCode : kMetalCode, 0);
@@ -120,16 +146,7 @@ void MarksOrMetalList(int command) {
 }
 
 void HardwareList() {
-  std::string folder;
-  _CFG()->GetDirectoryName(folder);
-  if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
-  const std::string resolved = platform::ResolvePath(folder);
-  if (resolved.empty() || !platform::DirectoryExists(resolved)) {
-    char text[1024];
-    std::snprintf(text, sizeof text, kNoWorkingFolder, folder.c_str());
-    dt::Message(text);
-    return;
-  }
+  if (!ListFolderReady()) return;
   const std::uint32_t n = CountMacroObjectsWithAttr(attr::kJoint);
   std::vector<DataBolt> bolts;
   // A joint copied and not edited since shares its source's id and stored place: it is that joint

@@ -318,6 +318,7 @@ bool Profile::Edit(int mode, void* parent) {
     if (!BlockIsSound(block)) return false;
     macro = FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
     if (std::fabs(block.massPerMetre) < 0.001f) LookupTable(block);
+    MendFirstRunTableValues(block);
     ReadDetailMode();
     bool done = false;
     const dt::reference edited = dt::MacroUnderEdit();

@@ -1,6 +1,7 @@
 #include "girdex/members/member_attrs.h"
 #include "girdex/joints/base/mark_rewrite.h"
 #include "girdex/members/profile.h"
+#include "girdex/members/profile_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -156,6 +157,7 @@ Profile::Profile() {
   CfgFile& cfg = *_CFG();
   cfg.ReadCfgFile();
   cfg.GetProfileParam(block);
+  MendFirstRunTableValues(block);
   linkId = dt::EditMacroMode() ? 0 : RANDNUMBER();
   block.version = 3;
 }
@@ -170,6 +172,7 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
     std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
     if (size > 0 && dt::GetMacroParam(m, bytes.data(), size) > 0) ReadBlockBytes(bytes.data(), bytes.size(), read);
     block = read;
+    if (BlockIsSound(block)) MendFirstRunTableValues(block);
   };
   bool sound = true;
   if (IsMarkingLineType(type)) {

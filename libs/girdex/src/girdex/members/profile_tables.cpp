@@ -186,4 +186,39 @@ bool LookupTable(ProfileStruct& block) {
   return tables.Open() && tables.ReadRow(block, true);
 }
 
+namespace {
+
+// The table values of the configuration's first-run member, as the configuration writes them.
+constexpr std::uint16_t kFirstRunGost = 8509;
+constexpr float kFirstRunHeight = 40, kFirstRunWidth = 40, kFirstRunThickness = 3;
+constexpr float kFirstRunGyration = 1.26f, kFirstRunSpare = 1.26f, kFirstRunArea = 1.52f, kFirstRunMass = 1.2f;
+
+bool HoldsFirstRunValues(const ProfileStruct& b) {
+  const std::uint16_t gost = b.gost;
+  return gost == kFirstRunGost && b.height == kFirstRunHeight && b.width == kFirstRunWidth &&
+         b.thickness == kFirstRunThickness && b.gyrationRadius == kFirstRunGyration && b.tableSpare == kFirstRunSpare &&
+         b.area == kFirstRunArea && b.massPerMetre == kFirstRunMass;
+}
+
+}  // namespace
+
+bool MendFirstRunTableValues(ProfileStruct& block) {
+  if (!HoldsFirstRunValues(block)) return false;
+  // The row of the shipped table does not change while the library is loaded.
+  static bool looked = false;
+  static ProfileStruct row{};
+  static bool found = false;
+  if (!looked) {
+    looked = true;
+    row = block;
+    found = LookupTable(row) && !HoldsFirstRunValues(row);
+  }
+  if (!found) return false;
+  block.height = row.height, block.width = row.width, block.thickness = row.thickness;
+  block.radius = row.radius, block.radius2 = row.radius2;
+  block.area = row.area, block.gyrationRadius = row.gyrationRadius, block.tableSpare = row.tableSpare;
+  block.massPerMetre = row.massPerMetre;
+  return true;
+}
+
 }  // namespace girdex

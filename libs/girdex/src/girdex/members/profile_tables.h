@@ -40,4 +40,10 @@ class ProfileTables {
 // Opens the tables, reads the block's row and closes them.
 bool LookupTable(ProfileStruct& block);
 
+// The configuration's first-run member (a 40x40x3 angle) carries table values that are not that size's
+// (area 1.52 cm², i 1.26 cm, 1.2 kg/m against the table's 2.35, 0.79, 1.85). A block that still holds
+// them, size and values alike, takes the table's row for its size instead; any other block is left
+// alone. The row is looked up once and kept. True when the block was changed.
+bool MendFirstRunTableValues(ProfileStruct& block);
+
 }  // namespace girdex

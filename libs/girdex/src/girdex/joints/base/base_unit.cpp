@@ -319,14 +319,21 @@ bool BaseUnit::CheckMoved() {
   return result;
 }
 
+namespace {
+
+// Candidates around a point are taken well beyond the kinds' 0.1 coincidence and tested exactly.
+constexpr double kNearAttach = 1.0;
+
+}  // namespace
+
 bool BaseUnit::CheckPointFree(double x, double y, dt::reference ownMacro) {
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kJoint));
+  // A joint there has its attach point, a point among its parts, there: the joints owning something
+  // at the point are the only ones to look at.
   bool free = true;
-  if (it != 0) {
-    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && free;
-         a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-      const dt::reference owner = dt::AttrOwner(a);
-      if (owner == ownMacro || dt::ObjectType(owner) != dt::MACRO_OBJ) continue;
+  {
+    for (const dt::reference owner : dt::ObjectsNear(x, y, kNearAttach)) {
+      if (!free) break;
+      if (owner == ownMacro || dt::ObjectType(owner) != dt::MACRO_OBJ || !HasAttr(owner, attr::kJoint)) continue;
       for (dt::reference part : dt::MacroParts(owner)) {
         std::vector<dt::MathPoint> points;
         if (dt::ObjectType(part) != dt::POINT_OBJ || !dt::ObjectPoints(part, points) || points.empty()) continue;
@@ -336,7 +343,6 @@ bool BaseUnit::CheckPointFree(double x, double y, dt::reference ownMacro) {
         break;
       }
     }
-    dt::DeleteAttrIterator(it);
   }
   if (ownMacro == 0 && !errors.Empty()) ShowJointErrors(errors, false);
   return free;
@@ -587,6 +593,22 @@ void BaseUnit::EditProfileFromDialog(JointWindow& dialog, BaseUnit& workCopy) {
 }
 
 void BaseUnit::ForEachWithAttr(double key) {
+  if (MarksAtAttachOnly()) {
+    // The walk's visits restricted to the owners at the attach point: each attribute of the key they
+    // carry, in the document's order (that of the attributes' references), as the walk meets them.
+    std::vector<std::pair<dt::reference, dt::reference>> marks;
+    for (const dt::reference owner : dt::ObjectsNear(X(), Y(), kNearAttach)) {
+      const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(owner, dt::AttrKeys{{0, 0, 0, 0}}, key);
+      if (it == 0) continue;
+      for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
+        if (!MarkSetAside(a)) marks.emplace_back(a, owner);
+      dt::DeleteAttrIterator(it);
+    }
+    std::sort(marks.begin(), marks.end());
+    for (const auto& [a, owner] : marks)
+      if (!OnMarkedObject(owner)) break;
+    return;
+  }
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
   if (it == 0) return;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {

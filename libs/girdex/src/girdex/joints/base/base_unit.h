@@ -63,6 +63,9 @@ class BaseUnit {
   virtual void DrawBody() {}
   // Judges one object carrying the walked attribute; false stops the walk.
   virtual bool OnMarkedObject(dt::reference /*object*/) { return true; }
+  // True for a kind whose OnMarkedObject takes only lines that touch the attach point: its walk then
+  // visits only the owners lying there, in the walk's order, not every member of the drawing.
+  virtual bool MarksAtAttachOnly() const { return false; }
   virtual int GetCommand() const { return 2; }
   virtual void LoadDefaults() {}
   virtual void SaveDefaults() {}

@@ -26,6 +26,7 @@ class JointUnit : public BaseUnit {
   void ClearMarks() override;
   void DrawBody() override;
   bool OnMarkedObject(dt::reference object) override;
+  bool MarksAtAttachOnly() const override { return true; }
   int GetCommand() const override { return 3; }
   void LoadDefaults() override;
   void SaveDefaults() override;

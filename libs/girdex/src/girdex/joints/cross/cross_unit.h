@@ -23,6 +23,7 @@ class CrosUnit : public BaseUnit {
   void ClearMarks() override;
   void DrawBody() override;
   bool OnMarkedObject(dt::reference object) override;
+  bool MarksAtAttachOnly() const override { return true; }
   int GetCommand() const override;
   void LoadDefaults() override;
   void SaveDefaults() override;

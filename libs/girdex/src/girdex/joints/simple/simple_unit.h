@@ -23,6 +23,7 @@ class SimpleUnit : public BaseUnit {
   void ClearMarks() override;
   void DrawBody() override;
   bool OnMarkedObject(dt::reference object) override;
+  bool MarksAtAttachOnly() const override { return true; }
   int GetCommand() const override { return 2; }
   void LoadDefaults() override;
   void SaveDefaults() override;
