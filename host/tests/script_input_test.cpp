@@ -37,6 +37,9 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"program": "../../bin/drafton"})", "names a program of the installation"},
       {R"({"commands": [{"select": []}]})", "a selection names library macros"},
       {R"({"commands": [{"select": [0]}]})", "a selection names library macros from 1"},
+      {R"({"commands": [{"delete": []}]})", "a delete names library macros"},
+      {R"({"commands": [{"delete": [2, 0]}]})", "a delete names library macros from 1"},
+      {R"({"commands": [{"delete": 1}]})", "a delete names library macros"},
       {R"({"commands": [{"move": [1]}]})", "a move gives the offset"},
       {R"({"commands": [{"rotate": 1, "angle": 90}]})", "a turn names a macro from 1, a centre and an angle"},
       {R"({"texts": ["a"]})", "\"texts\" must map library texts"},
@@ -69,8 +72,9 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   // The host's own tools need no library of the script.
   const auto tools = host::ParseSessionScript(
       R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},
-                       {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 5u);
+                       {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}, {"delete": [3, 1]}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 6u);
+  EXPECT_EQ(tools.commands[5].deleteMacros, (std::vector<int>{3, 1}));
   EXPECT_EQ(tools.commands[4].textsObject, 2);
   EXPECT_EQ(tools.commands[4].upperText, "ПК-1");
   EXPECT_EQ(tools.commands[4].lowerText, "");

@@ -5,15 +5,10 @@
 namespace road {
 namespace {
 
-struct EditLeftOut {
-  const char* example;  // "" every example
-  const char* library;  // the library file's name without its folder
-  int command;          // 0 every command of the library
-  const char* reason;
-};
-
 // The edits that ask more than OK, as running them showed. They are left out of the unchanged-edit
-// check (and never chosen for the copy).
+// check (and never chosen for the copy); the first macro an entry leaves out in an example is run all
+// the same, and an entry whose edit asks no more than OK there fails the test, as a stale difference
+// does.
 constexpr EditLeftOut kEditsAskingMore[] = {
     {"", "Boltset", 4002, "asks for the position leader's line: request cursor \"Укажите позиционную линию выноски\""},
     {"", "Utilnet", 2, "asks for the run's points: request cursor \"Введите длину участка, задайте угол, укажите или задайте начальную или конечную точку\""},
@@ -37,7 +32,6 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // element's form takes more than OK.
     {"girdex-control", "Girdex", 1, "its stability check fails on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-joint-cross-flanges", "Girdex", 4, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    {"", "zavizadu", 101, "asks for the insertion point (request cursor)"},
     {"", "zavizadu", 102, "asks for the insertion point (request cursor)"},
     {"zavizadu-103-formwork", "zavizadu", 103, "asks where to go on: request cursor \"Вернуться в библиотеку\""},
     {"", "zavizadu", 108, "asks for the insertion point (request cursor)"},
@@ -70,7 +64,8 @@ struct ShapedCopy {
   const char* reason;
 };
 
-// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out.
+// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out, and
+// one whose copy's box is the original's moved after all fails the test.
 constexpr ShapedCopy kCopiesShapedByTheirPlace[] = {
     // The wall closes a corner with the next wall: the rebuild's joint lengthens it to the outer
     // corner. Its copy, clear of every wall, meets none, so it is rebuilt with square ends on its base
@@ -86,10 +81,10 @@ const char* CopyShapedByItsPlace(const std::string& example) {
   return nullptr;
 }
 
-const char* EditAskingMore(const std::string& example, const std::string& library, int command) {
+const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command) {
   for (const EditLeftOut& e : kEditsAskingMore) {
     if ((e.example[0] == 0 || example == e.example) && library == e.library && (e.command == 0 || e.command == command))
-      return e.reason;
+      return &e;
   }
   return nullptr;
 }

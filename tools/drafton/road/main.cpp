@@ -1,16 +1,19 @@
 // The road of every saved example: reopened in a new run and saved again it is the same document
 // with the same picture; every library macro whose edit asks no more than OK, edited with OK, leaves
 // the document as it was; a macro copied by an offset and the copy edited with OK leaves the
-// original, puts the copy at the offset and gives it its own specification objects.
+// original and its stored groups, puts the copy at the offset and gives it its own specification
+// objects and groups; the copy deleted with the host's delete, the document is the one before the copy.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
 // Exit 0 when every step ends as expected_steps.cpp expects.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +104,7 @@ class Road {
     if (reopened_) {
       steps_.push_back(Edits());
       steps_.push_back(Copy());
+      steps_.push_back(Delete());
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
@@ -148,23 +152,38 @@ class Road {
     return step;
   }
 
+  // Macro n of the original edited, each form answered with OK as far as that goes.
+  road::Answered EditWithOk(int n) {
+    json script = OpenScript(original_, "edited" + Extension(original_));
+    script["commands"] = json::array({{{"edit", n}}});
+    return road::AnswerWithOk(runner_, "edit-" + std::to_string(n), script);
+  }
+
   Step Edits() {
     Step step{"edit", "", ""};
     const road::Canon& unedited = *reopened_;
+    std::vector<const road::EditLeftOut*> tried;
     for (std::size_t i = 0; i < unedited.libraryMacros.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
       const json& macro = unedited.objects[unedited.libraryMacros[i]];
       const std::string library = LibraryName(macro);
       const int command = macro["data"].value("command", 0);
       const std::string what = "macro " + std::to_string(n) + " (" + library + " " + std::to_string(command) + ")";
-      if (const char* reason = road::EditAskingMore(example_, library, command)) {
-        notes_.push_back("  " + what + " left out: " + reason);
+      if (const road::EditLeftOut* entry = road::EditAskingMore(example_, library, command)) {
+        // An entry is tried on the first macro it leaves out here: it must still ask more.
+        if (std::find(tried.begin(), tried.end(), entry) == tried.end()) {
+          tried.push_back(entry);
+          const road::Answered a = EditWithOk(n);
+          if (a.ok)
+            step.fault += "  " + what + " asks no more than OK: its entry \"" + entry->reason + "\" no longer holds: remove it\n";
+          else if (!a.asksMore)
+            step.fault += "  " + what + ", left out as asking more (\"" + entry->reason + "\"): the edit failed: " + a.question + "\n";
+        }
+        notes_.push_back("  " + what + " left out: " + entry->reason);
         continue;
       }
       const std::string saved = "edited" + Extension(original_);
-      json script = OpenScript(original_, saved);
-      script["commands"] = json::array({{{"edit", n}}});
-      const road::Answered a = road::AnswerWithOk(runner_, "edit-" + std::to_string(n), script);
+      const road::Answered a = EditWithOk(n);
       if (a.asksMore) {
         step.fault += "  " + what + " asks more than OK: " + a.question + " (left out? see kEditsAskingMore)\n";
         continue;
@@ -225,6 +244,8 @@ class Road {
     }
     if (const std::string d = road::DifferencesInFirst(before, *after, before.objects.size(), 4); !d.empty())
       step.fault += "  " + what + ": the original objects changed:\n" + d;
+    if (const std::string d = road::CopyGroupDifferences(before, *after, place); !d.empty())
+      step.fault += "  " + what + ":\n" + d;
     if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
       step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
                     std::to_string(after->libraryMacros.size()) + "\n";
@@ -244,10 +265,15 @@ class Road {
       const Box& copy = afterBoxes.back();
       if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
         step.fault += "  " + what + ": the original moved\n";
+      const bool moved = copy.ok && near(copy.x0, box.x0 + dx) && near(copy.y0, box.y0 + dy) &&
+                         near(copy.x1, box.x1 + dx) && near(copy.y1, box.y1 + dy);
       if (const char* why = road::CopyShapedByItsPlace(example_)) {
-        notes_.push_back("  the copy's box is not checked: " + std::string(why));
-      } else if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
-          !near(copy.y1, box.y1 + dy)) {
+        if (moved)
+          step.fault += "  " + what + ": the copy's box is the original's moved: its entry \"" + why +
+                        "\" no longer holds: remove it\n";
+        else
+          notes_.push_back("  the copy's box is not checked: " + std::string(why));
+      } else if (!moved) {
         std::ostringstream s;
         s << "  " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1
           << "), the original (" << box.x0 << ", " << box.y0 << ")-(" << box.x1 << ", " << box.y1 << ")\n";
@@ -268,6 +294,41 @@ class Road {
     if (specAfter != specBefore + own)
       step.fault += "  " + what + ": " + std::to_string(specBefore) + " specification objects became " +
                     std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n";
+    copied_ = Copied{copiedPath, static_cast<int>(after->libraryMacros.size())};
+    return step;
+  }
+
+  // The copy step's document opened again and its copy deleted with the host's delete: the document
+  // before the copy, its bill back to its count. The copy step's run is reused: this run only opens,
+  // deletes and saves.
+  Step Delete() {
+    Step step{"delete", "", ""};
+    if (!copied_) {
+      step.notRun = "no copy was made";
+      return step;
+    }
+    const road::Canon& before = *reopened_;
+    const std::string saved = "deleted" + Extension(original_);
+    json script = OpenScript(copied_->path, saved);
+    script["commands"] = json::array({{{"delete", {copied_->macro}}}});
+    const std::string what = "the copy (macro " + std::to_string(copied_->macro) + ") deleted";
+    const road::RunOutcome run = road::Run(runner_, "delete", script);
+    if (!run.ok) {
+      step.fault = "  " + what + ": the run failed: " + run.error + "\n";
+      return step;
+    }
+    std::string error;
+    const auto after = road::ReadCanon(runner_.work / "delete" / saved, &error);
+    if (!after) {
+      step.fault = "  " + error + "\n";
+      return step;
+    }
+    if (const std::string d = road::Differences(before, *after, 4); !d.empty())
+      step.fault += "  " + what + ", the document is not the one before the copy:\n" + d;
+    const int specBefore = road::CountOfKind(before, "specification"), specAfter = road::CountOfKind(*after, "specification");
+    if (specAfter != specBefore)
+      step.fault += "  " + what + ": the bill has " + std::to_string(specAfter) + " specification objects, " +
+                    std::to_string(specBefore) + " before the copy\n";
     return step;
   }
 
@@ -275,12 +336,17 @@ class Road {
     int macro;
     json input;
   };
+  struct Copied {
+    fs::path path;  // the copy step's saved document
+    int macro;      // the copy's number among its library macros
+  };
   road::Runner runner_;
   std::string example_;
   fs::path original_;
   fs::path reopenedPath_;
   std::optional<road::Canon> reopened_;
   std::optional<OkEdit> okInput_;
+  std::optional<Copied> copied_;
   std::vector<Step> steps_;
   std::vector<std::string> notes_;
 };

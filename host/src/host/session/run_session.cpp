@@ -317,6 +317,11 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
         what = "select";
         if (!SelectLibraryMacros(c.select))
           throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+      } else if (!c.deleteMacros.empty()) {
+        what = "delete";
+        if (!SelectLibraryMacros(c.deleteMacros))
+          throw ScriptError("delete: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+        DeleteSelection();
       } else if (c.move) {
         what = "move";
         MoveSelection(c.toX, c.toY);
