@@ -20,8 +20,10 @@ struct EditLeftOut {
 const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command);
 
 // This example's step ("reopen", "edit", "copy", "delete") rightly differs from what the road
-// expects: why, null when the step must pass.
-const char* RightlyDiffers(const std::string& example, const std::string& step);
+// expects: why, null when the step must pass. `library` and `command` are those of the macro the
+// road copied ("" and 0 when it copied none): some differences come of what was copied, wherever.
+const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library = "",
+                           int command = 0);
 
 // The copy of this example's macro is rightly shaped by where it lands, so its box is not the
 // original's moved by the offset: why, null when the copy's box is checked.

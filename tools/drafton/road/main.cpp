@@ -108,7 +108,7 @@ class Road {
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
-      const char* known = road::RightlyDiffers(example_, s.name);
+      const char* known = road::RightlyDiffers(example_, s.name, copiedLibrary_, copiedCommand_);
       if (s.fault.empty() && known) {
         std::cout << s.name << ": passes; its entry \"" << known << "\" no longer holds: remove it\n";
         asExpected = false;
@@ -162,28 +162,30 @@ class Road {
   Step Edits() {
     Step step{"edit", "", ""};
     const road::Canon& unedited = *reopened_;
-    std::vector<const road::EditLeftOut*> tried;
+    // The entries that leave macros out here, and whether one of those macros still asked more. The
+    // macros an entry names are run until one asks more; one before it that asks only OK is checked
+    // as any other, the rest are left out unrun.
+    std::vector<std::pair<const road::EditLeftOut*, bool>> entries;
     for (std::size_t i = 0; i < unedited.libraryMacros.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
       const json& macro = unedited.objects[unedited.libraryMacros[i]];
       const std::string library = LibraryName(macro);
       const int command = macro["data"].value("command", 0);
       const std::string what = "macro " + std::to_string(n) + " (" + library + " " + std::to_string(command) + ")";
-      if (const road::EditLeftOut* entry = road::EditAskingMore(example_, library, command)) {
-        // An entry is tried on the first macro it leaves out here: it must still ask more.
-        if (std::find(tried.begin(), tried.end(), entry) == tried.end()) {
-          tried.push_back(entry);
-          const road::Answered a = EditWithOk(n);
-          if (a.ok)
-            step.fault += "  " + what + " asks no more than OK: its entry \"" + entry->reason + "\" no longer holds: remove it\n";
-          else if (!a.asksMore)
-            step.fault += "  " + what + ", left out as asking more (\"" + entry->reason + "\"): the edit failed: " + a.question + "\n";
-        }
+      const road::EditLeftOut* entry = road::EditAskingMore(example_, library, command);
+      auto held = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == entry; });
+      if (entry && held == entries.end()) held = entries.insert(entries.end(), {entry, false});
+      if (entry && held->second) {
         notes_.push_back("  " + what + " left out: " + entry->reason);
         continue;
       }
       const std::string saved = "edited" + Extension(original_);
       const road::Answered a = EditWithOk(n);
+      if (entry && a.asksMore) {
+        held->second = true;
+        notes_.push_back("  " + what + " left out: " + entry->reason);
+        continue;
+      }
       if (a.asksMore) {
         step.fault += "  " + what + " asks more than OK: " + a.question + " (left out? see kEditsAskingMore)\n";
         continue;
@@ -202,6 +204,10 @@ class Road {
       if (const std::string d = road::Differences(unedited, *edited, 4); !d.empty())
         step.fault += "  " + what + " edited with OK changed the document:\n" + d;
     }
+    for (const auto& [entry, asked] : entries)
+      if (!asked)
+        step.fault += "  no macro it leaves out asks more than OK: the entry \"" + std::string(entry->reason) +
+                      "\" (" + entry->library + " " + std::to_string(entry->command) + ") no longer holds: remove it\n";
     return step;
   }
 
@@ -230,6 +236,8 @@ class Road {
     const int copyNumber = static_cast<int>(before.libraryMacros.size()) + 1;
     script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}});
     const std::string what = "macro " + std::to_string(n) + " copied by (" + std::to_string(dx) + ", 0)";
+    copiedLibrary_ = LibraryName(before.objects[place]);
+    copiedCommand_ = before.objects[place]["data"].value("command", 0);
     const road::Answered a = road::AnswerWithOk(runner_, "copy", script, okInput_->input);
     if (!a.ok) {
       step.fault = "  " + what + ", the copy edited with OK: " + (a.asksMore ? "asks more than OK: " : "") + a.question + "\n";
@@ -347,6 +355,8 @@ class Road {
   std::optional<road::Canon> reopened_;
   std::optional<OkEdit> okInput_;
   std::optional<Copied> copied_;
+  std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
+  int copiedCommand_ = 0;
   std::vector<Step> steps_;
   std::vector<std::string> notes_;
 };
