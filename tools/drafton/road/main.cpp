@@ -231,10 +231,13 @@ class Road {
     // Clear of the original, so that the copy meets nothing the original touches.
     const double width = box.ok ? box.x1 - box.x0 : 0;
     const double dx = width + std::max(50.0, width / 2), dy = 0;
+    // The copy edited, saved as it stands, then deleted again in the same run (the delete step reads
+    // what the run saves last): one run serves both steps.
     const std::string saved = "copied" + Extension(original_);
-    json script = OpenScript(original_, saved);
+    json script = OpenScript(original_, "deleted" + Extension(original_));
     const int copyNumber = static_cast<int>(before.libraryMacros.size()) + 1;
-    script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}});
+    script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}, {{"save", saved}},
+                                      {{"delete", {copyNumber}}}});
     const std::string what = "macro " + std::to_string(n) + " copied by (" + std::to_string(dx) + ", 0)";
     copiedLibrary_ = LibraryName(before.objects[place]);
     copiedCommand_ = before.objects[place]["data"].value("command", 0);
@@ -302,13 +305,12 @@ class Road {
     if (specAfter != specBefore + own)
       step.fault += "  " + what + ": " + std::to_string(specBefore) + " specification objects became " +
                     std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n";
-    copied_ = Copied{copiedPath, static_cast<int>(after->libraryMacros.size())};
+    copied_ = Copied{runner_.work / "copy" / ("deleted" + Extension(original_)), copyNumber};
     return step;
   }
 
-  // The copy step's document opened again and its copy deleted with the host's delete: the document
-  // before the copy, its bill back to its count. The copy step's run is reused: this run only opens,
-  // deletes and saves.
+  // The copy, once edited, deleted with the host's delete in the copy step's run: the document before
+  // the copy, its bill back to its count.
   Step Delete() {
     Step step{"delete", "", ""};
     if (!copied_) {
@@ -316,17 +318,9 @@ class Road {
       return step;
     }
     const road::Canon& before = *reopened_;
-    const std::string saved = "deleted" + Extension(original_);
-    json script = OpenScript(copied_->path, saved);
-    script["commands"] = json::array({{{"delete", {copied_->macro}}}});
     const std::string what = "the copy (macro " + std::to_string(copied_->macro) + ") deleted";
-    const road::RunOutcome run = road::Run(runner_, "delete", script);
-    if (!run.ok) {
-      step.fault = "  " + what + ": the run failed: " + run.error + "\n";
-      return step;
-    }
     std::string error;
-    const auto after = road::ReadCanon(runner_.work / "delete" / saved, &error);
+    const auto after = road::ReadCanon(copied_->path, &error);
     if (!after) {
       step.fault = "  " + error + "\n";
       return step;
@@ -345,7 +339,7 @@ class Road {
     json input;
   };
   struct Copied {
-    fs::path path;  // the copy step's saved document
+    fs::path path;  // what the copy step's run saved once the copy was deleted again
     int macro;      // the copy's number among its library macros
   };
   road::Runner runner_;

@@ -151,6 +151,13 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
             if (remove.deleteMacros.back() < 1) throw ScriptError("a delete names library macros from 1");
           }
           s.commands.push_back(remove);
+        } else if (c.is_object() && c.contains("save")) {
+          ScriptCommand save;
+          const auto& file = c.at("save");
+          if (c.size() != 1 || !file.is_string() || file.get<std::string>().empty())
+            throw ScriptError("a save on the way names its file: {\"save\": \"step.hdw\"}");
+          save.saveAs = file.get<std::string>();
+          s.commands.push_back(save);
         } else if (c.is_object() && c.contains("move")) {
           ScriptCommand move;
           const auto& by = c.at("move");
