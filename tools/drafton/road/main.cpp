@@ -1,8 +1,9 @@
 // The road of every saved example: reopened in a new run and saved again it is the same document
 // with the same picture; every library macro whose edit asks no more than OK, edited with OK, leaves
 // the document as it was; a macro copied by an offset and the copy edited with OK leaves the
-// original and its stored groups, puts the copy at the offset and gives it its own specification
-// objects and groups; the copy deleted with the host's delete, the document is the one before the copy.
+// original and its stored groups, puts the copy at the offset, gives it its own specification
+// objects and no stored group its original lacks; the copy deleted with the host's delete, the
+// document is the one before the copy.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
