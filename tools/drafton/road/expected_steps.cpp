@@ -31,8 +31,9 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // element's form takes more than OK.
     {"girdex-control", "Girdex", 1, "its stability check fails on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-joint-cross-flanges", "Girdex", 4, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    // An element outside the formworks: its edit asks where the element goes.
-    {"zavizadu-102-cage", "zavizadu", 102, "asks for the insertion point (request cursor)"},
+    // An element outside the formworks: its edit asks where the element goes. Of a mesh inserted three
+    // times only the last insertion holds the formwork.
+    {"zavizadu-101-mesh-three-insertions", "zavizadu", 101, "the earlier insertions lie in no formwork: asks for the insertion point (request cursor)"},
     {"zavizadu-108-opening", "zavizadu", 108, "asks for the insertion point (request cursor)"},
 };
 
