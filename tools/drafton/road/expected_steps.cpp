@@ -89,6 +89,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
 // the macro leaves the line and the mark: these examples' delete steps rightly differ.
 constexpr const char* kMemberLinesLeftByDelete[] = {
     "girdex-cnc", "girdex-copy-across", "girdex-copy-edit", "girdex-copy-joint-then-members", "girdex-copy-node",
+    "girdex-copy-node-joint-at-once", "girdex-copy-node-whole", "girdex-joint-long-findings",
     "girdex-detailing", "girdex-joint-butt", "girdex-joint-buttgusset", "girdex-joint-cross",
     "girdex-joint-cross-flanges", "girdex-joint-cross-polyline", "girdex-joint-delete", "girdex-joint-designation",
     "girdex-joint-gusset", "girdex-joint-return", "girdex-joint-sample", "girdex-joint-shoe", "girdex-joint-simple",
