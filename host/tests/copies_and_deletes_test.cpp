@@ -13,6 +13,7 @@
 #include "host/macro_editing.h"
 #include "host/selection_editing.h"
 #include "hostapi/attributes.h"
+#include "hostapi/object_notify.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
 #include "hostapi/selection.h"
@@ -309,6 +310,64 @@ TEST_F(CopiesAndDeletes, DeletingGeometryTakesItOutOfSpecificationObjects) {
     ASSERT_NE(Spc(untouched), nullptr);
     EXPECT_EQ(Spcs().size(), 2u);
   }
+}
+
+// What a 2D object sink hears: the notification, the object and whether it was still there.
+struct DeleteHeard : dt::IObject2DNotify {
+  struct Notice {
+    int type;
+    dt::reference object;
+    bool there;
+    bool operator==(const Notice&) const = default;
+  };
+  std::vector<Notice> notices;
+  bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
+    notices.push_back({result.type, object, dt::ExistObj(object)});
+    return true;
+  }
+};
+
+// The person's delete: the sinks hear each selected object before anything goes and after all has
+// gone (a sink of macros too, though the macro has no type left then); the bill loses what went, and
+// an object left naming nothing goes; a stored group keeps its other members.
+TEST_F(CopiesAndDeletes, TheDeleteToolTellsTheSinksAndTakesWhatTheBillNamed) {
+  dt::reference part = 0;
+  const dt::reference a = PlacedMacro(&part), b = PlacedMacro();
+  const dt::reference kept = dt::LineSeg(0, 90, 10, 90, 1);
+  const dt::reference only = MakeSpc({a}, "Клапан");
+  const dt::reference ofPart = MakeSpc({part, kept}, "Комплект");
+  const dt::reference ofB = MakeSpc({b}, "Опора");
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  dt::AddObjGroup(group, a);
+  dt::AddObjGroup(group, kept);
+  DeleteHeard every, macros;
+  dt::NotifyAdviseRecord record{};
+  record.sinkKind = dt::kNotifyObject2D;
+  record.document = dt::ActiveDocument();
+  const std::uint32_t toEvery = dt::AdviseNotify(record, &every);
+  record.objectType = dt::MACRO_OBJ;
+  const std::uint32_t toMacros = dt::AdviseNotify(record, &macros);
+
+  dt::ClearSelection();
+  dt::SelectObject(a, true);
+  dt::SelectObject(b, true);
+  EXPECT_EQ(host::DeleteSelection(), 2);
+  dt::UnadviseNotify(toEvery);
+  dt::UnadviseNotify(toMacros);
+  const std::vector<DeleteHeard::Notice> heard = {
+      {dt::kObjectBeforeDelete, a, true}, {dt::kObjectBeforeDelete, b, true},
+      {dt::kObjectDeleted, a, false},     {dt::kObjectDeleted, b, false}};
+  EXPECT_EQ(every.notices, heard);
+  EXPECT_EQ(macros.notices, heard);
+  EXPECT_FALSE(dt::ExistObj(part));
+  EXPECT_EQ(Spc(only), nullptr);
+  EXPECT_EQ(Spc(ofB), nullptr);
+  ASSERT_NE(Spc(ofPart), nullptr);
+  EXPECT_EQ(Spc(ofPart)->geometry, Refs({kept}));
+  EXPECT_EQ(dt::GroupObjects(group), std::vector<dt::reference>{kept});
+  EXPECT_TRUE(dt::SelectedObjects().empty());
+  EXPECT_EQ(host::DeleteSelection(), 0) << "nothing selected";
 }
 
 TEST_F(CopiesAndDeletes, AnEditedMacroKeepsItsSpecificationObject) {

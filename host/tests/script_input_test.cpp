@@ -37,6 +37,11 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
       {R"({"program": "../../bin/drafton"})", "names a program of the installation"},
       {R"({"commands": [{"select": []}]})", "a selection names library macros"},
       {R"({"commands": [{"select": [0]}]})", "a selection names library macros from 1"},
+      {R"({"commands": [{"delete": []}]})", "a delete names library macros"},
+      {R"({"commands": [{"delete": [2, 0]}]})", "a delete names library macros from 1"},
+      {R"({"commands": [{"delete": 1}]})", "a delete names library macros"},
+      {R"({"commands": [{"save": ""}]})", "a save on the way names its file"},
+      {R"({"commands": [{"save": 3}]})", "a save on the way names its file"},
       {R"({"commands": [{"move": [1]}]})", "a move gives the offset"},
       {R"({"commands": [{"rotate": 1, "angle": 90}]})", "a turn names a macro from 1, a centre and an angle"},
       {R"({"texts": ["a"]})", "\"texts\" must map library texts"},
@@ -69,8 +74,11 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   // The host's own tools need no library of the script.
   const auto tools = host::ParseSessionScript(
       R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},
-                       {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 5u);
+                       {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}, {"delete": [3, 1]},
+                       {"save": "step.hdw"}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 7u);
+  EXPECT_EQ(tools.commands[5].deleteMacros, (std::vector<int>{3, 1}));
+  EXPECT_EQ(tools.commands[6].saveAs, "step.hdw");
   EXPECT_EQ(tools.commands[4].textsObject, 2);
   EXPECT_EQ(tools.commands[4].upperText, "ПК-1");
   EXPECT_EQ(tools.commands[4].lowerText, "");
@@ -159,6 +167,7 @@ TEST_F(ScriptRun, WritesOnlyInsideTheOutputFolderAndLoadsOnlyInstalledLibraries)
   } cases[] = {
       {R"("save": "/tmp/drafton-escape.hdw")", "\"save\" \"/tmp/drafton-escape.hdw\" must be a relative path"},
       {R"("save": "../escape.hdw")", "must be a relative path inside the output folder"},
+      {R"("commands": [{"save": "../escape.hdw"}])", "a save step \"../escape.hdw\" must be a relative path"},
       {R"("render": ["sub/../../escape.svg"])", "\"render\""},
       {R"("settingsFolder": "/tmp/drafton-settings")", "\"settingsFolder\""},
       {R"("library": "/tmp/Evil.dtw", "command": 1)", "names an installed library"},
@@ -175,6 +184,14 @@ TEST_F(ScriptRun, WritesOnlyInsideTheOutputFolderAndLoadsOnlyInstalledLibraries)
   // Not strict: an unknown field is only a warning.
   EXPECT_TRUE(Run(fragment + R"("settings": {}, "save": "ok.hdw"})", false).ok);
   EXPECT_TRUE(fs::exists(dir_ / "out/ok.hdw"));
+  // A save on the way holds the document as it stood then; the script's own save, as it ends.
+  ASSERT_TRUE(Run(R"({"document": {"new": "sheet", "format": "A3"}, "library": "Demolib",
+                      "commands": [{"save": "empty.hdw"}, 1], "save": "drawn.hdw"})").ok);
+  std::string error;
+  const auto empty = host::LoadDocumentFile(dir_ / "out/empty.hdw", &error);
+  const auto drawn = host::LoadDocumentFile(dir_ / "out/drawn.hdw", &error);
+  ASSERT_TRUE(empty && drawn) << error;
+  EXPECT_LT(empty->objects.size(), drawn->objects.size());
 }
 
 TEST_F(ScriptRun, ADamagedDocumentIsRefusedWithItsReason) {

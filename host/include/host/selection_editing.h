@@ -6,8 +6,8 @@
 #include "hostapi/types.h"
 
 // The host's own editing tools on a selection that holds library macros (hostapi/lib_external_object.h):
-// the session runner uses them for a script's {"select": [...]}, {"move": [dx, dy]} and {"rotate": N},
-// library tests to move elements as a person would.
+// the session runner uses them for a script's {"select": [...]}, {"move": [dx, dy]}, {"rotate": N} and
+// {"delete": [...]}, library tests to move elements as a person would.
 
 namespace host {
 
@@ -29,6 +29,12 @@ DT_API int ScaleSelection(double kx, double ky, double xc, double yc);
 DT_API int MirrorSelection(double x1, double y1, double x2, double y2);
 // Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group.
 DT_API int CopySelection(double dx, double dy);
+// Deletes the selected objects with their parts as the person's delete does: each is told to the
+// advised 2D object sinks before (kObjectBeforeDelete) and after (kObjectDeleted) the whole deletion,
+// the libraries owning macros among them loaded meanwhile so that their sinks hear it; the
+// specification objects naming what goes lose it, and one left naming nothing goes too. No library
+// object is called: nothing is left to edit. Answers how many selected objects went.
+DT_API int DeleteSelection();
 // Turns one library macro about (xc, yc) and calls the second method of its library's object with
 // the macro under edit; false when the library gives no object.
 DT_API bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle);

@@ -79,7 +79,10 @@ constexpr auto kNotifyEverySink = [](const dt::NotifyAdviseRecord&) { return tru
 }  // namespace
 
 int NotifyObject2D(dt::reference object, const dt::Object2DNotifyResult& result) {
-  const int type = dt::ObjectType(object);
+  return NotifyObject2DOfType(object, dt::ObjectType(object), result);
+}
+
+int NotifyObject2DOfType(dt::reference object, int type, const dt::Object2DNotifyResult& result) {
   return TellSinks<dt::IObject2DNotify>(
       dt::kNotifyObject2D, dt::ActiveDocument(), "IObject2DNotify",
       [type](const dt::NotifyAdviseRecord& r) { return r.objectType == 0 || r.objectType == type; },

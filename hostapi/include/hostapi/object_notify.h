@@ -7,7 +7,7 @@
 
 // The notification interfaces of the host's application object: a library implements them and
 // advises them with a 20-byte record; the host calls them when the person works with its own tools
-// (moving, turning, scaling, mirroring, copying a selection), presses a key while a process runs,
+// (moving, turning, scaling, mirroring, copying, deleting a selection), presses a key while a process runs,
 // rebuilds a 2D document or closes a document.
 
 namespace dt {
@@ -42,6 +42,7 @@ inline constexpr int kFileNotifyClose = 2;
 inline constexpr int kDocument2DBeforeRebuild = 1, kDocument2DRebuilt = 2;
 
 // 2D object notification types 1..19: an even type comes before the change, the odd one after it.
+inline constexpr int kObjectBeforeDelete = 2, kObjectDeleted = 3;
 inline constexpr int kObjectBeforeMove = 4, kObjectMoved = 5;
 inline constexpr int kObjectBeforeRotate = 6, kObjectRotated = 7;
 inline constexpr int kObjectBeforeScale = 8, kObjectScaled = 9;

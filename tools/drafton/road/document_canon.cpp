@@ -2,6 +2,7 @@
 #include "document_canon.h"
 
 #include <cmath>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -192,6 +193,48 @@ std::string DifferencesInFirst(const Canon& before, const Canon& after, std::siz
   if (after.objects.size() < count)
     return "  " + std::to_string(count) + " objects before, " + std::to_string(after.objects.size()) + " after\n";
   return ObjectDifferences(before.objects, after.objects, count, most);
+}
+
+std::string CopyGroupDifferences(const Canon& before, const Canon& after, int place) {
+  const json none = json::array();
+  const json& was = before.rest.contains("groups") ? before.rest.at("groups") : none;
+  const json& is = after.rest.contains("groups") ? after.rest.at("groups") : none;
+  const std::vector<int> source = WithParts(before, place);
+  const auto holds = [](const json& group, auto&& test) {
+    for (const auto& o : group.value("objects", json::array()))
+      if (o.is_number_integer() && test(o.get<int>())) return true;
+    return false;
+  };
+  // Groups are known by their members (ReadCanon sorted them so), so those of the originals compare
+  // as sorted lists.
+  std::vector<std::string> kept, still;
+  int ofSource = 0, ofCopies = 0;
+  for (const auto& g : was) {
+    kept.push_back(g.dump());
+    ofSource += holds(g, [&](int o) { return std::find(source.begin(), source.end(), o) != source.end(); });
+  }
+  const int originals = static_cast<int>(before.objects.size());
+  for (const auto& g : is) {
+    if (holds(g, [&](int o) { return o >= originals; })) ++ofCopies;
+    else still.push_back(g.dump());
+  }
+  std::sort(kept.begin(), kept.end());
+  std::sort(still.begin(), still.end());
+  std::ostringstream out;
+  if (kept != still) {
+    std::vector<std::string> gone, made;
+    std::set_difference(kept.begin(), kept.end(), still.begin(), still.end(), std::back_inserter(gone));
+    std::set_difference(still.begin(), still.end(), kept.begin(), kept.end(), std::back_inserter(made));
+    out << "  the originals' stored groups changed:";
+    for (const auto& g : gone) out << " gone " << g;
+    for (const auto& g : made) out << " new " << g;
+    out << "\n";
+  }
+  // A copy gains no group its source lacks (a selection its library stored and left behind); one in
+  // fewer is a library's own affair (a layout groups what it laid, not what is copied from it).
+  if (ofCopies > ofSource)
+    out << "  the copy is in " << ofCopies << " stored groups, the original in " << ofSource << "\n";
+  return out.str();
 }
 
 int CountOfKind(const Canon& c, const std::string& kind) {

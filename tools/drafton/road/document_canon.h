@@ -29,6 +29,11 @@ std::string Differences(const Canon& before, const Canon& after, std::size_t mos
 // Differences of the objects at places [0, count) of both (the rest of `after` is left out).
 std::string DifferencesInFirst(const Canon& before, const Canon& after, std::size_t count, std::size_t most = 8);
 
+// Where the stored groups of `after`, the document with a copy of the macro at `place` of `before`,
+// are not what a copy leaves: every group of `before` as it was, and no more groups holding copied
+// objects than `before` has holding the macro or its parts ("" when they are so).
+std::string CopyGroupDifferences(const Canon& before, const Canon& after, int place);
+
 int CountOfKind(const Canon& c, const std::string& kind);
 
 // The places of the objects owned by the object at `place`, at any depth, itself included.

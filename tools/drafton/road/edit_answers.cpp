@@ -81,6 +81,7 @@ Answered AnswerWithOk(const Runner& runner, const std::string& name, json script
     const std::string& e = a.outcome.error;
     // OK that leaves the form open, or brings back the question it answered: the form wants more.
     if (!a.outcome.ok && !seen.insert(e).second) {
+      a.asksMore = true;
       a.question = "OK does not end it: " + e;
       return a;
     }

@@ -5,15 +5,10 @@
 namespace road {
 namespace {
 
-struct EditLeftOut {
-  const char* example;  // "" every example
-  const char* library;  // the library file's name without its folder
-  int command;          // 0 every command of the library
-  const char* reason;
-};
-
 // The edits that ask more than OK, as running them showed. They are left out of the unchanged-edit
-// check (and never chosen for the copy).
+// check (and never chosen for the copy). An example's macros an entry names are run until one asks
+// more than OK (one that asks only OK is checked as any other): an entry none of whose macros asks
+// more fails the test, as a stale difference does.
 constexpr EditLeftOut kEditsAskingMore[] = {
     {"", "Boltset", 4002, "asks for the position leader's line: request cursor \"Укажите позиционную линию выноски\""},
     {"", "Utilnet", 2, "asks for the run's points: request cursor \"Введите длину участка, задайте угол, укажите или задайте начальную или конечную точку\""},
@@ -21,14 +16,13 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     {"", "Utilnet", 6, "asks where the element goes: request placement \"Элемент\""},
     {"", "Utilnet", 7, "asks where the element goes: request placement \"Элемент\""},
     {"", "Utilnet", 8, "asks where the element goes: request placement \"Элемент\""},
-    {"valvia-12-6-spc-objects", "Valvia", 6, "asks for a point: request cursor \"Укажите точку на детали\""},
-    {"valvia-12-6-spc-objects", "Valvia", 12, "asks for a point: request cursor \"Укажите точку на детали\""},
     // These examples save a floor plan or an axonometric scheme, where an element's form (TConRectDlg,
     // TThreeRectDlg, TShiftRectDlg, TCutRectDlg, TReshetkaDlg, TVentCnlDlg) only shows the element.
     {"vediruvavor-107-scheme", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-108-floor-plans", "Vediruvavor", 0, "on a plan the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-111-designations", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-112-height-marks", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    // The point is the position leader's, asked of an element whose specification object has none.
     {"", "Ziru", 20, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"ziru-21-elliptic-head", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"", "Ziru", 34, "asks for a point: request cursor \"Укажите точку на детали\""},
@@ -37,14 +31,16 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // element's form takes more than OK.
     {"girdex-control", "Girdex", 1, "its stability check fails on purpose: the error list asks for \"Игнорировать\""},
     {"girdex-joint-cross-flanges", "Girdex", 4, "its checks fail on purpose: the error list asks for \"Игнорировать\""},
-    {"", "zavizadu", 101, "asks for the insertion point (request cursor)"},
-    {"", "zavizadu", 102, "asks for the insertion point (request cursor)"},
-    {"zavizadu-103-formwork", "zavizadu", 103, "asks where to go on: request cursor \"Вернуться в библиотеку\""},
-    {"", "zavizadu", 108, "asks for the insertion point (request cursor)"},
+    // An element outside the formworks: its edit asks where the element goes. Of a mesh inserted three
+    // times only the last insertion holds the formwork.
+    {"zavizadu-101-mesh-three-insertions", "zavizadu", 101, "the earlier insertions lie in no formwork: asks for the insertion point (request cursor)"},
+    {"zavizadu-108-opening", "zavizadu", 108, "asks for the insertion point (request cursor)"},
 };
 
 struct Difference {
-  const char* example;
+  const char* example;  // "" every example whose copied macro is of the library (and command) below
+  const char* library;  // the copied macro's library file's name without its folder ("" any)
+  int command;          // the copied macro's command (0 any)
   const char* step;
   const char* reason;
 };
@@ -54,23 +50,62 @@ struct Difference {
 constexpr Difference kStepsThatRightlyDiffer[] = {
     // The joint's form fixes the packet thickness whenever it opens on a placed joint with a packet,
     // so that the edit keeps the packet the user placed.
-    {"boltset-4021", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    {"boltset-4021-hole", "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
-    // the window's wall, and the copy's edit rightly cuts that wall again for it.
-    {"roda-7-wall-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-9-window-redefine", "copy", "the copy stands in the original's wall, which is cut again for it"},
+    // the window's wall, and the copy's edit rightly cuts that wall again for it; the building-plan
+    // library advises no sinks, so the host's delete of the copy leaves the wall as the copy cut it.
+    {"roda-7-wall-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
+    {"roda-9-window-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
+    {"roda-7-wall-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
+    {"roda-9-window-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
     // Not a fault of the reading: a distributor read back is a plain one (its chamber is an element of
     // its own), so the diffuser's first drawing after it shows the neck circle its chamber hid.
-    {"vediruvavor-10-diffuser", "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
+    {"vediruvavor-10-diffuser", "", 0, "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
+    // Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
+    // states and view records), as it does for every move; deleting the copy does not unmark them.
+    {"vediruvavor-15-radial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-23-axial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-24-roof-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-25-duct-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-26-duct-fan-round-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-106-view-plane", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
+    {"vediruvavor-113-development", "", 0, "delete", "view 1's state: 1 -> 2 and its view record, marked when the library was told of the copy"},
+    // A mesh, a cage or an opening belongs to the formwork whose group holds it, and its edit there
+    // asks only OK; a copy lies in no formwork, so its edit asks for the insertion point as a new
+    // element's does.
+    {"", "zavizadu", 101, "copy", "the copied mesh lies in no formwork: its edit asks for the insertion point"},
+    {"", "zavizadu", 102, "copy", "the copied cage lies in no formwork: its edit asks for the insertion point"},
+    {"", "zavizadu", 108, "copy", "the copied opening lies in no formwork: its edit asks for the insertion point"},
+    // The copy's specification object takes no position leader (the original's stays the original's),
+    // and the element's edit asks for the leader of one that has none.
+    {"ziru-21-elliptic-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
+    {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
 };
+
+// A steel member is its macro, its line and its mark text, tied by the member's id in their
+// attributes, and the copy's edit gives the copy a line and a mark of its own (not in an assembly
+// drawing, where a member has neither). The library's delete takes all three; the host's delete of
+// the macro leaves the line and the mark: these examples' delete steps rightly differ.
+constexpr const char* kMemberLinesLeftByDelete[] = {
+    "girdex-cnc", "girdex-copy-across", "girdex-copy-edit", "girdex-copy-joint-then-members", "girdex-copy-node",
+    "girdex-copy-node-joint-at-once", "girdex-copy-node-whole", "girdex-joint-long-findings",
+    "girdex-detailing", "girdex-joint-butt", "girdex-joint-buttgusset", "girdex-joint-cross",
+    "girdex-joint-cross-flanges", "girdex-joint-cross-polyline", "girdex-joint-delete", "girdex-joint-designation",
+    "girdex-joint-gusset", "girdex-joint-return", "girdex-joint-sample", "girdex-joint-shoe", "girdex-joint-simple",
+    "girdex-joint-simple-holes", "girdex-joint-spider", "girdex-profile", "girdex-profile-delete",
+    "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample", "girdex-rebuild-view",
+    "girdex-replace", "girdex-step-bolts",
+};
+constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay";
 
 struct ShapedCopy {
   const char* example;
   const char* reason;
 };
 
-// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out.
+// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out, and
+// one whose copy's box is the original's moved after all fails the test.
 constexpr ShapedCopy kCopiesShapedByTheirPlace[] = {
     // The wall closes a corner with the next wall: the rebuild's joint lengthens it to the outer
     // corner. Its copy, clear of every wall, meets none, so it is rebuilt with square ends on its base
@@ -86,17 +121,26 @@ const char* CopyShapedByItsPlace(const std::string& example) {
   return nullptr;
 }
 
-const char* EditAskingMore(const std::string& example, const std::string& library, int command) {
+const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command) {
   for (const EditLeftOut& e : kEditsAskingMore) {
     if ((e.example[0] == 0 || example == e.example) && library == e.library && (e.command == 0 || e.command == command))
-      return e.reason;
+      return &e;
   }
   return nullptr;
 }
 
-const char* RightlyDiffers(const std::string& example, const std::string& step) {
-  for (const Difference& f : kStepsThatRightlyDiffer)
-    if (example == f.example && step == f.step) return f.reason;
+const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library,
+                           int command) {
+  for (const Difference& f : kStepsThatRightlyDiffer) {
+    if (step != f.step) continue;
+    const bool byExample = f.example[0] != 0 && example == f.example;
+    const bool byCopied = f.example[0] == 0 && !library.empty() && library == f.library &&
+                          (f.command == 0 || f.command == command);
+    if (byExample || byCopied) return f.reason;
+  }
+  if (step == "delete")
+    for (const char* e : kMemberLinesLeftByDelete)
+      if (example == e) return kMemberLinesReason;
   return nullptr;
 }
 

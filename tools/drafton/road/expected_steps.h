@@ -6,13 +6,24 @@
 
 namespace road {
 
-// The edit of a library macro asks more than OK (a point, a choice, a second question): out of the
-// unchanged-edit check. Null when the edit is checked.
-const char* EditAskingMore(const std::string& example, const std::string& library, int command);
+// An edit left out of the unchanged-edit check: the example it holds for ("" every one), the library
+// file's name without its folder, the command (0 every one) and what the edit asks beyond OK.
+struct EditLeftOut {
+  const char* example;
+  const char* library;
+  int command;
+  const char* reason;
+};
 
-// This example's step ("reopen", "edit", "copy") rightly differs from what the road expects: why,
-// null when the step must pass.
-const char* RightlyDiffers(const std::string& example, const std::string& step);
+// The entry by which the edit of a library macro asks more than OK (a point, a choice, a second
+// question): out of the unchanged-edit check. Null when the edit is checked.
+const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command);
+
+// This example's step ("reopen", "edit", "copy", "delete") rightly differs from what the road
+// expects: why, null when the step must pass. `library` and `command` are those of the macro the
+// road copied ("" and 0 when it copied none): some differences come of what was copied, wherever.
+const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library = "",
+                           int command = 0);
 
 // The copy of this example's macro is rightly shaped by where it lands, so its box is not the
 // original's moved by the offset: why, null when the copy's box is checked.

@@ -1,16 +1,20 @@
 // The road of every saved example: reopened in a new run and saved again it is the same document
 // with the same picture; every library macro whose edit asks no more than OK, edited with OK, leaves
 // the document as it was; a macro copied by an offset and the copy edited with OK leaves the
-// original, puts the copy at the offset and gives it its own specification objects.
+// original and its stored groups, puts the copy at the offset, gives it its own specification
+// objects and no stored group its original lacks; the copy deleted with the host's delete, the
+// document is the one before the copy.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
 // Exit 0 when every step ends as expected_steps.cpp expects.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,10 +105,11 @@ class Road {
     if (reopened_) {
       steps_.push_back(Edits());
       steps_.push_back(Copy());
+      steps_.push_back(Delete());
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
-      const char* known = road::RightlyDiffers(example_, s.name);
+      const char* known = road::RightlyDiffers(example_, s.name, copiedLibrary_, copiedCommand_);
       if (s.fault.empty() && known) {
         std::cout << s.name << ": passes; its entry \"" << known << "\" no longer holds: remove it\n";
         asExpected = false;
@@ -148,23 +153,40 @@ class Road {
     return step;
   }
 
+  // Macro n of the original edited, each form answered with OK as far as that goes.
+  road::Answered EditWithOk(int n) {
+    json script = OpenScript(original_, "edited" + Extension(original_));
+    script["commands"] = json::array({{{"edit", n}}});
+    return road::AnswerWithOk(runner_, "edit-" + std::to_string(n), script);
+  }
+
   Step Edits() {
     Step step{"edit", "", ""};
     const road::Canon& unedited = *reopened_;
+    // The entries that leave macros out here, and whether one of those macros still asked more. The
+    // macros an entry names are run until one asks more; one before it that asks only OK is checked
+    // as any other, the rest are left out unrun.
+    std::vector<std::pair<const road::EditLeftOut*, bool>> entries;
     for (std::size_t i = 0; i < unedited.libraryMacros.size(); ++i) {
       const int n = static_cast<int>(i) + 1;
       const json& macro = unedited.objects[unedited.libraryMacros[i]];
       const std::string library = LibraryName(macro);
       const int command = macro["data"].value("command", 0);
       const std::string what = "macro " + std::to_string(n) + " (" + library + " " + std::to_string(command) + ")";
-      if (const char* reason = road::EditAskingMore(example_, library, command)) {
-        notes_.push_back("  " + what + " left out: " + reason);
+      const road::EditLeftOut* entry = road::EditAskingMore(example_, library, command);
+      auto held = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.first == entry; });
+      if (entry && held == entries.end()) held = entries.insert(entries.end(), {entry, false});
+      if (entry && held->second) {
+        notes_.push_back("  " + what + " left out: " + entry->reason);
         continue;
       }
       const std::string saved = "edited" + Extension(original_);
-      json script = OpenScript(original_, saved);
-      script["commands"] = json::array({{{"edit", n}}});
-      const road::Answered a = road::AnswerWithOk(runner_, "edit-" + std::to_string(n), script);
+      const road::Answered a = EditWithOk(n);
+      if (entry && a.asksMore) {
+        held->second = true;
+        notes_.push_back("  " + what + " left out: " + entry->reason);
+        continue;
+      }
       if (a.asksMore) {
         step.fault += "  " + what + " asks more than OK: " + a.question + " (left out? see kEditsAskingMore)\n";
         continue;
@@ -183,6 +205,10 @@ class Road {
       if (const std::string d = road::Differences(unedited, *edited, 4); !d.empty())
         step.fault += "  " + what + " edited with OK changed the document:\n" + d;
     }
+    for (const auto& [entry, asked] : entries)
+      if (!asked)
+        step.fault += "  no macro it leaves out asks more than OK: the entry \"" + std::string(entry->reason) +
+                      "\" (" + entry->library + " " + std::to_string(entry->command) + ") no longer holds: remove it\n";
     return step;
   }
 
@@ -206,11 +232,16 @@ class Road {
     // Clear of the original, so that the copy meets nothing the original touches.
     const double width = box.ok ? box.x1 - box.x0 : 0;
     const double dx = width + std::max(50.0, width / 2), dy = 0;
+    // The copy edited, saved as it stands, then deleted again in the same run (the delete step reads
+    // what the run saves last): one run serves both steps.
     const std::string saved = "copied" + Extension(original_);
-    json script = OpenScript(original_, saved);
+    json script = OpenScript(original_, "deleted" + Extension(original_));
     const int copyNumber = static_cast<int>(before.libraryMacros.size()) + 1;
-    script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}});
+    script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}, {{"save", saved}},
+                                      {{"delete", {copyNumber}}}});
     const std::string what = "macro " + std::to_string(n) + " copied by (" + std::to_string(dx) + ", 0)";
+    copiedLibrary_ = LibraryName(before.objects[place]);
+    copiedCommand_ = before.objects[place]["data"].value("command", 0);
     const road::Answered a = road::AnswerWithOk(runner_, "copy", script, okInput_->input);
     if (!a.ok) {
       step.fault = "  " + what + ", the copy edited with OK: " + (a.asksMore ? "asks more than OK: " : "") + a.question + "\n";
@@ -225,6 +256,8 @@ class Road {
     }
     if (const std::string d = road::DifferencesInFirst(before, *after, before.objects.size(), 4); !d.empty())
       step.fault += "  " + what + ": the original objects changed:\n" + d;
+    if (const std::string d = road::CopyGroupDifferences(before, *after, place); !d.empty())
+      step.fault += "  " + what + ":\n" + d;
     if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
       step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
                     std::to_string(after->libraryMacros.size()) + "\n";
@@ -244,10 +277,15 @@ class Road {
       const Box& copy = afterBoxes.back();
       if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
         step.fault += "  " + what + ": the original moved\n";
+      const bool moved = copy.ok && near(copy.x0, box.x0 + dx) && near(copy.y0, box.y0 + dy) &&
+                         near(copy.x1, box.x1 + dx) && near(copy.y1, box.y1 + dy);
       if (const char* why = road::CopyShapedByItsPlace(example_)) {
-        notes_.push_back("  the copy's box is not checked: " + std::string(why));
-      } else if (!copy.ok || !near(copy.x0, box.x0 + dx) || !near(copy.y0, box.y0 + dy) || !near(copy.x1, box.x1 + dx) ||
-          !near(copy.y1, box.y1 + dy)) {
+        if (moved)
+          step.fault += "  " + what + ": the copy's box is the original's moved: its entry \"" + why +
+                        "\" no longer holds: remove it\n";
+        else
+          notes_.push_back("  the copy's box is not checked: " + std::string(why));
+      } else if (!moved) {
         std::ostringstream s;
         s << "  " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1
           << "), the original (" << box.x0 << ", " << box.y0 << ")-(" << box.x1 << ", " << box.y1 << ")\n";
@@ -268,6 +306,32 @@ class Road {
     if (specAfter != specBefore + own)
       step.fault += "  " + what + ": " + std::to_string(specBefore) + " specification objects became " +
                     std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n";
+    copied_ = Copied{runner_.work / "copy" / ("deleted" + Extension(original_)), copyNumber};
+    return step;
+  }
+
+  // The copy, once edited, deleted with the host's delete in the copy step's run: the document before
+  // the copy, its bill back to its count.
+  Step Delete() {
+    Step step{"delete", "", ""};
+    if (!copied_) {
+      step.notRun = "no copy was made";
+      return step;
+    }
+    const road::Canon& before = *reopened_;
+    const std::string what = "the copy (macro " + std::to_string(copied_->macro) + ") deleted";
+    std::string error;
+    const auto after = road::ReadCanon(copied_->path, &error);
+    if (!after) {
+      step.fault = "  " + error + "\n";
+      return step;
+    }
+    if (const std::string d = road::Differences(before, *after, 4); !d.empty())
+      step.fault += "  " + what + ", the document is not the one before the copy:\n" + d;
+    const int specBefore = road::CountOfKind(before, "specification"), specAfter = road::CountOfKind(*after, "specification");
+    if (specAfter != specBefore)
+      step.fault += "  " + what + ": the bill has " + std::to_string(specAfter) + " specification objects, " +
+                    std::to_string(specBefore) + " before the copy\n";
     return step;
   }
 
@@ -275,12 +339,19 @@ class Road {
     int macro;
     json input;
   };
+  struct Copied {
+    fs::path path;  // what the copy step's run saved once the copy was deleted again
+    int macro;      // the copy's number among its library macros
+  };
   road::Runner runner_;
   std::string example_;
   fs::path original_;
   fs::path reopenedPath_;
   std::optional<road::Canon> reopened_;
   std::optional<OkEdit> okInput_;
+  std::optional<Copied> copied_;
+  std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
+  int copiedCommand_ = 0;
   std::vector<Step> steps_;
   std::vector<std::string> notes_;
 };

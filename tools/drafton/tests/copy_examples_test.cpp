@@ -74,4 +74,24 @@ TEST(CopyExamples, ACopiedValveHasItsOwnSpecificationObjectAlsoAfterAnEdit) {
   EXPECT_TRUE(ofCopy->leaders.empty()) << "the valve's leader stays the valve's";
 }
 
+// The valve copied and its copy edited, then the valve deleted with the host's delete: the copy keeps
+// its own specification object with the valve's position, and the valve's went with it.
+TEST(CopyExamples, ADeletedValveTakesItsSpecificationObjectAndLeavesItsCopys) {
+  const auto doc = SavedByName("valvia-6-copy-delete");
+  ASSERT_TRUE(doc);
+  std::vector<const host::Object*> elements, specifications;
+  for (const host::Object& o : doc->objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty()) elements.push_back(&o);
+    if (std::holds_alternative<host::SpcObjectData>(o.data)) specifications.push_back(&o);
+  }
+  ASSERT_EQ(elements.size(), 2u) << "the pipe and the copy";
+  ASSERT_EQ(specifications.size(), 2u) << "the pipe's and the copy's";
+  const auto& pipe = std::get<host::SpcObjectData>(specifications[0]->data);
+  const auto& copy = std::get<host::SpcObjectData>(specifications[1]->data);
+  EXPECT_EQ(pipe.geometry, std::vector<host::ObjectRef>{elements[0]->ref});
+  EXPECT_EQ(copy.geometry, std::vector<host::ObjectRef>{elements[1]->ref});
+  EXPECT_EQ(copy.position, 2) << "the valve's item, its number kept";
+}
+
 }  // namespace

@@ -107,6 +107,19 @@ TEST(LibraryCopyExamples, ACopiedDuctStaysWhereItWasCopiedTo) {
   }
 }
 
+// The ventilation library stores the selection it is told of to start its series and lets it go
+// again: a duct copied, a copy edited or a duct moved leaves no stored group behind, as placing one
+// leaves none.
+TEST(LibraryCopyExamples, ACopiedOrMovedDuctLeavesNoStoredGroup) {
+  for (const char* example : {"vediruvavor-copy", "vediruvavor-copy-edit", "vediruvavor-copy-along", "vediruvavor-move-along"}) {
+    SCOPED_TRACE(example);
+    const auto doc = SavedCopyExample(example);
+    if (!doc) continue;
+    EXPECT_TRUE(doc->groups.empty()) << doc->groups.size() << " stored groups, the first of "
+                                     << doc->groups.front().objects.size() << " members";
+  }
+}
+
 // Duct 2 moved along its axis away from the cut-in still reaches back to it.
 TEST(LibraryCopyExamples, AMovedDuctStillFollowsItsFitting) {
   const auto doc = SavedCopyExample("vediruvavor-move-along");

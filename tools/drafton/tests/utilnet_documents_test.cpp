@@ -107,6 +107,22 @@ TEST(UtilnetDocuments, ADraggedPipeIsDrawnAsStoredWithOrWithoutItsFill) {
   EXPECT_EQ(parts(moved, true), 0);
 }
 
+// The valve deleted with the host's delete after the specification was made: its three objects go,
+// the pipe's three stay.
+TEST(UtilnetDocuments, ADeletedValveLeavesThePipesSpecificationObjects) {
+  const host::Document doc = Saved("utilnet-4-specification-delete");
+  const auto macros = OfType(doc, 27);
+  ASSERT_EQ(macros.size(), 1u);
+  const auto spc = OfType(doc, 80);
+  ASSERT_EQ(spc.size(), 3u);
+  std::vector<int> styles;
+  for (const host::Object* o : spc) {
+    EXPECT_EQ(Spc(o).geometry, std::vector<host::ObjectRef>{macros[0]->ref});
+    styles.push_back(Spc(o).style);
+  }
+  EXPECT_EQ(styles, (std::vector<int>{700, 704, 714}));
+}
+
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
   const host::Document doc = Saved("utilnet-12-join");
   EXPECT_EQ(OfType(doc, 27).size(), 4u);

@@ -317,6 +317,20 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
         what = "select";
         if (!SelectLibraryMacros(c.select))
           throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+      } else if (!c.saveAs.empty()) {
+        what = "save";
+        Document* doc = Model::Get().documents.Active();
+        if (!doc) throw ScriptError("save: the run has no document to save");
+        const std::string path = OutputPath(options, c.saveAs, "a save step");
+        Model::Get().documents.SnapshotGroups(*doc);
+        std::string error;
+        if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
+        result.written.push_back(path);
+      } else if (!c.deleteMacros.empty()) {
+        what = "delete";
+        if (!SelectLibraryMacros(c.deleteMacros))
+          throw ScriptError("delete: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+        DeleteSelection();
       } else if (c.move) {
         what = "move";
         MoveSelection(c.toX, c.toY);

@@ -224,6 +224,46 @@ int CopySelection(double dx, double dy) {
   return static_cast<int>(copies.size());
 }
 
+int DeleteSelection() {
+  const PickBatch batch;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace("delete: " + std::to_string(selected.size()) + " objects");
+  if (selected.empty()) return 0;
+  // The libraries of the macros that go are loaded while they go, so that the sinks they advise hear
+  // of it whether or not the run uses them otherwise.
+  std::vector<std::string> paths;
+  std::vector<std::unique_ptr<LoadedLibrary>> owners;
+  for (const dt::reference o : selected) {
+    std::string path;
+    int command = 0;
+    if (!LibraryOf(o, path, command) || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+    paths.push_back(path);
+    try {
+      owners.push_back(LoadedLibrary::Load(path));
+    } catch (const std::runtime_error& error) {
+      ui::TheDriver().Trace(error.what());  // its macros go all the same
+    }
+  }
+  // Told before anything goes and after everything has; after, a sink is handed the reference the
+  // object had (it names nothing now), with the type it had.
+  dt::Object2DNotifyResult n;
+  n.type = dt::kObjectBeforeDelete;
+  std::vector<int> types;
+  for (const dt::reference o : selected) {
+    types.push_back(dt::ObjectType(o));
+    NotifyObject2D(o, n);
+  }
+  // One deletion for the whole selection: the specification objects naming what goes lose it, and
+  // one left naming nothing goes too.
+  std::vector<ObjectRef> going;
+  for (const dt::reference o : selected)
+    if (dt::ExistObj(o)) going.push_back(ObjectRef{o});
+  const std::size_t deleted = dt::api::Docs().DeleteAll(going);
+  n.type = dt::kObjectDeleted;
+  for (std::size_t i = 0; i < selected.size(); ++i) NotifyObject2DOfType(selected[i], types[i], n);
+  return static_cast<int>(deleted);
+}
+
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {
   std::string path;
   int command = 0;

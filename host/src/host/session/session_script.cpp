@@ -141,6 +141,23 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
             if (select.select.back() < 1) throw ScriptError("a selection names library macros from 1");
           }
           s.commands.push_back(select);
+        } else if (c.is_object() && c.contains("delete")) {
+          ScriptCommand remove;
+          const auto& list = c.at("delete");
+          if (c.size() != 1 || !list.is_array() || list.empty())
+            throw ScriptError("a delete names library macros from 1: {\"delete\": [1, 2]}");
+          for (const auto& n : list) {
+            remove.deleteMacros.push_back(WholeNumber(n, "a deleted macro number"));
+            if (remove.deleteMacros.back() < 1) throw ScriptError("a delete names library macros from 1");
+          }
+          s.commands.push_back(remove);
+        } else if (c.is_object() && c.contains("save")) {
+          ScriptCommand save;
+          const auto& file = c.at("save");
+          if (c.size() != 1 || !file.is_string() || file.get<std::string>().empty())
+            throw ScriptError("a save on the way names its file: {\"save\": \"step.hdw\"}");
+          save.saveAs = file.get<std::string>();
+          s.commands.push_back(save);
         } else if (c.is_object() && c.contains("move")) {
           ScriptCommand move;
           const auto& by = c.at("move");

@@ -39,6 +39,10 @@ struct DocumentRequest {
 // {"select": [N, ...]}: the host selects those library macros; {"move": [dx, dy]}: the host's own tool
 // moves the selection and tells the libraries of its macros (host/selection_editing.h);
 // {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
+// {"delete": [N, ...]}: the host selects those library macros and deletes them with its own delete
+// (host/selection_editing.h: DeleteSelection).
+// {"save": "file.hdw"}: the active document saved as it stands at that step (the script's "save"
+// saves it again at the end).
 // {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm
 // of the sheet, as the host's users drag a view by its frame.
 // {"objectTexts": N, "upper": "...", "lower": "..."}: the object library's stand-in (plandir/dtobject.dtw,
@@ -51,6 +55,8 @@ struct ScriptCommand {
   int dragPoint = 0;
   double toX = 0, toY = 0;
   std::vector<int> select;
+  std::vector<int> deleteMacros;  // the library macros a delete takes, by number from 1
+  std::string saveAs;             // a save on the way, inside the output folder
   int selectType = 0;  // every top-level object of the type in the active document
   bool move = false;
   int rotateMacro = 0;
@@ -64,7 +70,8 @@ struct ScriptCommand {
   std::string upperText, lowerText;
 
   bool RunsLibrary() const {
-    return editMacro == 0 && dragMacro == 0 && select.empty() && !move && rotateMacro == 0 && moveView < 0 &&
+    return editMacro == 0 && dragMacro == 0 && select.empty() && deleteMacros.empty() && saveAs.empty() && !move &&
+           rotateMacro == 0 && moveView < 0 &&
            !scale && !mirror && !copy && textsObject == 0;
   }
 };

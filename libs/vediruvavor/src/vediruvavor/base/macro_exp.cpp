@@ -74,14 +74,15 @@ std::int32_t MacroExp::SelectionChanged() {
   const std::int32_t underEdit = dt::MacroUnderEdit();
   if (series.objects != 0 && underEdit != 0 && !series.IsMember(underEdit)) series.EndSeries();
   // The selection is stored once for a host edit, when its series starts: the later calls of the
-  // series keep its members, and storing it again for each would make a move quadratic.
+  // series keep its members, and storing it again for each would make a move quadratic. The stored
+  // group serves the start alone and goes with it: a user's move or copy leaves no group of its own
+  // in the drawing.
   if (series.objects == 0) {
     const dt::reference selection = SelectionGroup(kSelectionName);
     if (selection == 0) return 1;
-    if (!StartSeries(f, series, selection, follow)) {
-      dt::ClearGroup(selection);
-      return 1;
-    }
+    const bool started = StartSeries(f, series, selection, follow);
+    dt::ClearGroup(selection);
+    if (!started) return 1;
   }
   ++series.calls;
   if (follow) {
