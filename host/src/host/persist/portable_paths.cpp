@@ -54,8 +54,17 @@ std::shared_ptr<const FolderList> FolderTable() {
   static std::string key;
   static std::shared_ptr<const FolderList> table;
   std::string now;
-  for (int kind = dt::kFolderRoot; kind <= dt::kFolderSettings; ++kind) now += platform::FolderSet(kind) + '\n';
+  bool relative = false;
+  for (int kind = dt::kFolderRoot; kind <= dt::kFolderSettings; ++kind) {
+    const std::string set = platform::FolderSet(kind);
+    relative = relative || (!set.empty() && !IsAbsolute(set));
+    now += set + '\n';
+  }
   if (const char* env = std::getenv("DRAFTON_ROOT")) now += env;
+  // A folder set relative (a run's settings folder inside a relative output folder) lies where the
+  // working folder puts it.
+  std::error_code cwdError;
+  if (relative) now += '\n' + std::filesystem::current_path(cwdError).string();
   const std::lock_guard lock(mutex);
   if (table && now == key) return table;
   static constexpr std::array<std::pair<int, std::string_view>, 4> kKinds = {
@@ -65,10 +74,16 @@ std::shared_ptr<const FolderList> FolderTable() {
     const std::string set = platform::NormalizePath(platform::Folder(kind));
     if (set.empty()) continue;
     KindFolder f{kind, name, set, {}};
-    f.spellings.push_back(Components(set));
+    const auto add = [&f](const std::string& spelling) {
+      auto parts = Components(spelling);
+      if (!spelling.empty() && std::find(f.spellings.begin(), f.spellings.end(), parts) == f.spellings.end())
+        f.spellings.push_back(std::move(parts));
+    };
+    add(set);
     std::error_code ec;
+    if (!IsAbsolute(set)) add(std::filesystem::absolute(std::filesystem::path(set), ec).lexically_normal().string());
     const std::string real = std::filesystem::weakly_canonical(std::filesystem::path(set), ec).string();
-    if (!ec && !real.empty() && Components(real) != f.spellings.front()) f.spellings.push_back(Components(real));
+    if (!ec) add(real);
     folders->push_back(std::move(f));
   }
   key = now;
@@ -96,6 +111,18 @@ std::optional<Inside> InsideFolder(std::string_view path, const std::vector<std:
   while (i < path.size() && IsSeparator(path[i])) ++i;
   if (i >= path.size()) return std::nullopt;
   return Inside{separator, std::string(path.substr(i)), folder.size()};
+}
+
+// A relative path with a folder made absolute against the working folder, as the file system
+// takes it; an absolute path, or a bare name, as it is (none for a bare name).
+std::optional<std::string> AbsoluteWithFolder(std::string_view path) {
+  if (IsAbsolute(path)) return std::string(path);
+  if (std::find_if(path.begin(), path.end(), IsSeparator) == path.end()) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(platform::NormalizePath(path)), ec).lexically_normal();
+  if (ec) return std::nullopt;
+  return absolute.string();
 }
 
 // The innermost installation folder holding an absolute path.
@@ -141,6 +168,28 @@ std::optional<Inside> FromOtherLibs(std::string_view path) {
   return last;
 }
 
+// A path into the settings folder of another run or installation: the rest after a folder named as
+// settings folders are ("sys" of an installation, "settings" of a run), the first one whose rest
+// exists in this settings folder; none when no rest does.
+std::optional<Inside> FromOtherSettings(std::string_view path) {
+  const std::string settings = FolderOf(dt::kFolderSettings);
+  if (settings.empty()) return std::nullopt;
+  std::size_t i = 0;
+  while (i < path.size()) {
+    while (i < path.size() && IsSeparator(path[i])) ++i;
+    const std::size_t from = i;
+    while (i < path.size() && !IsSeparator(path[i])) ++i;
+    const std::string_view name = path.substr(from, i - from);
+    if (i >= path.size() || !(platform::EqualsNoCase(name, "sys") || platform::EqualsNoCase(name, "settings"))) continue;
+    std::size_t rest = i;
+    while (rest < path.size() && IsSeparator(path[rest])) ++rest;
+    if (rest >= path.size()) break;
+    Inside found{path[i], std::string(path.substr(rest)), 0};
+    if (!platform::ResolvePath(settings + "/" + found.rest).empty()) return found;
+  }
+  return std::nullopt;
+}
+
 std::string WindowsSeparators(std::string path) {
   std::replace(path.begin(), path.end(), '/', '\\');
   return path;
@@ -149,8 +198,9 @@ std::string WindowsSeparators(std::string path) {
 }  // namespace
 
 std::string PortableFile(const std::string& path) {
-  if (!IsAbsolute(path)) return path;
-  const auto in = InInstallation(path);
+  const auto absolute = AbsoluteWithFolder(path);
+  if (!absolute) return path;
+  const auto in = InInstallation(*absolute);
   if (!in || in->first.name.empty()) return path;
   return std::string(in->first.name) + in->second.separator + in->second.rest;
 }
@@ -162,7 +212,7 @@ std::string InstalledFile(const std::string& kept) {
     if (cut == kept.end()) return kept;
     const std::string_view first(kept.data(), static_cast<std::size_t>(cut - kept.begin()));
     const auto folders = FolderTable();
-  for (const KindFolder& f : *folders) {
+    for (const KindFolder& f : *folders) {
       if (f.name.empty() || f.name != first) continue;
       const std::size_t rest = static_cast<std::size_t>(cut - kept.begin());
       std::size_t from = rest;
@@ -170,12 +220,15 @@ std::string InstalledFile(const std::string& kept) {
       const std::string folder = FolderOf(f.kind);
       return folder.empty() || from >= kept.size() ? kept : folder + kept[rest] + kept.substr(from);
     }
-    return kept;
+  } else {
+    if (InInstallation(kept)) return kept;
+    const auto other = FromOtherLibs(kept);
+    const std::string libs = FolderOf(dt::kFolderLibs);
+    if (other && !libs.empty()) return libs + other->separator + other->rest;
   }
-  if (InInstallation(kept)) return kept;
-  const auto other = FromOtherLibs(kept);
-  const std::string libs = FolderOf(dt::kFolderLibs);
-  return other && !libs.empty() ? libs + other->separator + other->rest : kept;
+  // Older documents kept the settings folder of the run that wrote them, relative or absolute.
+  const auto settings = FromOtherSettings(kept);
+  return settings ? FolderOf(dt::kFolderSettings) + settings->separator + settings->rest : kept;
 }
 
 std::string PortableLibrary(const std::string& path) {
