@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -145,27 +146,37 @@ std::string FolderOf(int kind) {
   return {};
 }
 
-// An absolute path of another installation that passes through a "libs" folder: the rest after it,
-// with the separator that followed it. The first such folder whose rest exists in this installation's
-// libs folder wins, else the last one.
-std::optional<Inside> FromOtherLibs(std::string_view path) {
-  std::optional<Inside> last;
-  const std::string libs = FolderOf(dt::kFolderLibs);
+// Each place where a path passes through a folder of one of the names (any case), first to last: the
+// rest after the folder, with the separator that followed it.
+std::vector<Inside> AfterFoldersNamed(std::string_view path, std::initializer_list<std::string_view> names) {
+  std::vector<Inside> found;
   std::size_t i = 0;
   while (i < path.size()) {
     while (i < path.size() && IsSeparator(path[i])) ++i;
     const std::size_t from = i;
     while (i < path.size() && !IsSeparator(path[i])) ++i;
-    if (i >= path.size() || !platform::EqualsNoCase(path.substr(from, i - from), "libs")) continue;
-    const char separator = path[i];
+    const std::string_view name = path.substr(from, i - from);
+    if (i >= path.size() ||
+        std::none_of(names.begin(), names.end(), [&](std::string_view n) { return platform::EqualsNoCase(name, n); }))
+      continue;
     std::size_t rest = i;
     while (rest < path.size() && IsSeparator(path[rest])) ++rest;
     if (rest >= path.size()) break;
-    Inside found{separator, std::string(path.substr(rest)), 0};
-    if (!libs.empty() && !platform::ResolvePath(libs + "/" + found.rest).empty()) return found;
-    last = found;
+    found.push_back(Inside{path[i], std::string(path.substr(rest)), 0});
   }
-  return last;
+  return found;
+}
+
+// An absolute path of another installation that passes through a "libs" folder: the rest after it,
+// with the separator that followed it. The first such folder whose rest exists in this installation's
+// libs folder wins, else the last one.
+std::optional<Inside> FromOtherLibs(std::string_view path) {
+  const std::string libs = FolderOf(dt::kFolderLibs);
+  const std::vector<Inside> found = AfterFoldersNamed(path, {"libs"});
+  for (const Inside& f : found)
+    if (!libs.empty() && !platform::ResolvePath(libs + "/" + f.rest).empty()) return f;
+  if (found.empty()) return std::nullopt;
+  return found.back();
 }
 
 // A path into the settings folder of another run or installation: the rest after a folder named as
@@ -174,19 +185,8 @@ std::optional<Inside> FromOtherLibs(std::string_view path) {
 std::optional<Inside> FromOtherSettings(std::string_view path) {
   const std::string settings = FolderOf(dt::kFolderSettings);
   if (settings.empty()) return std::nullopt;
-  std::size_t i = 0;
-  while (i < path.size()) {
-    while (i < path.size() && IsSeparator(path[i])) ++i;
-    const std::size_t from = i;
-    while (i < path.size() && !IsSeparator(path[i])) ++i;
-    const std::string_view name = path.substr(from, i - from);
-    if (i >= path.size() || !(platform::EqualsNoCase(name, "sys") || platform::EqualsNoCase(name, "settings"))) continue;
-    std::size_t rest = i;
-    while (rest < path.size() && IsSeparator(path[rest])) ++rest;
-    if (rest >= path.size()) break;
-    Inside found{path[i], std::string(path.substr(rest)), 0};
-    if (!platform::ResolvePath(settings + "/" + found.rest).empty()) return found;
-  }
+  for (const Inside& f : AfterFoldersNamed(path, {"sys", "settings"}))
+    if (!platform::ResolvePath(settings + "/" + f.rest).empty()) return f;
   return std::nullopt;
 }
 
