@@ -429,7 +429,8 @@ endfunction()
 
 # drafton_reopen_test(<name> FIRST script SECOND script [MOVED] [FIXTURES_SETUP fixture]): a drawing
 # saved by one `drafton run --strict` and opened, changed and saved again by a second one in the same
-# folder (runs/<name>), as a person reopening it would; MOVED runs each on a copy of the installation
+# folder (runs/<name>), as a person reopening it would, with a copy of the first run's settings at
+# another path (both named relative to that folder); MOVED runs each on a copy of the installation
 # at another path. Tests requiring the fixture read both documents.
 function(drafton_reopen_test name)
   if(NOT DRAFTON_BUILD_TESTS)

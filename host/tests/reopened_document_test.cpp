@@ -207,5 +207,54 @@ TEST_F(ReopenedDocument, OldAbsolutePathsIntoAnotherInstallationAreTakenHere) {
   EXPECT_EQ(persist::InstalledFile(own), own);
 }
 
+// A run's settings folder lies in its output folder, often named relative to where the run starts:
+// a path into it is kept relative to the settings folder, and the drawing edited by a run whose
+// settings folder lies elsewhere names that run's file.
+TEST_F(ReopenedDocument, PathsIntoARelativeSettingsFolderFollowTheRun) {
+  Installation("installed");
+  const auto settingsOf = [&](const std::string& run) {
+    fs::create_directories(dir_ / run / "settings");
+    std::ofstream(dir_ / run / "settings" / "graphic.lyt") << "{}";
+    const std::string relative = fs::relative(dir_ / run / "settings", fs::current_path()).string();
+    platform::SetFolder(dt::kFolderSettings, relative);
+    return relative;
+  };
+  const std::string placed = settingsOf("place");
+  ASSERT_FALSE(fs::path(placed).is_absolute());
+  Document doc = Sheet();
+  doc.objects.Append(Made(11, dt::SPECIFICATION_OBJ, Spc({}, {}, 1)));
+  std::get<SpcObjectData>(doc.objects[0].data).styleLibrary = placed + "/graphic.lyt";
+  const std::string file = Saved(doc, "relative.hdw");
+  EXPECT_NE(Text(file).find(R"("styleLibrary": "sys/graphic.lyt")"), std::string::npos) << Text(file);
+
+  const std::string edited = settingsOf("edit");
+  std::string error;
+  auto reopened = LoadDocumentFile(file, &error);
+  ASSERT_TRUE(reopened) << error;
+  EXPECT_EQ(std::get<SpcObjectData>(reopened->objects[0].data).styleLibrary, edited + "/graphic.lyt");
+}
+
+// Documents written before kept the settings folder of the run that placed them, relative or
+// absolute: a file there that this settings folder holds too is taken here; others stay.
+TEST_F(ReopenedDocument, OldPathsIntoAnotherSettingsFolderAreTakenHere) {
+  const fs::path here = Installation("here");
+  const std::string settings = (here / "sys").string();
+  std::ofstream(here / "sys" / "graphic.lyt") << "{}";
+  struct Case {
+    const char* kept;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"place/settings/graphic.lyt", settings + "/graphic.lyt"},
+      {"/home/user/out/settings/graphic.lyt", settings + "/graphic.lyt"},
+      {"C:\\Drafton\\Sys\\graphic.lyt", settings + "\\graphic.lyt"},
+      {"/settings/old/run/sys/graphic.lyt", settings + "/graphic.lyt"},
+      {"/home/user/out/settings/missing.lyt", "/home/user/out/settings/missing.lyt"},
+      {"/home/user/styles/graphic.lyt", "/home/user/styles/graphic.lyt"},
+      {"graphic.lyt", "graphic.lyt"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(persist::InstalledFile(c.kept), c.file) << c.kept;
+}
+
 }  // namespace
 }  // namespace host

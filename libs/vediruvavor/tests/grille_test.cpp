@@ -209,6 +209,27 @@ TEST_F(GrilleTest, AnOlderDiffuserIsReadByItsSizeAndWrittenBackCurrent) {
   EXPECT_EQ(vent::equip::FieldText(current.data.text1, sizeof current.data.text1), "ПРМ 200");
 }
 
+// Unlike the grille's, the diffuser's macro record keeps its on-chamber byte: read back it holds no
+// chamber, yet it stays seated on one through every later write, as its drawing shows.
+TEST_F(GrilleTest, ADiffuserReadBackFromAChamberIsPlainButStaysSeated) {
+  for (const std::uint8_t onChamber : {0, 1}) {
+    CPlaphCir placed;
+    placed.data.conn1.width = 200, placed.data.conn2.width = 400, placed.data.length = 180;
+    placed.data.optionFlag = onChamber;
+    const std::vector<std::uint8_t> bytes = placed.WriteBlock();
+    ASSERT_EQ(bytes.size(), 189u);
+    EXPECT_EQ(bytes[49], onChamber);
+    CPlaphCir maker;
+    const std::int32_t object = maker.PlaceFinal(0, 0, 0);
+    ASSERT_TRUE(dt::SetMacroParam(object, bytes.data(), 189, vent::kLibraryFile, "t", 10, 4));
+    CPlaphCir back;
+    ASSERT_TRUE(back.ReadStored(object));
+    EXPECT_FALSE(back.OnChamber()) << "a diffuser read back places no chamber";
+    EXPECT_EQ(back.Seated(), onChamber != 0);
+    EXPECT_EQ(back.WriteBlock()[49], onChamber) << "written again";
+  }
+}
+
 TEST_F(GrilleTest, AnOlderDiffuserOpensOnTheRowOfItsDesignationOrNotAtAll) {
   // MK, d, h2, s2, L, Tip, Set, Cam, Smin, Smax, dAr, IdMt, Qmin, Qmax, JPG, m, p.
   const std::string exhaustOnly = "\"P-1\"  200  400  0  180  0  0  \"0\"  0.02  0.03  0.018  1  150  450  \" \"  1.8  520\r\n";

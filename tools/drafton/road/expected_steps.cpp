@@ -59,9 +59,6 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"roda-9-window-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-7-wall-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
     {"roda-9-window-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
-    // Not a fault of the reading: a distributor read back is a plain one (its chamber is an element of
-    // its own), so the diffuser's first drawing after it shows the neck circle its chamber hid.
-    {"vediruvavor-10-diffuser", "", 0, "edit", "macro 4: objects 67 became 68 (5 circle, 4 macro, 59 segment): read back, a diffuser is never on its chamber, so its neck circle is drawn"},
     // Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
     // states and view records), as it does for every move; deleting the copy does not unmark them.
     {"vediruvavor-15-radial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},

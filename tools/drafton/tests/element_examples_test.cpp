@@ -27,6 +27,7 @@ const std::map<std::string, int>& ElementOfExample() {
       {"vediruvavor-8-round-tee", types::kRoundTee},
       {"vediruvavor-9-round-transition", types::kCirCirTransition},
       {"vediruvavor-10-diffuser", types::kDiffuser},
+      {"vediruvavor-10-diffuser-on-chamber-edit", types::kDiffuser},
       {"vediruvavor-11-rect-damper", types::kRectDamper},
       {"vediruvavor-12-round-damper", types::kRoundDamper},
       {"vediruvavor-13-rect-bend45", types::kRectBend45},
@@ -90,6 +91,24 @@ TEST(ElementExamples, EachLeavesItsElement) {
     ++checked;
   }
   EXPECT_EQ(checked, static_cast<int>(ElementOfExample().size())) << "examples of the table that no longer exist";
+}
+
+// A diffuser placed on its chamber and edited with OK in the same run: its neck stays hidden in the
+// chamber, so its drawing holds one circle, the face, as placed (the neck's circle came back once
+// the edit read the diffuser as a plain one).
+TEST(ElementExamples, ADiffuserOnItsChamberEditedWithOkKeepsItsNeckHidden) {
+  const auto doc = drafton_examples::SavedByName("vediruvavor-10-diffuser-on-chamber-edit");
+  ASSERT_TRUE(doc);
+  ASSERT_EQ(MacrosOfType(*doc, types::kChamber), 1);
+  ASSERT_EQ(MacrosOfType(*doc, types::kDiffuser), 1);
+  host::ObjectRef diffuser;
+  for (const host::Object& o : doc->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == types::kDiffuser) diffuser = o.ref;
+  std::vector<double> circles;
+  for (const host::Object& o : doc->objects)
+    if (const auto* c = std::get_if<host::CircleData>(&o.data); c && o.owner == diffuser) circles.push_back(c->r);
+  ASSERT_EQ(circles.size(), 1u) << "the neck's circle is drawn";
+  EXPECT_DOUBLE_EQ(circles[0], 250) << "the face of 500";
 }
 
 }  // namespace

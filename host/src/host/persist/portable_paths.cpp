@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -54,8 +55,17 @@ std::shared_ptr<const FolderList> FolderTable() {
   static std::string key;
   static std::shared_ptr<const FolderList> table;
   std::string now;
-  for (int kind = dt::kFolderRoot; kind <= dt::kFolderSettings; ++kind) now += platform::FolderSet(kind) + '\n';
+  bool relative = false;
+  for (int kind = dt::kFolderRoot; kind <= dt::kFolderSettings; ++kind) {
+    const std::string set = platform::FolderSet(kind);
+    relative = relative || (!set.empty() && !IsAbsolute(set));
+    now += set + '\n';
+  }
   if (const char* env = std::getenv("DRAFTON_ROOT")) now += env;
+  // A folder set relative (a run's settings folder inside a relative output folder) lies where the
+  // working folder puts it.
+  std::error_code cwdError;
+  if (relative) now += '\n' + std::filesystem::current_path(cwdError).string();
   const std::lock_guard lock(mutex);
   if (table && now == key) return table;
   static constexpr std::array<std::pair<int, std::string_view>, 4> kKinds = {
@@ -65,10 +75,16 @@ std::shared_ptr<const FolderList> FolderTable() {
     const std::string set = platform::NormalizePath(platform::Folder(kind));
     if (set.empty()) continue;
     KindFolder f{kind, name, set, {}};
-    f.spellings.push_back(Components(set));
+    const auto add = [&f](const std::string& spelling) {
+      auto parts = Components(spelling);
+      if (!spelling.empty() && std::find(f.spellings.begin(), f.spellings.end(), parts) == f.spellings.end())
+        f.spellings.push_back(std::move(parts));
+    };
+    add(set);
     std::error_code ec;
+    if (!IsAbsolute(set)) add(std::filesystem::absolute(std::filesystem::path(set), ec).lexically_normal().string());
     const std::string real = std::filesystem::weakly_canonical(std::filesystem::path(set), ec).string();
-    if (!ec && !real.empty() && Components(real) != f.spellings.front()) f.spellings.push_back(Components(real));
+    if (!ec) add(real);
     folders->push_back(std::move(f));
   }
   key = now;
@@ -98,6 +114,18 @@ std::optional<Inside> InsideFolder(std::string_view path, const std::vector<std:
   return Inside{separator, std::string(path.substr(i)), folder.size()};
 }
 
+// A relative path with a folder made absolute against the working folder, as the file system
+// takes it; an absolute path, or a bare name, as it is (none for a bare name).
+std::optional<std::string> AbsoluteWithFolder(std::string_view path) {
+  if (IsAbsolute(path)) return std::string(path);
+  if (std::find_if(path.begin(), path.end(), IsSeparator) == path.end()) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path absolute =
+      std::filesystem::absolute(std::filesystem::path(platform::NormalizePath(path)), ec).lexically_normal();
+  if (ec) return std::nullopt;
+  return absolute.string();
+}
+
 // The innermost installation folder holding an absolute path.
 std::optional<std::pair<KindFolder, Inside>> InInstallation(std::string_view path) {
   std::optional<std::pair<KindFolder, Inside>> best;
@@ -118,27 +146,48 @@ std::string FolderOf(int kind) {
   return {};
 }
 
-// An absolute path of another installation that passes through a "libs" folder: the rest after it,
-// with the separator that followed it. The first such folder whose rest exists in this installation's
-// libs folder wins, else the last one.
-std::optional<Inside> FromOtherLibs(std::string_view path) {
-  std::optional<Inside> last;
-  const std::string libs = FolderOf(dt::kFolderLibs);
+// Each place where a path passes through a folder of one of the names (any case), first to last: the
+// rest after the folder, with the separator that followed it.
+std::vector<Inside> AfterFoldersNamed(std::string_view path, std::initializer_list<std::string_view> names) {
+  std::vector<Inside> found;
   std::size_t i = 0;
   while (i < path.size()) {
     while (i < path.size() && IsSeparator(path[i])) ++i;
     const std::size_t from = i;
     while (i < path.size() && !IsSeparator(path[i])) ++i;
-    if (i >= path.size() || !platform::EqualsNoCase(path.substr(from, i - from), "libs")) continue;
-    const char separator = path[i];
+    const std::string_view name = path.substr(from, i - from);
+    if (i >= path.size() ||
+        std::none_of(names.begin(), names.end(), [&](std::string_view n) { return platform::EqualsNoCase(name, n); }))
+      continue;
     std::size_t rest = i;
     while (rest < path.size() && IsSeparator(path[rest])) ++rest;
     if (rest >= path.size()) break;
-    Inside found{separator, std::string(path.substr(rest)), 0};
-    if (!libs.empty() && !platform::ResolvePath(libs + "/" + found.rest).empty()) return found;
-    last = found;
+    found.push_back(Inside{path[i], std::string(path.substr(rest)), 0});
   }
-  return last;
+  return found;
+}
+
+// An absolute path of another installation that passes through a "libs" folder: the rest after it,
+// with the separator that followed it. The first such folder whose rest exists in this installation's
+// libs folder wins, else the last one.
+std::optional<Inside> FromOtherLibs(std::string_view path) {
+  const std::string libs = FolderOf(dt::kFolderLibs);
+  const std::vector<Inside> found = AfterFoldersNamed(path, {"libs"});
+  for (const Inside& f : found)
+    if (!libs.empty() && !platform::ResolvePath(libs + "/" + f.rest).empty()) return f;
+  if (found.empty()) return std::nullopt;
+  return found.back();
+}
+
+// A path into the settings folder of another run or installation: the rest after a folder named as
+// settings folders are ("sys" of an installation, "settings" of a run), the first one whose rest
+// exists in this settings folder; none when no rest does.
+std::optional<Inside> FromOtherSettings(std::string_view path) {
+  const std::string settings = FolderOf(dt::kFolderSettings);
+  if (settings.empty()) return std::nullopt;
+  for (const Inside& f : AfterFoldersNamed(path, {"sys", "settings"}))
+    if (!platform::ResolvePath(settings + "/" + f.rest).empty()) return f;
+  return std::nullopt;
 }
 
 std::string WindowsSeparators(std::string path) {
@@ -149,8 +198,9 @@ std::string WindowsSeparators(std::string path) {
 }  // namespace
 
 std::string PortableFile(const std::string& path) {
-  if (!IsAbsolute(path)) return path;
-  const auto in = InInstallation(path);
+  const auto absolute = AbsoluteWithFolder(path);
+  if (!absolute) return path;
+  const auto in = InInstallation(*absolute);
   if (!in || in->first.name.empty()) return path;
   return std::string(in->first.name) + in->second.separator + in->second.rest;
 }
@@ -162,7 +212,7 @@ std::string InstalledFile(const std::string& kept) {
     if (cut == kept.end()) return kept;
     const std::string_view first(kept.data(), static_cast<std::size_t>(cut - kept.begin()));
     const auto folders = FolderTable();
-  for (const KindFolder& f : *folders) {
+    for (const KindFolder& f : *folders) {
       if (f.name.empty() || f.name != first) continue;
       const std::size_t rest = static_cast<std::size_t>(cut - kept.begin());
       std::size_t from = rest;
@@ -170,12 +220,15 @@ std::string InstalledFile(const std::string& kept) {
       const std::string folder = FolderOf(f.kind);
       return folder.empty() || from >= kept.size() ? kept : folder + kept[rest] + kept.substr(from);
     }
-    return kept;
+  } else {
+    if (InInstallation(kept)) return kept;
+    const auto other = FromOtherLibs(kept);
+    const std::string libs = FolderOf(dt::kFolderLibs);
+    if (other && !libs.empty()) return libs + other->separator + other->rest;
   }
-  if (InInstallation(kept)) return kept;
-  const auto other = FromOtherLibs(kept);
-  const std::string libs = FolderOf(dt::kFolderLibs);
-  return other && !libs.empty() ? libs + other->separator + other->rest : kept;
+  // Older documents kept the settings folder of the run that wrote them, relative or absolute.
+  const auto settings = FromOtherSettings(kept);
+  return settings ? FolderOf(dt::kFolderSettings) + settings->separator + settings->rest : kept;
 }
 
 std::string PortableLibrary(const std::string& path) {

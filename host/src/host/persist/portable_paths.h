@@ -11,10 +11,15 @@
 // installation; so one installation writes the same bytes whatever its path, and reads back the very
 // path it had. A library reference inside the libs folder is written as the host keeps library
 // references, relative to that folder ("Boltset\Boltset.dtw"), and stays so: the host takes it in the
-// libs folder when it loads it. Paths elsewhere and names without a folder stay as they are.
+// libs folder when it loads it. A folder set relative (a run's settings folder inside a relative
+// output folder) and a relative path are taken where the working folder puts them. Paths elsewhere
+// and names without a folder stay as they are.
 //
 // Older documents hold absolute paths into some installation: one that is not in this installation
-// and passes through a "libs" folder is taken from there on in this installation's libs folder.
+// and passes through a "libs" folder is taken from there on in this installation's libs folder. Older
+// ones also hold paths, relative or absolute, into the settings folder of the run that wrote them: one
+// that passes through a folder named "sys" or "settings" whose rest this settings folder holds is
+// taken here.
 
 namespace host::persist {
 

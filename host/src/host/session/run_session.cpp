@@ -15,6 +15,7 @@
 #include "host/library_boundary.h"
 #include "host/library_loader.h"
 #include "host/persist/document_json.h"
+#include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
 #include "platform/run_folders.h"
@@ -139,13 +140,13 @@ std::string CommandLineOf(const platform::ProcessStartRequest& start) {
 constexpr int kShowNormal = 1;  // how a started program's window would show
 
 // A drawing the script opens from outside the run's folders is opened from a copy in the output
-// folder: libraries keep their results beside the drawing, and a run writes only in its folders.
+// folder: libraries keep their results beside the drawing, and a run writes only in its folders. The
+// copy replaces whatever stands at its name, a link too, which is never written through.
 std::string OpenedDocumentPath(const std::string& path, const std::string& outDir) {
   if (outDir.empty() || platform::InsideRunFolders(path) || !std::filesystem::is_regular_file(path)) return path;
   const std::string copy = platform::JoinPath(outDir, std::filesystem::path(path).filename().string());
-  std::error_code error;
-  std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
-  if (error) throw ScriptError("cannot copy the document " + path + " into the output folder: " + error.message());
+  if (!platform::CopyFile(path, copy, false))
+    throw ScriptError("cannot copy the document " + path + " into the output folder as " + copy);
   return copy;
 }
 

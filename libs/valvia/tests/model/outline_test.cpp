@@ -330,8 +330,8 @@ TEST(LibraryOutlines, EveryFixedPartMatchesItsFigures) {
   }
 }
 
-// The shut-off valve's full views and the switching device's selectors, whose Parts give principal
-// dimensions: each outline spans what they give.
+// The shut-off valve's full views and the switching device's selectors: each outline spans the
+// principal dimensions of its product's drawing.
 struct Span {
   const char* name;
   double x0, x1, y0, y1;

@@ -8,7 +8,7 @@
 
 namespace valvia {
 
-// Points of a generator line of the pipe (Data model of the drawing): start, end of the first
+// Points of a generator line of the pipe as its drawing takes them: start, end of the first
 // straight, end of the bend, end of the straight after it.
 struct ProfilePoints {
   double x[4] = {}, y[4] = {};

@@ -82,7 +82,9 @@ void CPlaphCir::SelectMenu() {
 std::vector<std::uint8_t> CPlaphCir::WriteBlock() const {
   return dt::RecordBytes<DiffuserBlock>([this](DiffuserBlock& b) {
     b.macro = macro;
-    b.macro.optionFlag = 0;
+    // The macro record's option byte says whether the diffuser stands on a chamber, so that an edit
+    // or a reopened drawing draws it as it was placed (its neck hidden in the chamber).
+    b.macro.optionFlag = Seated() ? 1 : 0;
     b.macro.thickness = data.thickness;
     SetFieldText(b.designation, sizeof b.designation, FieldText(data.text1, sizeof data.text1));
     b.variant = data.variant;
@@ -102,6 +104,7 @@ void CPlaphCir::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (currentForm) current_ = ReadStoredBlock<DiffuserBlock>(bytes);
   older_ = ReadStoredBlock<OldDiffuserBlock>(bytes);
   macro = older_.macro;
+  seated_ = macro.optionFlag != 0;
   chamberGeometry = false;
 }
 
@@ -207,7 +210,7 @@ void CPlaphCir::DrawFace(double angle) {
     dt::LineSeg(c2.x - 0.6 * D, c2.y, c2.x + 0.6 * D, c2.y, kDfAxisStyle);
     dt::LineSeg(0, -0.6 * D, 0, 0.6 * D, kDfAxisStyle);
   }
-  if (c1.z > c2.z && !OnChamber()) {
+  if (c1.z > c2.z && !Seated()) {
     dt::Circle(c1.x, c1.y, A / 2, lineStyle);
     if (!round) {
       dt::LineSeg(c1.x - 0.55 * A, c1.y, c1.x + 0.55 * A, c1.y, kDfAxisStyle);

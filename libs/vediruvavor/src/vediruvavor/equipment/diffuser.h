@@ -44,12 +44,18 @@ class CPlaphCir : public CReshetka {
   // The side view: ceiling panel, neck-to-face outline, face lines, axis and arrow.
   void DrawTaper();
 
+  // Stands on a chamber's outlet, its neck inside the chamber: placed on one, or read back from a
+  // block that says so. A diffuser read back holds no chamber (the chamber is an element of its own),
+  // but its drawing stays the one it was placed with.
+  bool Seated() const { return OnChamber() || seated_; }
+
   bool arrows = true;
   bool currentForm = true;  // false while the block read was of the older form
 
  private:
   DiffuserBlock current_{};
   OldDiffuserBlock older_{};
+  bool seated_ = false;  // the block read says the diffuser stands on a chamber
 };
 
 // The flow kind and placement of an older variant word (flow kind x 10 + placement).
