@@ -61,20 +61,20 @@ TEST_F(DoubleBend, LookupTakesTheNearestLaterDiameterAndKeepsARowWithoutPreparat
 
 TEST_F(DoubleBend, OfEquallyNearPreparationsTheNearerWallWins) {
   CBends b;
-  ASSERT_TRUE(b.ReadEndPrep(6, 2));
+  ASSERT_TRUE(b.LookupEndPrep(6, 2));
   EXPECT_EQ(b.Rec().d0, 6.5f) << "wall (18 - 6) / 2 = 6";
   b.Rec().d = 7;
-  ASSERT_TRUE(b.ReadEndPrep(6, 2));
+  ASSERT_TRUE(b.LookupEndPrep(6, 2));
   EXPECT_EQ(b.Rec().d0, 7) << "wall 5.5";
-  EXPECT_FALSE(b.ReadEndPrep(7, 2));
+  EXPECT_FALSE(b.LookupEndPrep(7, 2));
   EXPECT_EQ(b.Rec().d0, 7);
 }
 
 TEST_F(DoubleBend, ShortLegsOfKindTwoEndTheirChamfersOnTheBendArcs) {
   CBends b;
   b.SetAxis(false);
-  ASSERT_TRUE(b.ReadRow(15, 4));
-  ASSERT_TRUE(b.ReadEndPrep(15, 4));
+  ASSERT_TRUE(b.LookupRow(15, 4));
+  ASSERT_TRUE(b.LookupEndPrep(15, 4));
   ASSERT_EQ(b.Rec().kind, 2);
   const BendsParams& r = b.Rec();
   const Drawn d = DrawOf(b, 0);

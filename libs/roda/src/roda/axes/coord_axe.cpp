@@ -21,9 +21,6 @@ constexpr double kLabelWidthShare = 1.5;
 constexpr int kMarkerAtStart = 0, kMarkerAtEnd = 1, kMarkerBoth = 2, kNoMarkers = 3;
 constexpr int kHotOrigin = 0, kHotAngle = 1, kHotLength = 2, kHotOpening = 3;
 
-// Hint texts of all axes: valid until the next hint.
-char g_hint[256];
-
 bool AtStart(int mode) { return mode == kMarkerAtStart || mode == kMarkerBoth; }
 bool AtEnd(int mode) { return mode == kMarkerAtEnd || mode == kMarkerBoth; }
 
@@ -31,30 +28,12 @@ bool AtEnd(int mode) { return mode == kMarkerAtEnd || mode == kMarkerBoth; }
 
 bool IsValidMarkerRadius(double r) { return r > kMinMarker && r < kMaxMarker; }
 
-CCoordAxe::CCoordAxe(RodaContext& context) : CDrawElement(context) {
-  command = kCmdAxis;
-  data = std::make_unique<CCoordAxeData>();
-  Declare();
-}
+CCoordAxe::CCoordAxe(RodaContext& context) : TAxisElement(context, kCmdAxis, true) {}
 
-CCoordAxe::CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd) : CDrawElement(context) {
-  data = std::make_unique<CCoordAxeData>(record);
-  command = cmd;
-  mode = kModeEdit;
-  Declare();
-  if (params) params->SetProperty(3, std::int32_t{cmd});
-}
+CCoordAxe::CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd)
+    : TAxisElement(context, record, cmd, true) {}
 
-bool CCoordAxe::Run(int cmd, int runMode) {
-  const bool read = CDrawElement::Run(cmd, runMode);
-  if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  LibrarySettings& app = context_.settings;
-  if (runMode == kModeNew) Axis().CopyParams(app.axeDefaults);
-  if (!RunDialog()) return false;
-  StartInput();
-  if (runMode == kModeNew) app.axeDefaults.CopyParams(Axis());
-  return true;
-}
+CCoordAxeData& CCoordAxe::Defaults() { return context_.settings.axeDefaults; }
 
 bool CCoordAxe::RunDialog() {
   const auto dialog = Dialogs().axis;
@@ -181,12 +160,7 @@ bool CCoordAxe::SetHotPoint(const double* point, int index) {
   CCoordAxeData& a = Axis();
   switch (index) {
     case kHotOrigin: doc->SetMacroPlacement(0, px, py, 0, 1); return true;
-    case kHotAngle:
-      SetAngle(phi + a0);
-      Draw(true, false, 0);
-      SetAngle(phi);
-      StoreParams(1);
-      return true;
+    case kHotAngle: return Turn(phi, a0);
     case kHotLength: a.value = command == kCmdConcentricAxis ? std::hypot(px, py) : px; break;
     case kHotOpening:
       if (command != kCmdConcentricAxis) return true;
@@ -194,11 +168,7 @@ bool CCoordAxe::SetHotPoint(const double* point, int index) {
       break;
     default: return true;
   }
-  SetAngle(a0);
-  Draw(true, false, 0);
-  SetAngle(0);
-  StoreParams(1);
-  return true;
+  return Redraw(a0);
 }
 
 bool CCoordAxe::GetHotPointHint(int index, const char** text) {
@@ -207,16 +177,16 @@ bool CCoordAxe::GetHotPointHint(int index, const char** text) {
   if (!text || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
   const CCoordAxeData& a = Axis();
   switch (index) {
-    case kHotOrigin: std::snprintf(g_hint, sizeof g_hint, "x = %.2f\ny = %.2f", x0, y0); break;
-    case kHotAngle: std::snprintf(g_hint, sizeof g_hint, "an = %.2f", a0); break;
-    case kHotLength: std::snprintf(g_hint, sizeof g_hint, "ln = %.2f", a.value); break;
+    case kHotOrigin: std::snprintf(hint_, sizeof hint_, "x = %.2f\ny = %.2f", x0, y0); break;
+    case kHotAngle: std::snprintf(hint_, sizeof hint_, "an = %.2f", a0); break;
+    case kHotLength: std::snprintf(hint_, sizeof hint_, "ln = %.2f", a.value); break;
     case kHotOpening:
       if (command != kCmdConcentricAxis) return false;
-      std::snprintf(g_hint, sizeof g_hint, "a = %.2f", a.openingAngle);
+      std::snprintf(hint_, sizeof hint_, "a = %.2f", a.openingAngle);
       break;
     default: return false;
   }
-  *text = g_hint;
+  *text = hint_;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "roda/elements/axis_records.h"
-#include "roda/elements/draw_element.h"
+#include "roda/axes/axis_element.h"
 
 namespace roda {
 
@@ -9,27 +9,26 @@ class RodaContext;
 
 // A coordination axis: straight (command 3) or an arc about the placement point (command 4), with
 // markers holding the label. Marker sizes are paper millimetres, divided by the view scale.
-class CCoordAxe final : public CDrawElement {
+class CCoordAxe final : public TAxisElement<CCoordAxeData> {
  public:
   explicit CCoordAxe(RodaContext& context);
   // From a record, as the rebuild redraws stored axes.
   CCoordAxe(RodaContext& context, const CCoordAxeData& record, int cmd);
 
-  bool Run(int cmd, int runMode) override;
   bool GetHotPoint(HotPointRecord* record, int index) override;
   bool SetHotPoint(const double* point, int index) override;
   bool GetHotPointHint(int index, const char** text) override;
   bool PrepareDraw() override;
   void DrawBody() override;
 
-  CCoordAxeData& Axis() { return static_cast<CCoordAxeData&>(*data); }
-  // The dialog step; false when cancelled.
-  bool RunDialog();
+  CCoordAxeData& Axis() { return Record(); }
+  bool RunDialog() override;
 
   double markerTextHeight = 0.0;
   double markerTextWidth = 0.0;
 
  private:
+  CCoordAxeData& Defaults() override;
   void DrawStraight();
   void DrawConcentric();
   void DrawMarker(double cx, double cy, double narrowing);

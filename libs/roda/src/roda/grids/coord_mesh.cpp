@@ -16,39 +16,18 @@ namespace {
 constexpr double kMinExtent = 0.001;
 enum MeshHot { kMeshHot0 = 0, kMeshHot1, kMeshHot2, kMeshHot3, kMeshHot4, kMeshHot5 };
 
-// Hint texts of all grids: valid until the next hint.
-char g_meshHint[256];
-
 }  // namespace
 
-CCoordMesh::CCoordMesh(RodaContext& context) : CDrawElement(context) {
-  command = kCmdGrid;
-  continueInput = false;
-  data = std::make_unique<CCoordMeshData>();
-  Declare();
-}
+// A grid is placed once a command: its input does not go on.
+CCoordMesh::CCoordMesh(RodaContext& context) : TAxisElement(context, kCmdGrid, false) {}
 
-CCoordMesh::CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd) : CDrawElement(context) {
-  data = std::make_unique<CCoordMeshData>(record);
-  command = cmd;
-  mode = kModeEdit;
-  continueInput = false;
-  Declare();
-  if (params) params->SetProperty(3, std::int32_t{cmd});
-}
+CCoordMesh::CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd)
+    : TAxisElement(context, record, cmd, false) {}
 
-bool CCoordMesh::Run(int cmd, int runMode) {
-  const bool read = CDrawElement::Run(cmd, runMode);
-  if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
-  LibrarySettings& app = context_.settings;
-  if (runMode == kModeNew) {
-    Mesh().CopyParams(app.meshDefaults);
-    if (cmd == kCmdConcentricGrid) Mesh().NormaliseConcentric();
-  }
-  if (!RunDialog()) return false;
-  StartInput();
-  if (runMode == kModeNew) app.meshDefaults.CopyParams(Mesh());
-  return true;
+CCoordMeshData& CCoordMesh::Defaults() { return context_.settings.meshDefaults; }
+
+void CCoordMesh::TakeDefaults(int cmd) {
+  if (cmd == kCmdConcentricGrid) Mesh().NormaliseConcentric();
 }
 
 bool CCoordMesh::RunDialog() {
@@ -127,13 +106,7 @@ bool CCoordMesh::SetHotPoint(const double* point, int index) {
     doc->SetMacroPlacement(0, px, py, 0, 1);
     return true;
   }
-  if (index == turn) {
-    SetAngle(phi + a0);
-    Draw(true, false, 0);
-    SetAngle(phi);
-    StoreParams(1);
-    return true;
-  }
+  if (index == turn) return Turn(phi, a0);
   if (concentric) {
     switch (index) {
       case kMeshHot2: g.extent3 = px - g.extent1; break;
@@ -150,11 +123,7 @@ bool CCoordMesh::SetHotPoint(const double* point, int index) {
       default: return true;
     }
   }
-  SetAngle(a0);
-  Draw(true, false, 0);
-  SetAngle(0);
-  StoreParams(1);
-  return true;
+  return Redraw(a0);
 }
 
 bool CCoordMesh::GetHotPointHint(int index, const char** text) {
@@ -165,27 +134,27 @@ bool CCoordMesh::GetHotPointHint(int index, const char** text) {
   const bool concentric = command == kCmdConcentricGrid;
   const int move = concentric ? kMeshHot0 : kMeshHot4, turn = concentric ? kMeshHot1 : kMeshHot5;
   if (index == move) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "x = %.2f\ny = %.2f", x0, y0);
+    std::snprintf(hint_, sizeof hint_, "x = %.2f\ny = %.2f", x0, y0);
   } else if (index == turn) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "an = %.2f", a0);
+    std::snprintf(hint_, sizeof hint_, "an = %.2f", a0);
   } else if (concentric && index == kMeshHot2) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "dr = %.2f", g.extent3);
+    std::snprintf(hint_, sizeof hint_, "dr = %.2f", g.extent3);
   } else if (concentric && index == kMeshHot3) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "da = %.2f", g.extent4);
+    std::snprintf(hint_, sizeof hint_, "da = %.2f", g.extent4);
   } else if (concentric && index == kMeshHot4) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "a = %.2f", g.extent2);
+    std::snprintf(hint_, sizeof hint_, "a = %.2f", g.extent2);
   } else if (!concentric && index == kMeshHot0) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "dx = %.2f", g.extent3);
+    std::snprintf(hint_, sizeof hint_, "dx = %.2f", g.extent3);
   } else if (!concentric && index == kMeshHot1) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "L = %.2f", g.extent1);
+    std::snprintf(hint_, sizeof hint_, "L = %.2f", g.extent1);
   } else if (!concentric && index == kMeshHot2) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "dy = %.2f", g.extent4);
+    std::snprintf(hint_, sizeof hint_, "dy = %.2f", g.extent4);
   } else if (!concentric && index == kMeshHot3) {
-    std::snprintf(g_meshHint, sizeof g_meshHint, "L = %.2f", g.extent2);
+    std::snprintf(hint_, sizeof hint_, "L = %.2f", g.extent2);
   } else {
     return false;
   }
-  *text = g_meshHint;
+  *text = hint_;
   return true;
 }
 

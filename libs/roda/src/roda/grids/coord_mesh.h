@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "roda/elements/axis_records.h"
-#include "roda/elements/draw_element.h"
+#include "roda/axes/axis_element.h"
 #include "roda/geometry/plan_point.h"
 
 namespace roda {
@@ -14,27 +14,28 @@ class RodaContext;
 // transverse axes) or concentric (command 6: radial axes and arcs about the placement point). Marker
 // sizes are paper millimetres, divided by the view scale; markers that would overlap are moved apart
 // and joined to their axes by leaders.
-class CCoordMesh final : public CDrawElement {
+class CCoordMesh final : public TAxisElement<CCoordMeshData> {
  public:
   explicit CCoordMesh(RodaContext& context);
   // From a record, as the rebuild redraws stored grids.
   CCoordMesh(RodaContext& context, const CCoordMeshData& record, int cmd);
 
-  bool Run(int cmd, int runMode) override;
   bool GetHotPoint(HotPointRecord* record, int index) override;
   bool SetHotPoint(const double* point, int index) override;
   bool GetHotPointHint(int index, const char** text) override;
   bool PrepareDraw() override;
   void DrawBody() override;
 
-  CCoordMeshData& Mesh() { return static_cast<CCoordMeshData&>(*data); }
-  // The dialog step; false when cancelled.
-  bool RunDialog();
+  CCoordMeshData& Mesh() { return Record(); }
+  bool RunDialog() override;
 
   double markerTextHeight1 = 0.0;
   double markerTextHeight2 = 0.0;
 
  private:
+  CCoordMeshData& Defaults() override;
+  // A new concentric grid brings its defaults into its range.
+  void TakeDefaults(int cmd) override;
   // One group of axes as the drawing sees it.
   struct Group {
     std::vector<CMeshStep>* steps;

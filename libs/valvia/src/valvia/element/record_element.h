@@ -25,11 +25,12 @@ class TRecordElement : public CElement {
   const Params& Rec() const { return rec_; }
 
  protected:
-  // Runs the dialog on a working copy; the element takes the copy back on OK.
-  template <class Element>
-  static bool EditOnCopy(Element& element, bool (*run)(Element&)) {
+  // Runs the dialog on a working copy (made with `made`, e.g. the kind); the element takes the copy
+  // back on OK.
+  template <class Element, class... Made>
+  static bool EditOnCopy(Element& element, bool (*run)(Element&), Made... made) {
     if (!element.IsValid()) return false;
-    Element copy;
+    Element copy(made...);
     copy.CopyFrom(element);
     const bool ok = run(copy);
     if (ok) element.CopyFrom(copy);

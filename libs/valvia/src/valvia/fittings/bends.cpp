@@ -15,9 +15,6 @@
 namespace valvia {
 namespace {
 
-constexpr int kBndValueInt = 3;
-constexpr int kBndValueReal = 6;
-constexpr double kBndMassMin = 0.0001;
 constexpr int kBndMark = 5;
 constexpr double kBndMarkHeight = 10;
 
@@ -39,28 +36,10 @@ void InitBendsParams(BendsParams& p) {
 
 CBends::CBends() {
   InitBendsParams(rec_);
-  // The tables open in order; the first that fails leaves the element invalid.
-  bool ok = sizes_->Connect("22819.loa");
-  if (ok) {
-    sizeRel_ = sizes_->AddRelation([] {
-      for (const char* c : {"Dy", "i", "D", "D1", "d", "L", "r", "A", "s", "s1", "m"}) dt::RFloat(c);
-    });
-    ok = sizeRel_ != 0;
-  }
-  ok = ok && grades_.Open() && ends_.Open();
-  SetValid(ok);
+  OpenTables("22819.loa", {"Dy", "i", "D", "D1", "d", "L", "r", "A", "s", "s1", "m"});
 }
 
 std::unique_ptr<CElement> NewBends() { return std::make_unique<CBends>(); }
-
-void CBends::Assign(const CBends& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
-std::string CBends::Grade() const { return ReadFixed(rec_.grade, sizeof rec_.grade); }
-
-void CBends::SetGrade(const std::string& grade) { CopyFixed(rec_.grade, sizeof rec_.grade, grade); }
 
 bool CBends::GetBasePos(int index, BasePosition& position) {
   if (!CanBasePoint(index)) return false;
@@ -88,40 +67,6 @@ bool CBends::GetDockParams(int, PipeParams& params, bool) {
 
 int CBends::GetMenuId() const { return ids::kBendsMenu; }
 
-void CBends::TakeRow(const float* row) { std::memcpy(&rec_.Dy, row, kBendsRowFloats * sizeof(float)); }
-
-bool CBends::ReadRow(float dy, float i) {
-  float row[kBendsRowFloats] = {};
-  if (!ResetRelation(sizes_->Db(), sizeRel_) ||
-      !SetCondition(sizes_->Db(), sizeRel_, platform::Sprintf("Dy = %g && i = %g", double{dy}, double{i})) ||
-      !valvia::ReadRow(sizes_->Db(), sizeRel_, row, sizeof row))
-    return false;
-  TakeRow(row);
-  return true;
-}
-
-bool CBends::ReadEndPrep(float dy, float i) {
-  float d0 = 0;
-  std::int32_t kind = 0;
-  if (!ends_.Choose(dy, i, rec_.D, rec_.d, d0, kind)) return false;
-  rec_.d0 = d0;
-  rec_.kind = kind;
-  return true;
-}
-
-bool CBends::ReadPressures() {
-  float py = 0, pp = 0;
-  if (!grades_.Pressures(Grade(), rec_.i, py, pp)) return false;
-  rec_.Py = py;
-  rec_.Pp = pp;
-  return true;
-}
-
-std::vector<std::vector<float>> CBends::SizeRows(const std::string& condition) {
-  if (!sizeRel_ || !ResetRelation(sizes_->Db(), sizeRel_)) return {};
-  return ReadRealRows(sizes_->Db(), sizeRel_, condition, kBendsRowFloats);
-}
-
 bool CBends::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dnTolerance, std::uint8_t chosen,
                            std::uint8_t byOuterDiameter) {
   if (!IsValid()) return false;
@@ -134,47 +79,42 @@ bool CBends::FitToPipeLine(float dy, float s, float, int, float ds, float d, flo
   } else {
     condition = platform::Sprintf("Dy = %g && s1 >= %g && s1 <= %g ", double{dy}, lo, hi);
   }
-  if (!ResetRelation(sizes_->Db(), sizeRel_) || !SetCondition(sizes_->Db(), sizeRel_, condition)) return false;
+  if (!ResetRelation(SizeDb(), SizeRelation()) || !SetCondition(SizeDb(), SizeRelation(), condition)) return false;
   float row[kBendsRowFloats] = {};
   bool result = false;
-  if (valvia::ReadRow(sizes_->Db(), sizeRel_, row, sizeof row)) {
+  if (valvia::ReadRow(SizeDb(), SizeRelation(), row, sizeof row)) {
     TakeRow(row);
-    result = ReadEndPrep(rec_.Dy, rec_.i);
+    result = LookupEndPrep(rec_.Dy, rec_.i);
   }
   if (result || !byOuterDiameter) return result;
   const double dlo = double{d} - dnTolerance, dhi = double{d} + dnTolerance;
   condition = chosen ? platform::Sprintf("D >= %g && D <= %g", dlo, dhi)
                      : platform::Sprintf("D >= %g && D <= %g && s1 >= %g && s1 <= %g", dlo, dhi, lo, hi);
-  if (!SetCondition(sizes_->Db(), sizeRel_, condition)) return false;
+  if (!SetCondition(SizeDb(), SizeRelation(), condition)) return false;
   // The nearest outer diameter; of equally near rows the later one. A row taken stays even when its
   // ends have no preparation.
   double best = dnTolerance;
-  while (valvia::ReadRow(sizes_->Db(), sizeRel_, row, sizeof row)) {
+  while (valvia::ReadRow(SizeDb(), SizeRelation(), row, sizeof row)) {
     const double distance = std::fabs(double{row[2]} - d);
     if (distance > best) continue;
     best = distance;
     TakeRow(row);
-    result = ReadEndPrep(rec_.Dy, rec_.i);
+    result = LookupEndPrep(rec_.Dy, rec_.i);
   }
   return result;
 }
 
-bool CBends::Edit() {
-  if (!IsValid()) return false;
-  CBends copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CBends>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CBends::Edit() { return EditOnCopy(*this, &RunEditDialog<CBends>); }
 
 void CBends::Draw(int view) { DrawBendsView(rec_, view, GetAxis()); }
 
-void CBends::DrawPreview(int view) {
-  const BendsParams kept = rec_;
+// The preview keeps only the element's simplified flag.
+void CBends::PreviewRecord(const BendsParams& kept) {
   InitBendsParams(rec_);
   rec_.flags = (rec_.flags & ~kBendsSimplified) | (kept.flags & kBendsSimplified);
-  Draw(view);
+}
+
+void CBends::DrawPreviewMarks(int view) {
   const double r = rec_.r, L = rec_.L;
   auto text = [](double x, double y, const char* t) { dt::Text(x, y, 0, kBndMarkHeight, 1, 0, t); };
   if (view == 0 || view == 1) {
@@ -191,20 +131,6 @@ void CBends::DrawPreview(int view) {
     dt::Point(0, -L, kBndMark);
     text(-10, -L - 20, "1");
   }
-  rec_ = kept;
-}
-
-bool CBends::FillSpcObject() {
-  HostServices& host = Services();
-  const int c = GetSpcNameColumn();
-  host.SetSpcValue(c, 2, rec_.i, kBndValueReal);
-  host.SetSpcValue(c, 4, rec_.Dy, kBndValueReal);
-  host.SetSpcValue(c, 6, rec_.Py, kBndValueReal);
-  host.SetSpcText(c, 8, Grade());
-  host.SetSpcValue(c, 11, rec_.standard, kBndValueInt);
-  host.SetSpcValue(c, 13, rec_.year, kBndValueInt);
-  if (rec_.m > kBndMassMin) host.SetSpcMassText(DoubleToStr(rec_.m));
-  return true;
 }
 
 }  // namespace valvia

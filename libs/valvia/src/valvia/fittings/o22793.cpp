@@ -60,11 +60,6 @@ CO22793::CO22793() {
 
 std::unique_ptr<CElement> NewO22793() { return std::make_unique<CO22793>(); }
 
-void CO22793::Assign(const CO22793& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 std::string CO22793::Grade() const { return ReadFixed(rec_.grade, sizeof rec_.grade); }
 void CO22793::SetGrade(const std::string& grade) { CopyFixed(rec_.grade, sizeof rec_.grade, grade); }
 std::string CO22793::PipeSize() const { return ReadFixed(rec_.DxS, sizeof rec_.DxS); }
@@ -201,14 +196,7 @@ bool CO22793::FitToPipeLine(float dy, float s, float, int, float ds, float d, fl
   return found;
 }
 
-bool CO22793::Edit() {
-  if (!IsValid()) return false;
-  CO22793 copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CO22793>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CO22793::Edit() { return EditOnCopy(*this, &RunEditDialog<CO22793>); }
 
 void CO22793::Draw(int view) { DrawO22793View(rec_, view, GetAxis()); }
 

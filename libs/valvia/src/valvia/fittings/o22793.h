@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/hp_tables.h"
 #include "valvia/fittings/o22793_records.h"
 
@@ -12,7 +12,7 @@ namespace valvia {
 
 // The bent bend of the 1983 standard (command 32): a pipe bent through 15 to 90 degrees with straight
 // legs, the ends prepared for welding. Views 0, 1 (section), 4 (left) and 6 (right).
-class CO22793 : public CElement {
+class CO22793 : public TRecordElement<O22793Params> {
  public:
   CO22793();
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 4 || view == 6; }
@@ -20,22 +20,13 @@ class CO22793 : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool value) override;
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(O22793Params); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CO22793& other);
-
-  O22793Params& Rec() { return rec_; }
-  const O22793Params& Rec() const { return rec_; }
   std::string Grade() const;
   void SetGrade(const std::string& grade);
   std::string PipeSize() const;
@@ -52,7 +43,6 @@ class CO22793 : public CElement {
 
  private:
   void ReadRowBy(bool byPipeSize);
-  alignas(4) O22793Params rec_{};
   std::shared_ptr<FittingTable> sizes_ = std::make_shared<FittingTable>();
   dt::reference sizeRel_ = 0;
   HpGradeTable grades_;

@@ -83,11 +83,6 @@ bool CReducer::OpenTable() {
   return full_ != 0;
 }
 
-void CReducer::Assign(const CReducer& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 const char* CReducer::PressureColumn(std::uint32_t medium) {
   switch (medium) {
     case 0:
@@ -204,14 +199,7 @@ bool CReducer::FitToPipeLine(float dy, float s, float p, int environment, float 
   return any;
 }
 
-bool CReducer::Edit() {
-  if (!IsValid()) return false;
-  CReducer copy(rec_.kind);
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CReducer>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CReducer::Edit() { return EditOnCopy(*this, &RunEditDialog<CReducer>, rec_.kind); }
 
 bool CReducer::FillSpcObject() {
   HostServices& host = Services();
@@ -246,11 +234,6 @@ CReducer_01::CReducer_01(std::uint32_t kind) {
 }
 
 std::unique_ptr<CElement> NewReducer_01(std::uint32_t kind) { return std::make_unique<CReducer_01>(kind); }
-
-void CReducer_01::Assign(const CReducer_01& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
 
 bool CReducer_01::SetView(int view) {
   if (view == 6 && GetBasePoint() == 1) SetBasePoint(0);
@@ -331,14 +314,7 @@ bool CReducer_01::FitToPipeLine(float dy, float s, float, int, float ds, float d
   return taken;
 }
 
-bool CReducer_01::Edit() {
-  if (!IsValid()) return false;
-  CReducer_01 copy(rec_.kind);
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CReducer_01>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CReducer_01::Edit() { return EditOnCopy(*this, &RunEditDialog<CReducer_01>, rec_.kind); }
 
 bool CReducer_01::FillSpcObject() {
   HostServices& host = Services();

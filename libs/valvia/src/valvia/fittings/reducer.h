@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/reducer_records.h"
 
@@ -11,7 +11,7 @@ namespace valvia {
 
 // The reducer of the 1983 standard, concentric (command 7) or eccentric (command 21); kept for stored
 // objects. Views 0, 1 (cut), 2 (top, always symmetric) and 6 (right, not inside a pipeline).
-class CReducer : public CElement {
+class CReducer : public TRecordElement<ReducerParams> {
  public:
   explicit CReducer(std::uint32_t kind);
   bool CanView(int view) const override;
@@ -20,22 +20,13 @@ class CReducer : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override;
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(ReducerParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CReducer& other);
-
-  ReducerParams& Rec() { return rec_; }
-  const ReducerParams& Rec() const { return rec_; }
   bool Eccentric() const { return rec_.kind == kEccentric; }
   dt::reference Db() const { return table_->Db(); }
   dt::reference BoreList() const { return bores_; }
@@ -51,7 +42,6 @@ class CReducer : public CElement {
 
  private:
   bool OpenTable();
-  alignas(4) ReducerParams rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_ = std::make_shared<FittingTable>();
   dt::reference bores_ = 0, smallBores_ = 0, pressures_ = 0, full_ = 0;
 };
@@ -59,7 +49,7 @@ class CReducer : public CElement {
 std::unique_ptr<CElement> NewReducer(std::uint32_t kind);
 
 // The reducer of the 2001 standard: commands 39 (concentric) and 40 (eccentric).
-class CReducer_01 : public CElement {
+class CReducer_01 : public TRecordElement<Reducer01Params> {
  public:
   explicit CReducer_01(std::uint32_t kind);
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 2 || view == 6; }
@@ -68,22 +58,13 @@ class CReducer_01 : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override { return GetView() == 0 || GetView() == 1; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(Reducer01Params); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CReducer_01& other);
-
-  Reducer01Params& Rec() { return rec_; }
-  const Reducer01Params& Rec() const { return rec_; }
   bool Eccentric() const { return rec_.kind == kEccentric; }
   dt::reference Db() const { return table_->Db(); }
   dt::reference Relation() const { return rel_; }
@@ -91,7 +72,6 @@ class CReducer_01 : public CElement {
   void DrawSide(bool marks);
 
  private:
-  alignas(4) Reducer01Params rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_ = std::make_shared<FittingTable>();
   dt::reference rel_ = 0;
 };

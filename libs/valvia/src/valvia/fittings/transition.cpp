@@ -100,11 +100,6 @@ CTrasition::CTrasition() {
 
 std::unique_ptr<CElement> NewTrasition() { return std::make_unique<CTrasition>(); }
 
-void CTrasition::CopyFrom(const CTrasition& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 std::string CTrasition::Grade() const { return ReadFixed(rec_.me, sizeof rec_.me); }
 
 void CTrasition::SetGrade(const std::string& grade) { PutFullWidth(rec_.me, sizeof rec_.me, grade); }
@@ -246,14 +241,7 @@ bool CTrasition::FitToPipeLine(float dy, float, float, int, float, float d, floa
   return any;
 }
 
-bool CTrasition::Edit() {
-  if (!IsValid()) return false;
-  CTrasition copy;
-  copy.CopyFrom(*this);
-  const bool ok = RunEditDialog<CTrasition>(copy);
-  if (ok) CopyFrom(copy);
-  return ok;
-}
+bool CTrasition::Edit() { return EditOnCopy(*this, &RunEditDialog<CTrasition>); }
 
 void CTrasition::Draw(int view) { DrawTransition(rec_, view, GetAxis()); }
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/transition_records.h"
 
@@ -12,7 +12,7 @@ namespace valvia {
 // The concentric transition of the 1983 standard (command 35): sizes from its own table, the pressure
 // of the steel grade and execution, and the preparation of both ends for welding. Views 0, 1 (cut),
 // 4 (from the large end) and 6 (from the small end).
-class CTrasition : public CElement {
+class CTrasition : public TRecordElement<TrasitionParams> {
  public:
   CTrasition();
   bool CanView(int view) const override { return view == 0 || view == 1 || view == 4 || view == 6; }
@@ -20,22 +20,13 @@ class CTrasition : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool value) override;
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(TrasitionParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void CopyFrom(const CTrasition& other);
-
-  TrasitionParams& Rec() { return rec_; }
-  const TrasitionParams& Rec() const { return rec_; }
   std::string Grade() const;
   void SetGrade(const std::string& grade);
 
@@ -55,7 +46,6 @@ class CTrasition : public CElement {
  private:
   void TakeRow(const float* row);
   bool ReadEnd(const std::string& condition, float outer, TrasitionEnd& end);
-  alignas(4) TrasitionParams rec_{};
   std::shared_ptr<FittingTable> sizes_ = std::make_shared<FittingTable>();
   std::shared_ptr<FittingTable> grades_ = std::make_shared<FittingTable>();
   std::shared_ptr<FittingTable> ends_ = std::make_shared<FittingTable>();

@@ -43,7 +43,7 @@ void TAnglesDlg::TakeSize() {
   element_->LookupEndPrep(r.Dy, r.i);
 }
 
-void TAnglesDlg::TakeGrade() { element_->LookupSteel(element_->Grade(), element_->Rec().i); }
+void TAnglesDlg::TakeGrade() { element_->LookupPressures(element_->Grade(), element_->Rec().i); }
 
 void TAnglesDlg::ShowParams() {
   const AnglesParams& r = element_->Rec();

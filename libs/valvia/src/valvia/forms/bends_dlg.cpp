@@ -57,11 +57,11 @@ TDoubleBendsDlg::TDoubleBendsDlg(ui::TComponent* owner, CBends* element)
 
 void TDoubleBendsDlg::TakeSize() {
   BendsParams& r = element_->Rec();
-  element_->ReadRow(r.Dy, r.i);
-  element_->ReadEndPrep(r.Dy, r.i);
+  element_->LookupRow(r.Dy, r.i);
+  element_->LookupEndPrep(r.Dy, r.i);
 }
 
-void TDoubleBendsDlg::TakeGrade() { element_->ReadPressures(); }
+void TDoubleBendsDlg::TakeGrade() { element_->LookupPressures(element_->Grade(), element_->Rec().i); }
 
 void TDoubleBendsDlg::ShowParams() {
   const BendsParams& r = element_->Rec();

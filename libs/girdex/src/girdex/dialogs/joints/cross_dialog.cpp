@@ -52,6 +52,8 @@ CrosUnitDialog::CrosUnitDialog(ui::owl::TWindow* parent, CrosUnit& unit) : Joint
   edge_ = kit::Edit(this, this, kCrIdEdge, {180, 68, 100, 21});
   kit::Label(this, this, "Количество болтов", {8, 102, 0, 0});
   bolts_ = kit::IdControl<ui::TComboBox>(this, this, kCrIdBolts, nullptr, {180, 98, 100, 21});
+  boltsPage_.bolts = bolts_;
+  memberPage_ = &boltsPage_;
   kit::Label(this, this, "Редактирование профилей", {8, 134, 0, 0});
   profiles_ = kit::IdControl<ui::TComboBox>(this, this, kCrIdProfiles, nullptr, {8, 154, 160, 21});
   kit::Button(this, this, kCrIdEdit, "Редактировать", {180, 152, 110, 25});
@@ -171,11 +173,13 @@ void CrosUnitDialog::GapChanged() {
   Changed();
 }
 
-void CrosUnitDialog::BoltsChosen() {
-  if (settingUp_) return;
-  unit_.block.cross.boltCount = ChosenCount(*bolts_, unit_.block.cross.boltCount);
-  Changed();
+MemberHoles CrosUnitDialog::CurrentHoles() const {
+  MemberHoles m;
+  m.bolts = unit_.block.cross.boltCount;
+  return m;
 }
+
+void CrosUnitDialog::StoreHoles(const MemberHoles& m) { unit_.block.cross.boltCount = m.bolts; }
 
 void CrosUnitDialog::DesignationChanged() {
   if (settingUp_) return;

@@ -20,7 +20,6 @@ class CrosUnitDialog : public JointDialog {
   void DiameterChosen();
   void EdgeChanged();
   void GapChanged();
-  void BoltsChosen();
   void DesignationChanged();
   void CutChosen();
   void ProfileChosen();
@@ -33,6 +32,9 @@ class CrosUnitDialog : public JointDialog {
  private:
   bool EditsValid(bool report) const;
   void Changed() override;
+  // The bolt count as the base's bolt handler reads and stores it.
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
   void FillCutChoice();
   void ComputeCutRange();
 
@@ -43,6 +45,7 @@ class CrosUnitDialog : public JointDialog {
   ui::owl::TEdit *designation_, *edge_, *gap_;
   ui::TComboBox *diameter_, *bolts_, *profiles_, *cut_;
   ui::TButton* apply_;
+  MemberPage boltsPage_;  // the bolt list only
 };
 
 }  // namespace girdex

@@ -102,6 +102,11 @@ JointUnitDialog::JointUnitDialog(ui::owl::TWindow* parent, JointUnit& unit, bool
   a2_->SetValidator(dt::GetValidator(1, 250, dt::kValidateReal));
   pitch_->SetValidator(dt::GetValidator(1, 1000, dt::kValidateReal));
   plateThickness_->SetValidator(dt::GetValidator(1, 100, dt::kValidateReal));
+  joint_.diameter = diameter_, joint_.holes = holes_, joint_.bolts = bolts_;
+  joint_.cutFactor = cut1_, joint_.a1 = a1_, joint_.a2 = a2_, joint_.pitch = pitch_;
+  joint_.oneRow = oneRow_, joint_.twoRows = twoRows_, joint_.staggered = staggered_, joint_.swapRows = swapRows_;
+  joint_.pitchlessHoles = 2;
+  memberPage_ = &joint_;
 }
 
 int JointUnitDialog::GetIdTopicHelp() { return kHelpTopics[page_]; }
@@ -132,7 +137,7 @@ void JointUnitDialog::SetupWindow() {
   ui::SetCheckQuietly(*twoRows_, j.arrangement == 2);
   ui::SetCheckQuietly(*staggered_, j.arrangement >= 3);
   ui::SetCheckQuietly(*swapRows_, j.arrangement == 4);
-  ArrangementRule();
+  joint_.ArrangementRule();
   profiles_->Items().Add(girdex::Text(ids::kStrButtProfile1));
   profiles_->Items().Add(girdex::Text(ids::kStrProfile2));
   profiles_->SetItemIndex(currentIndex == 1 ? 1 : 0);
@@ -177,11 +182,6 @@ void JointUnitDialog::ShowAngleTexts() {
   angleSize_->SetText(ProfileSizeText(j.angleGost, j.angleWidth, j.angleHeight, j.angleThickness));
 }
 
-void JointUnitDialog::ArrangementRule() {
-  a2_->SetEnabled(!oneRow_->Checked());
-  swapRows_->SetEnabled(staggered_->Checked());
-}
-
 void JointUnitDialog::DiameterChosen() {
   UnitBaseStruct& b = unit_.block.base;
   double d = b.boltDiameter;
@@ -195,30 +195,23 @@ void JointUnitDialog::DiameterChosen() {
   Changed();
 }
 
-void JointUnitDialog::HolesChosen() {
-  if (settingUp_) return;
-  ButtRecord& j = unit_.block.joint;
-  j.holes = ChosenCount(*holes_, j.holes);
-  OfferBolts(j.holes, *bolts_);
-  j.boltCount = j.holes;
-  pitch_->SetEnabled(j.holes != 2);
-  Changed();
+MemberHoles JointUnitDialog::CurrentHoles() const {
+  const ButtRecord& j = unit_.block.joint;
+  MemberHoles m;
+  m.d = unit_.block.base.boltDiameter;
+  m.holes = j.holes;
+  m.bolts = j.boltCount;
+  m.a1 = j.a1, m.a2 = j.a2, m.pitch = j.pitch;
+  m.arrangement = j.arrangement;
+  return m;
 }
 
-void JointUnitDialog::BoltsChosen() {
-  if (settingUp_) return;
-  unit_.block.joint.boltCount = ChosenCount(*bolts_, unit_.block.joint.boltCount);
-  Changed();
-}
-
-void JointUnitDialog::ArrangementClicked() {
-  if (settingUp_) return;
+// The record is packed: each field is written by value. The spacing is the edits' (NumberChanged).
+void JointUnitDialog::StoreHoles(const MemberHoles& m) {
   ButtRecord& j = unit_.block.joint;
-  if (oneRow_->Checked()) j.arrangement = 1;
-  else if (twoRows_->Checked()) j.arrangement = 2;
-  else j.arrangement = swapRows_->Checked() ? 4 : 3;
-  ArrangementRule();
-  Changed();
+  j.holes = m.holes;
+  j.boltCount = m.bolts;
+  j.arrangement = m.arrangement;
 }
 
 void JointUnitDialog::NumberChanged() {

@@ -18,9 +18,6 @@ class JointUnitDialog : public UnitDialog {
   int GetIdTopicHelp() override;
 
   void DiameterChosen();
-  void HolesChosen();
-  void BoltsChosen();
-  void ArrangementClicked();
   void NumberChanged();
   void TextsChanged();
   void SteelChosen();
@@ -35,7 +32,9 @@ class JointUnitDialog : public UnitDialog {
   bool PageValid(int page, bool report) override;
   bool ReadyToCreate() override;
   void ShowAngleTexts();
-  void ArrangementRule();
+  // The joint's holes, bolts and arrangement as the base's hole handlers read and store them.
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
 
   JointUnit& unit_;
   bool angles_;
@@ -45,6 +44,7 @@ class JointUnitDialog : public UnitDialog {
   ui::TComboBox *diameter_, *holes_, *bolts_, *profiles_, *angleSteel_, *plateSteel_, *plateCount_;
   ui::TRadioButton *oneRow_, *twoRows_, *staggered_;
   ui::TCheckBox* swapRows_;
+  MemberPage joint_;
 };
 
 }  // namespace girdex

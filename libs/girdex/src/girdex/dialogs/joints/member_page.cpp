@@ -31,7 +31,7 @@ void MemberPage::Fill(const MemberHoles& m, const char* factorFormat) {
   a1->SetText(kit::TrimNumber("%.2f", m.a1));
   a2->SetText(kit::TrimNumber("%.2f", m.a2));
   pitch->SetText(kit::TrimNumber("%.2f", m.pitch));
-  pitch->SetEnabled(m.holes != 1);
+  pitch->SetEnabled(m.holes != pitchlessHoles);
   ui::SetCheckQuietly(*oneRow, m.arrangement == 1);
   ui::SetCheckQuietly(*twoRows, m.arrangement == 2);
   ui::SetCheckQuietly(*staggered, m.arrangement >= 3);
@@ -58,7 +58,7 @@ void MemberPage::HolesChanged(MemberHoles& m) {
   bolts->Clear();
   FillListMultiples(m.holes, *bolts);
   SelectListText(*bolts, std::to_string(m.bolts));
-  pitch->SetEnabled(m.holes != 1);
+  pitch->SetEnabled(m.holes != pitchlessHoles);
 }
 
 bool MemberPage::Valid(bool report) const {

@@ -10,7 +10,9 @@
 #include "ui/owl/controls.h"
 #include "ui/owl/dialog.h"
 
-// The member page the shoe and gusset dialogs share: a member's bolts and their arrangement.
+// The member page the shoe and gusset dialogs share: a member's bolts and their arrangement. The butt
+// joint's page of its bolts is one too, and the cross and simple joints' bolt lists (their only
+// controls of it).
 namespace girdex {
 
 struct MemberPage {
@@ -18,6 +20,8 @@ struct MemberPage {
   ui::owl::TEdit *cutFactor = nullptr, *a1 = nullptr, *a2 = nullptr, *pitch = nullptr;
   ui::TRadioButton *oneRow = nullptr, *twoRows = nullptr, *staggered = nullptr;
   ui::TCheckBox* swapRows = nullptr;
+  // The hole count that leaves no pitch: a member's single hole, the butt joint's two (one a side).
+  std::int32_t pitchlessHoles = 1;
 
   // Shows the member's values (the cut size as a multiple of d with `factorFormat`).
   void Fill(const MemberHoles& m, const char* factorFormat);

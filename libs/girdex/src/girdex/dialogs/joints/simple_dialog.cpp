@@ -49,6 +49,8 @@ TSimpleUnitDialog::TSimpleUnitDialog(ui::owl::TWindow* parent, SimpleUnit& unit)
   cut3_ = kit::Edit(this, this, kSimpleIdCut3, {180, 98, 100, 21});
   kit::Label(this, this, "Количество болтов", {8, 132, 0, 0});
   bolts_ = kit::IdControl<ui::TComboBox>(this, this, kSimpleIdBolts, nullptr, {180, 128, 100, 21});
+  boltsPage_.bolts = bolts_;
+  memberPage_ = &boltsPage_;
   profiles_ = kit::IdControl<ui::TComboBox>(this, this, kSimpleIdProfiles, nullptr, {8, 164, 160, 21});
   kit::Button(this, this, kSimpleIdEdit, "Редактировать ", {180, 162, 110, 25});
   kit::Button(this, this, 1, "Создать", {8, 214, 75, 25})->SetDefault(true);
@@ -119,11 +121,13 @@ void TSimpleUnitDialog::Cut3Changed() {
   Changed();
 }
 
-void TSimpleUnitDialog::BoltsChosen() {
-  if (settingUp_) return;
-  unit_.block.boltCount = ChosenCount(*bolts_, unit_.block.boltCount);
-  Changed();
+MemberHoles TSimpleUnitDialog::CurrentHoles() const {
+  MemberHoles m;
+  m.bolts = unit_.block.boltCount;
+  return m;
 }
+
+void TSimpleUnitDialog::StoreHoles(const MemberHoles& m) { unit_.block.boltCount = m.bolts; }
 
 void TSimpleUnitDialog::DesignationChanged() {
   if (settingUp_) return;

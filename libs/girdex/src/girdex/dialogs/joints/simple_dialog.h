@@ -20,7 +20,6 @@ class TSimpleUnitDialog : public JointDialog {
   void DiameterChosen();
   void Cut2Changed();
   void Cut3Changed();
-  void BoltsChosen();
   void DesignationChanged();
   void ProfileChosen();
   void Apply();
@@ -32,12 +31,16 @@ class TSimpleUnitDialog : public JointDialog {
  private:
   bool EditsValid() const;
   void Changed() override;
+  // The bolt count as the base's bolt handler reads and stores it.
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
 
   SimpleUnit& unit_;
   bool leaderStale_ = false;
   ui::owl::TEdit *designation_, *cut2_, *cut3_;
   ui::TComboBox *diameter_, *bolts_, *profiles_;
   ui::TButton* apply_;
+  MemberPage boltsPage_;  // the bolt list only
 };
 
 }  // namespace girdex

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "roda/elements/draw_element.h"
+
+namespace roda {
+
+// What the axes and the grids share in their life: made for a new command or from a stored record
+// (as the rebuild redraws it), the run that takes the defaults in, runs the dialog, starts the input
+// and keeps a new element's choices as the next defaults, and the redraws after a hot point moved.
+template <class Rec>
+class TAxisElement : public CDrawElement {
+ public:
+  bool Run(int cmd, int runMode) override {
+    const bool read = CDrawElement::Run(cmd, runMode);
+    if (runMode == kModeHotPoints || runMode == kModeExternal) return read;
+    Rec& defaults = Defaults();
+    if (runMode == kModeNew) {
+      Record().CopyParams(defaults);
+      TakeDefaults(cmd);
+    }
+    if (!RunDialog()) return false;
+    StartInput();
+    if (runMode == kModeNew) defaults.CopyParams(Record());
+    return true;
+  }
+  // The dialog step; false when cancelled.
+  virtual bool RunDialog() = 0;
+
+ protected:
+  TAxisElement(RodaContext& context, int cmd, bool continues) : CDrawElement(context) {
+    command = cmd;
+    continueInput = continues;
+    data = std::make_unique<Rec>();
+    Declare();
+  }
+  TAxisElement(RodaContext& context, const Rec& record, int cmd, bool continues) : CDrawElement(context) {
+    data = std::make_unique<Rec>(record);
+    command = cmd;
+    mode = kModeEdit;
+    continueInput = continues;
+    Declare();
+    if (params) params->SetProperty(3, std::int32_t{cmd});
+  }
+
+  Rec& Record() { return static_cast<Rec&>(*data); }
+  const Rec& Record() const { return static_cast<const Rec&>(*data); }
+  // The settings' defaults of the kind.
+  virtual Rec& Defaults() = 0;
+  // A new element's own adjustment of the defaults it took.
+  virtual void TakeDefaults(int) {}
+
+  // The turn hot point: drawn at the placement angle plus the turn, kept at the turn.
+  bool Turn(double phi, double placementAngle) {
+    SetAngle(phi + placementAngle);
+    Draw(true, false, 0);
+    SetAngle(phi);
+    StoreParams(1);
+    return true;
+  }
+  // A size hot point: drawn again at the placement angle, kept unturned.
+  bool Redraw(double placementAngle) {
+    SetAngle(placementAngle);
+    Draw(true, false, 0);
+    SetAngle(0);
+    StoreParams(1);
+    return true;
+  }
+
+  // Hint texts of all elements of the kind: valid until the next hint.
+  static inline char hint_[256];
+};
+
+}  // namespace roda
