@@ -83,9 +83,15 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// The letters А..я, most of any Russian text, are one run at 0xC0..0xFF; the rest is looked up.
+constexpr std::size_t kLettersAt = 0x40;
+constexpr char32_t kFirstLetter = 0x0410, kLastLetter = 0x044F;
+static_assert(kHigh[kLettersAt] == kFirstLetter && kHigh[kHigh.size() - 1] == kLastLetter);
+
 char EncodeChar(char32_t c) {
   if (c < 0x80) return static_cast<char>(c);
-  for (std::size_t k = 0; k < kHigh.size(); ++k) {
+  if (c >= kFirstLetter && c <= kLastLetter) return static_cast<char>(0x80 + kLettersAt + (c - kFirstLetter));
+  for (std::size_t k = 0; k < kLettersAt; ++k) {
     if (kHigh[k] == c) return static_cast<char>(0x80 + k);
   }
   return '?';

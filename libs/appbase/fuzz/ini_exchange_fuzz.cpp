@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "appbase/files/ini_file.h"
 #include "platform/ini.h"
@@ -38,8 +39,14 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Keys read per input at most: the exchange writes the file once per key.
+// Keys read per input at most: each key adds reads of the whole file.
 constexpr std::size_t kKeysTried = 16;
+
+// What a key read before any write.
+struct KeyRead {
+  std::string section, key, text;
+  int whole = 0;
+};
 
 }  // namespace
 
@@ -49,27 +56,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   appbase::CIniFile ini;
   ini.path = path.string();
-  const platform::IniFile file(ini.path);
-  std::size_t tried = 0;
-  for (const std::string& section : file.Sections()) {
-    for (const std::string& key : file.Keys(section)) {
-      if (++tried > kKeysTried) return 0;
-      std::string text;
-      ini.ExchangeText(section, key, &text, "", false);
-      const std::string first = text;
-      ini.ExchangeText(section, key, &text, "", true);
-      ini.ExchangeText(section, key, &text, "", false);
-      if (Trimmed(text) != Trimmed(first)) std::abort();
-      double real = 0;
-      ini.ExchangeReal(section, key, &real, 2, "0", false);
-      if (!std::isfinite(real)) std::abort();
-      int whole = 0;
-      ini.ExchangeInt(section, key, &whole, "0", false);
-      const int read = whole;
-      ini.ExchangeInt(section, key, &whole, "0", true);
-      ini.ExchangeInt(section, key, &whole, "0", false);
-      if (whole != read) std::abort();
+  std::vector<KeyRead> reads;
+  {
+    // The host holds a command's profile writes and writes each file once at the command's end.
+    const platform::ProfileWriteBatch command;
+    const platform::IniFile file(ini.path);
+    for (const std::string& section : file.Sections()) {
+      for (const std::string& key : file.Keys(section)) {
+        if (reads.size() >= kKeysTried) break;
+        KeyRead read{section, key, {}, 0};
+        std::string text;
+        ini.ExchangeText(section, key, &text, "", false);
+        read.text = text;
+        ini.ExchangeText(section, key, &text, "", true);
+        ini.ExchangeText(section, key, &text, "", false);
+        if (Trimmed(text) != Trimmed(read.text)) std::abort();
+        double real = 0;
+        ini.ExchangeReal(section, key, &real, 2, "0", false);
+        if (!std::isfinite(real)) std::abort();
+        int whole = 0;
+        ini.ExchangeInt(section, key, &whole, "0", false);
+        read.whole = whole;
+        ini.ExchangeInt(section, key, &whole, "0", true);
+        ini.ExchangeInt(section, key, &whole, "0", false);
+        if (whole != read.whole) std::abort();
+        reads.push_back(std::move(read));
+      }
     }
+  }
+  // The file written at the end holds what was written: the last write of each key, its whole number.
+  appbase::CIniFile saved;
+  saved.path = ini.path;
+  for (const KeyRead& read : reads) {
+    int whole = 0;
+    saved.ExchangeInt(read.section, read.key, &whole, "0", false);
+    if (whole != read.whole) std::abort();
   }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "dadezuvo/settings/cfg_dovozoze.h"
+#include "platform/ini.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ std::string ReadBack(const std::filesystem::path& path) {
 
 // One load and save as a command does them.
 void LoadAndSave(const std::filesystem::path& path) {
+  // The host holds a command's profile writes and writes the file once at its end.
+  const platform::ProfileWriteBatch command;
   dadezuvo::CCfgDovozoze settings;
   settings.rootDir = (SettingsFolder() / "root").string() + "/";
   settings.path = path.string();

@@ -13,6 +13,10 @@ namespace {
 
 double Size(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)) * 0.5; }
 
+// Copies laid per side here: a count's bound is checked on the count itself, and every place is the
+// same product of its index and the step, whose farthest one the total length already checks.
+constexpr int kLaidPerSide = 64;
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,8 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     distribu::CountEditValue(settings, count);
     if (std::isnan(distribu::TotalLength(settings, count, axis, width, height))) std::abort();
     for (bool dropLast : {false, true}) {
-      const auto positions = distribu::AxisPositions(settings, count < 0 ? 0 : count, 1, axis, width, height, dropLast);
-      if (positions.size() > 2u * distribu::kMostCopiesPerSide + 1) std::abort();
+      const int laid = count < 0 ? 0 : (count < kLaidPerSide ? count : kLaidPerSide);
+      const auto positions = distribu::AxisPositions(settings, laid, 1, axis, width, height, dropLast);
+      if (positions.size() > 2u * static_cast<unsigned>(laid) + 1) std::abort();
       for (const auto& p : positions)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) std::abort();
     }

@@ -1,7 +1,8 @@
-// The wall-network rebuild over stored walls and columns whose values come from the input: each
-// 16 bytes make one element (kind, style, modes and anchor as given, offsets and sizes from 16-bit
-// numbers), stored as its command stores it. The rebuild collects only elements a dialog could have
-// made, draws each of them once more and leaves the others as they were.
+// The wall-network rebuild over stored elements of every kind whose values come from the input: each
+// 16 bytes make one element (a wall, column, window, door, axis, grid, stair or room; modes and
+// anchor as given, offsets and sizes from 16-bit numbers), stored as its command stores it. The
+// rebuild collects only walls and columns a dialog could have made, draws each element once more and
+// leaves the others as they were: every element drawn stays one macro object.
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -14,6 +15,12 @@
 #include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
 #include "roda/columns/pole.h"
+#include "roda/stairs/ladder.h"
+#include "roda/rooms/room.h"
+#include "roda/openings/slot.h"
+#include "roda/openings/door.h"
+#include "roda/grids/coord_mesh.h"
+#include "roda/axes/coord_axe.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/host_executable.h"
@@ -27,6 +34,7 @@ namespace {
 using namespace roda;
 
 constexpr std::size_t kElementBytes = 16, kMostElements = 24;
+enum Kind { kWall, kColumn, kWindow, kDoor, kAxis, kGrid, kStair, kRoom, kKinds };
 
 double Number(const std::uint8_t* p, double scale) {
   return static_cast<std::int16_t>(p[0] | (p[1] << 8)) * scale;
@@ -78,35 +86,106 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)once;
   if (!Open()) return 0;
   GetVoreApp().context.settings.rebuildAfterPlacing = 0;
-  int plausible = 0;
+  int plausible = 0, drawn = 0;
   for (std::size_t at = 0; at + kElementBytes <= size && at / kElementBytes < kMostElements; at += kElementBytes) {
     const std::uint8_t* p = data + at;
     const double x = Number(p + 4, 1.0), y = Number(p + 6, 1.0), a = Number(p + 8, 0.01), b = Number(p + 10, 1.0);
-    if (p[0] % 2 == 0) {
-      CWall w(GetVoreApp().context);
-      CWallData& d = w.Wall();
-      d.styleName = "Two";
-      d.baseLineMode = static_cast<std::int8_t>(p[1]);
-      d.drawMode = static_cast<std::int8_t>(p[2]);
-      d.thickOutline = static_cast<std::int8_t>(p[3]);
-      d.baseOffset = Number(p + 12, 0.001);
-      w.SetPosition(x, y);
-      w.SetEnd(x + b, y + Number(p + 14, 1.0));
-      w.Draw(false, false, 0);
-      w.StoreParams(0);
-      if (Plausible(d)) ++plausible;
-    } else {
-      CPole c(GetVoreApp().context);
-      CPoleData& d = c.Pole();
-      d.styleName = "Round";
-      d.anchor = static_cast<std::int8_t>(p[1]);
-      d.hatched = static_cast<std::int8_t>(p[2]);
-      d.thickOutline = static_cast<std::int8_t>(p[3]);
-      c.SetPosition(x, y);
-      c.SetAngle(a);
-      c.Draw(false, false, 0);
-      c.StoreParams(0);
-      if (Plausible(d)) ++plausible;
+    const double c = Number(p + 12, 0.001), e = Number(p + 14, 1.0);
+    const auto place = [&](CDrawElement& element, bool ends) {
+      element.SetPosition(x, y);
+      if (ends) element.SetEnd(x + b, y + e);
+      else element.SetAngle(a);
+      const dt::reference made = element.Draw(false, false, 0);
+      element.StoreParams(0);
+      return made;
+    };
+    switch (p[0] % kKinds) {
+      case kWall: {
+        CWall w(GetVoreApp().context);
+        CWallData& d = w.Wall();
+        d.styleName = "Two";
+        d.baseLineMode = static_cast<std::int8_t>(p[1]);
+        d.drawMode = static_cast<std::int8_t>(p[2]);
+        d.thickOutline = static_cast<std::int8_t>(p[3]);
+        d.baseOffset = c;
+        place(w, true);
+        ++drawn;  // a wall is drawn whatever its values
+        if (Plausible(d)) ++plausible;
+        break;
+      }
+      case kColumn: {
+        CPole col(GetVoreApp().context);
+        CPoleData& d = col.Pole();
+        d.styleName = "Round";
+        d.anchor = static_cast<std::int8_t>(p[1]);
+        d.hatched = static_cast<std::int8_t>(p[2]);
+        d.thickOutline = static_cast<std::int8_t>(p[3]);
+        place(col, false);
+        ++drawn;
+        if (Plausible(d)) ++plausible;
+        break;
+      }
+      case kWindow: {
+        CSlot w(GetVoreApp().context);
+        CSlotData& d = w.Slot();
+        d.anchor = static_cast<std::int8_t>(p[1]);
+        d.flipped = p[2] & 1;
+        d.glazing = static_cast<std::int8_t>(p[3]);
+        d.width = b;
+        d.depth = e;
+        d.quarter1 = c * 100;
+        drawn += place(w, false) != 0;
+        break;
+      }
+      case kDoor: {
+        CDoor w(GetVoreApp().context);
+        CDoorData& d = w.Door();
+        d.anchor = static_cast<std::int8_t>(p[1]);
+        d.orientation = p[2] & 7;
+        d.doorType = static_cast<std::int8_t>(p[3]);
+        d.doorHand = p[2] >> 3 & 1;
+        d.width = b;
+        d.depth = e;
+        d.sidePanel1 = c * 100;
+        drawn += place(w, false) != 0;
+        break;
+      }
+      case kAxis: {
+        CCoordAxe w(GetVoreApp().context);
+        CCoordAxeData& d = w.Axis();
+        d.markerMode = static_cast<std::int8_t>(p[1]);
+        d.markerRadius = p[2] * 0.1;
+        d.openingAngle = Number(p + 12, 0.01);
+        d.label = std::string(1, static_cast<char>('A' + p[3] % 26));
+        drawn += place(w, true) != 0;
+        break;
+      }
+      case kGrid: {
+        CCoordMesh w(GetVoreApp().context);
+        drawn += place(w, true) != 0;
+        break;
+      }
+      case kStair: {
+        CLadder w(GetVoreApp().context);
+        CLadderData& d = w.Ladder();
+        d.anchor = static_cast<std::int8_t>(p[1]);
+        d.view = static_cast<std::int8_t>(p[2]);
+        d.mirrored = p[3] & 1;
+        drawn += place(w, false) != 0;
+        break;
+      }
+      default: {
+        CRoom w(GetVoreApp().context);
+        CRoomData& d = w.Room();
+        d.labelStyle = static_cast<std::int8_t>(p[1]);
+        d.showArea = p[2] & 1;
+        d.showName = p[2] >> 1 & 1;
+        d.showCategory = p[2] >> 2 & 1;
+        d.roomName = "R" + std::to_string(p[3]);
+        d.height = c * 1000;
+        drawn += place(w, false) != 0;
+        break;
+      }
     }
   }
   CBrowser& browser = GetVoreApp().context.Styles();
@@ -125,6 +204,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& o : host::inspect::ActiveDocument()->objects) {
     if (std::holds_alternative<host::MacroData>(o.data)) ++stored;
   }
-  if (stored != static_cast<int>(std::min(size / kElementBytes, kMostElements))) std::abort();
+  if (stored != drawn) std::abort();
   return 0;
 }

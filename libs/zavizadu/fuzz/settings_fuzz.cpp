@@ -12,6 +12,7 @@
 #include <string>
 
 #include "zavizadu/entry/cfg_zavizadu.h"
+#include "platform/ini.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ void Finite(double value) {
 
 // Every section read as its command reads it and written back.
 void LoadAndSave(const std::filesystem::path& path) {
+  // The host holds a command's profile writes and writes the file once at its end.
+  const platform::ProfileWriteBatch command;
   zavizadu::CCfgZavizadu cfg;
   cfg.SetIniPathForTest(path.string());
   const zavizadu::DlgSetupParam setup = cfg.LoadSetup();
