@@ -1,7 +1,12 @@
-# Fails when a file of a library's layer includes a header of a layer above it.
-#   cmake "-DLAYERS=model=<dir>|<dir>,forms=<dir>,frame=<dir>" "-DROOTS=<dir>|<dir>" -P cmake/check_layers.cmake
+# Fails when a file of a library's layer includes a header of a layer above it, or when its model links
+# a dialog kit (another library's forms, a kit of dialogs or controls).
+#   cmake "-DLAYERS=model=<dir>|<dir>,forms=<dir>,frame=<dir>" "-DROOTS=<dir>|<dir>"
+#         [-DLINKS=<model>.links -DKITS=dialog_kits] -P cmake/check_layers.cmake
 # LAYERS lists the layers lowest first, each with its folders; ROOTS are the include folders. An include
 # is found as the compiler finds it: beside the including file first, then under each root in turn.
+# LINKS is what the configure read from CMake's graph: a line "<target>=<chain>" for each target the
+# model links, directly or not; KITS names the dialog kits, one a line.
+cmake_policy(VERSION 3.20)
 string(REPLACE "," ";" layers "${LAYERS}")
 string(REPLACE "|" ";" roots "${ROOTS}")
 
@@ -65,7 +70,35 @@ foreach(i RANGE ${last})
   endforeach()
 endforeach()
 
+set(link_faults)
+if(LINKS)
+  foreach(file IN ITEMS ${LINKS} ${KITS})
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "${file} is missing: configure the build again")
+    endif()
+  endforeach()
+  file(STRINGS ${KITS} kits)
+  file(STRINGS ${LINKS} links)
+  foreach(line IN LISTS links)
+    string(FIND "${line}" "=" at)
+    string(SUBSTRING "${line}" 0 ${at} linked)
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${line}" ${from} -1 chain)
+    if(linked IN_LIST kits)
+      list(APPEND link_faults "${chain}")
+    endif()
+  endforeach()
+endif()
+
+set(report)
 if(faults)
   list(JOIN faults "\n" text)
-  message(FATAL_ERROR "includes running up a layer:\n${text}")
+  string(APPEND report "includes running up a layer:\n${text}\n")
+endif()
+if(link_faults)
+  list(JOIN link_faults "\n" text)
+  string(APPEND report "the model links a dialog kit:\n${text}\n")
+endif()
+if(report)
+  message(FATAL_ERROR "${report}")
 endif()

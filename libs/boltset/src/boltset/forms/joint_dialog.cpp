@@ -11,7 +11,7 @@
 #include "boltset/core/stored_thing.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/objects.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 #include "ui/form_kit.h"
 #include "ui/inputbox.h"
 #include "ui/label.h"

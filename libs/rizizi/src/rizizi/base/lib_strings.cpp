@@ -4,7 +4,7 @@
 
 #include "rizizi/base/resource_ids.h"
 #include "hostapi/host.h"
-#include "validedit/validedit.h"
+#include "validedit/text_ids.h"
 
 namespace rizizi {
 namespace {
@@ -88,9 +88,9 @@ const std::map<int, std::string>& Table() {
       {ids::kTeeDiameterTooSmallAsk, "Диаметр тройника D вышел за нижнюю границу =2S.\nИзменить диаметр сейчас?"},
       {ids::kTeeDiameterTooSmall, "Диаметр тройника D вышел за нижнюю границу =2S."},
       {ids::kAccuracyBelowDimsAsk, "Точность построения меньше точности простановки размаеров.\nИзменить прараметры?"},
-      {valvia::TValidEdit::kCaptionText, "Сообщение библиотеки"},
-      {valvia::TValidEdit::kRangeText, "Значение выходит за границы диапазона"},
-      {valvia::TValidEdit::kSyntaxText, "Синтаксическая ошибка в выражении"},
+      {valvia::validedit_texts::kCaptionText, "Сообщение библиотеки"},
+      {valvia::validedit_texts::kRangeText, "Значение выходит за границы диапазона"},
+      {valvia::validedit_texts::kSyntaxText, "Синтаксическая ошибка в выражении"},
   };
   return table;
 }

@@ -8,7 +8,7 @@
 #include "hostapi/draw.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 #include "rizizi/base/lib_strings.h"
 #include "rizizi/base/lib_texts.h"
 #include "rizizi/forms/material_lookup.h"

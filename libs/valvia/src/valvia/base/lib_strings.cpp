@@ -8,7 +8,7 @@
 #include "valvia/fittings/hp_strings.h"
 #include "hostapi/host.h"
 #include "ui/application.h"
-#include "validedit/validedit.h"
+#include "validedit/text_ids.h"
 #include "valvia/valves/valve_strings.h"
 
 namespace valvia {
@@ -134,9 +134,9 @@ const std::map<int, std::string>& Table() {
       {ids::kAttrDefaultFirst + 19, "318787104129.0"},
       {ids::kAttrDefaultFirst + 20, "189323364203.0"},
       {ids::kAttrDefaultFirst + 21, "141709029099.0"},
-      {TValidEdit::kCaptionText, "Сообщение библиотеки"},
-      {TValidEdit::kRangeText, "Значение выходит за границы диапазона"},
-      {TValidEdit::kSyntaxText, "Синтаксическая ошибка в выражении"},
+      {validedit_texts::kCaptionText, "Сообщение библиотеки"},
+      {validedit_texts::kRangeText, "Значение выходит за границы диапазона"},
+      {validedit_texts::kSyntaxText, "Синтаксическая ошибка в выражении"},
   };
   return table;
 }

@@ -8,7 +8,7 @@
 #include "valvia/base/resource_ids.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 #include "platform/numtext.h"
 
 namespace valvia {

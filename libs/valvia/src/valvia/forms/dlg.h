@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hostapi/types.h"
-#include "libkit/param_dlg.h"
+#include "libkit/dialogs/param_dlg.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/checkbox.h"

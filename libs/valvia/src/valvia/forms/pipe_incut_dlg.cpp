@@ -11,7 +11,7 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/tables.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 #include "valvia/pipe/pipe.h"
 #include "valvia/pipe/pipe_incut.h"
 #include "platform/numtext.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/edit.h"
+#include "validedit/text_ids.h"
 
 namespace valvia {
 
@@ -24,9 +25,9 @@ enum TTDataType { dtInteger, dtFloat };
 class TValidEdit : public ui::TEdit {
  public:
   // Ids of the texts in the library's string table.
-  static constexpr int kCaptionText = 60001;  // "Сообщение библиотеки"
-  static constexpr int kRangeText = 60002;    // "Значение выходит за границы диапазона"
-  static constexpr int kSyntaxText = 60003;   // "Синтаксическая ошибка в выражении"
+  static constexpr int kCaptionText = validedit_texts::kCaptionText;
+  static constexpr int kRangeText = validedit_texts::kRangeText;
+  static constexpr int kSyntaxText = validedit_texts::kSyntaxText;
 
   // Where a control loads its texts from when it is created: the library's string table. Without a
   // source the library's own Russian texts are used.

@@ -6,7 +6,7 @@
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/dialogs/dlg.h"
 #include "vediruvavor/elements/elem_records.h"
-#include "libkit/param_grid.h"
+#include "libkit/dialogs/param_grid.h"
 #include "ui/application.h"
 #include "ui/button.h"
 #include "ui/canvas.h"

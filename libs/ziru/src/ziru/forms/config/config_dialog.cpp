@@ -8,7 +8,7 @@
 #include "hostapi/arrays.h"
 #include "hostapi/host.h"
 #include "hostapi/specification.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 #include "platform/codepage.h"
 #include "platform/help.h"
 #include "platform/numtext.h"

@@ -1,4 +1,4 @@
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 
 namespace libkit {
 namespace {

@@ -1,4 +1,4 @@
-#include "libkit/param_grid.h"
+#include "libkit/dialogs/param_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "hostapi/types.h"
-#include "libkit/param_grid.h"
+#include "libkit/dialogs/param_grid.h"
 #include "ui/button.h"
 #include "ui/component.h"
 #include "ui/control.h"

@@ -1,9 +1,9 @@
-#include "libkit/param_dlg.h"
+#include "libkit/dialogs/param_dlg.h"
 
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
-#include "libkit/dialog_keys.h"
+#include "libkit/dialogs/dialog_keys.h"
 
 namespace libkit {
 namespace {
