@@ -2,7 +2,7 @@
 
 #include "hostapi/specification.h"
 #include "hostapi/spc_leader_wait.h"
-#include "host/spc_leader_wait.h"
+#include "host/leader_wait_marks.h"
 
 namespace host {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "host/api_model.h"
-#include "host/spc_leader_wait.h"
+#include "host/leader_wait_marks.h"
 #include "hostapi/host.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 #include "host/render/canvas.h"
 #include "host/render/object_layout.h"
 #include "ui/canvas.h"

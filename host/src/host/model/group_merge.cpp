@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hostapi/export.h"
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 #include "host/model/ref_source.h"
 #include "host/model/registries.h"
 #include "host/model/session_context.h"

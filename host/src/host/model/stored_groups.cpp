@@ -1,6 +1,6 @@
 // Groups kept in a document are saved and opened with it: the model keeps them apart from the
 // document's objects, the file inside the document.
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "host/model/object.h"
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 #include "host/model/ref_source.h"
 #include "host/motion/object_motion.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "host/model/object.h"
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 
 namespace host {
 

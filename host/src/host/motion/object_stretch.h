@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 #include "host/model/transform.h"
 
 namespace host {

@@ -1,4 +1,4 @@
-#include "host/model/documents.h"
+#include "host/model/document_set.h"
 
 #include "host/model/attribute_owners.h"
 
