@@ -85,14 +85,14 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
 // drawing, where a member has neither). The library's delete takes all three; the host's delete of
 // the macro leaves the line and the mark: these examples' delete steps rightly differ.
 constexpr const char* kMemberLinesLeftByDelete[] = {
-    "girdex-cnc", "girdex-copy-across", "girdex-copy-edit", "girdex-copy-joint-then-members", "girdex-copy-node",
-    "girdex-copy-node-joint-at-once", "girdex-copy-node-whole", "girdex-joint-long-findings",
+    "girdex-cnc", "girdex-cnc-step-bolts", "girdex-copy-across", "girdex-copy-edit", "girdex-copy-joint-then-members",
+    "girdex-copy-node", "girdex-copy-node-joint-at-once", "girdex-copy-node-whole", "girdex-joint-long-findings",
     "girdex-detailing", "girdex-joint-butt", "girdex-joint-buttgusset", "girdex-joint-cross",
     "girdex-joint-cross-flanges", "girdex-joint-cross-polyline", "girdex-joint-delete", "girdex-joint-designation",
     "girdex-joint-gusset", "girdex-joint-return", "girdex-joint-sample", "girdex-joint-shoe", "girdex-joint-simple",
-    "girdex-joint-simple-holes", "girdex-joint-spider", "girdex-profile", "girdex-profile-delete",
-    "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample", "girdex-rebuild-view",
-    "girdex-replace", "girdex-step-bolts",
+    "girdex-joint-simple-holes", "girdex-joint-spider", "girdex-profile", "girdex-profile-default",
+    "girdex-profile-delete", "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample",
+    "girdex-rebuild-view", "girdex-replace", "girdex-step-bolts",
 };
 constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay";
 
