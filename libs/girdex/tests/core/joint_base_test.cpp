@@ -82,7 +82,7 @@ TEST(JointLinks, RequestKeysAndIdsMatchWithinTheirTolerances) {
   EXPECT_FALSE(IsJointRequestKey(154637231086.2));
   EXPECT_FALSE(IsJointRequestKey(girdex1::attr::kJoint));
 
-  SArray<double> ids(0, 1);
+  girdex1::SArray<double> ids(0, 1);
   EXPECT_FALSE(ContainsId(ids, 0));
   ids.Add(1.5);
   ids.Add(2.25);

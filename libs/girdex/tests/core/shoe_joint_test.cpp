@@ -123,7 +123,7 @@ TEST_F(ShoeJoint, TheBeltEndsAtThePointOthersCrossTheContourOnce) {
   NewSheet();
   const dt::reference contour = Gusset();
   // Stored member records 0, 1, 2 go to the members in their order.
-  girdex::SArray<ShoeProfileStruct> stored(0, 1);
+  girdex1::SArray<ShoeProfileStruct> stored(0, 1);
   for (int holes : {2, 4, 6}) {
     ShoeProfileStruct r;
     r.Init();

@@ -57,13 +57,13 @@ class GIRDEX1_API CfgFile {
   void SetJointUnitParam(const JointStruct& joint, const UnitBaseStruct& base);
   void GetSpiderUnitParam(UnitBaseStruct& base, SpiderStruct& spider);
   void SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct& spider);
-  void GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex::SArray<ShoeProfileStruct>& list, int i);
+  void GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::SArray<ShoeProfileStruct>& list, int i);
   void SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
-                    const girdex::SArray<ShoeProfileStruct>& list);
-  void GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex::SArray<FashionStruct>& list,
+                    const girdex1::SArray<ShoeProfileStruct>& list);
+  void GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex1::SArray<FashionStruct>& list,
                            int i);
   void SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
-                           const girdex::SArray<FashionStruct>& list);
+                           const girdex1::SArray<FashionStruct>& list);
   // The drawing's project data, numbering and working folder (attributes of the active graphic
   // document). Element kinds: 0 members, 1 joints.
   dt::reference GetAttrReference(dt::reference document);
@@ -94,12 +94,12 @@ class GIRDEX1_API CfgFile {
   CrosUnitStruct crossJoint;
   UnitBaseStruct shoeBase{};
   ShoeUnitStruct shoeJoint;
-  girdex::SArray<ShoeProfileStruct> shoeProfiles{0, 1};
+  girdex1::SArray<ShoeProfileStruct> shoeProfiles{0, 1};
   SpiderStruct spiderJoint{};
   UnitBaseStruct spiderBase{};
   UnitBaseStruct gussetBase{};
   FashionBaseStruct gussetPlate{};
-  girdex::SArray<FashionStruct> gussetProfiles{0, 1};
+  girdex1::SArray<FashionStruct> gussetProfiles{0, 1};
   std::uint8_t processAll = 0;
   std::uint8_t openCreated = 1;
   BaseData projectData{};

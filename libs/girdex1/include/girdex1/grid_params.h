@@ -32,15 +32,15 @@ static_assert(sizeof(SegmentValueParam) == 10);
 struct Segment2Param {
   float length = 100;
   std::uint16_t flags = 24;
-  girdex::SArray<float> lowerSpans{0, 1};
-  girdex::SArray<float> upperSpans{0, 1};
+  girdex1::SArray<float> lowerSpans{0, 1};
+  girdex1::SArray<float> upperSpans{0, 1};
 };
 
 // Kind 5, segment D.
 struct Segment5Param {
   float length = 100;
   std::uint16_t flags = 2;
-  girdex::SArray<float> spans{0, 1};
+  girdex1::SArray<float> spans{0, 1};
 };
 
 inline constexpr int kGridKindScheme = 0;

@@ -8,7 +8,7 @@
 // its creator and never shrinks on its own. Ownership moves with the pointers: an owning array that
 // takes another's pointers makes the other forget it owned them, so nothing is deleted twice.
 
-namespace girdex {
+namespace girdex1 {
 
 // How RemoveAt and Remove treat the element they take out, and Clear the elements it forgets.
 enum RemoveMode : int {
@@ -159,4 +159,4 @@ class PArray {
   T** items_ = nullptr;
 };
 
-}  // namespace girdex
+}  // namespace girdex1

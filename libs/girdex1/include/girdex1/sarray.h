@@ -10,7 +10,7 @@
 // element). Insertions grow it by the creator's step; Append, Reserve, SetCapacity and Fill allocate
 // exactly what they are asked. Search compares elements byte for byte.
 
-namespace girdex {
+namespace girdex1 {
 
 template <class T>
 class SArray {
@@ -170,4 +170,4 @@ class SArray {
   T* items_ = nullptr;
 };
 
-}  // namespace girdex
+}  // namespace girdex1

@@ -7,7 +7,7 @@
 #include "girdex1/parray.h"
 #include "girdex1/sarray.h"
 
-namespace girdex {
+namespace girdex1 {
 namespace {
 
 // Counts its destructions, so a test sees what an array deleted.
@@ -132,4 +132,4 @@ TEST(SArrayDeathTest, IndexingPastTheCountIsRefused) {
 }
 
 }  // namespace
-}  // namespace girdex
+}  // namespace girdex1

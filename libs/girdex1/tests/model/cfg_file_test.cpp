@@ -64,7 +64,7 @@ class CfgFileTest : public Girdex1Test {
     c.SetSpiderUnitParam(base, spider);
     ShoeUnitStruct shoe;
     shoe.plateWidth = 180;
-    girdex::SArray<ShoeProfileStruct> shoes(0, 1);
+    girdex1::SArray<ShoeProfileStruct> shoes(0, 1);
     ShoeProfileStruct member;
     member.Init();
     member.jointEnd = 2;
@@ -75,7 +75,7 @@ class CfgFileTest : public Girdex1Test {
     FashionBaseStruct plate;
     plate.Init();
     plate.plateMarking[0] = 'X';
-    girdex::SArray<FashionStruct> gussets(0, 1);
+    girdex1::SArray<FashionStruct> gussets(0, 1);
     FashionStruct g;
     g.Init();
     g.endDistance = -5;
@@ -302,7 +302,7 @@ TEST_F(CfgFileTest, MemberRecordsComeFromTheStoreOrTheirDefaults) {
   UnitBaseStruct base;
   base.Init();
   ShoeUnitStruct shoe;
-  girdex::SArray<ShoeProfileStruct> stored(0, 1);
+  girdex1::SArray<ShoeProfileStruct> stored(0, 1);
   ShoeProfileStruct m;
   m.Init();
   m.holes = 3;
@@ -310,7 +310,7 @@ TEST_F(CfgFileTest, MemberRecordsComeFromTheStoreOrTheirDefaults) {
   stored.Add(m);
   stored.Add(m);
   c.SetShoeParam(base, shoe, stored);
-  girdex::SArray<ShoeProfileStruct> list(0, 1);
+  girdex1::SArray<ShoeProfileStruct> list(0, 1);
   ShoeProfileStruct blank{};
   for (int i = 0; i < 4; ++i) list.Add(blank);
   c.GetShoeParam(base, shoe, list, 1);

@@ -11,7 +11,7 @@ constexpr const char* kRootFolder = "C:\\";
 
 // A list copied by value: the receiving block is replaced by one of exactly the source count when it
 // is smaller.
-void CopyList(girdex::SArray<float>& to, const girdex::SArray<float>& from) { to = from; }
+void CopyList(girdex1::SArray<float>& to, const girdex1::SArray<float>& from) { to = from; }
 
 }  // namespace
 
@@ -155,7 +155,7 @@ void CfgFile::SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct&
   blockPresent[kSpider] = 1;
 }
 
-void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex::SArray<ShoeProfileStruct>& list,
+void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::SArray<ShoeProfileStruct>& list,
                            int i) {
   if (i == -1) {
     base.Assign(shoeBase);
@@ -168,7 +168,7 @@ void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex::S
 }
 
 void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
-                           const girdex::SArray<ShoeProfileStruct>& list) {
+                           const girdex1::SArray<ShoeProfileStruct>& list) {
   for (std::uint32_t i = 0; i < list.Count(); ++i) {
     if (i < shoeProfiles.Count()) {
       shoeProfiles[i].Assign(list[i], true);
@@ -184,7 +184,7 @@ void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& sho
   blockPresent[kShoe] = 1;
 }
 
-void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex::SArray<FashionStruct>& list,
+void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex1::SArray<FashionStruct>& list,
                                   int i) {
   if (i == -1) {
     base.Assign(gussetBase);
@@ -197,7 +197,7 @@ void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate
 }
 
 void CfgFile::SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
-                                  const girdex::SArray<FashionStruct>& list) {
+                                  const girdex1::SArray<FashionStruct>& list) {
   for (std::uint32_t i = 0; i < list.Count(); ++i) {
     if (i < gussetProfiles.Count()) {
       gussetProfiles[i].Assign(list[i], true);

@@ -66,7 +66,7 @@ class CfgReader {
     return true;
   }
   // A list of f32: emptied, then filled value by value until a read fails.
-  bool List(girdex::SArray<float>& list) {
+  bool List(girdex1::SArray<float>& list) {
     std::uint32_t count = 0;
     list.SetCapacity(0, true);
     if (!Value(count)) return false;
@@ -83,7 +83,7 @@ class CfgReader {
   }
   // Member records: each starts as its Init, takes the stored bytes and is appended.
   template <class Member>
-  bool Members(girdex::SArray<Member>& list) {
+  bool Members(girdex1::SArray<Member>& list) {
     std::uint32_t size = 0, count = 0;
     if (!Value(size) || !Value(count)) return false;
     // A record of no bytes would let a stored count run on without reading anything.
@@ -119,12 +119,12 @@ class CfgWriter {
     out_.Put(size);
     out_.Bytes(record, size);
   }
-  void List(const girdex::SArray<float>& list) {
+  void List(const girdex1::SArray<float>& list) {
     out_.Put(list.Count());
     for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Put(list[i]);
   }
   template <class Member>
-  void Members(const girdex::SArray<Member>& list) {
+  void Members(const girdex1::SArray<Member>& list) {
     out_.Put(static_cast<std::uint32_t>(sizeof(Member)));
     out_.Put(list.Count());
     for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Bytes(&list[i], sizeof(Member));

@@ -31,7 +31,7 @@ void EndFieldText(char (&field)[N]) {
   field[N - 1] = '\0';
 }
 
-bool CheckSpans(const girdex::SArray<float>& spans) {
+bool CheckSpans(const girdex1::SArray<float>& spans) {
   if (spans.Count() > static_cast<std::uint32_t>(kMaxSprengels)) return false;
   for (std::uint32_t i = 0; i < spans.Count(); ++i)
     if (!std::isfinite(spans[i]) || spans[i] < 0 || spans[i] > kMaxLength) return false;

@@ -31,7 +31,7 @@ Seg1Dialog::Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFr
 
 int Seg1Dialog::GetIdTopicHelp() { return ids::kHelpSegmentE; }
 
-girdex::SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
+girdex1::SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
 
 std::uint16_t Seg1Dialog::ShownBit() const { return tab_ == 0 ? kFlagLowerEven : kFlagUpperEven; }
 

@@ -29,9 +29,9 @@ struct SprengelControls {
   // Builds them from (left, top) down; returns the bottom.
   int Build(ui::owl::TDialog* dialog, int left, int top, bool idLabels);
   // Shows a list: its count, the numbers of its spans and the first span, and the spacing.
-  void ShowList(const girdex::SArray<float>& list, bool evenBit);
-  void ShowSpacing(const girdex::SArray<float>& list, bool evenBit);
-  void FillChoice(const girdex::SArray<float>& list);
+  void ShowList(const girdex1::SArray<float>& list, bool evenBit);
+  void ShowSpacing(const girdex1::SArray<float>& list, bool evenBit);
+  void FillChoice(const girdex1::SArray<float>& list);
   int TypedCount() const;
 };
 
@@ -57,7 +57,7 @@ class Seg1Dialog : public LBaseDialog {
   void ConnectTable() override;
 
  private:
-  girdex::SArray<float>& Shown();
+  girdex1::SArray<float>& Shown();
   std::uint16_t ShownBit() const;
   void TabChanging(bool& allow);
   void TabChanged();

@@ -23,7 +23,7 @@ int SprengelControls::Build(ui::owl::TDialog* d, int left, int top, bool idLabel
   return top + 156;
 }
 
-void SprengelControls::FillChoice(const girdex::SArray<float>& list) {
+void SprengelControls::FillChoice(const girdex1::SArray<float>& list) {
   const auto quiet = writing.Hold();
   choice->Clear();
   for (std::uint32_t i = 0; i < list.Count(); ++i) choice->Items().Add(platform::FormatInt(i + 1));
@@ -35,7 +35,7 @@ void SprengelControls::FillChoice(const girdex::SArray<float>& list) {
   }
 }
 
-void SprengelControls::ShowList(const girdex::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowList(const girdex1::SArray<float>& list, bool evenBit) {
   {
     const auto quiet = writing.Hold();
     count->SetText(platform::FormatInt(list.Count()));
@@ -44,7 +44,7 @@ void SprengelControls::ShowList(const girdex::SArray<float>& list, bool evenBit)
   ShowSpacing(list, evenBit);
 }
 
-void SprengelControls::ShowSpacing(const girdex::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowSpacing(const girdex1::SArray<float>& list, bool evenBit) {
   ui::owl::SetCheck(*even, evenBit ? ui::owl::BF_CHECKED : ui::owl::BF_UNCHECKED);
   ui::owl::SetCheck(*manual, evenBit ? ui::owl::BF_UNCHECKED : ui::owl::BF_CHECKED);
   // With no span to choose, an empty span box would keep OK from closing the dialog: it stays off.

@@ -95,7 +95,7 @@ void Grid::RemoveSegment(int index) {
   const int last = static_cast<int>(segments.Count()) - 1;
   if (index == current && index == last) current = index > 0 ? index - 1 : 0;
   segments[static_cast<std::uint32_t>(index)]->Erase(0);
-  segments.RemoveAt(static_cast<std::uint32_t>(index), girdex::kRemoveDelete);
+  segments.RemoveAt(static_cast<std::uint32_t>(index), girdex1::kRemoveDelete);
   modified = 1;
   if (segments.Count() > 0 && static_cast<std::uint32_t>(current) >= segments.Count())
     current = static_cast<std::int32_t>(segments.Count()) - 1;

@@ -40,7 +40,7 @@ class Grid {
   float anchorX = 0, anchorY = 0;
   std::int32_t current = 0;
   std::uint8_t modified = 0;
-  girdex::PArray<Segment> segments{0, 1, true};
+  girdex1::PArray<Segment> segments{0, 1, true};
   dt::reference group = 0;
   dt::reference rightLeg = 0, leftLeg = 0;
 };

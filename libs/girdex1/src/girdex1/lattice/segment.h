@@ -91,8 +91,8 @@ class Segment1 : public Segment {
   void SaveDefaults() override;
 
   std::uint16_t flags = kFlagLowerEven | kFlagUpperEven;
-  girdex::SArray<float> lowerSpans{0, 1};
-  girdex::SArray<float> upperSpans{0, 1};
+  girdex1::SArray<float> lowerSpans{0, 1};
+  girdex1::SArray<float> upperSpans{0, 1};
 };
 
 // Kind B: one brace.
@@ -146,7 +146,7 @@ class Segment4 : public Segment {
   void SaveDefaults() override;
 
   std::uint16_t flags = kFlagEvenD;
-  girdex::SArray<float> spans{0, 1};
+  girdex1::SArray<float> spans{0, 1};
 };
 
 }  // namespace girdex1

@@ -3,6 +3,7 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
+#include "roda/elements/wall_records.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 using ui::mfc::Kind;
 constexpr unsigned kRebuildHelpCommand = 1;  // HELP_CONTEXT
-constexpr int kRebuildOnlyBaseLine = 2;
 
 // A one-of group of icon boxes: their ids in value order (or the values given), icons and tips.
 struct RebuildGroup {
@@ -114,7 +114,7 @@ bool CDialogWallRebuild::OnInitDialog() {
 }
 
 void CDialogWallRebuild::EnableOptions() {
-  const bool walls = applyWalls != 0, body = walls && wallBaseLineMode != kRebuildOnlyBaseLine;
+  const bool walls = applyWalls != 0, body = walls && wallBaseLineMode != kBaseLineOnly;
   for (int id : BaseLineGroup().boxes) GetDlgItem(id)->SetEnabled(walls);
   for (int id : BodyGroup().boxes) GetDlgItem(id)->SetEnabled(body);
   GetDlgItem(kChkWallThin)->SetEnabled(body);

@@ -7,6 +7,11 @@
 
 namespace roda {
 
+// How a wall shows its base line (`baseLineMode`) and its layers (`drawMode`), as the wall and
+// rebuild dialogs offer them.
+inline constexpr std::int32_t kBaseLineShown = 0, kBaseLineHidden = 1, kBaseLineOnly = 2;
+inline constexpr std::int32_t kDrawWhole = 0, kDrawUnhatched = 1, kDrawOutline = 2;
+
 // A wall (command 7): `value` is its length along the local X axis.
 class CWallData final : public CElementData {
  public:

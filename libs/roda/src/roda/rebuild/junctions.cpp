@@ -85,7 +85,7 @@ void WallNetwork::SectionWall(int a) {
   const double tau = browser_.Context().settings.joinTolerance, length = A.data.value;
   std::vector<Junction> found;
   const auto consider = [&](int b) {
-    if (b == a || walls[static_cast<std::size_t>(b)].data.baseLineMode == 2) return;
+    if (b == a || walls[static_cast<std::size_t>(b)].data.baseLineMode == kBaseLineOnly) return;
     Junction j;
     if (JunctionOf(a, b, j) != kNoMeeting) found.push_back(j);
   };

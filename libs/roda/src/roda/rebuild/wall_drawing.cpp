@@ -123,18 +123,18 @@ void WallNetwork::DrawWall(int a) {
     doc->DrawLine(0, 0, A.value, 0, kWallBaseLine);
   } else {
     const int outline = A.thickOutline == 1 ? kWallOutlineStyle : kWallThinStyle;
-    if (A.baseLineMode == 0) doc->DrawLine(0, 0, A.value, 0, kWallBaseLine);
+    if (A.baseLineMode == kBaseLineShown) doc->DrawLine(0, 0, A.value, 0, kWallBaseLine);
     for (const WallSection& s : sections) {
       const std::vector<Visible> visible = SelectVisible(s);
       for (const Visible& v : visible) {
         if (v.outline) v.part->Draw(doc, outline);
       }
-      if (A.drawMode != 2) {
+      if (A.drawMode != kDrawOutline) {
         for (const Visible& v : visible) {
           if (!v.outline) v.part->Draw(doc, kWallThinStyle);
         }
       }
-      if (A.drawMode != 0) continue;
+      if (A.drawMode != kDrawWhole) continue;
       for (std::size_t k = 0; k < s.layerContours.size() && k < w.layers.size(); ++k)
         HatchLayer(doc, s.layerContours[k], w.layers[k]);
     }

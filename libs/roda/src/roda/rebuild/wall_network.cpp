@@ -38,8 +38,8 @@ bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo 
 
 // What the element dialogs let a person enter; a stored block holding anything else is not drawn from.
 bool Plausible(const CWallData& w) {
-  return w.baseOffset >= 0 && w.baseOffset <= 1 && InRange(w.baseLineMode, 0, 2) && InRange(w.drawMode, 0, 2) &&
-         InRange(w.thickOutline, 0, 1);
+  return w.baseOffset >= 0 && w.baseOffset <= 1 && InRange(w.baseLineMode, kBaseLineShown, kBaseLineOnly) &&
+         InRange(w.drawMode, kDrawWhole, kDrawOutline) && InRange(w.thickOutline, 0, 1);
 }
 
 bool Plausible(const CPoleData& c) {
@@ -256,7 +256,7 @@ void WallNetwork::WallPass(const std::vector<char>& cut, const std::vector<char>
     const auto i = static_cast<std::size_t>(a);
     if (!cut.empty() && !cut[i]) continue;
     sections.clear();
-    if (walls[static_cast<std::size_t>(a)].data.baseLineMode != 2) {
+    if (walls[static_cast<std::size_t>(a)].data.baseLineMode != kBaseLineOnly) {
       SectionWall(a);
       for (std::size_t n = sections.size(); n-- > 0;) {
         if (!JoinEnds(sections[n])) {

@@ -26,14 +26,14 @@ bool IsJointRequestKey(double key) {
   return false;
 }
 
-bool ContainsId(const SArray<double>& ids, double x) {
+bool ContainsId(const girdex1::SArray<double>& ids, double x) {
   for (std::uint32_t i = 0; i < ids.Count(); ++i)
     if (std::fabs(ids[i] - x) < kIdMatch) return true;
   return false;
 }
 
-SArray<double> JointIdsOnLine(dt::reference line) {
-  SArray<double> ids(0, 1);
+girdex1::SArray<double> JointIdsOnLine(dt::reference line) {
+  girdex1::SArray<double> ids(0, 1);
   if (line == 0) return ids;
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(line, dt::AttrKeys{{0, 0, 0, 0}}, 0);
   if (it == 0) return ids;
@@ -50,7 +50,7 @@ SArray<double> JointIdsOnLine(dt::reference line) {
 
 std::vector<LinkedJoint> LinkedJointsOf(dt::reference line) {
   std::vector<LinkedJoint> joints;
-  const SArray<double> ids = JointIdsOnLine(line);
+  const girdex1::SArray<double> ids = JointIdsOnLine(line);
   if (ids.Count() == 0) return joints;
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(girdex1::attr::kJoint));
   if (it == 0) return joints;

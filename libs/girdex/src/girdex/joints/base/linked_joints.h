@@ -13,14 +13,14 @@ namespace girdex {
 // Whether the attribute type key is one a joint writes on its members (within 0.1).
 bool IsJointRequestKey(double key);
 // Whether some id of the list lies within 0.001 of x.
-bool ContainsId(const SArray<double>& ids, double x);
+bool ContainsId(const girdex1::SArray<double>& ids, double x);
 
 struct LinkedJoint {
   dt::reference macro;
   std::int32_t unitType;
 };
 // The ids of the joints whose requests the marking line carries (duplicates stay).
-SArray<double> JointIdsOnLine(dt::reference line);
+girdex1::SArray<double> JointIdsOnLine(dt::reference line);
 // The joint macros of the document that hold the member of the marking line, each once, in the
 // document's order; none for line 0.
 std::vector<LinkedJoint> LinkedJointsOf(dt::reference line);

@@ -79,7 +79,7 @@ void StoreMemberHoles(const MemberHoles& m, Record& r) {
 
 // Record j takes the sample's record i but for its joint end; an index outside its list does nothing.
 template <class Record>
-void MapSampleRecord(girdex::SArray<Record>& records, const girdex::SArray<Record>& sample, int i, int j) {
+void MapSampleRecord(girdex1::SArray<Record>& records, const girdex1::SArray<Record>& sample, int i, int j) {
   if (i < 0 || j < 0 || static_cast<std::uint32_t>(i) >= sample.Count() || static_cast<std::uint32_t>(j) >= records.Count())
     return;
   records[static_cast<std::uint32_t>(j)].Assign(sample[static_cast<std::uint32_t>(i)], false);

@@ -148,7 +148,7 @@ bool FashionUnit::CollectProfiles() {
   }
   if (buttKind) TakeSnapshots();
   profileGroups.assign(profiles.size(), 0);
-  records = girdex::SArray<FashionStruct>(0, 1);
+  records = girdex1::SArray<FashionStruct>(0, 1);
   for (std::size_t i = 0; i < profiles.size(); ++i) {
     const dt::reference line = profiles[i];
     FashionStruct record;

@@ -62,7 +62,7 @@ class FashionUnit : public IntermediateUnit {
 
   GussetBlock block{};
   bool buttKind = false;
-  girdex::SArray<FashionStruct> records{0, 1};
+  girdex1::SArray<FashionStruct> records{0, 1};
   bool hasMiddle = false;
   int currentMember = 0;
   std::array<MemberSnapshot, 2> snapshots{};

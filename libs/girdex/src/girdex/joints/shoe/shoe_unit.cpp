@@ -129,7 +129,7 @@ bool ShoeUnit::CollectProfiles() {
     return false;
   }
   profiles.clear();
-  records = girdex::SArray<ShoeProfileStruct>(0, 1);
+  records = girdex1::SArray<ShoeProfileStruct>(0, 1);
   ForEachWithAttr(attr::kMemberId);
   if (profiles.empty()) {
     errors.Add(ids::kStrNoProfile);

@@ -52,7 +52,7 @@ class ShoeUnit : public IntermediateUnit {
   static bool AskYesNo(const std::string& text);
 
   ShoeBlock block{};
-  girdex::SArray<ShoeProfileStruct> records{0, 1};
+  girdex1::SArray<ShoeProfileStruct> records{0, 1};
   dt::reference belt = 0;
   int currentMember = 0;
 };
