@@ -11,6 +11,21 @@ namespace {
 
 using drafton_examples::SavedByName;
 
+struct PlacedElements {
+  std::vector<const host::Object*> elements;        // the libraries' top-level macros
+  std::vector<const host::Object*> specifications;  // every specification object
+};
+
+PlacedElements ElementsAndSpecifications(const host::Document& doc) {
+  PlacedElements placed;
+  for (const host::Object& o : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m && !o.owner && !m->library.empty()) placed.elements.push_back(&o);
+    if (std::holds_alternative<host::SpcObjectData>(o.data)) placed.specifications.push_back(&o);
+  }
+  return placed;
+}
+
 TEST(CopyExamples, EverySegmentCopiedStaysInItsOwnView) {
   for (const std::string name : {"rizizi-7-copy-view", "sheetgrid-copy-view"}) {
     SCOPED_TRACE(name);
@@ -41,12 +56,9 @@ TEST(CopyExamples, EverySegmentCopiedStaysInItsOwnView) {
 TEST(CopyExamples, ACopiedValveHasItsOwnSpecificationObjectAlsoAfterAnEdit) {
   const auto doc = SavedByName("valvia-6-copy-edit");
   ASSERT_TRUE(doc);
-  std::vector<const host::Object*> elements, specifications;
-  for (const host::Object& o : doc->objects) {
-    const auto* m = std::get_if<host::MacroData>(&o.data);
-    if (m && !o.owner && !m->library.empty()) elements.push_back(&o);
-    if (std::holds_alternative<host::SpcObjectData>(o.data)) specifications.push_back(&o);
-  }
+  const PlacedElements placed = ElementsAndSpecifications(*doc);
+  const auto& elements = placed.elements;
+  const auto& specifications = placed.specifications;
   ASSERT_EQ(elements.size(), 3u) << "the pipe, the valve and its copy";
   ASSERT_EQ(specifications.size(), 3u) << "one each: the copy's edit found its own";
   const host::Object& valve = *elements[1];
@@ -79,12 +91,9 @@ TEST(CopyExamples, ACopiedValveHasItsOwnSpecificationObjectAlsoAfterAnEdit) {
 TEST(CopyExamples, ADeletedValveTakesItsSpecificationObjectAndLeavesItsCopys) {
   const auto doc = SavedByName("valvia-6-copy-delete");
   ASSERT_TRUE(doc);
-  std::vector<const host::Object*> elements, specifications;
-  for (const host::Object& o : doc->objects) {
-    const auto* m = std::get_if<host::MacroData>(&o.data);
-    if (m && !o.owner && !m->library.empty()) elements.push_back(&o);
-    if (std::holds_alternative<host::SpcObjectData>(o.data)) specifications.push_back(&o);
-  }
+  const PlacedElements placed = ElementsAndSpecifications(*doc);
+  const auto& elements = placed.elements;
+  const auto& specifications = placed.specifications;
   ASSERT_EQ(elements.size(), 2u) << "the pipe and the copy";
   ASSERT_EQ(specifications.size(), 2u) << "the pipe's and the copy's";
   const auto& pipe = std::get<host::SpcObjectData>(specifications[0]->data);

@@ -153,6 +153,20 @@ host::Pt JointPoint(const host::Document& doc, host::ObjectRef joint) {
   return {};
 }
 
+// The drawing's members (command 1), as many as given, each with one hole.
+void ExpectOneHoleInEachMember(const host::Document& doc, int count) {
+  std::map<host::ObjectRef, int> holes;
+  for (const host::Object& o : doc.objects)
+    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
+  int members = 0;
+  for (const host::Object* m : LibraryMacros(doc)) {
+    if (std::get<host::MacroData>(m->data).command != 1) continue;
+    ++members;
+    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
+  }
+  EXPECT_EQ(members, count);
+}
+
 // A simple joint copied onto two other members that meet alike, the copy edited with OK: it becomes
 // a joint of its own there (its own id), and the source keeps its place and its marks on its members.
 TEST(LibraryCopyExamples, AnEditedCopyOfAJointIsAJointOfItsOwnWhereItLies) {
@@ -251,16 +265,7 @@ TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
       EXPECT_EQ(texts[id], 1) << "texts of member " << id;
     }
     // One hole in each of the four members.
-    std::map<host::ObjectRef, int> holes;
-    for (const host::Object& o : doc->objects)
-      if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
-    int members = 0;
-    for (const host::Object* m : LibraryMacros(*doc)) {
-      if (std::get<host::MacroData>(m->data).command != 1) continue;
-      ++members;
-      EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
-    }
-    EXPECT_EQ(members, 4);
+    ExpectOneHoleInEachMember(*doc, 4);
   }
 }
 
@@ -282,16 +287,7 @@ TEST(LibraryCopyExamples, AJointCopiedBeforeItsMembersMarksEachOfThemOnce) {
     EXPECT_EQ(marks.size(), 1u) << "line " << line.value();
     EXPECT_EQ(joints.count(*marks.begin()), 1u) << "line " << line.value() << " marked by no joint there";
   }
-  std::map<host::ObjectRef, int> holes;
-  for (const host::Object& o : doc->objects)
-    if (std::holds_alternative<host::CircleData>(o.data) && o.owner) ++holes[o.owner];
-  int members = 0;
-  for (const host::Object* m : LibraryMacros(*doc)) {
-    if (std::get<host::MacroData>(m->data).command != 1) continue;
-    ++members;
-    EXPECT_EQ(holes[m->ref], 1) << "member " << m->ref.value();
-  }
-  EXPECT_EQ(members, 4);
+  ExpectOneHoleInEachMember(*doc, 4);
 }
 
 }  // namespace
