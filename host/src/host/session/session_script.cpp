@@ -28,6 +28,19 @@ int WholeNumber(const nlohmann::json& v, const char* what) {
   throw ScriptError(std::string(what) + " must be a whole number that fits 32 bits, not " + v.dump());
 }
 
+// A step's list of library macros by number from 1, each a whole number.
+std::vector<int> MacroNumbers(const nlohmann::json& list, const char* step, const std::string& what,
+                              const char* each) {
+  if (!list.is_array() || list.empty())
+    throw ScriptError(what + " names library macros from 1: {\"" + step + "\": [1, 2]}");
+  std::vector<int> numbers;
+  for (const auto& n : list) {
+    numbers.push_back(WholeNumber(n, each));
+    if (numbers.back() < 1) throw ScriptError(what + " names library macros from 1");
+  }
+  return numbers;
+}
+
 int CommandNumber(const nlohmann::json& v) {
   const int n = WholeNumber(v, "a command number");
   if (n < 0) throw ScriptError("a command number cannot be negative: " + std::to_string(n));
@@ -134,22 +147,14 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
             s.commands.push_back(select);
             continue;
           }
-          if (c.size() != 1 || !list.is_array() || list.empty())
-            throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
-          for (const auto& n : list) {
-            select.select.push_back(WholeNumber(n, "a selected macro number"));
-            if (select.select.back() < 1) throw ScriptError("a selection names library macros from 1");
-          }
+          if (c.size() != 1) throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
+          select.select = MacroNumbers(list, "select", "a selection", "a selected macro number");
           s.commands.push_back(select);
         } else if (c.is_object() && c.contains("delete")) {
           ScriptCommand remove;
           const auto& list = c.at("delete");
-          if (c.size() != 1 || !list.is_array() || list.empty())
-            throw ScriptError("a delete names library macros from 1: {\"delete\": [1, 2]}");
-          for (const auto& n : list) {
-            remove.deleteMacros.push_back(WholeNumber(n, "a deleted macro number"));
-            if (remove.deleteMacros.back() < 1) throw ScriptError("a delete names library macros from 1");
-          }
+          if (c.size() != 1) throw ScriptError("a delete names library macros from 1: {\"delete\": [1, 2]}");
+          remove.deleteMacros = MacroNumbers(list, "delete", "a delete", "a deleted macro number");
           s.commands.push_back(remove);
         } else if (c.is_object() && c.contains("save")) {
           ScriptCommand save;
