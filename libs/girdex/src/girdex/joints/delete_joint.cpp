@@ -32,24 +32,30 @@ constexpr double kCrossCut = 150048224830.0, kCrossCutPolyline = 219297703959.0,
 constexpr double kShoeBelt = 297978854768.0, kShoeMember = 249427001750.0;
 constexpr double kGussetEnd = 115970417007.0, kGussetMiddle = 214084816552.0;
 
-// The first attribute of the key, on an object of the type, whose value is the id; its owner in
-// `owner`.
-dt::reference FindAttrByValue(double id, double key, int type, dt::reference& owner) {
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
-  if (it == 0) return 0;
-  dt::reference found = 0;
+struct FoundMark {
+  dt::reference owner;
+  dt::reference attribute;
+};
+
+// Adds to `found` the attributes the iterator walks whose owner is of the type and whose value is the
+// id (the first one only, unless `all`); false once the first is found and one is enough.
+bool CollectMarks(dt::reference it, double id, int type, bool all, std::vector<FoundMark>& found) {
+  if (it == 0) return true;
+  bool more = true;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     const dt::reference o = dt::AttrOwner(a);
     if (!dt::ExistObj(o)) break;
     double value = 0;
     if (MarkSetAside(a) || dt::ObjectType(o) != type || !dt::ReadAttrRow(a, 0, 0, &value, sizeof value) || value != id)
       continue;
-    found = a;
-    owner = o;
-    break;
+    found.push_back({o, a});
+    if (!all) {
+      more = false;
+      break;
+    }
   }
   dt::DeleteAttrIterator(it);
-  return found;
+  return more;
 }
 
 void RebuildProfileOfLine(dt::reference line) {
@@ -58,13 +64,23 @@ void RebuildProfileOfLine(dt::reference line) {
 
 }  // namespace
 
-void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool refresh) {
-  for (;;) {
-    dt::reference owner = 0;
-    const dt::reference a = FindAttrByValue(jointId, key, objectType, owner);
-    if (a == 0 || !TakeOffMark(owner, a)) return;
-    if (refresh && (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ)) RebuildProfileOfLine(owner);
-    if (!all) return;
+void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool refresh,
+                      const std::vector<dt::reference>* within) {
+  // One walk collects them all: walking the key's attributes again for each one found made a joint's
+  // rebuild grow with the drawing's joints.
+  std::vector<FoundMark> found;
+  if (within == nullptr) {
+    CollectMarks(dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key)), jointId, objectType, all, found);
+  } else {
+    for (const dt::reference owner : *within) {
+      if (owner == 0 || !dt::ExistObj(owner)) continue;
+      const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(owner, dt::AttrKeys{{0, 0, 0, 0}}, key);
+      if (!CollectMarks(it, jointId, objectType, all, found)) break;
+    }
+  }
+  for (const FoundMark& m : found) {
+    if (!TakeOffMark(m.owner, m.attribute)) return;
+    if (refresh && (objectType == dt::LINESEG_OBJ || objectType == dt::POLYLINE_OBJ)) RebuildProfileOfLine(m.owner);
   }
 }
 

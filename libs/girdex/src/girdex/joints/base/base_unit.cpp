@@ -175,6 +175,7 @@ void BaseUnit::Run(int type, bool replace) {
 }
 
 bool BaseUnit::Create(const BaseUnit* sample) {
+  idNewThisCommand = true;
   if (!PickPoint()) return false;
   const std::string designation = JointDesignation(_CFG()->GetNumberElement(kJointNumberKind) + 1);
   std::snprintf(base.designation, sizeof base.designation, "%s", designation.c_str());
@@ -206,6 +207,7 @@ bool BaseUnit::Rebuild(bool edit) {
     if (edited != 0 && edited != macro) {
       macro = edited;
       base.id = UnusedId({attr::kJoint});
+      idNewThisCommand = true;
       copy = true;
     }
   }
@@ -623,6 +625,7 @@ void BaseUnit::Assign(const BaseUnit& other) {
   if (&other == this) return;
   macro = other.macro;
   profiles = other.profiles;
+  idNewThisCommand = other.idNewThisCommand;
   scaleX = other.scaleX;
   scaleY = other.scaleY;
   std::memcpy(&base, &other.base, sizeof base);

@@ -140,6 +140,10 @@ class BaseUnit {
   dt::reference bodyGroup = 0;
   std::vector<dt::reference> profileGroups;
   std::vector<dt::reference> profiles;
+  // A joint given its id in this command has marked none but its own members: its marks are looked
+  // for there, not over the whole drawing.
+  bool idNewThisCommand = false;
+  const std::vector<dt::reference>* MarkOwners() const { return idNewThisCommand ? &profiles : nullptr; }
   std::vector<ProfileStruct> savedProfiles;
   bool profilesSaved = false;
   std::vector<dt::reference> numberLabels;

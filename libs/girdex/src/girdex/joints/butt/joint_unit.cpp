@@ -248,7 +248,7 @@ bool JointUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   return errors.Empty();
 }
 
-void JointUnit::ClearMarks() { RemoveJointAttrs(block.base.id, kButtMarkKey, dt::LINESEG_OBJ, true, false); }
+void JointUnit::ClearMarks() { RemoveJointAttrs(block.base.id, kButtMarkKey, dt::LINESEG_OBJ, true, false, MarkOwners()); }
 
 void JointUnit::DrawBody() {
   const std::string lib = AttrLibrary(true);

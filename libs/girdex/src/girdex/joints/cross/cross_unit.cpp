@@ -176,14 +176,14 @@ bool CrosUnit::CollectProfiles() {
 
 void CrosUnit::ClearMarks() {
   const double id = block.base.id;
-  RemoveJointAttrs(id, kCrossCutKey, dt::LINESEG_OBJ, false, false);
-  RemoveJointAttrs(id, kCrossMiddleKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(id, kCrossEndKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(id, kCrossPairKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(id, kCrossCutPolylineKey, dt::POLYLINE_OBJ, false, false);
-  RemoveJointAttrs(id, kCrossMiddlePolylineKey, dt::POLYLINE_OBJ, true, false);
-  RemoveJointAttrs(id, kCrossEndKey, dt::POLYLINE_OBJ, true, false);
-  RemoveJointAttrs(id, kCrossPairKey, dt::POLYLINE_OBJ, true, false);
+  RemoveJointAttrs(id, kCrossCutKey, dt::LINESEG_OBJ, false, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossMiddleKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossEndKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossPairKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossCutPolylineKey, dt::POLYLINE_OBJ, false, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossMiddlePolylineKey, dt::POLYLINE_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossEndKey, dt::POLYLINE_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kCrossPairKey, dt::POLYLINE_OBJ, true, false, MarkOwners());
 }
 
 void CrosUnit::DrawBody() {

@@ -176,8 +176,8 @@ bool FashionUnit::CollectProfiles() {
 
 void FashionUnit::ClearMarks() {
   ClearContourMarks();
-  RemoveJointAttrs(block.base.id, kGussetEndKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(block.base.id, kGussetMiddleKey, dt::LINESEG_OBJ, true, false);
+  RemoveJointAttrs(block.base.id, kGussetEndKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(block.base.id, kGussetMiddleKey, dt::LINESEG_OBJ, true, false, MarkOwners());
 }
 
 void FashionUnit::DrawBody() {

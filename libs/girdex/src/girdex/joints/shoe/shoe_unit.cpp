@@ -178,8 +178,8 @@ bool ShoeUnit::CollectProfiles() {
 
 void ShoeUnit::ClearMarks() {
   ClearContourMarks();
-  RemoveJointAttrs(block.base.id, kShoeBeltKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(block.base.id, kShoeMemberKey, dt::LINESEG_OBJ, true, false);
+  RemoveJointAttrs(block.base.id, kShoeBeltKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(block.base.id, kShoeMemberKey, dt::LINESEG_OBJ, true, false, MarkOwners());
 }
 
 void ShoeUnit::DrawBody() {

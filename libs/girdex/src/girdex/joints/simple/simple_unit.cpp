@@ -123,10 +123,10 @@ bool SimpleUnit::CollectProfiles() {
 
 void SimpleUnit::ClearMarks() {
   const double id = block.base.id;
-  RemoveJointAttrs(id, kSimpleMiddleKey, dt::LINESEG_OBJ, false, false);
-  RemoveJointAttrs(id, kSimpleMiddlePolylineKey, dt::POLYLINE_OBJ, false, false);
-  RemoveJointAttrs(id, kSimpleEndKey, dt::LINESEG_OBJ, true, false);
-  RemoveJointAttrs(id, kSimpleEndKey, dt::POLYLINE_OBJ, true, false);
+  RemoveJointAttrs(id, kSimpleMiddleKey, dt::LINESEG_OBJ, false, false, MarkOwners());
+  RemoveJointAttrs(id, kSimpleMiddlePolylineKey, dt::POLYLINE_OBJ, false, false, MarkOwners());
+  RemoveJointAttrs(id, kSimpleEndKey, dt::LINESEG_OBJ, true, false, MarkOwners());
+  RemoveJointAttrs(id, kSimpleEndKey, dt::POLYLINE_OBJ, true, false, MarkOwners());
 }
 
 void SimpleUnit::DrawBody() {

@@ -258,8 +258,8 @@ void SpiderUnit::CreateMarkerMacro() {
 
 void SpiderUnit::ClearMarks() {
   const double id = block.base.id;
-  RemoveJointAttrs(id, kSpiderMiddleKey, dt::LINESEG_OBJ, false, false);
-  RemoveJointAttrs(id, kSpiderEndKey, dt::LINESEG_OBJ, true, false);
+  RemoveJointAttrs(id, kSpiderMiddleKey, dt::LINESEG_OBJ, false, false, MarkOwners());
+  RemoveJointAttrs(id, kSpiderEndKey, dt::LINESEG_OBJ, true, false, MarkOwners());
 }
 
 void SpiderUnit::DrawBody() {
