@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -81,6 +83,45 @@ TEST(GirdexDocuments, TheSpidersPlateDocumentCarriesItsMarking) {
       documents.push_back(e.path().filename().string());
   std::sort(documents.begin(), documents.end());
   EXPECT_EQ(documents, (std::vector<std::string>{"ПЛ5.hdw", "Р24.hdw", "Р25.hdw", "Р26.hdw", "Р27.hdw", "Р28.hdw"}));
+}
+
+// The spider's group pages as chosen: the pairs' totals stored per member (2 -> 1, 4 -> 2), the
+// middle's as chosen (3), each bolt list offering the chosen count's multiples (its third item: 4, 6,
+// 8), and every member drawn with its holes.
+TEST(GirdexDocuments, TheSpidersGroupPagesStoreTheirHolesAndBolts) {
+  const std::string name = "girdex-joint-spider-bolts";
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf(name) / (name + ".hdw"), &error);
+  ASSERT_TRUE(doc) << error;
+  constexpr std::size_t kBase = 103, kHolesUpper = 4, kHolesLower = 8, kHolesMiddle = 12, kBoltsUpper = 186,
+                        kBoltsLower = 190, kBoltsMiddle = 194;
+  const auto i32 = [](const std::vector<std::uint8_t>& p, std::size_t at) {
+    std::int32_t v = 0;
+    std::memcpy(&v, p.data() + kBase + at, sizeof v);
+    return v;
+  };
+  std::map<std::int64_t, int> commandOf;
+  std::vector<std::uint8_t> block;
+  for (const host::Object& o : doc->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data)) {
+      commandOf[o.ref.value()] = m->command;
+      if (m->command == 11) block = m->params;
+    }
+  ASSERT_EQ(block.size(), 353u);
+  EXPECT_EQ(i32(block, kHolesUpper), 1);
+  EXPECT_EQ(i32(block, kBoltsUpper), 4);
+  EXPECT_EQ(i32(block, kHolesMiddle), 3);
+  EXPECT_EQ(i32(block, kBoltsMiddle), 6);
+  EXPECT_EQ(i32(block, kHolesLower), 2);
+  EXPECT_EQ(i32(block, kBoltsLower), 8);
+  std::map<std::int64_t, int> holesOf;
+  for (const host::Object& o : doc->objects)
+    if (std::holds_alternative<host::CircleData>(o.data) && o.owner && commandOf[o.owner.value()] == 1)
+      ++holesOf[o.owner.value()];
+  std::vector<int> holes;
+  for (const auto& [member, n] : holesOf) holes.push_back(n);
+  std::sort(holes.begin(), holes.end());
+  EXPECT_EQ(holes, (std::vector<int>{1, 1, 2, 2, 3}));
 }
 
 // A cross joint's cut-out on a middle member laid on a polyline (along y = 100, L75x6, marking line

@@ -9,6 +9,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex_fixture.h"
+#include "girdex/dialogs/joints/spider_dialog.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"
@@ -18,6 +19,7 @@
 #include "girdex/joints/spider/spider_unit.h"
 #include "girdex/members/profile.h"
 #include "girdex/members/profile_block.h"
+#include "ui/combobox.h"
 
 namespace girdex {
 namespace {
@@ -256,6 +258,53 @@ TEST_F(SpiderJoint, TheDialogKeepsThePlateMarkingOrTakesTheTypedOne) {
     ASSERT_EQ(dt::GetMacroParam(JointMacro(), &block, sizeof block), 353);
     EXPECT_EQ(FieldText(block.spider.plateMarking), c.marking);
     EXPECT_EQ(FieldText(block.spider.plateDesignation), "001");
+  }
+}
+
+// A group page's hole list goes to that page's group alone: a pair's total stored per member, the
+// middle's as chosen, the bolt list refilled with the chosen count's multiples and that count taken,
+// the pitch only where a member has more than one hole.
+TEST_F(SpiderJoint, AGroupPagesHoleAndBoltListsEditThatGroupAlone) {
+  struct Case {
+    int tab, holesList, boltsList, pitch;
+    const char* holes;  // the hole list's item chosen
+    int boltsIndex;     // then the bolt list's item, or -1
+    std::int32_t storedHoles, storedBolts;
+    bool pitchEnabled;
+  };
+  const Case cases[] = {
+      {1, 2079, 2087, 2085, "2", -1, 1, 2, false},
+      {1, 2079, 2087, 2085, "8", 3, 4, 24, true},
+      {2, 2093, 2101, 2097, "1", 2, 1, 2, false},
+      {2, 2093, 2101, 2097, "5", -1, 5, 5, true},
+      {3, 2105, 2114, 2111, "2", 6, 1, 12, false},
+      {3, 2105, 2114, 2111, "10", -1, 5, 10, true},
+  };
+  const auto stored = [](const SpiderStruct& s, int tab) {
+    return tab == 1 ? std::pair{s.holesUpper, s.boltsUpper}
+                    : tab == 2 ? std::pair{s.holesMiddle, s.boltsMiddle} : std::pair{s.holesLower, s.boltsLower};
+  };
+  for (const Case& c : cases) {
+    NewSheet();
+    SpiderUnit unit;
+    const SpiderStruct before = unit.block.spider;
+    SpiderUnitDialog dialog(nullptr, unit);
+    std::string steps = R"([{"form": "Паук", "choose": "#2012", "index": )" + std::to_string(c.tab) + "},";
+    steps += R"({"choose": "#)" + std::to_string(c.holesList) + R"(", "item": ")" + c.holes + R"("},)";
+    if (c.boltsIndex >= 0)
+      steps += R"({"choose": "#)" + std::to_string(c.boltsList) + R"(", "index": )" + std::to_string(c.boltsIndex) + "},";
+    steps += R"({"click": "#2"}])";
+    Play(steps.c_str());
+    dialog.Execute();
+    EXPECT_EQ(stored(unit.block.spider, c.tab), std::pair(c.storedHoles, c.storedBolts)) << c.tab << " " << c.holes;
+    for (int other = 1; other <= 3; ++other)
+      if (other != c.tab) EXPECT_EQ(stored(unit.block.spider, other), stored(before, other)) << c.tab << " " << other;
+    const auto* bolts = dynamic_cast<const ui::TComboBox*>(dialog.FindControlById(c.boltsList));
+    ASSERT_NE(bolts, nullptr);
+    const int n = std::stoi(c.holes);
+    ASSERT_EQ(bolts->Items().Count(), 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(bolts->Items()[i], std::to_string(i * n)) << c.holes;
+    EXPECT_EQ(dialog.FindControlById(c.pitch)->Enabled(), c.pitchEnabled) << c.tab << " " << c.holes;
   }
 }
 

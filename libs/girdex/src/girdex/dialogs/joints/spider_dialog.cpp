@@ -1,19 +1,14 @@
 // Dialog 1006 "Паук".
 #include "girdex/dialogs/joints/spider_dialog.h"
 
-#include <cmath>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
-#include "girdex/base/dialog_ids.h"
 #include "girdex1/dialogs/dialog_kit.h"
-#include "hostapi/validators.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/spider/spider_unit.h"
 #include "girdex/members/profile_block.h"
-#include "platform/codepage.h"
 #include "ui/message_map.h"
 
 namespace girdex {
@@ -23,7 +18,9 @@ namespace {
 constexpr int kSpDlgSpider = 1006;
 constexpr int kSpHelpTopics[4] = {1301, 1302, 1303, 1304};
 constexpr int kSpPageJoint = 0, kSpPageUpper = 1, kSpPageMiddle = 2, kSpPageLower = 3;
-constexpr int kSpIdTabs = 2012, kSpIdApply = 2013, kSpIdScale = 2220;
+constexpr std::size_t kSpPages = 4;
+constexpr int kSpClientHeight = 300, kSpButtonsTop = 266;
+constexpr int kSpIdApply = 2013;
 constexpr int kSpIdThickness = 2066, kSpIdDesignation = 2068, kSpIdSteel = 2070, kSpIdPlateGroup = 2072,
               kSpIdPlateDesignation = 2073, kSpIdPlateMarking = 2075;
 // Per group page: diameter, holes, bolts, edge, gap, pitch, chooser, edit button, group box.
@@ -33,22 +30,10 @@ struct SpGroupIds {
 constexpr SpGroupIds kSpUpperIds{2078, 2079, 2087, 2084, 2090, 2085, 2077, 2086, 2089};
 constexpr SpGroupIds kSpMiddleIds{2092, 2093, 2101, 2100, 0, 2097, 0, 2098, 0};
 constexpr SpGroupIds kSpLowerIds{2103, 2105, 2114, 2108, 2116, 2111, 2104, 2112, 2113};
-constexpr int kSpDesignationChars = 50, kSpTextChars = 20, kSpSteelGrades = 6;
+constexpr int kSpDesignationChars = 50, kSpTextChars = 20;
 constexpr double kSpPairEdgeLow = 1.5, kSpPairEdgeHigh = 50, kSpMiddleEdgeLow = 1.5, kSpMiddleEdgeHigh = 2;
 constexpr double kSpGapLow = 15, kSpGapHigh = 100, kSpPitchLow = 1, kSpPitchHigh = 1000, kSpThicknessLow = 1,
                  kSpThicknessHigh = 100;
-
-std::string SpShown(const char* format, double v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, format, v);
-  return buf;
-}
-
-template <std::size_t N>
-void SpPutText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  platform::PutFixedCp1251(field, N, text);
-}
 
 const SpGroupIds& SpIdsOf(int page) { return page == kSpPageUpper ? kSpUpperIds : page == kSpPageMiddle ? kSpMiddleIds : kSpLowerIds; }
 
@@ -86,92 +71,78 @@ void SpWrite(SpiderUnit& u, int page, const SpGroupValues& v) {
   }
 }
 
-// Pairs show and choose the holes of both members together.
+// Pairs show and choose the holes of both members together: a pair's page shows twice the
+// holes of each member, and a chosen total stores half of it (whole part).
 int SpHolesShown(int page, int holes) { return page == kSpPageMiddle ? holes : 2 * holes; }
+int SpHolesStored(int page, int shown) { return page == kSpPageMiddle ? shown : shown / 2; }
+// A pair's page has no pitch at a total of two (one hole a member).
+int SpPitchlessShown(int page) { return SpHolesShown(page, 1); }
 
 }  // namespace
 
 SpiderUnitDialog::SpiderUnitDialog(ui::owl::TWindow* parent, SpiderUnit& unit)
-    : JointDialog(parent, kSpDlgSpider), unit_(unit) {
-  SetCaption("Паук");
-  SetClientWidth(470);
-  SetClientHeight(300);
-  tabs_ = kit::IdControl<ui::owl::TTabControl>(this, this, kSpIdTabs, nullptr, {8, 8, 454, 24});
-  tabs_->OnChanging = [this](ui::TObject*, bool& allow) { allow = PageValid(page_, true); };
-  tabs_->OnChange = [this](ui::TObject*) { ShowPage(tabs_->GetSel()); };
-  auto label = [&](int page, const char* text, ui::TPlace place) {
-    pages_[static_cast<std::size_t>(page)].push_back(kit::Label(this, this, text, place));
-  };
-  auto add = [&](int page, auto* control) {
-    pages_[static_cast<std::size_t>(page)].push_back(control);
-    return control;
-  };
-  label(kSpPageJoint, "Обозначение узла", {8, 44, 0, 0});
-  designation_ = add(kSpPageJoint, kit::Edit(this, this, kSpIdDesignation, {150, 40, 200, 21}, kSpDesignationChars));
-  label(kSpPageJoint, "Параметры пластины", {8, 76, 0, 0});
-  label(kSpPageJoint, "Обозначение", {16, 100, 0, 0});
-  plateDesignation_ = add(kSpPageJoint, kit::Edit(this, this, kSpIdPlateDesignation, {150, 96, 150, 21}, kSpTextChars));
-  label(kSpPageJoint, "Маркировка", {16, 128, 0, 0});
-  plateMarking_ = add(kSpPageJoint, kit::Edit(this, this, kSpIdPlateMarking, {150, 124, 150, 21}, kSpTextChars));
-  label(kSpPageJoint, "Материал", {16, 156, 0, 0});
-  steel_ = add(kSpPageJoint, kit::IdControl<ui::TComboBox>(this, this, kSpIdSteel, nullptr, {150, 152, 150, 21}));
-  label(kSpPageJoint, "Толщина, мм", {16, 184, 0, 0});
-  thickness_ = add(kSpPageJoint, kit::Edit(this, this, kSpIdThickness, {150, 180, 80, 21}));
+    : UnitDialog(parent, kSpDlgSpider, unit, "Паук", kSpClientHeight, kSpPages), unit_(unit), group_(kSpPageUpper) {
+  PageLabel(kSpPageJoint, "Обозначение узла", {8, 44, 0, 0});
+  designation_ = OnPage(kSpPageJoint, kit::Edit(this, this, kSpIdDesignation, {150, 40, 200, 21}, kSpDesignationChars));
+  PageLabel(kSpPageJoint, "Параметры пластины", {8, 76, 0, 0});
+  PageLabel(kSpPageJoint, "Обозначение", {16, 100, 0, 0});
+  plateDesignation_ =
+      OnPage(kSpPageJoint, kit::Edit(this, this, kSpIdPlateDesignation, {150, 96, 150, 21}, kSpTextChars));
+  PageLabel(kSpPageJoint, "Маркировка", {16, 128, 0, 0});
+  plateMarking_ = OnPage(kSpPageJoint, kit::Edit(this, this, kSpIdPlateMarking, {150, 124, 150, 21}, kSpTextChars));
+  PageLabel(kSpPageJoint, "Материал", {16, 156, 0, 0});
+  steel_ = PageList(kSpPageJoint, kSpIdSteel, {150, 152, 150, 21});
+  PageLabel(kSpPageJoint, "Толщина, мм", {16, 184, 0, 0});
+  thickness_ = Ranged(OnPage(kSpPageJoint, kit::Edit(this, this, kSpIdThickness, {150, 180, 80, 21})), kSpThicknessLow,
+                      kSpThicknessHigh);
 
   for (int page : {kSpPageUpper, kSpPageMiddle, kSpPageLower}) {
     const SpGroupIds& id = SpIdsOf(page);
     GroupPage& g = groups_[static_cast<std::size_t>(page)];
-    label(page, "Диаметр болтов", {8, 44, 0, 0});
-    g.diameter = add(page, kit::IdControl<ui::TComboBox>(this, this, id.diameter, nullptr, {170, 40, 80, 21}));
-    label(page, "Количество отверстий", {8, 72, 0, 0});
-    g.holes = add(page, kit::IdControl<ui::TComboBox>(this, this, id.holes, nullptr, {170, 68, 80, 21}));
-    label(page, "Количество болтов", {8, 100, 0, 0});
-    g.bolts = add(page, kit::IdControl<ui::TComboBox>(this, this, id.bolts, nullptr, {170, 96, 80, 21}));
-    label(page, "Размер обреза", {8, 128, 0, 0});
-    g.edge = add(page, kit::Edit(this, this, id.edge, {170, 124, 80, 21}));
-    label(page, "Шаг, мм", {8, 156, 0, 0});
-    g.pitch = add(page, kit::Edit(this, this, id.pitch, {170, 152, 80, 21}));
-    g.pitch->SetValidator(dt::GetValidator(kSpPitchLow, kSpPitchHigh, dt::kValidateReal));
-    for (ui::TComboBox* c : {g.diameter, g.holes, g.bolts}) c->SetStyle(ui::csDropDownList);
+    MemberPage& m = g.member;
+    m.pitchlessHoles = SpPitchlessShown(page);
+    PageLabel(page, "Диаметр болтов", {8, 44, 0, 0});
+    m.diameter = PageList(page, id.diameter, {170, 40, 80, 21});
+    PageLabel(page, "Количество отверстий", {8, 72, 0, 0});
+    m.holes = PageList(page, id.holes, {170, 68, 80, 21});
+    PageLabel(page, "Количество болтов", {8, 100, 0, 0});
+    m.bolts = PageList(page, id.bolts, {170, 96, 80, 21});
+    PageLabel(page, "Размер обреза", {8, 128, 0, 0});
+    m.cutFactor = OnPage(page, kit::Edit(this, this, id.edge, {170, 124, 80, 21}));
+    PageLabel(page, "Шаг, мм", {8, 156, 0, 0});
+    m.pitch = Ranged(OnPage(page, kit::Edit(this, this, id.pitch, {170, 152, 80, 21})), kSpPitchLow, kSpPitchHigh);
     if (page == kSpPageMiddle) {
-      g.edge->SetValidator(dt::GetValidator(kSpMiddleEdgeLow, kSpMiddleEdgeHigh, dt::kValidateReal));
-      add(page, kit::Button(this, this, id.edit, "Редактировать профиль", {8, 190, 160, 25}));
+      Ranged(m.cutFactor, kSpMiddleEdgeLow, kSpMiddleEdgeHigh);
+      OnPage(page, kit::Button(this, this, id.edit, "Редактировать профиль", {8, 190, 160, 25}));
       continue;
     }
-    g.edge->SetValidator(dt::GetValidator(kSpPairEdgeLow, kSpPairEdgeHigh, dt::kValidateReal));
-    label(page, "Зазор, мм", {8, 184, 0, 0});
-    g.gap = add(page, kit::Edit(this, this, id.gap, {170, 180, 80, 21}));
-    g.gap->SetValidator(dt::GetValidator(kSpGapLow, kSpGapHigh, dt::kValidateReal));
-    label(page, "Параметры профиля", {270, 44, 0, 0});
-    g.chooser = add(page, kit::IdControl<ui::TComboBox>(this, this, id.chooser, nullptr, {270, 68, 120, 21}));
-    g.chooser->SetStyle(ui::csDropDownList);
-    add(page, kit::Button(this, this, id.edit, "Редактировать", {270, 96, 110, 25}));
+    Ranged(m.cutFactor, kSpPairEdgeLow, kSpPairEdgeHigh);
+    PageLabel(page, "Зазор, мм", {8, 184, 0, 0});
+    g.gap = Ranged(OnPage(page, kit::Edit(this, this, id.gap, {170, 180, 80, 21})), kSpGapLow, kSpGapHigh);
+    PageLabel(page, "Параметры профиля", {270, 44, 0, 0});
+    g.chooser = PageList(page, id.chooser, {270, 68, 120, 21});
+    OnPage(page, kit::Button(this, this, id.edit, "Редактировать", {270, 96, 110, 25}));
   }
-  kit::Button(this, this, 1, "Создать", {8, 266, 80, 25})->SetDefault(true);
-  apply_ = kit::Button(this, this, kSpIdApply, "Применить", {96, 266, 80, 25});
-  kit::Button(this, this, 2, "Отмена", {184, 266, 80, 25});
-  kit::Button(this, this, kSpIdScale, "Масштаб", {272, 266, 80, 25});
-  kit::Button(this, this, 9, "Справка", {360, 266, 80, 25});
-  steel_->SetStyle(ui::csDropDownList);
-  thickness_->SetValidator(dt::GetValidator(kSpThicknessLow, kSpThicknessHigh, dt::kValidateReal));
+  AddButtons(kSpButtonsTop, kSpIdApply);
 }
 
 int SpiderUnitDialog::GetIdTopicHelp() { return kSpHelpTopics[page_]; }
 
 void SpiderUnitDialog::FillGroupPage(int page) {
   GroupPage& g = groups_[static_cast<std::size_t>(page)];
+  const MemberPage& m = g.member;
   const SpGroupValues v = SpRead(unit_, page);
-  FillListFromString(ids::kStrBoltDiameters, *g.diameter);
-  SelectListText(*g.diameter, SpShown("%g", v.d));
-  FillListFromString(page == kSpPageMiddle ? ids::kStrMiddleHoleCounts : ids::kStrHoleCounts, *g.holes);
+  FillListFromString(ids::kStrBoltDiameters, *m.diameter);
+  SelectListText(*m.diameter, ShownNumber("%g", v.d));
+  FillListFromString(page == kSpPageMiddle ? ids::kStrMiddleHoleCounts : ids::kStrHoleCounts, *m.holes);
   const int shown = SpHolesShown(page, v.holes);
-  SelectListText(*g.holes, std::to_string(shown));
-  FillListMultiples(shown, *g.bolts);
-  SelectListText(*g.bolts, std::to_string(v.bolts));
-  g.edge->SetText(SpShown("%g", v.d > 0 ? v.edge / v.d : v.edge));
-  g.pitch->SetText(SpShown("%g", v.pitch));
-  g.pitch->SetEnabled(v.holes != 1);
-  if (g.gap) g.gap->SetText(SpShown("%g", v.gap));
+  SelectListText(*m.holes, std::to_string(shown));
+  FillListMultiples(shown, *m.bolts);
+  SelectListText(*m.bolts, std::to_string(v.bolts));
+  m.cutFactor->SetText(ShownNumber("%g", v.d > 0 ? v.edge / v.d : v.edge));
+  m.pitch->SetText(ShownNumber("%g", v.pitch));
+  m.pitch->SetEnabled(v.holes != 1);
+  if (g.gap) g.gap->SetText(ShownNumber("%g", v.gap));
   if (g.chooser) {
     const int first = page == kSpPageUpper ? ids::kStrSpiderProfile2 : ids::kStrSpiderProfile4;
     g.chooser->Items().Add(girdex::Text(first));
@@ -183,71 +154,60 @@ void SpiderUnitDialog::FillGroupPage(int page) {
 void SpiderUnitDialog::SetupWindow() {
   JointDialog::SetupWindow();
   const SpiderStruct& s = unit_.block.spider;
-  for (int id : {ids::kStrSpiderPageJoint, ids::kStrSpiderPageUpper, ids::kStrSpiderPageMiddle, ids::kStrSpiderPageLower})
-    tabs_->Add(girdex::Text(id));
+  AddTab(girdex::Text(ids::kStrSpiderPageJoint), kSpPageJoint);
+  AddTab(girdex::Text(ids::kStrSpiderPageUpper), kSpPageUpper);
+  AddTab(girdex::Text(ids::kStrSpiderPageMiddle), kSpPageMiddle);
+  AddTab(girdex::Text(ids::kStrSpiderPageLower), kSpPageLower);
   designation_->SetText(FieldText(unit_.block.base.designation));
   plateDesignation_->SetText(FieldText(s.plateDesignation));
   plateMarking_->SetText(FieldText(s.plateMarking));
-  for (int id = ids::kStrSteelFirst; id < ids::kStrSteelFirst + kSpSteelGrades; ++id) steel_->Items().Add(girdex::Text(id));
+  FillSteelGrades(*steel_);
   steel_->SetItemIndex(s.plateSteel);
-  thickness_->SetText(SpShown("%g", s.plateThickness));
+  thickness_->SetText(ShownNumber("%g", s.plateThickness));
   for (int page : {kSpPageUpper, kSpPageMiddle, kSpPageLower}) FillGroupPage(page);
   ShowPage(kSpPageJoint);
-  apply_->SetEnabled((modeFlags & (unit_flag::kApplyPending | unit_flag::kProfileChanged)) != 0);
-  settingUp_ = false;
-  ConvertLangSource();
-}
-
-void SpiderUnitDialog::ShowPage(int page) {
-  page_ = page;
-  for (std::size_t p = 0; p < pages_.size(); ++p)
-    for (ui::TControl* c : pages_[p]) c->SetVisible(static_cast<int>(p) == page);
+  EndSetup(OpenedPending());
 }
 
 bool SpiderUnitDialog::PageValid(int page, bool report) {
   if (page == kSpPageJoint) return thickness_->IsValid(report);
   const GroupPage& g = groups_[static_cast<std::size_t>(page)];
-  return (!g.pitch->Enabled() || g.pitch->IsValid(report)) && g.edge->IsValid(report) &&
+  return (!g.member.pitch->Enabled() || g.member.pitch->IsValid(report)) && g.member.cutFactor->IsValid(report) &&
          (g.gap == nullptr || g.gap->IsValid(report));
 }
 
-void SpiderUnitDialog::Changed() {
-  if (settingUp_) return;
-  apply_->SetEnabled(true);
-  modeFlags |= unit_flag::kApplyPending;
+void SpiderUnitDialog::TakeGroup(int page) {
+  group_ = page;
+  memberPage_ = &groups_[static_cast<std::size_t>(page)].member;
+}
+
+MemberHoles SpiderUnitDialog::CurrentHoles() const {
+  const SpGroupValues v = SpRead(unit_, group_);
+  MemberHoles m;
+  m.d = v.d;
+  m.cutSize = v.edge;
+  m.holes = SpHolesShown(group_, v.holes);
+  m.bolts = v.bolts;
+  m.pitch = v.pitch;
+  return m;
+}
+
+// Only the counts: the edge, pitch and gap are the edits' (NumberChanged).
+void SpiderUnitDialog::StoreHoles(const MemberHoles& m) {
+  SpGroupValues v = SpRead(unit_, group_);
+  v.holes = SpHolesStored(group_, m.holes);
+  v.bolts = m.bolts;
+  SpWrite(unit_, group_, v);
 }
 
 void SpiderUnitDialog::DiameterChosen(int page) {
-  GroupPage& g = groups_[static_cast<std::size_t>(page)];
+  const MemberPage& m = groups_[static_cast<std::size_t>(page)].member;
   SpGroupValues v = SpRead(unit_, page);
-  GetListValue(*g.diameter, v.d);
+  GetListValue(*m.diameter, v.d);
   // The edge keeps its multiple of the new diameter.
-  if (g.edge->IsValid(false)) v.edge = GetEditValue(*g.edge) * v.d;
+  if (m.cutFactor->IsValid(false)) v.edge = GetEditValue(*m.cutFactor) * v.d;
   SpWrite(unit_, page, v);
   leaderStale_ = true;
-  Changed();
-}
-
-void SpiderUnitDialog::HolesChosen(int page) {
-  if (settingUp_) return;
-  GroupPage& g = groups_[static_cast<std::size_t>(page)];
-  SpGroupValues v = SpRead(unit_, page);
-  double chosen = SpHolesShown(page, v.holes);
-  GetListValue(*g.holes, chosen);
-  const int n = static_cast<int>(chosen);
-  v.holes = page == kSpPageMiddle ? n : n / 2;
-  OfferBolts(n, *g.bolts);
-  v.bolts = n;
-  SpWrite(unit_, page, v);
-  g.pitch->SetEnabled(v.holes != 1);
-  Changed();
-}
-
-void SpiderUnitDialog::BoltsChosen(int page) {
-  if (settingUp_) return;
-  SpGroupValues v = SpRead(unit_, page);
-  v.bolts = ChosenCount(*groups_[static_cast<std::size_t>(page)].bolts, v.bolts);
-  SpWrite(unit_, page, v);
   Changed();
 }
 
@@ -262,8 +222,8 @@ void SpiderUnitDialog::NumberChanged(int page) {
   }
   const GroupPage& g = groups_[static_cast<std::size_t>(page)];
   SpGroupValues v = SpRead(unit_, page);
-  if (g.edge->IsValid(false)) v.edge = GetEditValue(*g.edge) * v.d;
-  if (g.pitch->IsValid(false)) v.pitch = GetEditValue(*g.pitch);
+  if (g.member.cutFactor->IsValid(false)) v.edge = GetEditValue(*g.member.cutFactor) * v.d;
+  if (g.member.pitch->IsValid(false)) v.pitch = GetEditValue(*g.member.pitch);
   if (g.gap && g.gap->IsValid(false)) v.gap = GetEditValue(*g.gap);
   SpWrite(unit_, page, v);
   Changed();
@@ -271,7 +231,7 @@ void SpiderUnitDialog::NumberChanged(int page) {
 
 void SpiderUnitDialog::TextsChanged() {
   if (settingUp_) return;
-  SpPutText(unit_.block.base.designation, designation_->Text());
+  PutRecordText(unit_.block.base.designation, designation_->Text());
   Changed();
 }
 
@@ -279,8 +239,8 @@ void SpiderUnitDialog::TextsChanged() {
 // the other, still empty, box into the record.
 void SpiderUnitDialog::PlateTextChanged() {
   if (settingUp_) return;
-  SpPutText(unit_.block.spider.plateDesignation, plateDesignation_->Text());
-  SpPutText(unit_.block.spider.plateMarking, plateMarking_->Text());
+  PutRecordText(unit_.block.spider.plateDesignation, plateDesignation_->Text());
+  PutRecordText(unit_.block.spider.plateMarking, plateMarking_->Text());
 }
 
 void SpiderUnitDialog::SteelChosen() {
@@ -296,23 +256,6 @@ void SpiderUnitDialog::EditProfile(int page) {
     currentIndex = (page == kSpPageUpper ? 1 : 3) + std::max(0, groups_[static_cast<std::size_t>(page)].chooser->ItemIndex());
   modeFlags |= unit_flag::kEditProfile;
   Destroy(IDOK_CODE);
-}
-
-void SpiderUnitDialog::Apply() {
-  lastValid_ = PageValid(page_, true);
-  if (!lastValid_ || !apply_->Enabled()) return;
-  if (leaderStale_) leaderStale_ = !unit_.MakeLeaderText();
-  unit_.Highlight(false);
-  unit_.Build(true);
-  unit_.Highlight(true);
-  apply_->SetEnabled(false);
-  modeFlags = static_cast<std::uint8_t>(modeFlags & ~(unit_flag::kApplyPending | unit_flag::kProfileChanged));
-}
-
-void SpiderUnitDialog::CmOk() {
-  if (apply_->Enabled()) Apply();
-  if (!lastValid_) return;
-  if (unit_.CheckAll(this, true)) Destroy(IDOK_CODE);
 }
 
 void SpiderUnitDialog::ConnectTable() {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
-#include "girdex/dialogs/joints/joint_dialog.h"
-#include "ui/button.h"
+#include "girdex/dialogs/joints/member_page.h"
+#include "girdex/dialogs/joints/unit_dialog.h"
 #include "ui/combobox.h"
 
 namespace girdex {
@@ -13,26 +12,23 @@ class SpiderUnit;
 
 // Dialog 1006 "Паук" over a work copy of the joint, in four pages: the joint and its plate, the
 // upper pair (profiles 2 and 3), the middle member (profile 1) and the lower pair (4 and 5).
-class SpiderUnitDialog : public JointDialog {
+class SpiderUnitDialog : public UnitDialog {
  public:
   SpiderUnitDialog(ui::owl::TWindow* parent, SpiderUnit& unit);
   void SetupWindow() override;
   int GetIdTopicHelp() override;
-  void CmOk() override;
 
   void DiameterChosen(int page);
-  void HolesChosen(int page);
-  void BoltsChosen(int page);
   void NumberChanged(int page);
   void TextsChanged();
   void PlateTextChanged();
   void SteelChosen();
   void EditProfile(int page);
-  void Apply();
-  // The message map's handlers of one page.
+  // The message map's handlers of one page; the hole and bolt lists go to the base's handlers over
+  // that page's member page.
   template <int P> void DiameterOn() { DiameterChosen(P); }
-  template <int P> void HolesOn() { HolesChosen(P); }
-  template <int P> void BoltsOn() { BoltsChosen(P); }
+  template <int P> void HolesOn() { TakeGroup(P); HolesChosen(); }
+  template <int P> void BoltsOn() { TakeGroup(P); BoltsChosen(); }
   template <int P> void NumberOn() { NumberChanged(P); }
   template <int P> void EditOn() { EditProfile(P); }
 
@@ -40,26 +36,28 @@ class SpiderUnitDialog : public JointDialog {
   void ConnectTable() override;
 
  private:
-  // The controls of a page that edits one bolt group (pages 1, 2 and 3).
+  // A page that edits one bolt group (pages 1, 2 and 3): its member page (diameter, holes, bolts,
+  // the edge as the cut factor, pitch), and for a pair the gap and the member to edit.
   struct GroupPage {
-    ui::TComboBox *diameter = nullptr, *holes = nullptr, *bolts = nullptr, *chooser = nullptr;
-    ui::owl::TEdit *edge = nullptr, *gap = nullptr, *pitch = nullptr;
+    MemberPage member;
+    ui::owl::TEdit* gap = nullptr;
+    ui::TComboBox* chooser = nullptr;
   };
-  void ShowPage(int page);
-  bool PageValid(int page, bool report);
-  void Changed() override;
+  bool PageValid(int page, bool report) override;
+  // "Создать" goes on when the last Apply found its page valid (true before any).
+  bool ReadyToCreate() override { return lastValid_; }
+  // The group page the base's hole handlers work on next.
+  void TakeGroup(int page);
+  // That group's holes as its page shows them (a pair's total), stored back per member.
+  MemberHoles CurrentHoles() const override;
+  void StoreHoles(const MemberHoles& m) override;
   void FillGroupPage(int page);
 
   SpiderUnit& unit_;
-  bool leaderStale_ = false;
-  bool lastValid_ = true;
-  int page_ = 0;
-  std::array<std::vector<ui::TControl*>, 4> pages_;
+  int group_;
   std::array<GroupPage, 4> groups_{};  // index 1..3 used
-  ui::owl::TTabControl* tabs_;
   ui::owl::TEdit *designation_, *plateDesignation_, *plateMarking_, *thickness_;
   ui::TComboBox* steel_;
-  ui::TButton* apply_;
 };
 
 }  // namespace girdex

@@ -16,9 +16,10 @@ namespace girdex {
 
 class BaseUnit;
 
-// What the tabbed unit dialogs (butt 1005, shoe 1014, gusset 1018) share over their work copy of
-// the joint: pages of controls behind tabs (a page is left only when its edits are valid), the
-// button row, "Применить" building the work copy in the drawing, and "Создать" accepting it.
+// What the tabbed unit dialogs (butt 1005, spider 1006, shoe 1014, gusset 1018) share over their
+// work copy of the joint: pages of controls behind tabs (a page is left only when its edits are
+// valid), the button row, "Применить" building the work copy in the drawing, and "Создать"
+// accepting it.
 class UnitDialog : public JointDialog {
  public:
   UnitDialog(ui::owl::TWindow* parent, int resourceId, BaseUnit& unit, const char* caption, int clientHeight,
