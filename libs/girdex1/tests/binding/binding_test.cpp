@@ -6,6 +6,7 @@
 #include "girdex1/services.h"
 #include "platform/module.h"
 
+namespace girdex1 {
 namespace {
 
 TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
@@ -21,3 +22,4 @@ TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
 }
 
 }  // namespace
+}  // namespace girdex1

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/commands/step_holes.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/dialogs/change_profile_dialog.h"
 
 #include "girdex/dialogs/profile_dialog.h"

@@ -1,4 +1,5 @@
 // Dialog 99 "Профиль".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/member_dialog.h"
 
 #include <algorithm>

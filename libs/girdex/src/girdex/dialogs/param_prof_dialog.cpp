@@ -1,4 +1,5 @@
 // Dialog 249 "Параметры профиля".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/param_prof_dialog.h"
 
 #include <cstdio>

@@ -1,4 +1,5 @@
 // Dialog 100 "Выбор профиля".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/size_dialog.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/lists/list_rows.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/members/outline.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/members/stability.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool LoadWithin(const ProfileStruct& block, int lambda, const BucklingRow& a, co
 
 bool CheckLoad(const ProfileStruct& block, double freeLength, std::vector<std::string>& errors) {
   std::string path;
-  if (!GETFULLNAME(path, kCoefTable)) path = kCoefTable;
+  if (!girdex1::GETFULLNAME(path, kCoefTable)) path = kCoefTable;
   const dt::reference db = dt::CreateDB("TXT_DB");
   bool pass = true;
   if (db == 0 || !dt::ConnectDB(db, path)) {

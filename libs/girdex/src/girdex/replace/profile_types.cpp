@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/replace/profile_types.h"
 
 #include "girdex/members/profile_block.h"

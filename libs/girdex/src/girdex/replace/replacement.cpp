@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/replace/replacement.h"
 
 #include <optional>

@@ -5,13 +5,15 @@
 #include "girdex1/services.h"
 #include "girdex1/module/resource_ids.h"
 
+namespace girdex1 {
+
 namespace {
 
 constexpr const char* kRootFolder = "C:\\";
 
 // A list copied by value: the receiving block is replaced by one of exactly the source count when it
 // is smaller.
-void CopyList(girdex1::SArray<float>& to, const girdex1::SArray<float>& from) { to = from; }
+void CopyList(SArray<float>& to, const SArray<float>& from) { to = from; }
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void CfgFile::Init() {
 }
 
 void CfgFile::InitProfile() {
-  girdex1::InitProfileDefaults(profileDefaults);
+  InitProfileDefaults(profileDefaults);
   profileFolder = kRootFolder;
 }
 
@@ -155,7 +157,7 @@ void CfgFile::SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct&
   blockPresent[kSpider] = 1;
 }
 
-void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::SArray<ShoeProfileStruct>& list,
+void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, SArray<ShoeProfileStruct>& list,
                            int i) {
   if (i == -1) {
     base.Assign(shoeBase);
@@ -168,7 +170,7 @@ void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::
 }
 
 void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
-                           const girdex1::SArray<ShoeProfileStruct>& list) {
+                           const SArray<ShoeProfileStruct>& list) {
   for (std::uint32_t i = 0; i < list.Count(); ++i) {
     if (i < shoeProfiles.Count()) {
       shoeProfiles[i].Assign(list[i], true);
@@ -184,7 +186,7 @@ void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& sho
   blockPresent[kShoe] = 1;
 }
 
-void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex1::SArray<FashionStruct>& list,
+void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, SArray<FashionStruct>& list,
                                   int i) {
   if (i == -1) {
     base.Assign(gussetBase);
@@ -197,7 +199,7 @@ void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate
 }
 
 void CfgFile::SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
-                                  const girdex1::SArray<FashionStruct>& list) {
+                                  const SArray<FashionStruct>& list) {
   for (std::uint32_t i = 0; i < list.Count(); ++i) {
     if (i < gussetProfiles.Count()) {
       gussetProfiles[i].Assign(list[i], true);
@@ -214,7 +216,6 @@ void CfgFile::SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseS
 }
 
 void CfgFile::GetGridParam(void* record, int kind) {
-  using namespace girdex1;
   switch (kind) {
     case kGridKindScheme: std::memcpy(record, &grid0, sizeof grid0); break;
     case kGridKindA: std::memcpy(record, &grid1, sizeof grid1); break;
@@ -240,7 +241,6 @@ void CfgFile::GetGridParam(void* record, int kind) {
 }
 
 void CfgFile::SetGridParam(const void* record, int kind) {
-  using namespace girdex1;
   switch (kind) {
     case kGridKindScheme: std::memcpy(&grid0, record, sizeof grid0); break;
     case kGridKindA: std::memcpy(&grid1, record, sizeof grid1); break;
@@ -265,3 +265,5 @@ void CfgFile::SetGridParam(const void* record, int kind) {
   }
   blockPresent[kGrid0 + kind] = 1;
 }
+
+}  // namespace girdex1

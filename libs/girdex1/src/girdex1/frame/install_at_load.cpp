@@ -11,13 +11,14 @@
 #include "girdex1/project/project_dialog.h"
 #include "ui/owl/dialog.h"
 
+namespace girdex1 {
+
 namespace {
 
 // A segment dialog accepts with 1, the grid's with the OK button's id.
 constexpr int kSegmentDialogAccepted = 1;
 
 const bool kGirdex1DialogsInstalled = [] {
-  using namespace girdex1;
   LatticeDialogs dialogs;
   dialogs.grid = [](Grid& copy) {
     GridDialog dialog(nullptr, &copy);
@@ -43,3 +44,5 @@ const bool kGirdex1DialogsInstalled = [] {
 }();
 
 }  // namespace
+
+}  // namespace girdex1

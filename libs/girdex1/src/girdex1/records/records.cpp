@@ -55,12 +55,6 @@ void InitProfileDefaults(ProfileStruct& p) {
   p.holeDiameter = 0;
 }
 
-}  // namespace girdex1
-
-using girdex1::PutStringText;
-using girdex1::PutText;
-namespace ids = girdex1::ids;
-
 void UnitBaseStruct::Init() {
   PutStringText(designation, sizeof designation, ids::kStrJointName);
   id = RANDNUMBER();
@@ -98,20 +92,20 @@ void JointStruct::Init() {
   a2 = 22;
   pitch = 22;
   plateThickness = 3;
-  angleGost = girdex1::kAngleGost;
+  angleGost = kAngleGost;
   angleHeight = 40;
   angleWidth = 40;
   angleThickness = 3;
   angleRadius = 5;
   angleRadius2 = 1.7f;
   boltCount = 0;
-  plateSteel = girdex1::kSteelGrade;
+  plateSteel = kSteelGrade;
   PutStringText(plateMarking, sizeof plateMarking, ids::kStrMarking);
   sizeChoice = 1.85f;
-  PutText(plateDesignation, sizeof plateDesignation, girdex1::kFirstDesignation);
-  PutText(angleDesignation, sizeof angleDesignation, girdex1::kFirstDesignation);
+  PutText(plateDesignation, sizeof plateDesignation, kFirstDesignation);
+  PutText(angleDesignation, sizeof angleDesignation, kFirstDesignation);
   PutStringText(angleMarking, sizeof angleMarking, ids::kStrMarking);
-  angleSteel = girdex1::kSteelGrade;
+  angleSteel = kSteelGrade;
 }
 
 void SpiderStruct::Init() {
@@ -124,16 +118,16 @@ void SpiderStruct::Init() {
   edgeMiddle = 30;
   boltsUpper = boltsLower = 4;
   boltsMiddle = 2;
-  plateSteel = girdex1::kSteelGrade;
+  plateSteel = kSteelGrade;
   PutStringText(plateMarking, sizeof plateMarking, ids::kStrMarking);
-  PutText(plateDesignation, sizeof plateDesignation, girdex1::kFirstDesignation);
+  PutText(plateDesignation, sizeof plateDesignation, kFirstDesignation);
   spare3[0] = spare3[1] = 20;
 }
 
 ShoeUnitStruct::ShoeUnitStruct()
     : plateWidth(100), plateHeight(20), centreOffset(20), weldLeg(10), holeDiameter(20), holeDistance(60),
-      ribThickness(3), gussetThickness(3), offsetLeft(1), gussetSteel(girdex1::kSteelGrade),
-      ribSteel(girdex1::kSteelGrade), marking{}, plateSteel(girdex1::kSteelGrade) {
+      ribThickness(3), gussetThickness(3), offsetLeft(1), gussetSteel(kSteelGrade),
+      ribSteel(kSteelGrade), marking{}, plateSteel(kSteelGrade) {
   PutStringText(marking, sizeof marking, ids::kStrMarking);
 }
 
@@ -182,14 +176,14 @@ void FashionStruct::Assign(const FashionStruct& other, bool withEnd) {
 
 void FashionBaseStruct::Init() {
   PutStringText(plateMarking, sizeof plateMarking, ids::kStrMarking);
-  PutText(plateDesignation, sizeof plateDesignation, girdex1::kFirstDesignation);
+  PutText(plateDesignation, sizeof plateDesignation, kFirstDesignation);
 }
 
 void FashionJointStruct::Init() {
-  PutText(angleDesignation, sizeof angleDesignation, girdex1::kFirstDesignation);
+  PutText(angleDesignation, sizeof angleDesignation, kFirstDesignation);
   PutStringText(angleMarking, sizeof angleMarking, ids::kStrMarking);
-  angleSteel = girdex1::kSteelGrade;
-  angleGost = girdex1::kAngleGost;
+  angleSteel = kSteelGrade;
+  angleGost = kAngleGost;
   std::memset(reinterpret_cast<char*>(this) + offsetof(FashionJointStruct, angleHeight), 0, 22);
   angleHeight = 40;
   angleWidth = 40;
@@ -208,3 +202,5 @@ void BaseData::Init() {
   PutStringText(projectName, sizeof projectName, ids::kStrProjectName);
   boltStandard = 0;
 }
+
+}  // namespace girdex1

@@ -1,4 +1,5 @@
 // Dialog 1012 "Крест".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/cross_dialog.h"
 
 #include <cmath>

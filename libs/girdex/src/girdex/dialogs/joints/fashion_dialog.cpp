@@ -1,4 +1,5 @@
 // Dialog 1018 "Фасонное соединение".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/fashion_dialog.h"
 
 #include <cmath>

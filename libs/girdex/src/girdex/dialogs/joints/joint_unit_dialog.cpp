@@ -1,4 +1,5 @@
 // Dialog 1005 "Стыковое соединение".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/joint_unit_dialog.h"
 
 #include "girdex/base/ids.h"

@@ -1,4 +1,5 @@
 // Dialog 1014 "Башмак".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/shoe_dialog.h"
 
 #include <cmath>

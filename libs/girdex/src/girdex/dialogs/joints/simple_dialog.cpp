@@ -1,4 +1,5 @@
 // Dialog 1000 "Простое соединение".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/simple_dialog.h"
 
 #include <cstdio>

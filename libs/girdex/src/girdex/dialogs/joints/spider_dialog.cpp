@@ -1,4 +1,5 @@
 // Dialog 1006 "Паук".
+#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/spider_dialog.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/base/flange_checks.h"
 
 #include <cmath>

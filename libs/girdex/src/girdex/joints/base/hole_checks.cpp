@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/base/hole_checks.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/butt/butt_members.h"
 
 #include <cmath>

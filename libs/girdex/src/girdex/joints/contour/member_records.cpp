@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/contour/member_records.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/cross/cross_block.h"
 
 #include <algorithm>

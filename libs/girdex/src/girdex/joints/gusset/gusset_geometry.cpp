@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/gusset/gusset_geometry.h"
 
 #include <cmath>

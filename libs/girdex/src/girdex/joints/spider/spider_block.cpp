@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/spider/spider_block.h"
 
 #include <cmath>
