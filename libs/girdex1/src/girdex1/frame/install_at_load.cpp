@@ -33,7 +33,7 @@ const bool kGirdex1DialogsInstalled = [] {
   dialogs.segment3 = [](ui::TWinControl* parent, Segment3& copy, bool upperFree, bool lowerFree) {
     return Seg3Dialog(parent, &copy, upperFree, lowerFree).Execute() == kSegmentDialogAccepted;
   };
-  dialogs.segment4 = [](ui::TWinControl* parent, Segment4& copy, bool upperFree) {
+  dialogs.segment4 = [](ui::TWinControl* parent, Segment4& copy, bool upperFree, bool) {
     return Seg4Dialog(parent, &copy, upperFree).Execute() == kSegmentDialogAccepted;
   };
   InstallLatticeDialogs(dialogs);
