@@ -41,13 +41,9 @@ void Seg1Dialog::SetupWindow() {
     const auto quiet = sprengels_.writing.Hold();
     length_->SetText(kit::TrimNumber("%f", segment_->length));
   }
-  upper_->SetEnabled(upperFree_);
-  if (!upperFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagUpper);
-  lower_->SetEnabled(lowerFree_);
-  if (!lowerFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagLowerE);
-  ui::owl::SetCheck(*upper_, (segment_->flags & kFlagUpper) ? 1 : 0);
+  ShowHorizontal(*upper_, segment_->flags, kFlagUpper, upperFree_);
+  ShowHorizontal(*lower_, segment_->flags, kFlagLowerE, lowerFree_);
   ui::owl::SetCheck(*middle_, (segment_->flags & kFlagMiddle) ? 1 : 0);
-  ui::owl::SetCheck(*lower_, (segment_->flags & kFlagLowerE) ? 1 : 0);
   if (tabs_->PageCount() == 0) {
     tabs_->Add(_LoadStr_(ids::kStrTabBelow));
     tabs_->Add(_LoadStr_(ids::kStrTabAbove));
@@ -121,15 +117,9 @@ void Seg1Dialog::SpanChanged() {
   Shown()[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
 }
 
-void Seg1Dialog::UpperClicked() {
-  segment_->flags = upper_->Checked() ? (segment_->flags | kFlagUpper) : (segment_->flags & ~kFlagUpper);
-}
-void Seg1Dialog::MiddleClicked() {
-  segment_->flags = middle_->Checked() ? (segment_->flags | kFlagMiddle) : (segment_->flags & ~kFlagMiddle);
-}
-void Seg1Dialog::LowerClicked() {
-  segment_->flags = lower_->Checked() ? (segment_->flags | kFlagLowerE) : (segment_->flags & ~kFlagLowerE);
-}
+void Seg1Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
+void Seg1Dialog::MiddleClicked() { TakeCheck(*middle_, segment_->flags, kFlagMiddle); }
+void Seg1Dialog::LowerClicked() { TakeCheck(*lower_, segment_->flags, kFlagLowerE); }
 
 void Seg1Dialog::CmOk() {
   // A count typed for a list that was never filled gives that many evenly spaced sprengels.

@@ -32,9 +32,7 @@ void Seg4Dialog::SetupWindow() {
     const auto quiet = sprengels_.writing.Hold();
     length_->SetText(kit::TrimNumber("%f", segment_->length));
   }
-  upper_->SetEnabled(upperFree_);
-  if (!upperFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagUpper);
-  ui::owl::SetCheck(*upper_, (segment_->flags & kFlagUpper) ? 1 : 0);
+  ShowHorizontal(*upper_, segment_->flags, kFlagUpper, upperFree_);
   sprengels_.ShowList(segment_->spans, (segment_->flags & kFlagEvenD) != 0);
   ConvertLangSource();
 }
@@ -81,9 +79,7 @@ void Seg4Dialog::SpanChanged() {
   segment_->spans[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
 }
 
-void Seg4Dialog::UpperClicked() {
-  segment_->flags = upper_->Checked() ? (segment_->flags | kFlagUpper) : (segment_->flags & ~kFlagUpper);
-}
+void Seg4Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
 
 void Seg4Dialog::CmOk() {
   const int typed = sprengels_.TypedCount();

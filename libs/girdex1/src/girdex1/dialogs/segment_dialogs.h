@@ -29,11 +29,17 @@ struct SprengelControls {
   // Builds them from (left, top) down; returns the bottom.
   int Build(ui::owl::TDialog* dialog, int left, int top, bool idLabels);
   // Shows a list: its count, the numbers of its spans and the first span, and the spacing.
-  void ShowList(const girdex1::SArray<float>& list, bool evenBit);
-  void ShowSpacing(const girdex1::SArray<float>& list, bool evenBit);
-  void FillChoice(const girdex1::SArray<float>& list);
+  void ShowList(const SArray<float>& list, bool evenBit);
+  void ShowSpacing(const SArray<float>& list, bool evenBit);
+  void FillChoice(const SArray<float>& list);
   int TypedCount() const;
 };
+
+// A horizontal's box: checked from its bit; disabled, with its bit cleared, where a neighbour draws
+// that horizontal.
+void ShowHorizontal(ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit, bool free);
+// A box's state into its bit.
+void TakeCheck(const ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit);
 
 // Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing.
 class Seg1Dialog : public LBaseDialog {
@@ -57,7 +63,7 @@ class Seg1Dialog : public LBaseDialog {
   void ConnectTable() override;
 
  private:
-  girdex1::SArray<float>& Shown();
+  SArray<float>& Shown();
   std::uint16_t ShownBit() const;
   void TabChanging(bool& allow);
   void TabChanged();
@@ -74,8 +80,38 @@ class Seg1Dialog : public LBaseDialog {
   SprengelControls sprengels_;
 };
 
-// Dialog 504, kind B: one brace.
-class Seg2Dialog : public LBaseDialog {
+// Dialogs 504 and 505 (kinds B and C): the length, both horizontals and a group of one check and one
+// number.
+class OneValueSegmentDialog : public LBaseDialog {
+ public:
+  void UpperClicked();
+  void LowerClicked();
+
+ protected:
+  struct Group {
+    int id;
+    const char* caption;
+    int checkId;
+    const char* check;
+    const char* label;
+    int valueId;
+  };
+  OneValueSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags, bool upperFree,
+                        bool lowerFree, const Group& group);
+  void ShowHorizontals();
+
+  std::uint16_t& flags_;
+  bool upperFree_, lowerFree_;
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  ui::TCheckBox* lower_;
+  ui::TCheckBox* check_;   // the group's check
+  ui::owl::TEdit* value_;  // the group's number
+};
+
+// Dialog 504, kind B: one brace; the group's check puts the brace on the left, its number is the
+// brace distance.
+class Seg2Dialog : public OneValueSegmentDialog {
  public:
   Seg2Dialog(ui::owl::TWindow* parent, Segment2* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -83,8 +119,6 @@ class Seg2Dialog : public LBaseDialog {
 
   void LengthChanged();
   void DistanceChanged();
-  void UpperClicked();
-  void LowerClicked();
   void BraceLeftClicked();
 
  protected:
@@ -92,16 +126,11 @@ class Seg2Dialog : public LBaseDialog {
 
  private:
   Segment2* segment_;
-  bool upperFree_, lowerFree_;
-  ui::owl::TEdit* length_;
-  ui::owl::TEdit* distance_;
-  ui::TCheckBox* upper_;
-  ui::TCheckBox* lower_;
-  ui::TCheckBox* braceLeft_;
 };
 
-// Dialog 505, kind C: a gusset from the top corners.
-class Seg3Dialog : public LBaseDialog {
+// Dialog 505, kind C: a gusset from the top corners; the group's check takes it down to the lower
+// horizontal, its number is the gusset height.
+class Seg3Dialog : public OneValueSegmentDialog {
  public:
   Seg3Dialog(ui::owl::TWindow* parent, Segment3* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -110,8 +139,6 @@ class Seg3Dialog : public LBaseDialog {
   void LengthChanged();
   void HeightChanged();
   void ToLowerClicked();
-  void UpperClicked();
-  void LowerClicked();
 
  protected:
   void ConnectTable() override;
@@ -122,13 +149,7 @@ class Seg3Dialog : public LBaseDialog {
   void MakeHeightValidator();
 
   Segment3* segment_;
-  bool upperFree_, lowerFree_;
   bool ready_ = false;
-  ui::owl::TEdit* length_;
-  ui::owl::TEdit* height_;
-  ui::TCheckBox* upper_;
-  ui::TCheckBox* lower_;
-  ui::TCheckBox* toLower_;
   ui::TUpdating writing_;
 };
 
