@@ -15,6 +15,30 @@ constexpr const char* kRootFolder = "C:\\";
 // is smaller.
 void CopyList(SArray<float>& to, const SArray<float>& from) { to = from; }
 
+// Member i of the defaults into a caller's list (a member the defaults lack gets the kind's own); a
+// caller's list that lacks it is left alone.
+template <class Member>
+void GetMember(SArray<Member>& list, int i, const SArray<Member>& defaults) {
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  if (static_cast<std::uint32_t>(i) < defaults.Count()) list[i].Assign(defaults[i], true);
+  else list[i].Init();
+}
+
+// A caller's members into the defaults, which grow to hold them all.
+template <class Member>
+void SetMembers(SArray<Member>& defaults, const SArray<Member>& list) {
+  for (std::uint32_t i = 0; i < list.Count(); ++i) {
+    if (i < defaults.Count()) {
+      defaults[i].Assign(list[i], true);
+    } else {
+      Member record;
+      record.Init();
+      record.Assign(list[i], true);
+      defaults.Add(record);
+    }
+  }
+}
+
 }  // namespace
 
 CfgFile CfgFile::cfgFile;
@@ -164,23 +188,12 @@ void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, SArray<Sh
     shoe.Assign(shoeJoint);
     return;
   }
-  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;  // the caller's list lacks it
-  if (static_cast<std::uint32_t>(i) < shoeProfiles.Count()) list[i].Assign(shoeProfiles[i], true);
-  else list[i].Init();
+  GetMember(list, i, shoeProfiles);
 }
 
 void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
                            const SArray<ShoeProfileStruct>& list) {
-  for (std::uint32_t i = 0; i < list.Count(); ++i) {
-    if (i < shoeProfiles.Count()) {
-      shoeProfiles[i].Assign(list[i], true);
-    } else {
-      ShoeProfileStruct record;
-      record.Init();
-      record.Assign(list[i], true);
-      shoeProfiles.Add(record);
-    }
-  }
+  SetMembers(shoeProfiles, list);
   shoeBase.Assign(base);
   shoeJoint.Assign(shoe);
   blockPresent[kShoe] = 1;
@@ -193,23 +206,12 @@ void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate
     std::memcpy(&plate, &gussetPlate, sizeof plate);
     return;
   }
-  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
-  if (static_cast<std::uint32_t>(i) < gussetProfiles.Count()) list[i].Assign(gussetProfiles[i], true);
-  else list[i].Init();
+  GetMember(list, i, gussetProfiles);
 }
 
 void CfgFile::SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
                                   const SArray<FashionStruct>& list) {
-  for (std::uint32_t i = 0; i < list.Count(); ++i) {
-    if (i < gussetProfiles.Count()) {
-      gussetProfiles[i].Assign(list[i], true);
-    } else {
-      FashionStruct record;
-      record.Init();
-      record.Assign(list[i], true);
-      gussetProfiles.Add(record);
-    }
-  }
+  SetMembers(gussetProfiles, list);
   gussetBase.Assign(base);
   std::memcpy(&gussetPlate, &plate, sizeof plate);
   blockPresent[kGusset] = 1;

@@ -223,41 +223,47 @@ void WriteProject(CfgWriter& out, const CfgFile& cfg) {
   out.Value(std::int32_t{project.boltStandard});  // a copy: the field is packed
 }
 
-// Segment E: the list head (length and flags), then the lower and the upper spans.
+// The head of a segment's list block: its length and flags (the record's value is not stored).
+bool ReadListHead(CfgReader& in, float& length, std::uint16_t& flags) {
+  SegmentValueParam head{length, flags, 0};
+  if (!in.Record(&head, kGridListHeadSize)) return false;
+  length = head.length;
+  flags = head.flags;
+  return true;
+}
+
+void WriteListHead(CfgWriter& out, float length, std::uint16_t flags) {
+  const SegmentValueParam head{length, flags, 0};
+  out.Record(&head, kGridListHeadSize);
+}
+
+// Segment E: the list head, then the lower and the upper spans.
 BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
-  Segment2Param e;
-  SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
-  if (!(in.Record(&head, kGridListHeadSize) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
+  Segment2Param e{cfg.grid2.length, cfg.grid2.flags};
+  if (!(ReadListHead(in, e.length, e.flags) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
     return BlockRead::kFailed;
-  e.length = head.length;
-  e.flags = head.flags;
   if (!InRange(e)) return BlockRead::kOutOfRange;
   cfg.SetGridParam(&e, kGridKindE);
   return BlockRead::kTaken;
 }
 
 void WriteSegmentE(CfgWriter& out, const CfgFile& cfg) {
-  const SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
-  out.Record(&head, kGridListHeadSize);
+  WriteListHead(out, cfg.grid2.length, cfg.grid2.flags);
   out.List(cfg.grid2.lowerSpans);
   out.List(cfg.grid2.upperSpans);
 }
 
 // Segment D: the list head, then its spans.
 BlockRead ReadSegmentD(CfgReader& in, CfgFile& cfg) {
-  Segment5Param d;
-  SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
-  if (!(in.Record(&head, kGridListHeadSize) && in.List(d.spans))) return BlockRead::kFailed;
-  d.length = head.length;
-  d.flags = head.flags;
+  Segment5Param d{cfg.grid5.length, cfg.grid5.flags};
+  if (!(ReadListHead(in, d.length, d.flags) && in.List(d.spans))) return BlockRead::kFailed;
   if (!InRange(d)) return BlockRead::kOutOfRange;
   cfg.SetGridParam(&d, kGridKindD);
   return BlockRead::kTaken;
 }
 
 void WriteSegmentD(CfgWriter& out, const CfgFile& cfg) {
-  const SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
-  out.Record(&head, kGridListHeadSize);
+  WriteListHead(out, cfg.grid5.length, cfg.grid5.flags);
   out.List(cfg.grid5.spans);
 }
 

@@ -79,43 +79,21 @@ void Seg1Dialog::LengthChanged() {
 
 void Seg1Dialog::CountChanged() {
   if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  const int n = sprengels_.TypedCount();
-  typed_[tab_] = n;
-  Shown().Fill(static_cast<std::uint32_t>(n), 0.f);
-  segment_->flags |= ShownBit();
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), true);
+  typed_[tab_] = sprengels_.TypedCount();
+  sprengels_.MakeEven(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
 }
 
 void Seg1Dialog::EvenClicked() {
-  if (!sprengels_.even->Checked()) return;
-  Shown().Fill(static_cast<std::uint32_t>(typed_[tab_]), 0.f);
-  segment_->flags |= ShownBit();
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), true);
+  if (sprengels_.even->Checked()) sprengels_.MakeEven(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
 }
 
 void Seg1Dialog::ManualClicked() {
-  if (!sprengels_.manual->Checked()) return;
-  if (Shown().Count() == 0) Shown().Fill(static_cast<std::uint32_t>(typed_[tab_]), 0.f);
-  segment_->flags &= static_cast<std::uint16_t>(~ShownBit());
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), false);
+  if (sprengels_.manual->Checked()) sprengels_.MakeManual(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
 }
 
-void Seg1Dialog::ChoiceChanged() {
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= Shown().Count()) return;
-  const auto quiet = sprengels_.writing.Hold();
-  sprengels_.span->SetText(kit::TrimNumber("%f", Shown()[static_cast<std::uint32_t>(i)]));
-}
+void Seg1Dialog::ChoiceChanged() { sprengels_.ShowChosenSpan(Shown()); }
 
-void Seg1Dialog::SpanChanged() {
-  if (sprengels_.writing || !sprengels_.span->IsValid(false)) return;
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= Shown().Count()) return;
-  Shown()[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
-}
+void Seg1Dialog::SpanChanged() { sprengels_.TakeChosenSpan(Shown()); }
 
 void Seg1Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
 void Seg1Dialog::MiddleClicked() { TakeCheck(*middle_, segment_->flags, kFlagMiddle); }

@@ -43,41 +43,22 @@ void Seg4Dialog::LengthChanged() {
 
 void Seg4Dialog::CountChanged() {
   if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags |= kFlagEvenD;
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, true);
+  sprengels_.MakeEven(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
 }
 
 void Seg4Dialog::EvenClicked() {
-  if (!sprengels_.even->Checked()) return;
-  segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags |= kFlagEvenD;
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, true);
+  if (sprengels_.even->Checked())
+    sprengels_.MakeEven(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
 }
 
 void Seg4Dialog::ManualClicked() {
-  if (!sprengels_.manual->Checked()) return;
-  if (segment_->spans.Count() == 0) segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags &= static_cast<std::uint16_t>(~kFlagEvenD);
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, false);
+  if (sprengels_.manual->Checked())
+    sprengels_.MakeManual(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
 }
 
-void Seg4Dialog::ChoiceChanged() {
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= segment_->spans.Count()) return;
-  const auto quiet = sprengels_.writing.Hold();
-  sprengels_.span->SetText(kit::TrimNumber("%f", segment_->spans[static_cast<std::uint32_t>(i)]));
-}
+void Seg4Dialog::ChoiceChanged() { sprengels_.ShowChosenSpan(segment_->spans); }
 
-void Seg4Dialog::SpanChanged() {
-  if (sprengels_.writing || !sprengels_.span->IsValid(false)) return;
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= segment_->spans.Count()) return;
-  segment_->spans[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
-}
+void Seg4Dialog::SpanChanged() { sprengels_.TakeChosenSpan(segment_->spans); }
 
 void Seg4Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
 

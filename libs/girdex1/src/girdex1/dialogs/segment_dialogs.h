@@ -33,6 +33,13 @@ struct SprengelControls {
   void ShowSpacing(const SArray<float>& list, bool evenBit);
   void FillChoice(const SArray<float>& list);
   int TypedCount() const;
+  // `count` evenly spaced sprengels (their spans 0 until drawn), or the spans typed by hand (an
+  // empty list first gets `count` of them); the list's spacing bit follows.
+  void MakeEven(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int count);
+  void MakeManual(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int count);
+  // The chosen span into the span box, and the box back into the chosen span.
+  void ShowChosenSpan(const SArray<float>& list);
+  void TakeChosenSpan(SArray<float>& list);
 };
 
 // A horizontal's box: checked from its bit; disabled, with its bit cleared, where a neighbour draws

@@ -23,7 +23,7 @@ int SprengelControls::Build(ui::owl::TDialog* d, int left, int top, bool idLabel
   return top + 156;
 }
 
-void SprengelControls::FillChoice(const girdex1::SArray<float>& list) {
+void SprengelControls::FillChoice(const SArray<float>& list) {
   const auto quiet = writing.Hold();
   choice->Clear();
   for (std::uint32_t i = 0; i < list.Count(); ++i) choice->Items().Add(platform::FormatInt(i + 1));
@@ -35,7 +35,7 @@ void SprengelControls::FillChoice(const girdex1::SArray<float>& list) {
   }
 }
 
-void SprengelControls::ShowList(const girdex1::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowList(const SArray<float>& list, bool evenBit) {
   {
     const auto quiet = writing.Hold();
     count->SetText(platform::FormatInt(list.Count()));
@@ -44,7 +44,7 @@ void SprengelControls::ShowList(const girdex1::SArray<float>& list, bool evenBit
   ShowSpacing(list, evenBit);
 }
 
-void SprengelControls::ShowSpacing(const girdex1::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowSpacing(const SArray<float>& list, bool evenBit) {
   ui::owl::SetCheck(*even, evenBit ? ui::owl::BF_CHECKED : ui::owl::BF_UNCHECKED);
   ui::owl::SetCheck(*manual, evenBit ? ui::owl::BF_UNCHECKED : ui::owl::BF_CHECKED);
   // With no span to choose, an empty span box would keep OK from closing the dialog: it stays off.
@@ -59,5 +59,33 @@ void SprengelControls::ShowSpacing(const girdex1::SArray<float>& list, bool even
 }
 
 int SprengelControls::TypedCount() const { return kit::EditWhole(*count); }
+
+void SprengelControls::MakeEven(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int n) {
+  list.Fill(static_cast<std::uint32_t>(n), 0.f);
+  flags |= bit;
+  FillChoice(list);
+  ShowSpacing(list, true);
+}
+
+void SprengelControls::MakeManual(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int n) {
+  if (list.Count() == 0) list.Fill(static_cast<std::uint32_t>(n), 0.f);
+  flags &= static_cast<std::uint16_t>(~bit);
+  FillChoice(list);
+  ShowSpacing(list, false);
+}
+
+void SprengelControls::ShowChosenSpan(const SArray<float>& list) {
+  const int i = choice->ItemIndex();
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  const auto quiet = writing.Hold();
+  span->SetText(kit::TrimNumber("%f", list[static_cast<std::uint32_t>(i)]));
+}
+
+void SprengelControls::TakeChosenSpan(SArray<float>& list) {
+  if (writing || !span->IsValid(false)) return;
+  const int i = choice->ItemIndex();
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  list[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*span));
+}
 
 }  // namespace girdex1
