@@ -19,6 +19,9 @@ TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
   // What the shared object does not mark for export stays inside it.
   EXPECT_EQ(byPath.Symbol("_ZN7girdex19TimeStampEv"), nullptr);
   EXPECT_NE(byPath.Symbol("RANDNUMBER"), nullptr);
+  // The C exports keep their plain names; the C++ ones carry the namespace.
+  EXPECT_EQ(byPath.Symbol("_ZN7girdex17CfgFile7cfgFileE"), static_cast<void*>(&CfgFile::cfgFile));
+  EXPECT_EQ(byPath.Symbol("_ZN7CfgFile7cfgFileE"), nullptr);
 }
 
 }  // namespace
