@@ -11,13 +11,8 @@
 namespace girdex1 {
 
 Seg1Dialog::Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFree, bool lowerFree)
-    : LBaseDialog(parent, ids::kDlgSegmentE), segment_(segment), upperFree_(upperFree), lowerFree_(lowerFree) {
-  SetCaption("Параметры сегмента");
-  SetClientWidth(316);
-  SetClientHeight(338);
-  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
-  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
-  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+    : SprengelSegmentDialog(parent, ids::kDlgSegmentE, segment->flags, upperFree, 338), segment_(segment),
+      lowerFree_(lowerFree) {
   middle_ = kit::Check(this, this, ids::kIdMiddle, "Средняя горизонталь", {8, 58, 0, 0});
   lower_ = kit::Check(this, this, ids::kIdLower, "Нижняя горизонталь", {8, 80, 0, 0});
   tabs_ = kit::IdControl<ui::owl::TTabControl>(this, this, ids::kIdTabs, nullptr, {8, 104, 300, 24});
@@ -31,17 +26,13 @@ Seg1Dialog::Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFr
 
 int Seg1Dialog::GetIdTopicHelp() { return ids::kHelpSegmentE; }
 
-girdex1::SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
+SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
 
 std::uint16_t Seg1Dialog::ShownBit() const { return tab_ == 0 ? kFlagLowerEven : kFlagUpperEven; }
 
 void Seg1Dialog::SetupWindow() {
   LBaseDialog::SetupWindow();
-  {
-    const auto quiet = sprengels_.writing.Hold();
-    length_->SetText(kit::TrimNumber("%f", segment_->length));
-  }
-  ShowHorizontal(*upper_, segment_->flags, kFlagUpper, upperFree_);
+  ShowLengthAndUpper(segment_->length);
   ShowHorizontal(*lower_, segment_->flags, kFlagLowerE, lowerFree_);
   ui::owl::SetCheck(*middle_, (segment_->flags & kFlagMiddle) ? 1 : 0);
   if (tabs_->PageCount() == 0) {
@@ -77,25 +68,6 @@ void Seg1Dialog::LengthChanged() {
   sprengels_.span->SetValidator(dt::GetValidator(0, segment_->length, dt::kValidateReal));
 }
 
-void Seg1Dialog::CountChanged() {
-  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  typed_[tab_] = sprengels_.TypedCount();
-  sprengels_.MakeEven(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
-}
-
-void Seg1Dialog::EvenClicked() {
-  if (sprengels_.even->Checked()) sprengels_.MakeEven(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
-}
-
-void Seg1Dialog::ManualClicked() {
-  if (sprengels_.manual->Checked()) sprengels_.MakeManual(Shown(), segment_->flags, ShownBit(), typed_[tab_]);
-}
-
-void Seg1Dialog::ChoiceChanged() { sprengels_.ShowChosenSpan(Shown()); }
-
-void Seg1Dialog::SpanChanged() { sprengels_.TakeChosenSpan(Shown()); }
-
-void Seg1Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
 void Seg1Dialog::MiddleClicked() { TakeCheck(*middle_, segment_->flags, kFlagMiddle); }
 void Seg1Dialog::LowerClicked() { TakeCheck(*lower_, segment_->flags, kFlagLowerE); }
 

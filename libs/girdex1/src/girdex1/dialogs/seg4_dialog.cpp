@@ -10,13 +10,7 @@
 namespace girdex1 {
 
 Seg4Dialog::Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFree)
-    : LBaseDialog(parent, ids::kDlgSegmentD), segment_(segment), upperFree_(upperFree) {
-  SetCaption("Параметры сегмента");
-  SetClientWidth(316);
-  SetClientHeight(270);
-  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
-  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
-  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+    : SprengelSegmentDialog(parent, ids::kDlgSegmentD, segment->flags, upperFree, 270), segment_(segment) {
   const int bottom = sprengels_.Build(this, 8, 64, true);
   kit::OkCancelHelp(this, 8, bottom + 8);
   length_->SetValidator(dt::GetValidator(kMinLength, kMaxLength, dt::kValidateReal));
@@ -26,13 +20,13 @@ Seg4Dialog::Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFr
 
 int Seg4Dialog::GetIdTopicHelp() { return ids::kHelpSegmentD; }
 
+SArray<float>& Seg4Dialog::Shown() { return segment_->spans; }
+
+std::uint16_t Seg4Dialog::ShownBit() const { return kFlagEvenD; }
+
 void Seg4Dialog::SetupWindow() {
   LBaseDialog::SetupWindow();
-  {
-    const auto quiet = sprengels_.writing.Hold();
-    length_->SetText(kit::TrimNumber("%f", segment_->length));
-  }
-  ShowHorizontal(*upper_, segment_->flags, kFlagUpper, upperFree_);
+  ShowLengthAndUpper(segment_->length);
   sprengels_.ShowList(segment_->spans, (segment_->flags & kFlagEvenD) != 0);
   ConvertLangSource();
 }
@@ -40,27 +34,6 @@ void Seg4Dialog::SetupWindow() {
 void Seg4Dialog::LengthChanged() {
   if (length_->IsValid(false)) segment_->length = static_cast<float>(kit::EditNumber(*length_));
 }
-
-void Seg4Dialog::CountChanged() {
-  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  sprengels_.MakeEven(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
-}
-
-void Seg4Dialog::EvenClicked() {
-  if (sprengels_.even->Checked())
-    sprengels_.MakeEven(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
-}
-
-void Seg4Dialog::ManualClicked() {
-  if (sprengels_.manual->Checked())
-    sprengels_.MakeManual(segment_->spans, segment_->flags, kFlagEvenD, sprengels_.TypedCount());
-}
-
-void Seg4Dialog::ChoiceChanged() { sprengels_.ShowChosenSpan(segment_->spans); }
-
-void Seg4Dialog::SpanChanged() { sprengels_.TakeChosenSpan(segment_->spans); }
-
-void Seg4Dialog::UpperClicked() { TakeCheck(*upper_, segment_->flags, kFlagUpper); }
 
 void Seg4Dialog::CmOk() {
   const int typed = sprengels_.TypedCount();

@@ -48,8 +48,39 @@ void ShowHorizontal(ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit,
 // A box's state into its bit.
 void TakeCheck(const ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit);
 
-// Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing.
-class Seg1Dialog : public LBaseDialog {
+// Dialogs 503 and 506 (kinds E and D): the length, the upper horizontal and the sprengel boxes over
+// the list shown.
+class SprengelSegmentDialog : public LBaseDialog {
+ public:
+  void CountChanged();
+  void EvenClicked();
+  void ManualClicked();
+  void ChoiceChanged();
+  void SpanChanged();
+  void UpperClicked();
+
+ protected:
+  SprengelSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags, bool upperFree,
+                        int height);
+  // The list shown, its even-spacing bit, and the count of sprengels it is to get.
+  virtual SArray<float>& Shown() = 0;
+  virtual std::uint16_t ShownBit() const = 0;
+  virtual int TypedForShown() const { return sprengels_.TypedCount(); }
+  // A count typed into the box.
+  virtual void NoteTyped(int) {}
+  // The length typed, then the upper horizontal's box from the flags.
+  void ShowLengthAndUpper(float length);
+
+  std::uint16_t& flags_;
+  bool upperFree_;
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  SprengelControls sprengels_;
+};
+
+// Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing, one shown
+// at a time by its tab.
+class Seg1Dialog : public SprengelSegmentDialog {
  public:
   Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -57,34 +88,27 @@ class Seg1Dialog : public LBaseDialog {
   void CmOk() override;
 
   void LengthChanged();
-  void CountChanged();
-  void EvenClicked();
-  void ManualClicked();
-  void ChoiceChanged();
-  void SpanChanged();
-  void UpperClicked();
   void MiddleClicked();
   void LowerClicked();
 
  protected:
   void ConnectTable() override;
+  SArray<float>& Shown() override;
+  std::uint16_t ShownBit() const override;
+  int TypedForShown() const override { return typed_[tab_]; }
+  void NoteTyped(int n) override { typed_[tab_] = n; }
 
  private:
-  SArray<float>& Shown();
-  std::uint16_t ShownBit() const;
   void TabChanging(bool& allow);
   void TabChanged();
 
   Segment1* segment_;
-  bool upperFree_, lowerFree_;
+  bool lowerFree_;
   int tab_ = 0;
   int typed_[2] = {0, 0};
-  ui::owl::TEdit* length_;
-  ui::TCheckBox* upper_;
   ui::TCheckBox* middle_;
   ui::TCheckBox* lower_;
   ui::owl::TTabControl* tabs_;
-  SprengelControls sprengels_;
 };
 
 // Dialogs 504 and 505 (kinds B and C): the length, both horizontals and a group of one check and one
@@ -161,7 +185,7 @@ class Seg3Dialog : public OneValueSegmentDialog {
 };
 
 // Dialog 506, kind D: a chevron brace with sprengels.
-class Seg4Dialog : public LBaseDialog {
+class Seg4Dialog : public SprengelSegmentDialog {
  public:
   Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFree);
   void SetupWindow() override;
@@ -169,22 +193,14 @@ class Seg4Dialog : public LBaseDialog {
   void CmOk() override;
 
   void LengthChanged();
-  void CountChanged();
-  void EvenClicked();
-  void ManualClicked();
-  void ChoiceChanged();
-  void SpanChanged();
-  void UpperClicked();
 
  protected:
   void ConnectTable() override;
+  SArray<float>& Shown() override;
+  std::uint16_t ShownBit() const override;
 
  private:
   Segment4* segment_;
-  bool upperFree_;
-  ui::owl::TEdit* length_;
-  ui::TCheckBox* upper_;
-  SprengelControls sprengels_;
 };
 
 }  // namespace girdex1

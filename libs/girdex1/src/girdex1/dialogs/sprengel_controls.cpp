@@ -2,6 +2,7 @@
 #include "girdex1/dialogs/segment_dialogs.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"
+#include "girdex1/lattice/segment.h"
 #include "girdex1/module/resource_ids.h"
 #include "platform/numtext.h"
 
@@ -87,5 +88,44 @@ void SprengelControls::TakeChosenSpan(SArray<float>& list) {
   if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
   list[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*span));
 }
+
+SprengelSegmentDialog::SprengelSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags,
+                                             bool upperFree, int height)
+    : LBaseDialog(parent, resourceId), flags_(flags), upperFree_(upperFree) {
+  SetCaption("Параметры сегмента");
+  SetClientWidth(316);
+  SetClientHeight(height);
+  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
+  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
+  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+}
+
+void SprengelSegmentDialog::ShowLengthAndUpper(float length) {
+  {
+    const auto quiet = sprengels_.writing.Hold();
+    length_->SetText(kit::TrimNumber("%f", length));
+  }
+  ShowHorizontal(*upper_, flags_, kFlagUpper, upperFree_);
+}
+
+void SprengelSegmentDialog::CountChanged() {
+  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
+  NoteTyped(sprengels_.TypedCount());
+  sprengels_.MakeEven(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::EvenClicked() {
+  if (sprengels_.even->Checked()) sprengels_.MakeEven(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::ManualClicked() {
+  if (sprengels_.manual->Checked()) sprengels_.MakeManual(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::ChoiceChanged() { sprengels_.ShowChosenSpan(Shown()); }
+
+void SprengelSegmentDialog::SpanChanged() { sprengels_.TakeChosenSpan(Shown()); }
+
+void SprengelSegmentDialog::UpperClicked() { TakeCheck(*upper_, flags_, kFlagUpper); }
 
 }  // namespace girdex1
