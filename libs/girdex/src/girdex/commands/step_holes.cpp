@@ -1,8 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/commands/step_holes.h"
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/commands/step_bolts.h"
 #include "hostapi/attributes.h"
 #include "hostapi/geometry.h"

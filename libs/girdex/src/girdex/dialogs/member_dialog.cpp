@@ -1,5 +1,4 @@
 // Dialog 99 "Профиль".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/member_dialog.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -1,9 +1,9 @@
 // Dialog 249 "Параметры профиля".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/param_prof_dialog.h"
 
 #include <cstdio>
 
+#include "girdex/base/records.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"

@@ -1,10 +1,10 @@
 // Dialog 100 "Выбор профиля".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/size_dialog.h"
 
 #include <cstdio>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/documents/detailing.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <memory>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/step_holes.h"
 #include "girdex/base/dialog_hooks.h"

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

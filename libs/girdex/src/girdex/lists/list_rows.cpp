@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/lists/list_rows.h"
 
 #include <charconv>
@@ -7,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
 #include "girdex/documents/sheet_layout.h"

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/members/bent_outline.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "girdex/base/records.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "girdex/members/outline.h"

@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/members/mark_text.h"
 
 #include <cmath>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/members/outline.h"
 
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

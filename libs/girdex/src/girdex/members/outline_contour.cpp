@@ -1,8 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/members/outline_contour.h"
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "hostapi/curve_queries.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/members/profile_block.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "girdex/base/records.h"
 #include "platform/codepage.h"
 
 namespace girdex {

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/members/profile_tables.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/services.h"
 #include "hostapi/file_dialogs.h"

@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/members/stability.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include <cstdio>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/services.h"
 #include "hostapi/tables.h"

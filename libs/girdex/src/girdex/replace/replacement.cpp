@@ -1,8 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/replace/replacement.h"
 
 #include <optional>
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile.h"
 #include "girdex/progress/gauge.h"
 

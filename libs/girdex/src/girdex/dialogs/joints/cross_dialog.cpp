@@ -1,5 +1,4 @@
 // Dialog 1012 "Крест".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/cross_dialog.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <cstring>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"

@@ -1,10 +1,10 @@
 // Dialog 1018 "Фасонное соединение".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/fashion_dialog.h"
 
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -1,10 +1,10 @@
 // Dialog 1014 "Башмак".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/shoe_dialog.h"
 
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex1/dialogs/dialog_kit.h"

@@ -1,10 +1,10 @@
 // Dialog 1000 "Простое соединение".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/simple_dialog.h"
 
 #include <cstdio>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"

@@ -1,10 +1,10 @@
 // Dialog 1006 "Паук".
-#include "girdex/base/records.h"
 #include "girdex/dialogs/joints/spider_dialog.h"
 
 #include <algorithm>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "girdex/joints/base/base_unit.h"

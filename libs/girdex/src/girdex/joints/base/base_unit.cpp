@@ -1,6 +1,6 @@
 // The command flow every joint kind shares.
-#include "girdex/base/records.h"
 #include "girdex/joints/base/base_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <algorithm>

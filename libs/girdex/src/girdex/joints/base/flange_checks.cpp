@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/base/flange_checks.h"
 
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "girdex/joints/intersect/group_intersections.h"

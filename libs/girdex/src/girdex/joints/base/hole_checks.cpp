@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/base/hole_checks.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/edge_distance.h"
 #include "girdex/members/sortament.h"
 

@@ -1,7 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 #include <cmath>
+
+#include "girdex/base/records.h"
 
 namespace girdex {
 

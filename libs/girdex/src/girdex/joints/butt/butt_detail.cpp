@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/butt/butt_detail.h"
 
 #include <cmath>
@@ -6,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
 #include "girdex/documents/dimension_kit.h"

@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/butt/butt_members.h"
 
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/contour/member_records.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/cut_edge.h"
 #include "girdex/joints/base/marking_lines.h"
 #include "girdex/members/profile.h"

@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/cross/cross_block.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 namespace girdex {

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/gusset/fashion_unit.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"

@@ -1,8 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/gusset/gusset_block.h"
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/member_ranges.h"
 #include "girdex/joints/base/unit_block.h"
 

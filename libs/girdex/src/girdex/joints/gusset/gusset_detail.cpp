@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/gusset/gusset_detail.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"

@@ -1,7 +1,8 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/gusset/gusset_geometry.h"
 
 #include <cmath>
+
+#include "girdex/base/records.h"
 
 namespace girdex {
 namespace {

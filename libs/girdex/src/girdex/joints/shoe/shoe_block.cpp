@@ -1,9 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/shoe/shoe_block.h"
 
 #include <cmath>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 #include "girdex/joints/base/member_ranges.h"
 

@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/shoe/shoe_detail.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"

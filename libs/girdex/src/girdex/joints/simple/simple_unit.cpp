@@ -1,5 +1,5 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/simple/simple_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/spider/spider_block.h"
 
 #include <cmath>
 #include <cstring>
 #include <iterator>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 namespace girdex {

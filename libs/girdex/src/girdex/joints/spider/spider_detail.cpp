@@ -1,4 +1,3 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/spider/spider_detail.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
 #include "girdex/documents/stamp.h"

@@ -1,8 +1,9 @@
-#include "girdex/base/records.h"
 #include "girdex/joints/spider/spider_geometry.h"
 
 #include <algorithm>
 #include <cmath>
+
+#include "girdex/base/records.h"
 
 namespace girdex {
 namespace {
