@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "girdex/base/records.h"
 #include "girdex/dimensions/chain_dim.h"
 #include "girdex/documents/detailing.h"
 #include "girdex/documents/sheet_layout.h"
@@ -19,6 +20,8 @@
 #include "platform/paths.h"
 
 namespace {
+
+using girdex::ProfileStruct;
 
 namespace attr = girdex1::attr;
 namespace fs = std::filesystem;
@@ -65,10 +68,10 @@ void DetailHundredMarkings(benchmark::State& state) {
     r.type = dt::kDocSheetStandard;
     dt::CreateDocument(r);
     std::string lib;
-    GETFULLNAME(lib, attr::kTypeFile);
-    CfgFile::cfgFile.SetDirectoryName(folder.string());
-    CfgFile::cfgFile.processAll = 1;
-    CfgFile::cfgFile.openCreated = 0;
+    girdex1::GETFULLNAME(lib, attr::kTypeFile);
+    girdex1::CfgFile::cfgFile.SetDirectoryName(folder.string());
+    girdex1::CfgFile::cfgFile.processAll = 1;
+    girdex1::CfgFile::cfgFile.openCreated = 0;
     for (int i = 0; i < kBenchMarkings; ++i) {
       BenchMember(200.0 * i, i, 0, 1000 + 2 * i, lib);
       BenchMember(200.0 * i + 100, i, 1, 1001 + 2 * i, lib);

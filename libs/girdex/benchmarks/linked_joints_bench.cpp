@@ -33,7 +33,7 @@ dt::reference JointDrawing() {
   r.type = dt::kDocSheetStandard;
   dt::CreateDocument(r);
   std::string lib;
-  GETFULLNAME(lib, attr::kTypeFile);
+  girdex1::GETFULLNAME(lib, attr::kTypeFile);
   const dt::AttrKeys none{{0, 0, 0, 0}};
   dt::reference edited = 0;
   for (int i = 0; i < kLinkedMembers; ++i) {

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex/lists/list_rows.h"
 #include "girdex/members/sortament.h"
 #include "platform/codepage.h"
 
 namespace {
+
+using girdex::ProfileStruct;
 
 constexpr int kBenchMembers = 2000;
 constexpr int kBenchMarkings = 1000;

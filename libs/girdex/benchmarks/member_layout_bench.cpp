@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
 #include "host/inspect.h"
@@ -13,6 +14,8 @@
 #include "girdex/members/profile.h"
 
 namespace {
+
+using girdex::ProfileStruct;
 
 namespace attr = girdex1::attr;
 constexpr int kMembers = 1000;
@@ -35,7 +38,7 @@ std::vector<dt::reference> Drawing() {
   r.type = dt::kDocSheetStandard;
   dt::CreateDocument(r);
   std::string lib;
-  GETFULLNAME(lib, attr::kTypeFile);
+  girdex1::GETFULLNAME(lib, attr::kTypeFile);
   std::vector<dt::reference> lines;
   const dt::AttrKeys none{{0, 0, 0, 0}};
   for (int i = 0; i < kMembers; ++i) {

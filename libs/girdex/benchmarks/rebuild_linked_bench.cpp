@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "girdex/base/records.h"
 #include "girdex/commands/element_commands.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
@@ -17,6 +18,8 @@
 #include "girdex/members/profile.h"
 
 namespace {
+
+using girdex::ProfileStruct;
 
 namespace attr = girdex1::attr;
 constexpr int kRebuildJoints = 500;
@@ -70,7 +73,7 @@ dt::reference RebuildDrawing() {
   r.type = dt::kDocSheetStandard;
   dt::CreateDocument(r);
   std::string lib;
-  GETFULLNAME(lib, attr::kTypeFile);
+  girdex1::GETFULLNAME(lib, attr::kTypeFile);
   double memberId = 10000;
   // The edited member runs through 4 simple joints, each with an end member of its own.
   const dt::reference edited = dt::LineSeg(0, -1000, 4000, -1000, dt::kStyleMain);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 #include "girdex/joints/butt/butt_block.h"
 #include "girdex/joints/butt/butt_geometry.h"
@@ -21,6 +21,11 @@
 #include "girdex/members/profile_block.h"
 
 namespace {
+
+using girdex::FashionStruct;
+using girdex::ProfileStruct;
+using girdex::ShoeProfileStruct;
+using girdex::SpiderStruct;
 
 ProfileStruct Member() {
   // The configuration's default angle, 40x40x3 on a marking line of 1000.

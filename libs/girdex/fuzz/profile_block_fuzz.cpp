@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 #include "girdex/members/profile_block.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ProfileStruct block{};
+  girdex::ProfileStruct block{};
   const std::size_t blockSize = std::min(size, sizeof block);
   if (!girdex::ReadBlockBytes(data, blockSize, block)) return 0;
   (void)girdex::FieldText(block.designation);

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }();
   (void)quiet;
   ui::TheDriver().Reset();
-  CfgFile& c = CfgFile::cfgFile;
+  girdex1::CfgFile& c = girdex1::CfgFile::cfgFile;
   c.shoeProfiles.SetCapacity(0, true);
   c.gussetProfiles.SetCapacity(0, true);
   c.InitFlags();

@@ -47,8 +47,8 @@ TEST_F(Assembly, TheSheetIsSavedUnderTheProjectWithoutAttributes) {
   const dt::reference construction = NewSheet();
   const std::string work = (folder_ / "work").string();
   fs::create_directories(work);
-  CfgFile::cfgFile.SetDirectoryName(work);
-  std::strcpy(CfgFile::cfgFile.projectData.projectName, "12-KM");
+  girdex1::CfgFile::cfgFile.SetDirectoryName(work);
+  std::strcpy(girdex1::CfgFile::cfgFile.projectData.projectName, "12-KM");
   dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
   Play(R"([{"request": "cursor", "value": {"pick": [5000, 100]}}, {"form": "Профиль", "click": "#1"},
            {"request": "cursor", "cancel": true},
@@ -87,8 +87,8 @@ TEST_F(Assembly, TheProfileFactorRedrawsTheMembersAcross) {
     const dt::reference construction = NewSheet();
     const std::string work = (folder_ / (bent ? "bent" : "straight")).string();
     fs::create_directories(work);
-    CfgFile::cfgFile.SetDirectoryName(work);
-    std::strcpy(CfgFile::cfgFile.projectData.projectName, "P");
+    girdex1::CfgFile::cfgFile.SetDirectoryName(work);
+    std::strcpy(girdex1::CfgFile::cfgFile.projectData.projectName, "P");
     if (bent) {
       dt::Polyline(0, dt::kStyleMain);
       for (double x : {0.0, 5000.0, 11000.0}) dt::Point(x, 100, dt::kStyleMain);
@@ -128,8 +128,8 @@ TEST_F(Assembly, TheMembersHolesAreDrawnAndScaledWithTheSheet) {
   const dt::reference construction = NewSheet();
   const std::string work = (folder_ / "work").string();
   fs::create_directories(work);
-  CfgFile::cfgFile.SetDirectoryName(work);
-  std::strcpy(CfgFile::cfgFile.projectData.projectName, "P");
+  girdex1::CfgFile::cfgFile.SetDirectoryName(work);
+  std::strcpy(girdex1::CfgFile::cfgFile.projectData.projectName, "P");
   const dt::reference line = dt::LineSeg(0, 100, 11000, 100, dt::kStyleMain);
   Play(R"([{"request": "cursor", "value": {"pick": [2500, 100]}}, {"form": "Профиль", "click": "#1"},
            {"request": "cursor", "cancel": true}])");

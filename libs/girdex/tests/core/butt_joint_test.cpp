@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/butt/butt_block.h"
 #include "girdex/joints/butt/butt_geometry.h"
 #include "girdex/joints/butt/butt_mark.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "girdex/base/ids.h"
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
@@ -48,8 +48,8 @@ class Control : public GirdexTest {
     return macro;
   }
   void RunControl(bool all, const char* listSteps) {
-    CfgFile::cfgFile.controlLogPath = log;
-    CfgFile::cfgFile.WriteCfgFile();
+    girdex1::CfgFile::cfgFile.controlLogPath = log;
+    girdex1::CfgFile::cfgFile.WriteCfgFile();
     Play((std::string(R"([{"form": "Контроль конструкции", "check": "#403", "value": )") + (all ? "true" : "false") +
           R"(}, {"click": "#1"})" + listSteps + "]")
              .c_str());

@@ -1,6 +1,7 @@
 // The member's detail-mode dialog 249 and the sortament pictures of the size dialog.
 #include <gtest/gtest.h>
 
+#include "girdex/base/records.h"
 #include "girdex/dialogs/profile_dialog.h"
 #include "girdex/dialogs/size_dialog.h"
 #include "girdex_fixture.h"

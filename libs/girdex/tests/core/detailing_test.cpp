@@ -12,7 +12,7 @@
 #include "girdex/documents/detailing.h"
 #include "girdex/documents/profile_view.h"
 #include "girdex/documents/sheet_layout.h"
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex_fixture.h"
 #include "member_blocks.h"
 #include "girdex/members/profile.h"
@@ -34,7 +34,7 @@ class Detailing : public GirdexTest {
     construction = NewSheet();
     work = (folder_ / "work").string();
     fs::create_directories(work);
-    CfgFile::cfgFile.SetDirectoryName(work);
+    girdex1::CfgFile::cfgFile.SetDirectoryName(work);
     // The converter module lies in the installation's bin/, beside the library's folder.
     platform::SetFolder(platform::kRootFolder, fs::path(GIRDEX_DTW).parent_path().parent_path().parent_path().string());
   }

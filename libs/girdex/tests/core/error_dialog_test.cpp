@@ -23,7 +23,7 @@ class ErrorDialog : public testing::GirdexTest {
 };
 
 // A joint dialog stand-in: button 5 checks the joint, the accept message closes it as "Создать".
-class JointDialogStandIn : public LBaseDialog {
+class JointDialogStandIn : public girdex1::LBaseDialog {
  public:
   explicit JointDialogStandIn(JointErrors& errors) : LBaseDialog(nullptr, 1), errors_(errors) {
     SetCaption("Узел");

@@ -28,8 +28,8 @@ class GirdexTest : public libkit::testing::HostTest {
   void SetUp() override {
     HostTest::SetUp();
     library = host::testing::Library::Load(GIRDEX_DTW);
-    CfgFile::cfgFile.readDone = 0;
-    CfgFile::cfgFile.Init();
+    girdex1::CfgFile::cfgFile.readDone = 0;
+    girdex1::CfgFile::cfgFile.Init();
   }
   void TearDown() override {
     library.reset();
@@ -40,7 +40,7 @@ class GirdexTest : public libkit::testing::HostTest {
 
   static std::string TypeFile() {
     std::string path;
-    GETFULLNAME(path, girdex1::attr::kTypeFile);
+    girdex1::GETFULLNAME(path, girdex1::attr::kTypeFile);
     return path;
   }
 

@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "contour_joints.h"
 #include "hostapi/macro_parts.h"

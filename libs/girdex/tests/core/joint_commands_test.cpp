@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
@@ -77,7 +78,7 @@ TEST_F(JointCommands, ASimpleJointIsStoredNumberedAndMarksItsMembers) {
   NewSheet();
   const dt::reference middle = Member(0, 0, 1000, 0);
   const dt::reference end = Member(500, 0, 500, 800);
-  CfgFile::cfgFile.SetNumberElement(1, 9);
+  girdex1::CfgFile::cfgFile.SetNumberElement(1, 9);
   // The default angle's holes are too near its edge: the check lists it and the joint is made anyway.
   Play(R"([{"request": "cursor", "value": {"pick": [500, 0]}},
            {"request": "cursor", "value": {"pick": [600, 100]}},
@@ -101,7 +102,7 @@ TEST_F(JointCommands, ASimpleJointIsStoredNumberedAndMarksItsMembers) {
   int command = 0;
   ASSERT_TRUE(dt::GetMacroLibrary(macro, lib, title, command));
   EXPECT_EQ(command, 2);
-  EXPECT_EQ(CfgFile::cfgFile.GetNumberElement(1), 10);
+  EXPECT_EQ(girdex1::CfgFile::cfgFile.GetNumberElement(1), 10);
   int leaders = 0, points = 0;
   for (dt::reference p : dt::MacroParts(macro)) {
     leaders += dt::ObjectType(p) == dt::LEADER_OBJ;

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "contour_joints.h"
 #include "girdex/documents/detail_drawing.h"
@@ -98,7 +99,7 @@ class JointDetails : public ContourJointTest {
     construction = NewSheet();
     work = (folder_ / "work").string();
     fs::create_directories(work);
-    CfgFile::cfgFile.SetDirectoryName(work);
+    girdex1::CfgFile::cfgFile.SetDirectoryName(work);
   }
   void RunDetailing() {
     Play(R"([{"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false},

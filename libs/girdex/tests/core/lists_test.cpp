@@ -22,7 +22,7 @@ class Lists : public GirdexTest {
     construction = NewSheet();
     work = (folder_ / "work").string();
     fs::create_directories(work);
-    CfgFile::cfgFile.SetDirectoryName(work);
+    girdex1::CfgFile::cfgFile.SetDirectoryName(work);
   }
   void Project(const std::string& designation) {
     Play((R"([{"form": "Общие данные проекта", "type": "#2101", "text": ")" + designation +
@@ -60,7 +60,7 @@ TEST_F(Lists, ADocumentWithoutMembersOrJointsGivesNoList) {
 }
 
 TEST_F(Lists, TheHardwareListNeedsTheWorkingFolder) {
-  CfgFile::cfgFile.SetDirectoryName((fs::path(work) / "gone").string());
+  girdex1::CfgFile::cfgFile.SetDirectoryName((fs::path(work) / "gone").string());
   library->Run(ids::kCmdHardwareList);
   EXPECT_TRUE(Traced("Не найден путь к рабочей папке"));
 }

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/requests.h"
 
 // Small member blocks and request rows the tests write.

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "girdex/base/records.h"
 #include "girdex_fixture.h"
 #include "host/macro_editing.h"
 #include "hostapi/attributes.h"
@@ -53,7 +54,7 @@ class MemberCommands : public GirdexTest {
 
 TEST_F(MemberCommands, ANewMemberIsAMacroWithItsBlockIdsNumberAndMarkText) {
   NewSheet();
-  CfgFile::cfgFile.SetNumberElement(0, 9);
+  girdex1::CfgFile::cfgFile.SetNumberElement(0, 9);
   const dt::reference line = NewMemberOnSegment();
   const auto macros = Macros();
   ASSERT_EQ(macros.size(), 1u);
@@ -64,7 +65,7 @@ TEST_F(MemberCommands, ANewMemberIsAMacroWithItsBlockIdsNumberAndMarkText) {
   int command = 0;
   ASSERT_TRUE(dt::GetMacroLibrary(macros[0], lib, title, command));
   EXPECT_EQ(command, 1);
-  EXPECT_EQ(CfgFile::cfgFile.GetNumberElement(0), 10);
+  EXPECT_EQ(girdex1::CfgFile::cfgFile.GetNumberElement(0), 10);
   ASSERT_EQ(Attrs(line, attr::kMemberId).size(), 1u);
   EXPECT_EQ(RealOf(Attrs(line, attr::kMemberId)[0]), b.id);
   EXPECT_EQ(RealOf(Attrs(line, attr::kLinkId)[0]), RealOf(Attrs(macros[0], attr::kLinkId)[0]));

@@ -10,7 +10,7 @@ namespace {
 class ProjectData : public GirdexTest {};
 
 TEST_F(ProjectData, AStoredNumberOnlyGrowsAndEachKindKeepsItsOwn) {
-  CfgFile& cfg = CfgFile::cfgFile;
+  girdex1::CfgFile& cfg = girdex1::CfgFile::cfgFile;
   EXPECT_EQ(cfg.GetNumberElement(1), 0);  // no document
   NewSheet();
   cfg.SetNumberElement(1, 5);
@@ -23,7 +23,7 @@ TEST_F(ProjectData, AStoredNumberOnlyGrowsAndEachKindKeepsItsOwn) {
 }
 
 TEST_F(ProjectData, TheWorkingFolderIsTheDrivesRootUntilOneIsStored) {
-  CfgFile& cfg = CfgFile::cfgFile;
+  girdex1::CfgFile& cfg = girdex1::CfgFile::cfgFile;
   NewSheet();
   std::string folder = "unchanged";
   cfg.GetDirectoryName(folder);
@@ -51,9 +51,9 @@ TEST_F(ProjectData, CommandSeventeenStoresTheDialogsDataInTheDrawingOnlyOnOk) {
            {"click": "#2104"}, {"click": "#1"}])");
   library->Run(17);
   ASSERT_EQ(Attrs(doc, girdex1::attr::kProjectData).size(), 1u);
-  CfgFile::cfgFile.projectData.Init();
-  EXPECT_STREQ(CfgFile::cfgFile.GetProjectName(), platform::ToCp1251("ОПОРА-АНКЕРНАЯ-УГЛО").c_str());  // 19 kept
-  EXPECT_TRUE(CfgFile::cfgFile.GetBoltType());
+  girdex1::CfgFile::cfgFile.projectData.Init();
+  EXPECT_STREQ(girdex1::CfgFile::cfgFile.GetProjectName(), platform::ToCp1251("ОПОРА-АНКЕРНАЯ-УГЛО").c_str());  // 19 kept
+  EXPECT_TRUE(girdex1::CfgFile::cfgFile.GetBoltType());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "girdex/base/ids.h"
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"

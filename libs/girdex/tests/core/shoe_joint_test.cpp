@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "contour_joints.h"
 #include "girdex1/cfg_file.h"
@@ -137,7 +138,7 @@ TEST_F(ShoeJoint, TheBeltEndsAtThePointOthersCrossTheContourOnce) {
   Member(200, -100, 800, -100);                             // outside the contour
   Member(300, 50, 700, 50);                                 // crosses it twice
   ShoeUnit& u = Unit();
-  _CFG()->SetShoeParam(u.block.base, u.block.shoe, stored);
+  girdex1::_CFG()->SetShoeParam(u.block.base, u.block.shoe, stored);
   u.contour = contour;
   ASSERT_TRUE(u.CollectProfiles());
   ASSERT_EQ(u.profiles.size(), 3u);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/simple/simple_block.h"
 #include "girdex/joints/simple/simple_geometry.h"
 #include "girdex/holes/hole_layout.h"

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex_fixture.h"
 #include "girdex/dialogs/joints/spider_dialog.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/joints/base/hole_checks.h"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 #include "member_blocks.h"
 

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/lists/list_rows.h"
 #include "girdex/members/sortament.h"
 #include "platform/codepage.h"

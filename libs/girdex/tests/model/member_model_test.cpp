@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "girdex/base/records.h"
 #include "member_blocks.h"
 #include "girdex/members/bent_outline.h"
 #include "girdex/members/outline.h"

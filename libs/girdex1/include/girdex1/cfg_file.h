@@ -9,6 +9,8 @@
 #include "girdex1/sarray.h"
 #include "hostapi/types.h"
 
+namespace girdex1 {
+
 // The last-used parameters of every kind of element, a few options and a copy of the drawing's
 // project data: the one configuration object of the process, kept in girdex.cfg (settings folder).
 class GIRDEX1_API CfgFile {
@@ -57,13 +59,13 @@ class GIRDEX1_API CfgFile {
   void SetJointUnitParam(const JointStruct& joint, const UnitBaseStruct& base);
   void GetSpiderUnitParam(UnitBaseStruct& base, SpiderStruct& spider);
   void SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct& spider);
-  void GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::SArray<ShoeProfileStruct>& list, int i);
+  void GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, SArray<ShoeProfileStruct>& list, int i);
   void SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
-                    const girdex1::SArray<ShoeProfileStruct>& list);
-  void GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex1::SArray<FashionStruct>& list,
+                    const SArray<ShoeProfileStruct>& list);
+  void GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, SArray<FashionStruct>& list,
                            int i);
   void SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
-                           const girdex1::SArray<FashionStruct>& list);
+                           const SArray<FashionStruct>& list);
   // The drawing's project data, numbering and working folder (attributes of the active graphic
   // document). Element kinds: 0 members, 1 joints.
   dt::reference GetAttrReference(dt::reference document);
@@ -94,21 +96,21 @@ class GIRDEX1_API CfgFile {
   CrosUnitStruct crossJoint;
   UnitBaseStruct shoeBase{};
   ShoeUnitStruct shoeJoint;
-  girdex1::SArray<ShoeProfileStruct> shoeProfiles{0, 1};
+  SArray<ShoeProfileStruct> shoeProfiles{0, 1};
   SpiderStruct spiderJoint{};
   UnitBaseStruct spiderBase{};
   UnitBaseStruct gussetBase{};
   FashionBaseStruct gussetPlate{};
-  girdex1::SArray<FashionStruct> gussetProfiles{0, 1};
+  SArray<FashionStruct> gussetProfiles{0, 1};
   std::uint8_t processAll = 0;
   std::uint8_t openCreated = 1;
   BaseData projectData{};
-  girdex1::GridWidthsParam grid0{100, 200};
-  girdex1::SegmentLengthParam grid1{100};
-  girdex1::Segment2Param grid2;
-  girdex1::SegmentValueParam grid3{100, 0, 0};
-  girdex1::SegmentValueParam grid4{100, 0, 0};
-  girdex1::Segment5Param grid5;
+  GridWidthsParam grid0{100, 200};
+  SegmentLengthParam grid1{100};
+  Segment2Param grid2;
+  SegmentValueParam grid3{100, 0, 0};
+  SegmentValueParam grid4{100, 0, 0};
+  Segment5Param grid5;
 };
 
 // The one configuration object, exported by name (the settings reader's services: the module's
@@ -122,3 +124,5 @@ extern "C" GIRDEX1_API void FORGETCFGFILE();
 extern "C" GIRDEX1_API int WRITECFGFILE();
 extern "C" GIRDEX1_API void GETGRIDPARAM(int kind, void* record);
 extern "C" GIRDEX1_API void SETGRIDPARAM(int kind, const void* record);
+
+}  // namespace girdex1

@@ -8,12 +8,12 @@
 
 // The lattice command as the host and Girdex reach it.
 
+namespace girdex1 {
+
 // Builds one lattice scheme in the active sheet or fragment (Girdex's command 18 calls it too).
 extern "C" GIRDEX1_API void CREATEGRID();
 // The command window's callback: 1 keeps the window open, 0 closes it.
 extern "C" GIRDEX1_API int CallBackCommand(int command, dt::RequestInfo* info);
-
-namespace girdex1 {
 
 // The request of the anchor pick and of the command window.
 dt::RequestInfo AnchorRequest();

@@ -9,6 +9,8 @@
 // are a macro object's parameter block, a default kept in girdex.cfg and a dialog's work copy, so
 // the layouts are file formats. Texts are zero-terminated Windows-1251 bytes.
 
+namespace girdex1 {
+
 #pragma pack(push, 1)
 
 // The header of every joint's parameter block.
@@ -329,8 +331,6 @@ static_assert(offsetof(BaseData, boltStandard) == 255);
 static_assert(offsetof(BaseData, comment) == 259);
 
 #pragma pack(pop)
-
-namespace girdex1 {
 
 // A string-table text into a fixed text field, cut to the field at a character boundary.
 void PutStringText(char* field, std::size_t size, int id);

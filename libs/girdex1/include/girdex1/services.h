@@ -7,10 +7,12 @@
 
 // The services both steel-construction libraries call, exported by name.
 
+namespace girdex1 {
+
 // The text of a string id: from the module given (Girdex1's own when none), else from the module
 // loaded as Girdex.dtw, else empty; then through the host's language conversion. At most `size`
 // bytes (Windows-1251 count, the terminator included) as a caller's buffer held.
-GIRDEX1_API std::string _LoadStr_(int id, girdex1::TModule* module = nullptr, int size = 260);
+GIRDEX1_API std::string _LoadStr_(int id, TModule* module = nullptr, int size = 260);
 
 // The full path of a data file: beside Girdex1 when it is there, else in the host's system folder.
 // 1 when the file exists at the path given back, else 0 (the path is the host's).
@@ -21,8 +23,6 @@ extern "C" GIRDEX1_API double RANDNUMBER();
 
 // The folder a person chooses for new documents; true with `out` set, false and `out` unchanged.
 GIRDEX1_API bool _GetDirectoryName(std::string& out, int owner);
-
-namespace girdex1 {
 
 // The id clock: strictly growing, by at least 100, from the platform's clock.
 double TimeStamp();

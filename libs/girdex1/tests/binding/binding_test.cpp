@@ -6,6 +6,7 @@
 #include "girdex1/services.h"
 #include "platform/module.h"
 
+namespace girdex1 {
 namespace {
 
 TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
@@ -18,6 +19,10 @@ TEST(Girdex1Binding, LinkedAndLoadedByPathItIsOneModuleWithOneConfiguration) {
   // What the shared object does not mark for export stays inside it.
   EXPECT_EQ(byPath.Symbol("_ZN7girdex19TimeStampEv"), nullptr);
   EXPECT_NE(byPath.Symbol("RANDNUMBER"), nullptr);
+  // The C exports keep their plain names; the C++ ones carry the namespace.
+  EXPECT_EQ(byPath.Symbol("_ZN7girdex17CfgFile7cfgFileE"), static_cast<void*>(&CfgFile::cfgFile));
+  EXPECT_EQ(byPath.Symbol("_ZN7CfgFile7cfgFileE"), nullptr);
 }
 
 }  // namespace
+}  // namespace girdex1

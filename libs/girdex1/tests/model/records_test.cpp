@@ -1,7 +1,12 @@
 // The records' defaults where the layouts put them: read back from the bytes at their offsets.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <new>
 #include <string>
 
 #include "girdex1/records.h"
@@ -75,6 +80,52 @@ TEST_F(Records, DefaultsLieAtTheirOffsets) {
   EXPECT_EQ(At<float>(profile, 495), 0.9f);
   EXPECT_EQ(At<std::int32_t>(profile, 503), 1);
   EXPECT_EQ(TextAt(project, 0), "ВЛ-500.445");
+}
+
+// Each record's whole default bytes, made over a field of 0x5A (what Init leaves alone keeps it), as
+// samples/record_defaults.txt keeps them: a line per record, its name and its bytes in hex.
+template <class R>
+std::string DefaultHex(void (*init)(R&)) {
+  R record;
+  std::memset(static_cast<void*>(&record), 0x5A, sizeof record);
+  init(record);
+  std::string hex;
+  char byte[3];
+  for (std::size_t i = 0; i < sizeof record; ++i) {
+    std::snprintf(byte, sizeof byte, "%02x", reinterpret_cast<const unsigned char*>(&record)[i]);
+    hex += byte;
+  }
+  return hex;
+}
+
+template <class R>
+void CallInit(R& r) {
+  r.Init();
+}
+
+template <class R>
+void Construct(R& r) {
+  new (&r) R();
+}
+
+TEST_F(Records, DefaultsAreTheStoredBytes) {
+  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / "samples" / "record_defaults.txt");
+  ASSERT_TRUE(in.good());
+  std::map<std::string, std::string> stored;
+  for (std::string name, hex; in >> name >> hex;) stored[name] = hex;
+  const std::map<std::string, std::string> made = {
+      {"JointStruct", DefaultHex<JointStruct>(CallInit)},
+      {"SpiderStruct", DefaultHex<SpiderStruct>(CallInit)},
+      {"ShoeProfileStruct", DefaultHex<ShoeProfileStruct>(CallInit)},
+      {"FashionStruct", DefaultHex<FashionStruct>(CallInit)},
+      {"FashionBaseStruct", DefaultHex<FashionBaseStruct>(CallInit)},
+      {"FashionJointStruct", DefaultHex<FashionJointStruct>(CallInit)},
+      {"ProfileStruct", DefaultHex<ProfileStruct>(InitProfileDefaults)},
+      {"BaseData", DefaultHex<BaseData>(CallInit)},
+      {"ShoeUnitStruct", DefaultHex<ShoeUnitStruct>(Construct)},
+      {"CrosUnitStruct", DefaultHex<CrosUnitStruct>(Construct)},
+  };
+  EXPECT_EQ(made, stored);
 }
 
 }  // namespace

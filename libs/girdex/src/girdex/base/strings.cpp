@@ -217,6 +217,6 @@ girdex1::TModule* GirdexModule() {
   return &module;
 }
 
-std::string Text(int id) { return _LoadStr_(id, GirdexModule(), 256); }
+std::string Text(int id) { return girdex1::_LoadStr_(id, GirdexModule(), 256); }
 
 }  // namespace girdex

@@ -73,7 +73,7 @@ void JointBySample() {
     }
   }
   // The sample's own values, under a new id; the user picks where the new joint goes.
-  unit->base.id = RANDNUMBER();
+  unit->base.id = girdex1::RANDNUMBER();
   unit->editMode = false;
   unit->contour = 0;
   unit->Create(sample.get());

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/commands/step_bolts.h"
 #include "hostapi/attributes.h"
 #include "hostapi/geometry.h"

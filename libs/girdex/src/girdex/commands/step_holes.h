@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 
 // The step bolts of a member read back as holes (its detail view's second flange).

@@ -173,7 +173,7 @@ void EditElementFromList(ErrorList& list, std::size_t index) {
 
 void ControlRun() {
   ErrorList list;
-  if (_CFG()->processAll != 0) {
+  if (girdex1::_CFG()->processAll != 0) {
     CheckAllElements(list);
     return;
   }
@@ -203,9 +203,9 @@ void ControlRun() {
 }
 
 void ControlCommand() {
-  _CFG()->ReadCfgFile();
+  girdex1::_CFG()->ReadCfgFile();
   if (Dialogs().control == nullptr || !Dialogs().control()) return;
-  _CFG()->WriteCfgFile();
+  girdex1::_CFG()->WriteCfgFile();
   ControlRun();
 }
 

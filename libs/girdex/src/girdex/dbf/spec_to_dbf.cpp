@@ -28,7 +28,7 @@ std::vector<dt::SpcStyleColumn> OwnListStyle(const dt::DocumentRecord& record) {
   if (platform::ToLowerUtf8(platform::ExtractFileName(platform::NormalizePath(library))) != kListStyleLibrary)
     return columns;
   std::string own;
-  if (!GETFULLNAME(own, kListStyleLibrary) || !dt::GetSpcStyleColumns(own, record.sheet.styleNumber, columns))
+  if (!girdex1::GETFULLNAME(own, kListStyleLibrary) || !dt::GetSpcStyleColumns(own, record.sheet.styleNumber, columns))
     columns.clear();
   return columns;
 }

@@ -1,5 +1,6 @@
 #include "girdex/dialogs/change_profile_dialog.h"
 
+#include "girdex/base/records.h"
 #include "girdex/dialogs/profile_dialog.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/dialogs/dialog_kit.h"

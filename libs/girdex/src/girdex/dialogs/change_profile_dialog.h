@@ -12,7 +12,7 @@
 // on OK the members rebuilt with them.
 namespace girdex {
 
-class ChangeProfileDialog : public LBaseDialog {
+class ChangeProfileDialog : public girdex1::LBaseDialog {
  public:
   explicit ChangeProfileDialog(ui::owl::TWindow* parent);
   void SetupWindow() override;

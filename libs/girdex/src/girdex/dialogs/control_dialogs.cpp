@@ -40,13 +40,13 @@ int DialogB::GetIdTopicHelp() { return kHelpControl; }
 
 void DialogB::SetupWindow() {
   LBaseDialog::SetupWindow();
-  path_->SetText(_CFG()->controlLogPath);
-  all_->SetChecked(_CFG()->processAll != 0);
+  path_->SetText(girdex1::_CFG()->controlLogPath);
+  all_->SetChecked(girdex1::_CFG()->processAll != 0);
   ConvertLangSource();
 }
 
 void DialogB::CmOk() {
-  _CFG()->processAll = all_->Checked() ? 1 : 0;
+  girdex1::_CFG()->processAll = all_->Checked() ? 1 : 0;
   Destroy(IDOK_CODE);
 }
 
@@ -113,7 +113,7 @@ void TCheckErrorDialog::CmCancel() {
   LBaseDialog::CmCancel();
 }
 
-void TCheckErrorDialog::CmWriteLog() { list_.WriteLog(_CFG()->controlLogPath); }
+void TCheckErrorDialog::CmWriteLog() { list_.WriteLog(girdex1::_CFG()->controlLogPath); }
 
 void TCheckErrorDialog::ConnectTable() {
   static const ui::TMessageMap<TCheckErrorDialog> table = {

@@ -12,7 +12,7 @@
 // findings, with editing of an element and the log).
 namespace girdex {
 
-class DialogB : public LBaseDialog {
+class DialogB : public girdex1::LBaseDialog {
  public:
   explicit DialogB(ui::owl::TWindow* parent);
   void SetupWindow() override;
@@ -24,7 +24,7 @@ class DialogB : public LBaseDialog {
   ui::TCheckBox* all_;
 };
 
-class TCheckErrorDialog : public LBaseDialog {
+class TCheckErrorDialog : public girdex1::LBaseDialog {
  public:
   // `result` receives the index (in the list) of the line to edit, or stays as it is.
   TCheckErrorDialog(ui::owl::TWindow* parent, ErrorList& list, int& result);

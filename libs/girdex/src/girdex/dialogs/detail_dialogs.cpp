@@ -40,16 +40,16 @@ int DialogDet::GetIdTopicHelp() { return kHelpDetail; }
 void DialogDet::SetupWindow() {
   LBaseDialog::SetupWindow();
   std::string folder;
-  _CFG()->GetDirectoryName(folder);
+  girdex1::_CFG()->GetDirectoryName(folder);
   folder_->SetText(folder);
-  all_->SetChecked(_CFG()->processAll != 0);
-  open_->SetChecked(_CFG()->openCreated != 0);
+  all_->SetChecked(girdex1::_CFG()->processAll != 0);
+  open_->SetChecked(girdex1::_CFG()->openCreated != 0);
   ConvertLangSource();
 }
 
 void DialogDet::CmOk() {
-  _CFG()->processAll = all_->Checked() ? 1 : 0;
-  _CFG()->openCreated = open_->Checked() ? 1 : 0;
+  girdex1::_CFG()->processAll = all_->Checked() ? 1 : 0;
+  girdex1::_CFG()->openCreated = open_->Checked() ? 1 : 0;
   Destroy(IDOK_CODE);
 }
 
@@ -71,22 +71,22 @@ int DialogDXF::GetIdTopicHelp() { return kHelpCnc; }
 
 void DialogDXF::SetupWindow() {
   LBaseDialog::SetupWindow();
-  _CFG()->GetDirectoryName(chosen_);
+  girdex1::_CFG()->GetDirectoryName(chosen_);
   folder_->SetText(chosen_);
-  all_->SetChecked(_CFG()->processAll != 0);
+  all_->SetChecked(girdex1::_CFG()->processAll != 0);
   ConvertLangSource();
 }
 
 void DialogDXF::ChooseFolder() {
   std::string folder;
-  if (!_GetDirectoryName(folder, 0) || folder.empty()) return;
+  if (!girdex1::_GetDirectoryName(folder, 0) || folder.empty()) return;
   chosen_ = folder;
   folder_->SetText(folder);
 }
 
 void DialogDXF::CmOk() {
-  _CFG()->SetDirectoryName(chosen_);
-  _CFG()->processAll = all_->Checked() ? 1 : 0;
+  girdex1::_CFG()->SetDirectoryName(chosen_);
+  girdex1::_CFG()->processAll = all_->Checked() ? 1 : 0;
   Destroy(IDOK_CODE);
 }
 

@@ -10,7 +10,7 @@
 // The dialogs of the detailing (400) and of the CNC data preparation (405).
 namespace girdex {
 
-class DialogDet : public LBaseDialog {
+class DialogDet : public girdex1::LBaseDialog {
  public:
   explicit DialogDet(ui::owl::TWindow* parent);
   void SetupWindow() override;
@@ -22,7 +22,7 @@ class DialogDet : public LBaseDialog {
   ui::TCheckBox *all_, *open_;
 };
 
-class DialogDXF : public LBaseDialog {
+class DialogDXF : public girdex1::LBaseDialog {
  public:
   explicit DialogDXF(ui::owl::TWindow* parent);
   void SetupWindow() override;

@@ -15,7 +15,7 @@ inline constexpr int kIdGauge = 1025;
 inline constexpr int kIdAbort = 2;
 
 // The progress window, modeless while the run goes on.
-class GaugeDialog : public LBaseDialog, public GaugeWindow {
+class GaugeDialog : public girdex1::LBaseDialog, public GaugeWindow {
  public:
   GaugeDialog(ui::owl::TWindow* parent, const std::string& caption, std::uint32_t total);
   void SetupWindow() override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -10,7 +10,7 @@ namespace girdex {
 
 // Dialog 99 "Профиль": the member's sortament and drawing (page 0), its marking and end cuts (page
 // 1) and its part data (page 2), over a work copy; "Применить" redraws the copy.
-class TPDialog : public LBaseDialog {
+class TPDialog : public girdex1::LBaseDialog {
  public:
   TPDialog(ui::owl::TWindow* parent, Profile& copy, bool isNew);
   void SetupWindow() override;

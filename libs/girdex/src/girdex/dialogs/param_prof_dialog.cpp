@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "girdex/base/records.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/objects.h"
 #include "hostapi/validators.h"

@@ -9,7 +9,7 @@ class Profile;
 
 // Dialog 249 "Параметры профиля" (detail mode): the drawn width and flange thickness, the hole
 // diameter and the marking offset of a work copy.
-class ParamProfDialog : public LBaseDialog {
+class ParamProfDialog : public girdex1::LBaseDialog {
  public:
   ParamProfDialog(ui::owl::TWindow* parent, Profile& copy);
   void SetupWindow() override;

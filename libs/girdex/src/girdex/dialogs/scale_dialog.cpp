@@ -31,7 +31,7 @@ std::string ScaleShown(double v) {
   return TrimNumber(buffer, false);
 }
 
-class ScaleDialog : public LBaseDialog {
+class ScaleDialog : public girdex1::LBaseDialog {
  public:
   ScaleDialog(ScaleFactors& factors, dt::DocumentRecord& sheet)
       : LBaseDialog(nullptr, kDlgScale), factors_(factors), sheet_(sheet) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -12,7 +12,7 @@ namespace girdex {
 class Profile;
 
 // Dialog 100 "Выбор профиля": the sortament and the size of a work copy from the profile tables.
-class TSDialog : public LBaseDialog {
+class TSDialog : public girdex1::LBaseDialog {
  public:
   TSDialog(ui::owl::TWindow* parent, Profile& copy, ProfileTables& tables);
   void SetupWindow() override;

@@ -126,7 +126,7 @@ void StepDialog::DrawStepBolts() {
   dt::Mtr(origin.x, origin.y, angle, 1.0);
   dt::NewGroup(0);
   std::string path;
-  if (GETFULLNAME(path, attr::kTypeFile)) {
+  if (girdex1::GETFULLNAME(path, attr::kTypeFile)) {
     for (double p : StepBoltPositions(offset, step, lineLength)) {
       const dt::reference circle = dt::Circle(p, 0, diameter / 2, kStepCircleStyle);
       const StepBoltRow row{memberId, diameter};

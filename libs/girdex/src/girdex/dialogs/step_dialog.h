@@ -12,7 +12,7 @@ namespace girdex {
 
 // Dialog 1027 "Степ-болты": diameter, pitch and offset of the step bolts on one marking line, with
 // their preview in the command's group.
-class StepDialog : public LBaseDialog {
+class StepDialog : public girdex1::LBaseDialog {
  public:
   StepDialog(ui::owl::TWindow* parent, dt::reference line, dt::reference& preview);
   void SetupWindow() override;

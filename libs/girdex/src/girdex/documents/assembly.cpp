@@ -229,7 +229,7 @@ void AssemblyCommand() {
   dt::DocumentRecord sheet{};
   dt::GetObjParam(construction, &sheet, sizeof sheet, -1);
   sheet = AssemblySheet(sheet);
-  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   // The working folder is the construction's: taken while it is the active document.
   const std::string path = WritableDocumentPath(DocumentPath(project + Text(ids::kStrAssemblyName), ".hdw"));
   ScaleFactors factors;

@@ -176,7 +176,7 @@ void WriteTechRequirements(const std::vector<float>& diameters, const std::strin
 
 void PlaceHoleLegend(std::vector<float>& diameters) {
   std::string library;
-  GETFULLNAME(library, kHoleSymbolFile);
+  girdex1::GETFULLNAME(library, kHoleSymbolFile);
   std::vector<float> shown;
   for (float d : diameters) {
     if (d != 0) shown.push_back(d);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/step_holes.h"
 #include "girdex/base/dialog_hooks.h"
@@ -108,7 +109,7 @@ bool LoadDetailMember(dt::reference line, DetailMember& m) {
       m.polyline.push_back({dx * c + dy * s, -dx * s + dy * c});
     }
   }
-  GETFULLNAME(m.library, kHoleSymbolFile);
+  girdex1::GETFULLNAME(m.library, kHoleSymbolFile);
   return true;
 }
 
@@ -307,14 +308,14 @@ void WriteDetailTexts(const DetailMember& m, const std::vector<float>& diameters
   in.length = m.scale.length;
   in.scale = m.scale.cross;
   in.gost = m.block.gost;
-  WriteStamp(FillProfileStamp(in, FieldText(_CFG()->GetProjectName(), 255)), "");
+  WriteStamp(FillProfileStamp(in, FieldText(girdex1::_CFG()->GetProjectName(), 255)), "");
 }
 
 // Draws the member into its part's document, making the document or adding the view.
 void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
   const dt::reference construction = dt::ActiveDocument();
   const bool cnc = DocumentMode() == kModeCnc;
-  const bool hidden = cnc || _CFG()->openCreated == 0;
+  const bool hidden = cnc || girdex1::_CFG()->openCreated == 0;
   const int view = ProjectionOf(m.block.flags) + 1;
   dt::reference doc = 0;
   std::vector<float> diameters = HoleDiameters(m);
@@ -580,26 +581,26 @@ void DetailJoint(dt::reference macro, int unitType) {
 }
 
 void DetailRun() {
-  if (_CFG()->processAll != 0)
+  if (girdex1::_CFG()->processAll != 0)
     DetailAll();
   else
     DetailPicked();
 }
 
 void DetailCommand() {
-  _CFG()->ReadCfgFile();
+  girdex1::_CFG()->ReadCfgFile();
   if (Dialogs().detailing == nullptr || !Dialogs().detailing()) return;
   SetDocumentMode(kModeDetailing);
   DetailRun();
-  _CFG()->WriteCfgFile();
+  girdex1::_CFG()->WriteCfgFile();
 }
 
 void CncCommand() {
-  _CFG()->ReadCfgFile();
+  girdex1::_CFG()->ReadCfgFile();
   if (Dialogs().cnc == nullptr || !Dialogs().cnc()) return;
   SetDocumentMode(kModeCnc);
   DetailRun();
-  _CFG()->WriteCfgFile();
+  girdex1::_CFG()->WriteCfgFile();
 }
 
 }  // namespace girdex

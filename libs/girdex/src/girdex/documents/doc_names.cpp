@@ -32,7 +32,7 @@ std::string JoinDocumentPath(const std::string& folder, const std::string& name,
 
 std::string DocumentPath(const std::string& name, const std::string& extension) {
   std::string folder;
-  _CFG()->GetDirectoryName(folder);
+  girdex1::_CFG()->GetDirectoryName(folder);
   return JoinDocumentPath(folder, name, extension);
 }
 

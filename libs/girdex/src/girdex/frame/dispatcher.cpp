@@ -37,7 +37,7 @@ void DispatchCommand(int command) {
   const int type = active != 0 ? dt::DocumentType(active) : 0;
   if (command == ids::kCmdSpecificationToDbf) {
     if (type != dt::kDocSpecification) {
-      dt::Error(_LoadStr_(ids::kStrNoSpecification, GirdexModule(), 128));
+      dt::Error(girdex1::_LoadStr_(ids::kStrNoSpecification, GirdexModule(), 128));
       return;
     }
     SpecificationToDbfCommand();
@@ -102,7 +102,7 @@ void DispatchCommand(int command) {
       DeleteJoint();
       return;
     case ids::kCmdProjectData:
-      _CFG()->SetBaseData(active);
+      girdex1::_CFG()->SetBaseData(active);
       return;
     case ids::kCmdDetailing:
       DetailCommand();
@@ -130,7 +130,7 @@ void DispatchCommand(int command) {
       ChainDimensionCommand();
       return;
     case ids::kCmdLattice:
-      CREATEGRID();
+      girdex1::CREATEGRID();
       dt::RefreshDocument(0);
       return;
     default:

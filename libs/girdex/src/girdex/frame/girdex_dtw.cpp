@@ -17,7 +17,7 @@ namespace {
 // The settings are read once per load (the first command that needs them): Girdex1, which holds
 // them, may have stayed loaded since an earlier load of ours, with that session's settings.
 const bool kSettingsUnread = [] {
-  FORGETCFGFILE();
+  girdex1::FORGETCFGFILE();
   return true;
 }();
 
@@ -63,7 +63,7 @@ DT_LIBRARY_EXPORT unsigned LIBRARYID() { return kLibraryId; }
 
 DT_LIBRARY_EXPORT const char* DisplayLibraryName() {
   return dt::Guarded("DisplayLibraryName", static_cast<const char*>(""), [] {
-    nameBuffer = _LoadStr_(kStrLibraryName, girdex::GirdexModule(), kNameBufferSize);
+    nameBuffer = girdex1::_LoadStr_(kStrLibraryName, girdex::GirdexModule(), kNameBufferSize);
     return nameBuffer.c_str();
   });
 }

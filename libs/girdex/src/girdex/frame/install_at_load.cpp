@@ -34,13 +34,13 @@ namespace {
 // A joint's dialog as its unit's dialog loop sees it.
 class GirdexJointWindow : public girdex::JointWindow {
  public:
-  explicit GirdexJointWindow(std::unique_ptr<LBaseDialog> dialog) : dialog_(std::move(dialog)) {}
+  explicit GirdexJointWindow(std::unique_ptr<girdex1::LBaseDialog> dialog) : dialog_(std::move(dialog)) {}
   bool Execute() override { return dialog_->Execute() == ui::owl::TDialog::IDOK_CODE; }
   std::uint8_t& ModeFlags() override { return dialog_->modeFlags; }
   int& CurrentIndex() override { return dialog_->currentIndex; }
 
  private:
-  std::unique_ptr<LBaseDialog> dialog_;
+  std::unique_ptr<girdex1::LBaseDialog> dialog_;
 };
 
 // The hook hands over the work copy as its base; the kind installed under each key made it.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

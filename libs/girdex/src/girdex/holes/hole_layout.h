@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/requests.h"
 
 // The holes, cut-out stretches and working ends a member gets from the requests on its lines. Pure

@@ -64,12 +64,12 @@ class SpcRow {
 }  // namespace
 
 dt::reference CreateListDocument(int style, std::string& path, const std::string& code, int mode) {
-  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   path = WritableDocumentPath(DocumentPath(ListDocumentName(project, code), kListDocumentExtension));
   if (path.empty()) return 0;  // no working folder: nothing is made
   CloseOpenDocument(path, dt::kSpecificationDocuments);
   std::string library;
-  GETFULLNAME(library, kListStyleLibrary);
+  girdex1::GETFULLNAME(library, kListStyleLibrary);
   dt::DocumentRecord record{};
   record.hidden = static_cast<std::uint8_t>(mode);
   record.type = dt::kDocSpecification;

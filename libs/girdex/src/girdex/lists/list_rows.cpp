@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
 #include "girdex/documents/sheet_layout.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/bolt_table.h"
 
 // The rows of the three bill-of-materials lists and how equal rows merge. Rows keep the order in

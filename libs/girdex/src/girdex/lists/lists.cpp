@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/joints/base/joint_attr_row.h"
 #include "girdex/lists/lists.h"
 
@@ -87,7 +88,7 @@ bool ListFolderReady() {
     return false;
   }
   std::string folder;
-  _CFG()->GetDirectoryName(folder);
+  girdex1::_CFG()->GetDirectoryName(folder);
   if (folder.empty() || (folder.back() != '\\' && folder.back() != '/')) folder += '\\';
   if (WritableDocumentPath(folder + kMarksCode).empty()) {
     char text[1024];

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "girdex/base/records.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "girdex/members/outline.h"

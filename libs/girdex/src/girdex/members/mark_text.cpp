@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"

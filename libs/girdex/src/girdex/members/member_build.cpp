@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
 #include "girdex/base/dialog_hooks.h"
@@ -143,7 +144,7 @@ void NewProfile(const ProfileStruct* sample) {
   for (;;) {
     Profile member;
     if (sample) member.block = *sample;
-    member.block.id = RANDNUMBER();
+    member.block.id = girdex1::RANDNUMBER();
     bool picked = true;
     const bool built = member.PickMarkingLine(picked);
     if (!picked) break;
@@ -152,10 +153,10 @@ void NewProfile(const ProfileStruct* sample) {
       member.WriteIdAttrs(attr::kLinkId, member.linkId);
       member.SaveBlock();
     }
-    _CFG()->SetProfileParam(member.block);
+    girdex1::_CFG()->SetProfileParam(member.block);
     PlaceMarkText(member);
   }
-  _CFG()->WriteCfgFile();
+  girdex1::_CFG()->WriteCfgFile();
 }
 
 }  // namespace
@@ -205,13 +206,13 @@ bool Profile::PickMarkingLine(bool& picked) {
   }
   markingLine = object;
   ReadMarkingLineEnds();
-  const int number = _CFG()->GetNumberElement(kMemberNumberKind) + 1;
+  const int number = girdex1::_CFG()->GetNumberElement(kMemberNumberKind) + 1;
   const std::string designation = MemberDesignation(number);
   std::memset(block.designation, 0, sizeof block.designation);
   std::memcpy(block.designation, designation.data(), std::min(designation.size(), sizeof block.designation - 1));
   const bool built = Build(false, 0, nullptr);
   if (type == dt::POLYLINE_OBJ) WritePolylineSegments();
-  if (built) _CFG()->SetNumberElement(kMemberNumberKind, number);
+  if (built) girdex1::_CFG()->SetNumberElement(kMemberNumberKind, number);
   return built;
 }
 
@@ -406,8 +407,8 @@ void ProfileBySample() {
   bool found = object != 0 && dt::ExistObj(object) && HasAttr(object, attr::kLinkId) &&
                dt::ObjectType(object) == dt::MACRO_OBJ;
   if (found) {
-    _CFG()->ReadCfgFile();
-    _CFG()->GetProfileParam(sample);
+    girdex1::_CFG()->ReadCfgFile();
+    girdex1::_CFG()->GetProfileParam(sample);
     const int size = dt::GetMacroParamSize(object);
     std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(size, 0)));
     found = size > 0 && dt::GetMacroParam(object, bytes.data(), size) > 0 &&

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 
 // The outline of a member on a straight marking line, in the member's own frame: x along the member

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "hostapi/curve_queries.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -1,3 +1,4 @@
+#include "girdex/base/records.h"
 #include "girdex/members/member_attrs.h"
 #include "girdex/joints/base/mark_rewrite.h"
 #include "girdex/members/profile.h"
@@ -83,7 +84,7 @@ dt::reference FirstAttr(dt::reference object, double key) {
 
 std::string AttrLibrary(bool tell) {
   std::string path;
-  if (GETFULLNAME(path, attr::kTypeFile)) return path;
+  if (girdex1::GETFULLNAME(path, attr::kTypeFile)) return path;
   if (tell) dt::Error(Text(ids::kStrNoAttrLibrary));
   return {};
 }
@@ -119,12 +120,12 @@ bool IdHeld(double key, double id) {
 double UnusedId(std::initializer_list<double> keys) {
   // The ids come from the clock: a clock that is fixed, or set back, gives a session the ids an
   // earlier one gave the document's elements. Each draw moves the stamp on, so a free one comes.
-  double id = RANDNUMBER();
+  double id = girdex1::RANDNUMBER();
   for (int i = 0; i < kUnusedIdTries; ++i) {
     bool held = false;
     for (const double key : keys) held = held || IdHeld(key, id);
     if (!held) break;
-    id = RANDNUMBER();
+    id = girdex1::RANDNUMBER();
   }
   return id;
 }
@@ -154,11 +155,11 @@ void DeleteWithAttrs(dt::reference object) {
 }
 
 Profile::Profile() {
-  CfgFile& cfg = *_CFG();
+  girdex1::CfgFile& cfg = *girdex1::_CFG();
   cfg.ReadCfgFile();
   cfg.GetProfileParam(block);
   MendFirstRunTableValues(block);
-  linkId = dt::EditMacroMode() ? 0 : RANDNUMBER();
+  linkId = dt::EditMacroMode() ? 0 : girdex1::RANDNUMBER();
   block.version = 3;
 }
 
@@ -176,8 +177,8 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
   };
   bool sound = true;
   if (IsMarkingLineType(type)) {
-    _CFG()->ReadCfgFile();
-    _CFG()->GetProfileParam(block);
+    girdex1::_CFG()->ReadCfgFile();
+    girdex1::_CFG()->GetProfileParam(block);
     block.id = GetAttrDouble(object, attr::kMemberId);
     if (block.id != 0) {
       macro = givenMacro != 0 ? givenMacro : FindByMemberId(dt::MACRO_OBJ, attr::kMemberId);
@@ -190,13 +191,13 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
     }
   } else if (givenMacro != 0 && dt::ObjectType(givenMacro) == dt::MACRO_OBJ) {
     macro = givenMacro;
-    _CFG()->GetProfileParam(block);
+    girdex1::_CFG()->GetProfileParam(block);
     readBlock(macro);
     sound = BlockIsSound(block);
     markingLine = FindMarkingLineById();
     if (sound) ReadMarkingLineEnds();
   }
-  linkId = macro != 0 ? GetAttrDouble(macro, attr::kLinkId) : RANDNUMBER();
+  linkId = macro != 0 ? GetAttrDouble(macro, attr::kLinkId) : girdex1::RANDNUMBER();
   // A block with a number that is no number is a member without its macro.
   invalid = !sound || macro == 0 || markingLine == 0;
 }
@@ -262,7 +263,7 @@ void Profile::WritePolylineSegments() {
 double Profile::WriteIdAttrs(double key, double value) {
   const std::string lib = AttrLibrary(true);
   if (lib.empty()) return 0;
-  if (value == 0) value = RANDNUMBER();
+  if (value == 0) value = girdex1::RANDNUMBER();
   if (markingLine != 0) WriteRealAttr(markingLine, key, value, lib);
   if (macro != 0) WriteRealAttr(macro, key, value, lib);
   return value;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "girdex/base/records.h"
 #include "platform/codepage.h"
 
 namespace girdex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The member's parameter block as read from a macro object: outside input.
 namespace girdex {

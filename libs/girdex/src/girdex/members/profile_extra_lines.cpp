@@ -1,6 +1,7 @@
 // The member's extra marking lines: segments or polylines parallel to its marking line.
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/services.h"
 #include "hostapi/file_dialogs.h"
@@ -44,7 +45,7 @@ void AddTerm(std::string& text, const char* column, double value) {
 // chooses. 0 when it is not there.
 dt::reference OpenProfileTable(const char* file) {
   std::string path;
-  if (!GETFULLNAME(path, file)) return 0;
+  if (!girdex1::GETFULLNAME(path, file)) return 0;
   const dt::reference db = dt::CreateDB(kDbKind);
   if (db == 0) return 0;
   if (dt::ConnectDB(db, path)) return db;

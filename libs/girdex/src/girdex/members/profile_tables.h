@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "hostapi/types.h"
 
 // The profile tables (8510.loa, 19772.loa, 8239.loa: host text tables) and the lookup of a member's

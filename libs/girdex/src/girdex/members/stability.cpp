@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/services.h"
 #include "hostapi/tables.h"
@@ -74,7 +75,7 @@ bool LoadWithin(const ProfileStruct& block, int lambda, const BucklingRow& a, co
 
 bool CheckLoad(const ProfileStruct& block, double freeLength, std::vector<std::string>& errors) {
   std::string path;
-  if (!GETFULLNAME(path, kCoefTable)) path = kCoefTable;
+  if (!girdex1::GETFULLNAME(path, kCoefTable)) path = kCoefTable;
   const dt::reference db = dt::CreateDB("TXT_DB");
   bool pass = true;
   if (db == 0 || !dt::ConnectDB(db, path)) {

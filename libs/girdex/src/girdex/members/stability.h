@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The member's free length between the holes of its joints and its stability check.
 namespace girdex {

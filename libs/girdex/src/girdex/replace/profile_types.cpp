@@ -1,5 +1,6 @@
 #include "girdex/replace/profile_types.h"
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/profile_tables.h"
 #include "girdex/members/sortament.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The sections a construction uses and the replacements chosen for them. A section is its standard
 // and three sizes (compared exactly); radius, quality code and flags travel with it.

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile.h"
 #include "girdex/progress/gauge.h"
 

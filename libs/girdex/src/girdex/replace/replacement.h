@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "girdex/base/records.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/replace/profile_types.h"
 #include "girdex1/attr_types.h"

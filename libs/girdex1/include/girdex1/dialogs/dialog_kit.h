@@ -11,11 +11,16 @@
 // as "#id".
 namespace girdex1::kit {
 
+// A control just made, given its id.
+template <class T>
+T* WithId(T* control, int id) {
+  control->SetId(id);
+  return control;
+}
+
 template <class T>
 T* IdControl(ui::TWinControl* owner, ui::TWinControl* parent, int id, const char* caption, ui::TPlace place) {
-  T* c = ui::NewControl<T>(owner, parent, "", caption, place);
-  c->SetId(id);
-  return c;
+  return WithId(ui::NewControl<T>(owner, parent, "", caption, place), id);
 }
 
 inline ui::TLabel* Label(ui::TWinControl* owner, ui::TWinControl* parent, const char* caption, ui::TPlace place,
@@ -36,23 +41,17 @@ inline ui::owl::TEdit* Edit(ui::TWinControl* owner, ui::TWinControl* parent, int
 
 inline ui::TCheckBox* Check(ui::TWinControl* owner, ui::TWinControl* parent, int id, const char* caption,
                             ui::TPlace place) {
-  ui::TCheckBox* c = ui::NewCheckBox(owner, parent, "", caption, place);
-  c->SetId(id);
-  return c;
+  return WithId(ui::NewCheckBox(owner, parent, "", caption, place), id);
 }
 
 inline ui::TRadioButton* Radio(ui::TWinControl* owner, ui::TWinControl* parent, int id, const char* caption,
                                ui::TPlace place) {
-  ui::TRadioButton* r = ui::NewRadioButton(owner, parent, "", caption, place);
-  r->SetId(id);
-  return r;
+  return WithId(ui::NewRadioButton(owner, parent, "", caption, place), id);
 }
 
 inline ui::TButton* Button(ui::TWinControl* owner, ui::TWinControl* parent, int id, const char* caption,
                            ui::TPlace place) {
-  ui::TButton* b = ui::NewButton(owner, parent, "", caption, place);
-  b->SetId(id);
-  return b;
+  return WithId(ui::NewButton(owner, parent, "", caption, place), id);
 }
 
 // OK, Cancel and Help in a row from (left, top); OK is the default button.

@@ -3,6 +3,8 @@
 #include "girdex1/exports.h"
 #include "ui/owl/dialog.h"
 
+namespace girdex1 {
+
 // The base of every dialog of both steel-construction libraries: modal towards the host (its task
 // access off while it runs), help by topic from girdex.hlp (F1 and button 9), the host's language
 // conversion of its texts, and the "Масштаб" button 2220 that opens the one zoom dialog.
@@ -31,8 +33,6 @@ class GIRDEX1_API LBaseDialog : public ui::owl::TDialog {
   // The most derived dialog connects its response table here: kTable.Connect(*this).
   virtual void ConnectTable() {}
 };
-
-namespace girdex1 {
 
 class ZoomDialog;
 

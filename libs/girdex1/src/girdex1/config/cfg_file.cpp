@@ -5,13 +5,39 @@
 #include "girdex1/services.h"
 #include "girdex1/module/resource_ids.h"
 
+namespace girdex1 {
+
 namespace {
 
 constexpr const char* kRootFolder = "C:\\";
 
 // A list copied by value: the receiving block is replaced by one of exactly the source count when it
 // is smaller.
-void CopyList(girdex1::SArray<float>& to, const girdex1::SArray<float>& from) { to = from; }
+void CopyList(SArray<float>& to, const SArray<float>& from) { to = from; }
+
+// Member i of the defaults into a caller's list (a member the defaults lack gets the kind's own); a
+// caller's list that lacks it is left alone.
+template <class Member>
+void GetMember(SArray<Member>& list, int i, const SArray<Member>& defaults) {
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  if (static_cast<std::uint32_t>(i) < defaults.Count()) list[i].Assign(defaults[i], true);
+  else list[i].Init();
+}
+
+// A caller's members into the defaults, which grow to hold them all.
+template <class Member>
+void SetMembers(SArray<Member>& defaults, const SArray<Member>& list) {
+  for (std::uint32_t i = 0; i < list.Count(); ++i) {
+    if (i < defaults.Count()) {
+      defaults[i].Assign(list[i], true);
+    } else {
+      Member record;
+      record.Init();
+      record.Assign(list[i], true);
+      defaults.Add(record);
+    }
+  }
+}
 
 }  // namespace
 
@@ -54,7 +80,7 @@ void CfgFile::Init() {
 }
 
 void CfgFile::InitProfile() {
-  girdex1::InitProfileDefaults(profileDefaults);
+  InitProfileDefaults(profileDefaults);
   profileFolder = kRootFolder;
 }
 
@@ -155,66 +181,43 @@ void CfgFile::SetSpiderUnitParam(const UnitBaseStruct& base, const SpiderStruct&
   blockPresent[kSpider] = 1;
 }
 
-void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, girdex1::SArray<ShoeProfileStruct>& list,
+void CfgFile::GetShoeParam(UnitBaseStruct& base, ShoeUnitStruct& shoe, SArray<ShoeProfileStruct>& list,
                            int i) {
   if (i == -1) {
     base.Assign(shoeBase);
     shoe.Assign(shoeJoint);
     return;
   }
-  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;  // the caller's list lacks it
-  if (static_cast<std::uint32_t>(i) < shoeProfiles.Count()) list[i].Assign(shoeProfiles[i], true);
-  else list[i].Init();
+  GetMember(list, i, shoeProfiles);
 }
 
 void CfgFile::SetShoeParam(const UnitBaseStruct& base, const ShoeUnitStruct& shoe,
-                           const girdex1::SArray<ShoeProfileStruct>& list) {
-  for (std::uint32_t i = 0; i < list.Count(); ++i) {
-    if (i < shoeProfiles.Count()) {
-      shoeProfiles[i].Assign(list[i], true);
-    } else {
-      ShoeProfileStruct record;
-      record.Init();
-      record.Assign(list[i], true);
-      shoeProfiles.Add(record);
-    }
-  }
+                           const SArray<ShoeProfileStruct>& list) {
+  SetMembers(shoeProfiles, list);
   shoeBase.Assign(base);
   shoeJoint.Assign(shoe);
   blockPresent[kShoe] = 1;
 }
 
-void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, girdex1::SArray<FashionStruct>& list,
+void CfgFile::GetFashionUnitParam(UnitBaseStruct& base, FashionBaseStruct& plate, SArray<FashionStruct>& list,
                                   int i) {
   if (i == -1) {
     base.Assign(gussetBase);
     std::memcpy(&plate, &gussetPlate, sizeof plate);
     return;
   }
-  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
-  if (static_cast<std::uint32_t>(i) < gussetProfiles.Count()) list[i].Assign(gussetProfiles[i], true);
-  else list[i].Init();
+  GetMember(list, i, gussetProfiles);
 }
 
 void CfgFile::SetFashionUnitParam(const UnitBaseStruct& base, const FashionBaseStruct& plate,
-                                  const girdex1::SArray<FashionStruct>& list) {
-  for (std::uint32_t i = 0; i < list.Count(); ++i) {
-    if (i < gussetProfiles.Count()) {
-      gussetProfiles[i].Assign(list[i], true);
-    } else {
-      FashionStruct record;
-      record.Init();
-      record.Assign(list[i], true);
-      gussetProfiles.Add(record);
-    }
-  }
+                                  const SArray<FashionStruct>& list) {
+  SetMembers(gussetProfiles, list);
   gussetBase.Assign(base);
   std::memcpy(&gussetPlate, &plate, sizeof plate);
   blockPresent[kGusset] = 1;
 }
 
 void CfgFile::GetGridParam(void* record, int kind) {
-  using namespace girdex1;
   switch (kind) {
     case kGridKindScheme: std::memcpy(record, &grid0, sizeof grid0); break;
     case kGridKindA: std::memcpy(record, &grid1, sizeof grid1); break;
@@ -240,7 +243,6 @@ void CfgFile::GetGridParam(void* record, int kind) {
 }
 
 void CfgFile::SetGridParam(const void* record, int kind) {
-  using namespace girdex1;
   switch (kind) {
     case kGridKindScheme: std::memcpy(&grid0, record, sizeof grid0); break;
     case kGridKindA: std::memcpy(&grid1, record, sizeof grid1); break;
@@ -265,3 +267,5 @@ void CfgFile::SetGridParam(const void* record, int kind) {
   }
   blockPresent[kGrid0 + kind] = 1;
 }
+
+}  // namespace girdex1

@@ -16,6 +16,8 @@
 #include "platform/codepage.h"
 #include "platform/files.h"
 
+namespace girdex1 {
+
 namespace {
 
 constexpr const char* kMagic = "OP02";
@@ -66,7 +68,7 @@ class CfgReader {
     return true;
   }
   // A list of f32: emptied, then filled value by value until a read fails.
-  bool List(girdex1::SArray<float>& list) {
+  bool List(SArray<float>& list) {
     std::uint32_t count = 0;
     list.SetCapacity(0, true);
     if (!Value(count)) return false;
@@ -83,7 +85,7 @@ class CfgReader {
   }
   // Member records: each starts as its Init, takes the stored bytes and is appended.
   template <class Member>
-  bool Members(girdex1::SArray<Member>& list) {
+  bool Members(SArray<Member>& list) {
     std::uint32_t size = 0, count = 0;
     if (!Value(size) || !Value(count)) return false;
     // A record of no bytes would let a stored count run on without reading anything.
@@ -93,7 +95,7 @@ class CfgReader {
       Member m;
       m.Init();
       if (!Bytes(&m, size, sizeof(Member))) break;
-      if (!girdex1::InRange(m)) m.Init();
+      if (!InRange(m)) m.Init();
       list.Add(m);
     }
     return ok;
@@ -119,12 +121,12 @@ class CfgWriter {
     out_.Put(size);
     out_.Bytes(record, size);
   }
-  void List(const girdex1::SArray<float>& list) {
+  void List(const SArray<float>& list) {
     out_.Put(list.Count());
     for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Put(list[i]);
   }
   template <class Member>
-  void Members(const girdex1::SArray<Member>& list) {
+  void Members(const SArray<Member>& list) {
     out_.Put(static_cast<std::uint32_t>(sizeof(Member)));
     out_.Put(list.Count());
     for (std::uint32_t i = 0; i < list.Count(); ++i) out_.Bytes(&list[i], sizeof(Member));
@@ -134,7 +136,6 @@ class CfgWriter {
  private:
   libkit::ByteWriter out_;
 };
-
 
 // The optional blocks as a table. A block present is read into copies of its fields; read whole
 // and in range, the copies are taken and the block counts as present; out of range, the block's
@@ -189,13 +190,13 @@ constexpr BlockRow RecordsRow(void (CfgFile::*fallback)() = nullptr, bool (*afte
 }
 
 // The range checks of the rows (they end the copies' text fields, as the dialogs keep them).
-constexpr auto kEachInRange = [](auto&... v) { return (girdex1::InRange(v) && ...); };
+constexpr auto kEachInRange = [](auto&... v) { return (InRange(v) && ...); };
 constexpr auto kSimpleInRange = [](UnitBaseStruct& base, std::int32_t& bolts) {
-  return girdex1::InRange(base) && bolts >= 0 && bolts <= 1000;
+  return InRange(base) && bolts >= 0 && bolts <= 1000;
 };
-constexpr auto kSegmentAInRange = [](girdex1::SegmentLengthParam& a) { return girdex1::InSegmentARange(a.length); };
-constexpr auto kSegmentBInRange = [](girdex1::SegmentValueParam& b) { return girdex1::InSegmentBRange(b); };
-constexpr auto kSegmentCInRange = [](girdex1::SegmentValueParam& c) { return girdex1::InSegmentCRange(c); };
+constexpr auto kSegmentAInRange = [](SegmentLengthParam& a) { return InSegmentARange(a.length); };
+constexpr auto kSegmentBInRange = [](SegmentValueParam& b) { return InSegmentBRange(b); };
+constexpr auto kSegmentCInRange = [](SegmentValueParam& c) { return InSegmentCRange(c); };
 
 // The project block: the name as a length and that many bytes, then the bolt standard (0 or 1).
 BlockRead ReadProject(CfgReader& in, CfgFile& cfg) {
@@ -222,41 +223,47 @@ void WriteProject(CfgWriter& out, const CfgFile& cfg) {
   out.Value(std::int32_t{project.boltStandard});  // a copy: the field is packed
 }
 
-// Segment E: the list head (length and flags), then the lower and the upper spans.
+// The head of a segment's list block: its length and flags (the record's value is not stored).
+bool ReadListHead(CfgReader& in, float& length, std::uint16_t& flags) {
+  SegmentValueParam head{length, flags, 0};
+  if (!in.Record(&head, kGridListHeadSize)) return false;
+  length = head.length;
+  flags = head.flags;
+  return true;
+}
+
+void WriteListHead(CfgWriter& out, float length, std::uint16_t flags) {
+  const SegmentValueParam head{length, flags, 0};
+  out.Record(&head, kGridListHeadSize);
+}
+
+// Segment E: the list head, then the lower and the upper spans.
 BlockRead ReadSegmentE(CfgReader& in, CfgFile& cfg) {
-  girdex1::Segment2Param e;
-  girdex1::SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
-  if (!(in.Record(&head, kGridListHeadSize) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
+  Segment2Param e{cfg.grid2.length, cfg.grid2.flags};
+  if (!(ReadListHead(in, e.length, e.flags) && in.List(e.lowerSpans) && in.List(e.upperSpans)))
     return BlockRead::kFailed;
-  e.length = head.length;
-  e.flags = head.flags;
-  if (!girdex1::InRange(e)) return BlockRead::kOutOfRange;
-  cfg.SetGridParam(&e, girdex1::kGridKindE);
+  if (!InRange(e)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&e, kGridKindE);
   return BlockRead::kTaken;
 }
 
 void WriteSegmentE(CfgWriter& out, const CfgFile& cfg) {
-  const girdex1::SegmentValueParam head{cfg.grid2.length, cfg.grid2.flags, 0};
-  out.Record(&head, kGridListHeadSize);
+  WriteListHead(out, cfg.grid2.length, cfg.grid2.flags);
   out.List(cfg.grid2.lowerSpans);
   out.List(cfg.grid2.upperSpans);
 }
 
 // Segment D: the list head, then its spans.
 BlockRead ReadSegmentD(CfgReader& in, CfgFile& cfg) {
-  girdex1::Segment5Param d;
-  girdex1::SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
-  if (!(in.Record(&head, kGridListHeadSize) && in.List(d.spans))) return BlockRead::kFailed;
-  d.length = head.length;
-  d.flags = head.flags;
-  if (!girdex1::InRange(d)) return BlockRead::kOutOfRange;
-  cfg.SetGridParam(&d, girdex1::kGridKindD);
+  Segment5Param d{cfg.grid5.length, cfg.grid5.flags};
+  if (!(ReadListHead(in, d.length, d.flags) && in.List(d.spans))) return BlockRead::kFailed;
+  if (!InRange(d)) return BlockRead::kOutOfRange;
+  cfg.SetGridParam(&d, kGridKindD);
   return BlockRead::kTaken;
 }
 
 void WriteSegmentD(CfgWriter& out, const CfgFile& cfg) {
-  const girdex1::SegmentValueParam head{cfg.grid5.length, cfg.grid5.flags, 0};
-  out.Record(&head, kGridListHeadSize);
+  WriteListHead(out, cfg.grid5.length, cfg.grid5.flags);
   out.List(cfg.grid5.spans);
 }
 
@@ -338,12 +345,12 @@ bool CfgFile::ReadBytes(const std::string& bytes) {
   if (in.Value(all) && in.Value(open) && in.Value(step)) {
     processAll = all != 0 ? 1 : 0;
     openCreated = open != 0 ? 1 : 0;
-    zoomStep = girdex1::InZoomStepRange(step) ? step : 500;
+    zoomStep = InZoomStepRange(step) ? step : 500;
   }
   ReadBlocks(in, *this, kGridBlocks);
 
   if (in.ok) return true;
-  dt::Error(_LoadStr_(girdex1::ids::kStrCfgDamaged));
+  dt::Error(_LoadStr_(ids::kStrCfgDamaged));
   InitFlags();
   Init();
   return false;
@@ -370,3 +377,5 @@ int CfgFile::WriteCfgFile() {
   if (platform::ReadFile(FilePath(), stored) && stored == bytes) return 1;
   return platform::WriteFileAtomic(FilePath(), bytes) ? 1 : 0;
 }
+
+}  // namespace girdex1

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+namespace girdex1 {
+
 CfgFile* _CFG() { return &CfgFile::cfgFile; }
 
 void READCFGFILE() { CfgFile::cfgFile.ReadCfgFile(); }
@@ -17,3 +19,5 @@ int WRITECFGFILE() { return CfgFile::cfgFile.WriteCfgFile(); }
 void GETGRIDPARAM(int kind, void* record) { CfgFile::cfgFile.GetGridParam(record, kind); }
 
 void SETGRIDPARAM(int kind, const void* record) { CfgFile::cfgFile.SetGridParam(record, kind); }
+
+}  // namespace girdex1

@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 
 namespace girdex1 {
+
 namespace {
 
 ZoomDialog* openZoomDialog = nullptr;
@@ -34,10 +35,6 @@ void CloseZoomDialog() {
   delete dialog;
 }
 
-}  // namespace girdex1
-
-namespace ids = girdex1::ids;
-
 LBaseDialog::LBaseDialog(ui::owl::TWindow* parent, int resourceId) : ui::owl::TDialog(parent, resourceId) {
   SetKeyPreview(true);
   OnKeyDown = [this](ui::TObject*, ui::WORD& key, ui::TShiftState) {
@@ -50,7 +47,7 @@ LBaseDialog::LBaseDialog(ui::owl::TWindow* parent, int resourceId) : ui::owl::TD
 
 LBaseDialog::~LBaseDialog() {
   // The zoom dialog lives no longer than the dialog it was opened from.
-  girdex1::CloseZoomDialog();
+  CloseZoomDialog();
 }
 
 int LBaseDialog::Execute() {
@@ -64,9 +61,9 @@ int LBaseDialog::Execute() {
 void LBaseDialog::ConvertLangSource() { dt::ConvertLangWindow(*this); }
 
 void LBaseDialog::CmHelp() {
-  const std::string folder = girdex1::OwnFolder();
-  dt::HelpRequest(folder.empty() ? std::string() : platform::JoinPath(folder, girdex1::kHelpFile),
-                  girdex1::kHelpContextCommand, GetIdTopicHelp());
+  const std::string folder = OwnFolder();
+  dt::HelpRequest(folder.empty() ? std::string() : platform::JoinPath(folder, kHelpFile),
+                  kHelpContextCommand, GetIdTopicHelp());
 }
 
 int LBaseDialog::GetIdTopicHelp() { return 0; }
@@ -74,12 +71,12 @@ int LBaseDialog::GetIdTopicHelp() { return 0; }
 void LBaseDialog::EvScale() {
   ui::TControl* scale = FindControlById(ids::kIdScale);
   if (scale == nullptr || !scale->Enabled()) return;
-  girdex1::OpenZoomDialog(this);
+  OpenZoomDialog(this);
   scale->SetEnabled(false);
 }
 
 void LBaseDialog::EvZoomClosed() {
-  girdex1::CloseZoomDialog();
+  CloseZoomDialog();
   if (ui::TControl* scale = FindControlById(ids::kIdScale)) scale->SetEnabled(true);
 }
 
@@ -93,3 +90,5 @@ void LBaseDialog::ConnectResponses() {
   if (ui::TControl* scale = FindControlById(ids::kIdScale)) scale->OnClick = [this](ui::TObject*) { EvScale(); };
   ConnectTable();
 }
+
+}  // namespace girdex1

@@ -11,13 +11,8 @@
 namespace girdex1 {
 
 Seg1Dialog::Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFree, bool lowerFree)
-    : LBaseDialog(parent, ids::kDlgSegmentE), segment_(segment), upperFree_(upperFree), lowerFree_(lowerFree) {
-  SetCaption("Параметры сегмента");
-  SetClientWidth(316);
-  SetClientHeight(338);
-  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
-  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
-  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+    : SprengelSegmentDialog(parent, ids::kDlgSegmentE, segment->flags, upperFree, 338), segment_(segment),
+      lowerFree_(lowerFree) {
   middle_ = kit::Check(this, this, ids::kIdMiddle, "Средняя горизонталь", {8, 58, 0, 0});
   lower_ = kit::Check(this, this, ids::kIdLower, "Нижняя горизонталь", {8, 80, 0, 0});
   tabs_ = kit::IdControl<ui::owl::TTabControl>(this, this, ids::kIdTabs, nullptr, {8, 104, 300, 24});
@@ -31,23 +26,15 @@ Seg1Dialog::Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFr
 
 int Seg1Dialog::GetIdTopicHelp() { return ids::kHelpSegmentE; }
 
-girdex1::SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
+SArray<float>& Seg1Dialog::Shown() { return tab_ == 0 ? segment_->lowerSpans : segment_->upperSpans; }
 
 std::uint16_t Seg1Dialog::ShownBit() const { return tab_ == 0 ? kFlagLowerEven : kFlagUpperEven; }
 
 void Seg1Dialog::SetupWindow() {
   LBaseDialog::SetupWindow();
-  {
-    const auto quiet = sprengels_.writing.Hold();
-    length_->SetText(kit::TrimNumber("%f", segment_->length));
-  }
-  upper_->SetEnabled(upperFree_);
-  if (!upperFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagUpper);
-  lower_->SetEnabled(lowerFree_);
-  if (!lowerFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagLowerE);
-  ui::owl::SetCheck(*upper_, (segment_->flags & kFlagUpper) ? 1 : 0);
+  ShowLengthAndUpper(segment_->length);
+  ShowHorizontal(*lower_, segment_->flags, kFlagLowerE, lowerFree_);
   ui::owl::SetCheck(*middle_, (segment_->flags & kFlagMiddle) ? 1 : 0);
-  ui::owl::SetCheck(*lower_, (segment_->flags & kFlagLowerE) ? 1 : 0);
   if (tabs_->PageCount() == 0) {
     tabs_->Add(_LoadStr_(ids::kStrTabBelow));
     tabs_->Add(_LoadStr_(ids::kStrTabAbove));
@@ -81,55 +68,8 @@ void Seg1Dialog::LengthChanged() {
   sprengels_.span->SetValidator(dt::GetValidator(0, segment_->length, dt::kValidateReal));
 }
 
-void Seg1Dialog::CountChanged() {
-  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  const int n = sprengels_.TypedCount();
-  typed_[tab_] = n;
-  Shown().Fill(static_cast<std::uint32_t>(n), 0.f);
-  segment_->flags |= ShownBit();
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), true);
-}
-
-void Seg1Dialog::EvenClicked() {
-  if (!sprengels_.even->Checked()) return;
-  Shown().Fill(static_cast<std::uint32_t>(typed_[tab_]), 0.f);
-  segment_->flags |= ShownBit();
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), true);
-}
-
-void Seg1Dialog::ManualClicked() {
-  if (!sprengels_.manual->Checked()) return;
-  if (Shown().Count() == 0) Shown().Fill(static_cast<std::uint32_t>(typed_[tab_]), 0.f);
-  segment_->flags &= static_cast<std::uint16_t>(~ShownBit());
-  sprengels_.FillChoice(Shown());
-  sprengels_.ShowSpacing(Shown(), false);
-}
-
-void Seg1Dialog::ChoiceChanged() {
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= Shown().Count()) return;
-  const auto quiet = sprengels_.writing.Hold();
-  sprengels_.span->SetText(kit::TrimNumber("%f", Shown()[static_cast<std::uint32_t>(i)]));
-}
-
-void Seg1Dialog::SpanChanged() {
-  if (sprengels_.writing || !sprengels_.span->IsValid(false)) return;
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= Shown().Count()) return;
-  Shown()[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
-}
-
-void Seg1Dialog::UpperClicked() {
-  segment_->flags = upper_->Checked() ? (segment_->flags | kFlagUpper) : (segment_->flags & ~kFlagUpper);
-}
-void Seg1Dialog::MiddleClicked() {
-  segment_->flags = middle_->Checked() ? (segment_->flags | kFlagMiddle) : (segment_->flags & ~kFlagMiddle);
-}
-void Seg1Dialog::LowerClicked() {
-  segment_->flags = lower_->Checked() ? (segment_->flags | kFlagLowerE) : (segment_->flags & ~kFlagLowerE);
-}
+void Seg1Dialog::MiddleClicked() { TakeCheck(*middle_, segment_->flags, kFlagMiddle); }
+void Seg1Dialog::LowerClicked() { TakeCheck(*lower_, segment_->flags, kFlagLowerE); }
 
 void Seg1Dialog::CmOk() {
   // A count typed for a list that was never filled gives that many evenly spaced sprengels.

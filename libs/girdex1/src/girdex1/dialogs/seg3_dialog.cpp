@@ -11,19 +11,10 @@
 namespace girdex1 {
 
 Seg3Dialog::Seg3Dialog(ui::owl::TWindow* parent, Segment3* segment, bool upperFree, bool lowerFree)
-    : LBaseDialog(parent, ids::kDlgSegmentC), segment_(segment), upperFree_(upperFree), lowerFree_(lowerFree) {
-  SetCaption("Параметры сегмента");
-  SetClientWidth(276);
-  SetClientHeight(206);
-  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
-  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
-  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
-  lower_ = kit::Check(this, this, ids::kIdLower, "Нижняя горизонталь", {8, 58, 0, 0});
-  auto* gusset = kit::IdControl<ui::TGroupBox>(this, this, ids::kIdGussetGroup, "Параметры косынки", {8, 82, 260, 82});
-  toLower_ = kit::Check(this, gusset, ids::kIdToLower, "До нижней горизонтали", {10, 20, 0, 0});
-  kit::Label(this, gusset, "Высота косынки", {10, 50, 0, 0});
-  height_ = kit::Edit(this, gusset, ids::kIdGussetHeight, {166, 46, 84, 21});
-  kit::OkCancelHelp(this, 8, 174);
+    : OneValueSegmentDialog(parent, ids::kDlgSegmentC, segment->flags, upperFree, lowerFree,
+                            {ids::kIdGussetGroup, "Параметры косынки", ids::kIdToLower, "До нижней горизонтали",
+                             "Высота косынки", ids::kIdGussetHeight}),
+      segment_(segment) {
   length_->SetValidator(dt::GetValidator(kMinLength, kMaxLength, dt::kValidateReal));
 }
 
@@ -33,7 +24,7 @@ int Seg3Dialog::GetIdTopicHelp() { return ids::kHelpSegmentC; }
 double Seg3Dialog::FullHeight() const { return dt::SinD(segment_->grid->LegAngle(-1)) * segment_->length; }
 
 void Seg3Dialog::MakeHeightValidator() {
-  height_->SetValidator(dt::GetValidator(0, static_cast<float>(FullHeight()), dt::kValidateReal));
+  value_->SetValidator(dt::GetValidator(0, static_cast<float>(FullHeight()), dt::kValidateReal));
 }
 
 void Seg3Dialog::SetupWindow() {
@@ -43,16 +34,11 @@ void Seg3Dialog::SetupWindow() {
   {
     const auto quiet = writing_.Hold();
     length_->SetText(kit::TrimNumber("%f", segment_->length));
-    height_->SetText(kit::TrimNumber("%.2f", segment_->gussetHeight));
+    value_->SetText(kit::TrimNumber("%.2f", segment_->gussetHeight));
   }
-  upper_->SetEnabled(upperFree_);
-  if (!upperFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagUpper);
-  lower_->SetEnabled(lowerFree_);
-  if (!lowerFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagLowerBC);
-  ui::owl::SetCheck(*upper_, (segment_->flags & kFlagUpper) ? 1 : 0);
-  ui::owl::SetCheck(*lower_, (segment_->flags & kFlagLowerBC) ? 1 : 0);
-  ui::owl::SetCheck(*toLower_, (segment_->flags & kFlagToLower) ? 1 : 0);
-  height_->SetEnabled((segment_->flags & kFlagToLower) == 0);
+  ShowHorizontals();
+  ui::owl::SetCheck(*check_, (segment_->flags & kFlagToLower) ? 1 : 0);
+  value_->SetEnabled((segment_->flags & kFlagToLower) == 0);
   ConvertLangSource();
   ready_ = true;
 }
@@ -65,27 +51,20 @@ void Seg3Dialog::LengthChanged() {
 }
 
 void Seg3Dialog::HeightChanged() {
-  if (writing_ || !height_->IsValid(false)) return;
-  segment_->gussetHeight = static_cast<float>(kit::EditNumber(*height_));
+  if (writing_ || !value_->IsValid(false)) return;
+  segment_->gussetHeight = static_cast<float>(kit::EditNumber(*value_));
 }
 
 void Seg3Dialog::ToLowerClicked() {
   if (!ready_) return;
-  const bool toLower = toLower_->Checked();
-  segment_->flags = toLower ? (segment_->flags | kFlagToLower) : (segment_->flags & ~kFlagToLower);
-  height_->SetEnabled(!toLower);
+  const bool toLower = check_->Checked();
+  TakeCheck(*check_, segment_->flags, kFlagToLower);
+  value_->SetEnabled(!toLower);
   if (toLower) {
     segment_->gussetHeight = static_cast<float>(FullHeight());
     const auto quiet = writing_.Hold();
-    height_->SetText(kit::TrimNumber("%.2f", segment_->gussetHeight));
+    value_->SetText(kit::TrimNumber("%.2f", segment_->gussetHeight));
   }
-}
-
-void Seg3Dialog::UpperClicked() {
-  segment_->flags = upper_->Checked() ? (segment_->flags | kFlagUpper) : (segment_->flags & ~kFlagUpper);
-}
-void Seg3Dialog::LowerClicked() {
-  segment_->flags = lower_->Checked() ? (segment_->flags | kFlagLowerBC) : (segment_->flags & ~kFlagLowerBC);
 }
 
 void Seg3Dialog::ConnectTable() {

@@ -10,13 +10,7 @@
 namespace girdex1 {
 
 Seg4Dialog::Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFree)
-    : LBaseDialog(parent, ids::kDlgSegmentD), segment_(segment), upperFree_(upperFree) {
-  SetCaption("Параметры сегмента");
-  SetClientWidth(316);
-  SetClientHeight(270);
-  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
-  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
-  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+    : SprengelSegmentDialog(parent, ids::kDlgSegmentD, segment->flags, upperFree, 270), segment_(segment) {
   const int bottom = sprengels_.Build(this, 8, 64, true);
   kit::OkCancelHelp(this, 8, bottom + 8);
   length_->SetValidator(dt::GetValidator(kMinLength, kMaxLength, dt::kValidateReal));
@@ -26,63 +20,19 @@ Seg4Dialog::Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFr
 
 int Seg4Dialog::GetIdTopicHelp() { return ids::kHelpSegmentD; }
 
+SArray<float>& Seg4Dialog::Shown() { return segment_->spans; }
+
+std::uint16_t Seg4Dialog::ShownBit() const { return kFlagEvenD; }
+
 void Seg4Dialog::SetupWindow() {
   LBaseDialog::SetupWindow();
-  {
-    const auto quiet = sprengels_.writing.Hold();
-    length_->SetText(kit::TrimNumber("%f", segment_->length));
-  }
-  upper_->SetEnabled(upperFree_);
-  if (!upperFree_) segment_->flags &= static_cast<std::uint16_t>(~kFlagUpper);
-  ui::owl::SetCheck(*upper_, (segment_->flags & kFlagUpper) ? 1 : 0);
+  ShowLengthAndUpper(segment_->length);
   sprengels_.ShowList(segment_->spans, (segment_->flags & kFlagEvenD) != 0);
   ConvertLangSource();
 }
 
 void Seg4Dialog::LengthChanged() {
   if (length_->IsValid(false)) segment_->length = static_cast<float>(kit::EditNumber(*length_));
-}
-
-void Seg4Dialog::CountChanged() {
-  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
-  segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags |= kFlagEvenD;
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, true);
-}
-
-void Seg4Dialog::EvenClicked() {
-  if (!sprengels_.even->Checked()) return;
-  segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags |= kFlagEvenD;
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, true);
-}
-
-void Seg4Dialog::ManualClicked() {
-  if (!sprengels_.manual->Checked()) return;
-  if (segment_->spans.Count() == 0) segment_->spans.Fill(static_cast<std::uint32_t>(sprengels_.TypedCount()), 0.f);
-  segment_->flags &= static_cast<std::uint16_t>(~kFlagEvenD);
-  sprengels_.FillChoice(segment_->spans);
-  sprengels_.ShowSpacing(segment_->spans, false);
-}
-
-void Seg4Dialog::ChoiceChanged() {
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= segment_->spans.Count()) return;
-  const auto quiet = sprengels_.writing.Hold();
-  sprengels_.span->SetText(kit::TrimNumber("%f", segment_->spans[static_cast<std::uint32_t>(i)]));
-}
-
-void Seg4Dialog::SpanChanged() {
-  if (sprengels_.writing || !sprengels_.span->IsValid(false)) return;
-  const int i = sprengels_.choice->ItemIndex();
-  if (i < 0 || static_cast<std::uint32_t>(i) >= segment_->spans.Count()) return;
-  segment_->spans[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*sprengels_.span));
-}
-
-void Seg4Dialog::UpperClicked() {
-  segment_->flags = upper_->Checked() ? (segment_->flags | kFlagUpper) : (segment_->flags & ~kFlagUpper);
 }
 
 void Seg4Dialog::CmOk() {

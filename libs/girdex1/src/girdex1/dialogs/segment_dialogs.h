@@ -29,14 +29,58 @@ struct SprengelControls {
   // Builds them from (left, top) down; returns the bottom.
   int Build(ui::owl::TDialog* dialog, int left, int top, bool idLabels);
   // Shows a list: its count, the numbers of its spans and the first span, and the spacing.
-  void ShowList(const girdex1::SArray<float>& list, bool evenBit);
-  void ShowSpacing(const girdex1::SArray<float>& list, bool evenBit);
-  void FillChoice(const girdex1::SArray<float>& list);
+  void ShowList(const SArray<float>& list, bool evenBit);
+  void ShowSpacing(const SArray<float>& list, bool evenBit);
+  void FillChoice(const SArray<float>& list);
   int TypedCount() const;
+  // `count` evenly spaced sprengels (their spans 0 until drawn), or the spans typed by hand (an
+  // empty list first gets `count` of them); the list's spacing bit follows.
+  void MakeEven(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int count);
+  void MakeManual(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int count);
+  // The chosen span into the span box, and the box back into the chosen span.
+  void ShowChosenSpan(const SArray<float>& list);
+  void TakeChosenSpan(SArray<float>& list);
 };
 
-// Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing.
-class Seg1Dialog : public LBaseDialog {
+// A horizontal's box: checked from its bit; disabled, with its bit cleared, where a neighbour draws
+// that horizontal.
+void ShowHorizontal(ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit, bool free);
+// A box's state into its bit.
+void TakeCheck(const ui::TCheckBox& box, std::uint16_t& flags, std::uint16_t bit);
+
+// Dialogs 503 and 506 (kinds E and D): the length, the upper horizontal and the sprengel boxes over
+// the list shown.
+class SprengelSegmentDialog : public LBaseDialog {
+ public:
+  void CountChanged();
+  void EvenClicked();
+  void ManualClicked();
+  void ChoiceChanged();
+  void SpanChanged();
+  void UpperClicked();
+
+ protected:
+  SprengelSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags, bool upperFree,
+                        int height);
+  // The list shown, its even-spacing bit, and the count of sprengels it is to get.
+  virtual SArray<float>& Shown() = 0;
+  virtual std::uint16_t ShownBit() const = 0;
+  virtual int TypedForShown() const { return sprengels_.TypedCount(); }
+  // A count typed into the box.
+  virtual void NoteTyped(int) {}
+  // The length typed, then the upper horizontal's box from the flags.
+  void ShowLengthAndUpper(float length);
+
+  std::uint16_t& flags_;
+  bool upperFree_;
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  SprengelControls sprengels_;
+};
+
+// Dialog 503, kind E: an X brace with two lists of sprengels, below and above the crossing, one shown
+// at a time by its tab.
+class Seg1Dialog : public SprengelSegmentDialog {
  public:
   Seg1Dialog(ui::owl::TWindow* parent, Segment1* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -44,38 +88,61 @@ class Seg1Dialog : public LBaseDialog {
   void CmOk() override;
 
   void LengthChanged();
-  void CountChanged();
-  void EvenClicked();
-  void ManualClicked();
-  void ChoiceChanged();
-  void SpanChanged();
-  void UpperClicked();
   void MiddleClicked();
   void LowerClicked();
 
  protected:
   void ConnectTable() override;
+  SArray<float>& Shown() override;
+  std::uint16_t ShownBit() const override;
+  int TypedForShown() const override { return typed_[tab_]; }
+  void NoteTyped(int n) override { typed_[tab_] = n; }
 
  private:
-  girdex1::SArray<float>& Shown();
-  std::uint16_t ShownBit() const;
   void TabChanging(bool& allow);
   void TabChanged();
 
   Segment1* segment_;
-  bool upperFree_, lowerFree_;
+  bool lowerFree_;
   int tab_ = 0;
   int typed_[2] = {0, 0};
-  ui::owl::TEdit* length_;
-  ui::TCheckBox* upper_;
   ui::TCheckBox* middle_;
   ui::TCheckBox* lower_;
   ui::owl::TTabControl* tabs_;
-  SprengelControls sprengels_;
 };
 
-// Dialog 504, kind B: one brace.
-class Seg2Dialog : public LBaseDialog {
+// Dialogs 504 and 505 (kinds B and C): the length, both horizontals and a group of one check and one
+// number.
+class OneValueSegmentDialog : public LBaseDialog {
+ public:
+  void UpperClicked();
+  void LowerClicked();
+
+ protected:
+  struct Group {
+    int id;
+    const char* caption;
+    int checkId;
+    const char* check;
+    const char* label;
+    int valueId;
+  };
+  OneValueSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags, bool upperFree,
+                        bool lowerFree, const Group& group);
+  void ShowHorizontals();
+
+  std::uint16_t& flags_;
+  bool upperFree_, lowerFree_;
+  ui::owl::TEdit* length_;
+  ui::TCheckBox* upper_;
+  ui::TCheckBox* lower_;
+  ui::TCheckBox* check_;   // the group's check
+  ui::owl::TEdit* value_;  // the group's number
+};
+
+// Dialog 504, kind B: one brace; the group's check puts the brace on the left, its number is the
+// brace distance.
+class Seg2Dialog : public OneValueSegmentDialog {
  public:
   Seg2Dialog(ui::owl::TWindow* parent, Segment2* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -83,8 +150,6 @@ class Seg2Dialog : public LBaseDialog {
 
   void LengthChanged();
   void DistanceChanged();
-  void UpperClicked();
-  void LowerClicked();
   void BraceLeftClicked();
 
  protected:
@@ -92,16 +157,11 @@ class Seg2Dialog : public LBaseDialog {
 
  private:
   Segment2* segment_;
-  bool upperFree_, lowerFree_;
-  ui::owl::TEdit* length_;
-  ui::owl::TEdit* distance_;
-  ui::TCheckBox* upper_;
-  ui::TCheckBox* lower_;
-  ui::TCheckBox* braceLeft_;
 };
 
-// Dialog 505, kind C: a gusset from the top corners.
-class Seg3Dialog : public LBaseDialog {
+// Dialog 505, kind C: a gusset from the top corners; the group's check takes it down to the lower
+// horizontal, its number is the gusset height.
+class Seg3Dialog : public OneValueSegmentDialog {
  public:
   Seg3Dialog(ui::owl::TWindow* parent, Segment3* segment, bool upperFree, bool lowerFree);
   void SetupWindow() override;
@@ -110,8 +170,6 @@ class Seg3Dialog : public LBaseDialog {
   void LengthChanged();
   void HeightChanged();
   void ToLowerClicked();
-  void UpperClicked();
-  void LowerClicked();
 
  protected:
   void ConnectTable() override;
@@ -122,18 +180,12 @@ class Seg3Dialog : public LBaseDialog {
   void MakeHeightValidator();
 
   Segment3* segment_;
-  bool upperFree_, lowerFree_;
   bool ready_ = false;
-  ui::owl::TEdit* length_;
-  ui::owl::TEdit* height_;
-  ui::TCheckBox* upper_;
-  ui::TCheckBox* lower_;
-  ui::TCheckBox* toLower_;
   ui::TUpdating writing_;
 };
 
 // Dialog 506, kind D: a chevron brace with sprengels.
-class Seg4Dialog : public LBaseDialog {
+class Seg4Dialog : public SprengelSegmentDialog {
  public:
   Seg4Dialog(ui::owl::TWindow* parent, Segment4* segment, bool upperFree);
   void SetupWindow() override;
@@ -141,22 +193,14 @@ class Seg4Dialog : public LBaseDialog {
   void CmOk() override;
 
   void LengthChanged();
-  void CountChanged();
-  void EvenClicked();
-  void ManualClicked();
-  void ChoiceChanged();
-  void SpanChanged();
-  void UpperClicked();
 
  protected:
   void ConnectTable() override;
+  SArray<float>& Shown() override;
+  std::uint16_t ShownBit() const override;
 
  private:
   Segment4* segment_;
-  bool upperFree_;
-  ui::owl::TEdit* length_;
-  ui::TCheckBox* upper_;
-  SprengelControls sprengels_;
 };
 
 }  // namespace girdex1

@@ -2,6 +2,7 @@
 #include "girdex1/dialogs/segment_dialogs.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"
+#include "girdex1/lattice/segment.h"
 #include "girdex1/module/resource_ids.h"
 #include "platform/numtext.h"
 
@@ -23,7 +24,7 @@ int SprengelControls::Build(ui::owl::TDialog* d, int left, int top, bool idLabel
   return top + 156;
 }
 
-void SprengelControls::FillChoice(const girdex1::SArray<float>& list) {
+void SprengelControls::FillChoice(const SArray<float>& list) {
   const auto quiet = writing.Hold();
   choice->Clear();
   for (std::uint32_t i = 0; i < list.Count(); ++i) choice->Items().Add(platform::FormatInt(i + 1));
@@ -35,7 +36,7 @@ void SprengelControls::FillChoice(const girdex1::SArray<float>& list) {
   }
 }
 
-void SprengelControls::ShowList(const girdex1::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowList(const SArray<float>& list, bool evenBit) {
   {
     const auto quiet = writing.Hold();
     count->SetText(platform::FormatInt(list.Count()));
@@ -44,7 +45,7 @@ void SprengelControls::ShowList(const girdex1::SArray<float>& list, bool evenBit
   ShowSpacing(list, evenBit);
 }
 
-void SprengelControls::ShowSpacing(const girdex1::SArray<float>& list, bool evenBit) {
+void SprengelControls::ShowSpacing(const SArray<float>& list, bool evenBit) {
   ui::owl::SetCheck(*even, evenBit ? ui::owl::BF_CHECKED : ui::owl::BF_UNCHECKED);
   ui::owl::SetCheck(*manual, evenBit ? ui::owl::BF_UNCHECKED : ui::owl::BF_CHECKED);
   // With no span to choose, an empty span box would keep OK from closing the dialog: it stays off.
@@ -59,5 +60,72 @@ void SprengelControls::ShowSpacing(const girdex1::SArray<float>& list, bool even
 }
 
 int SprengelControls::TypedCount() const { return kit::EditWhole(*count); }
+
+void SprengelControls::MakeEven(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int n) {
+  list.Fill(static_cast<std::uint32_t>(n), 0.f);
+  flags |= bit;
+  FillChoice(list);
+  ShowSpacing(list, true);
+}
+
+void SprengelControls::MakeManual(SArray<float>& list, std::uint16_t& flags, std::uint16_t bit, int n) {
+  if (list.Count() == 0) list.Fill(static_cast<std::uint32_t>(n), 0.f);
+  flags &= static_cast<std::uint16_t>(~bit);
+  FillChoice(list);
+  ShowSpacing(list, false);
+}
+
+void SprengelControls::ShowChosenSpan(const SArray<float>& list) {
+  const int i = choice->ItemIndex();
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  const auto quiet = writing.Hold();
+  span->SetText(kit::TrimNumber("%f", list[static_cast<std::uint32_t>(i)]));
+}
+
+void SprengelControls::TakeChosenSpan(SArray<float>& list) {
+  if (writing || !span->IsValid(false)) return;
+  const int i = choice->ItemIndex();
+  if (i < 0 || static_cast<std::uint32_t>(i) >= list.Count()) return;
+  list[static_cast<std::uint32_t>(i)] = static_cast<float>(kit::EditNumber(*span));
+}
+
+SprengelSegmentDialog::SprengelSegmentDialog(ui::owl::TWindow* parent, int resourceId, std::uint16_t& flags,
+                                             bool upperFree, int height)
+    : LBaseDialog(parent, resourceId), flags_(flags), upperFree_(upperFree) {
+  SetCaption("Параметры сегмента");
+  SetClientWidth(316);
+  SetClientHeight(height);
+  kit::Label(this, this, "Длина по направляющей", {8, 12, 0, 0});
+  length_ = kit::Edit(this, this, ids::kIdLength, {178, 8, 90, 21});
+  upper_ = kit::Check(this, this, ids::kIdUpper, "Верхняя горизонталь", {8, 36, 0, 0});
+}
+
+void SprengelSegmentDialog::ShowLengthAndUpper(float length) {
+  {
+    const auto quiet = sprengels_.writing.Hold();
+    length_->SetText(kit::TrimNumber("%f", length));
+  }
+  ShowHorizontal(*upper_, flags_, kFlagUpper, upperFree_);
+}
+
+void SprengelSegmentDialog::CountChanged() {
+  if (sprengels_.writing || !sprengels_.count->IsValid(false)) return;
+  NoteTyped(sprengels_.TypedCount());
+  sprengels_.MakeEven(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::EvenClicked() {
+  if (sprengels_.even->Checked()) sprengels_.MakeEven(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::ManualClicked() {
+  if (sprengels_.manual->Checked()) sprengels_.MakeManual(Shown(), flags_, ShownBit(), TypedForShown());
+}
+
+void SprengelSegmentDialog::ChoiceChanged() { sprengels_.ShowChosenSpan(Shown()); }
+
+void SprengelSegmentDialog::SpanChanged() { sprengels_.TakeChosenSpan(Shown()); }
+
+void SprengelSegmentDialog::UpperClicked() { TakeCheck(*upper_, flags_, kFlagUpper); }
 
 }  // namespace girdex1

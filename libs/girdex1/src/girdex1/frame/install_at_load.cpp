@@ -11,13 +11,14 @@
 #include "girdex1/project/project_dialog.h"
 #include "ui/owl/dialog.h"
 
+namespace girdex1 {
+
 namespace {
 
 // A segment dialog accepts with 1, the grid's with the OK button's id.
 constexpr int kSegmentDialogAccepted = 1;
 
 const bool kGirdex1DialogsInstalled = [] {
-  using namespace girdex1;
   LatticeDialogs dialogs;
   dialogs.grid = [](Grid& copy) {
     GridDialog dialog(nullptr, &copy);
@@ -32,7 +33,7 @@ const bool kGirdex1DialogsInstalled = [] {
   dialogs.segment3 = [](ui::TWinControl* parent, Segment3& copy, bool upperFree, bool lowerFree) {
     return Seg3Dialog(parent, &copy, upperFree, lowerFree).Execute() == kSegmentDialogAccepted;
   };
-  dialogs.segment4 = [](ui::TWinControl* parent, Segment4& copy, bool upperFree) {
+  dialogs.segment4 = [](ui::TWinControl* parent, Segment4& copy, bool upperFree, bool) {
     return Seg4Dialog(parent, &copy, upperFree).Execute() == kSegmentDialogAccepted;
   };
   InstallLatticeDialogs(dialogs);
@@ -43,3 +44,5 @@ const bool kGirdex1DialogsInstalled = [] {
 }();
 
 }  // namespace
+
+}  // namespace girdex1

@@ -43,10 +43,6 @@ std::vector<dt::RequestMenuItem> CommandMenu(int menuId) {
   return menu;
 }
 
-}  // namespace girdex1
-
-using namespace girdex1;
-
 void CREATEGRID() {
   dt::Guarded("CREATEGRID", [] {
     const int type = dt::DocumentType(dt::ActiveDocument());
@@ -88,3 +84,5 @@ int CallBackCommand(int command, dt::RequestInfo* info) {
     return 1;
   });
 }
+
+}  // namespace girdex1

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "girdex1/grid_params.h"
 #include "girdex1/sarray.h"
 #include "hostapi/types.h"
 #include "ui/owl/dialog.h"
@@ -72,81 +73,86 @@ class Segment {
   void Line(double x1, double y1, double x2, double y2);
   void UpperHorizontal() { Line(dx, dy, baseWidth - dx, dy); }
   void LowerHorizontal() { Line(0, 0, baseWidth, 0); }
-  // One pair of mirrored sprengels at a node (Algorithms of the kinds D and E).
+  // One pair of mirrored sprengels at a node (kinds D and E).
   void DrawSprengel(double step, double lineY, double lineX1, double lineX2, double direction, float apexX);
+  // The sprengels of a stretch of `reach` along the leg from the bottom, rising: evenly spaced, or
+  // at the spans given, the last running to the end of the stretch.
+  void DrawSprengels(const SArray<float>& spans, bool even, double reach, double angle, double lineX1,
+                     double lineX2, float apexX);
+};
+
+// Kinds B to E. A kind keeps its own fields in its parameter record (`Param`, `Take`): copies, the
+// dialog's work copy and the defaults all go through it, so a kind lists its fields once.
+template <class Self, class Record, std::uint8_t kKind>
+class SegmentKind : public Segment {
+ public:
+  using Segment::Segment;
+  std::uint8_t Kind() const override { return kKind; }
+  // The kind's dialog on a work copy; taken on OK.
+  bool Edit(ui::owl::TWindow* parent) override;
+  void Assign(const Segment& other) override;
+  Segment* Clone(Grid* grid) const override;
+  void LoadDefaults() override;
+  void SaveDefaults() override;
 };
 
 // Kind E: an X brace with sprengels below and above the crossing.
-class Segment1 : public Segment {
+class Segment1 : public SegmentKind<Segment1, Segment2Param, kGridKindE> {
  public:
-  explicit Segment1(Grid* grid) : Segment(grid) {}
-  std::uint8_t Kind() const override;
+  using SegmentKind::SegmentKind;
   bool HasHorizontal(int position) const override;
-  bool Edit(ui::owl::TWindow* parent) override;
-  void Assign(const Segment& other) override;
-  Segment* Clone(Grid* grid) const override;
   dt::reference Draw(double angle, double baseWidth) override;
-  bool SharedHorizontal(bool lower) const override;
-  void LoadDefaults() override;
-  void SaveDefaults() override;
+  bool SharedHorizontal(bool lower) const override { return (flags & (lower ? kFlagLowerE : kFlagUpper)) != 0; }
+  Segment2Param Param() const { return {length, flags, lowerSpans, upperSpans}; }
+  void Take(const Segment2Param& p);
 
   std::uint16_t flags = kFlagLowerEven | kFlagUpperEven;
-  girdex1::SArray<float> lowerSpans{0, 1};
-  girdex1::SArray<float> upperSpans{0, 1};
+  SArray<float> lowerSpans{0, 1};
+  SArray<float> upperSpans{0, 1};
 };
 
 // Kind B: one brace.
-class Segment2 : public Segment {
+class Segment2 : public SegmentKind<Segment2, SegmentValueParam, kGridKindB> {
  public:
-  explicit Segment2(Grid* grid) : Segment(grid) {}
-  std::uint8_t Kind() const override;
-  bool HasHorizontal(int position) const override;
-  bool Edit(ui::owl::TWindow* parent) override;
-  void Assign(const Segment& other) override;
-  Segment* Clone(Grid* grid) const override;
+  using SegmentKind::SegmentKind;
+  bool HasHorizontal(int position) const override { return SharedHorizontal(position != 1); }
   dt::reference Draw(double angle, double baseWidth) override;
-  bool SharedHorizontal(bool lower) const override;
-  void LoadDefaults() override;
-  void SaveDefaults() override;
+  bool SharedHorizontal(bool lower) const override { return (flags & (lower ? kFlagLowerBC : kFlagUpper)) != 0; }
+  SegmentValueParam Param() const { return {length, flags, braceDistance}; }
+  void Take(const SegmentValueParam& p) { length = p.length, flags = p.flags, braceDistance = p.value; }
 
   std::uint16_t flags = 0;
   float braceDistance = 0;
 };
 
 // Kind C: a gusset hanging from the top corners.
-class Segment3 : public Segment {
+class Segment3 : public SegmentKind<Segment3, SegmentValueParam, kGridKindC> {
  public:
-  explicit Segment3(Grid* grid) : Segment(grid) {}
-  std::uint8_t Kind() const override;
-  bool HasHorizontal(int position) const override;
-  bool Edit(ui::owl::TWindow* parent) override;
-  void Assign(const Segment& other) override;
-  Segment* Clone(Grid* grid) const override;
+  using SegmentKind::SegmentKind;
   dt::reference Draw(double angle, double baseWidth) override;
-  bool SharedHorizontal(bool lower) const override;
-  void LoadDefaults() override;
-  void SaveDefaults() override;
+  // The horizontals as kind B's.
+  bool HasHorizontal(int position) const override { return SharedHorizontal(position != 1); }
+  bool SharedHorizontal(bool lower) const override { return (flags & (lower ? kFlagLowerBC : kFlagUpper)) != 0; }
+  SegmentValueParam Param() const { return {length, flags, gussetHeight}; }
+  void Take(const SegmentValueParam& p) { length = p.length, flags = p.flags, gussetHeight = p.value; }
 
   std::uint16_t flags = 0;
   float gussetHeight = 0;
 };
 
 // Kind D: a chevron brace with sprengels.
-class Segment4 : public Segment {
+class Segment4 : public SegmentKind<Segment4, Segment5Param, kGridKindD> {
  public:
-  explicit Segment4(Grid* grid) : Segment(grid) {}
-  std::uint8_t Kind() const override;
-  bool HasHorizontal(int position) const override;
-  bool Edit(ui::owl::TWindow* parent) override;
-  void Assign(const Segment& other) override;
-  Segment* Clone(Grid* grid) const override;
+  using SegmentKind::SegmentKind;
+  // Only the upper horizontal, wherever asked.
+  bool HasHorizontal(int) const override { return (flags & kFlagUpper) != 0; }
+  bool SharedHorizontal(bool) const override { return (flags & kFlagUpper) != 0; }
   dt::reference Draw(double angle, double baseWidth) override;
-  bool SharedHorizontal(bool lower) const override;
-  void LoadDefaults() override;
-  void SaveDefaults() override;
+  Segment5Param Param() const { return {length, flags, spans}; }
+  void Take(const Segment5Param& p) { length = p.length, flags = p.flags, spans = p.spans; }
 
   std::uint16_t flags = kFlagEvenD;
-  girdex1::SArray<float> spans{0, 1};
+  SArray<float> spans{0, 1};
 };
 
 }  // namespace girdex1

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 
 namespace girdex1 {
+
 namespace {
 
 double lastTimeStamp = 0;
@@ -32,16 +33,16 @@ double TimeStamp() {
 
 void ResetIdClock() { lastTimeStamp = 0; }
 
-}  // namespace girdex1
-
 double RANDNUMBER() {
   using namespace std::chrono;
   const auto seconds = duration_cast<std::chrono::seconds>(platform::Now().time_since_epoch()).count();
   platform::SetRandomSeed(static_cast<std::uint32_t>(seconds));
   double r = 0;
   const long mods[] = {75, 12, 31, 24, 60, 60};
-  for (long m : mods) r = r * static_cast<double>(m) + static_cast<double>(girdex1::DrawRandom() % m);
+  for (long m : mods) r = r * static_cast<double>(m) + static_cast<double>(DrawRandom() % m);
   r *= 100;
-  const double t = girdex1::TimeStamp();
-  return t - r + static_cast<double>(girdex1::DrawRandom() % 100);
+  const double t = TimeStamp();
+  return t - r + static_cast<double>(DrawRandom() % 100);
 }
+
+}  // namespace girdex1

@@ -28,17 +28,15 @@ std::string OwnFolder() {
   return folder;
 }
 
-}  // namespace girdex1
-
-std::string _LoadStr_(int id, girdex1::TModule* module, int size) {
-  if (module == nullptr) module = girdex1::Girdex1Module();
+std::string _LoadStr_(int id, TModule* module, int size) {
+  if (module == nullptr) module = Girdex1Module();
   std::optional<std::string> text = module->LoadString(id);
   if (!text) {
     // A text only Girdex's table holds, while Girdex is loaded.
-    platform::Module girdex = platform::FindLoadedModule(girdex1::kGirdexModuleFile);
+    platform::Module girdex = platform::FindLoadedModule(kGirdexModuleFile);
     if (girdex.IsOpen()) {
-      if (auto lookup = girdex.Function<girdex1::TModule::Lookup>(girdex1::kStringExport))
-        text = girdex1::TModule(lookup).LoadString(id);
+      if (auto lookup = girdex.Function<TModule::Lookup>(kStringExport))
+        text = TModule(lookup).LoadString(id);
     }
   }
   std::string out;
@@ -47,7 +45,7 @@ std::string _LoadStr_(int id, girdex1::TModule* module, int size) {
 }
 
 int GETFULLNAME(std::string& out, const std::string& name) {
-  const std::string own = girdex1::OwnFolder();
+  const std::string own = OwnFolder();
   if (!own.empty()) {
     out = platform::JoinPath(own, name);
     if (!platform::ResolvePath(out).empty()) return 1;
@@ -58,10 +56,12 @@ int GETFULLNAME(std::string& out, const std::string& name) {
 
 bool _GetDirectoryName(std::string& out, int /*owner*/) {
   std::string folder;
-  if (!ui::SelectFolder(_LoadStr_(girdex1::ids::kStrChooseFolder) + ": " + _LoadStr_(girdex1::ids::kStrFolderTitle),
+  if (!ui::SelectFolder(_LoadStr_(ids::kStrChooseFolder) + ": " + _LoadStr_(ids::kStrFolderTitle),
                         folder) ||
       folder.empty())
     return false;
   out = folder;
   return true;
 }
+
+}  // namespace girdex1

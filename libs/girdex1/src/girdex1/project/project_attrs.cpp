@@ -15,9 +15,9 @@
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 
-namespace {
+namespace girdex1 {
 
-using namespace girdex1;
+namespace {
 
 #pragma pack(push, 1)
 struct ElementNumberRow {
@@ -169,3 +169,5 @@ void CfgFile::SetBaseData(dt::reference document) {
                         sizeof projectData, attr::kPassword);
   WriteCfgFile();
 }
+
+}  // namespace girdex1

@@ -1,8 +1,8 @@
 #pragma once
 
-struct BaseData;
-
 namespace girdex1 {
+
+struct BaseData;
 
 // Dialog 1013 over the project data, installed by the frame when the library loads: the project
 // code includes no form. True after OK with the data filled; without the frame it is cancelled.

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"

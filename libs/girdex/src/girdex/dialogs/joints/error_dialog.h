@@ -18,7 +18,7 @@ inline constexpr unsigned kMsgAcceptJoint = ui::owl::WM_USER + 0x60;
 
 // Dialog 1002 "Ввод узла": the errors of a joint's check. "Вернуть узел" (2009) sets the result byte;
 // opened over a joint dialog it reads "Игнорировать" and accepts the joint unchanged.
-class TErrorDialog : public LBaseDialog {
+class TErrorDialog : public girdex1::LBaseDialog {
  public:
   TErrorDialog(ui::owl::TWindow* parent, std::vector<std::string>& errors, std::uint8_t& result, bool allowReturn);
   void SetupWindow() override;

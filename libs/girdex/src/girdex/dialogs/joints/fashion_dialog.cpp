@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

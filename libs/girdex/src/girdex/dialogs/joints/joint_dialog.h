@@ -15,7 +15,7 @@ class TComboBox;
 // member page's hole handlers, and filling and reading their lists and edits.
 namespace girdex {
 
-class JointDialog : public LBaseDialog {
+class JointDialog : public girdex1::LBaseDialog {
  public:
   using LBaseDialog::LBaseDialog;
   // The error list's "Игнорировать": the joint is accepted as it stands.

@@ -2,6 +2,7 @@
 #include "girdex/dialogs/joints/joint_unit_dialog.h"
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/base/dialog_ids.h"
 #include "girdex/dialogs/profile_dialog.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/dialogs/dialog_kit.h"
 #include "hostapi/validators.h"

@@ -1,5 +1,6 @@
 // The command flow every joint kind shares.
 #include "girdex/joints/base/base_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ dt::reference FindJointMacro(double id) {
 
 dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::int32_t type) {
   std::string lib;
-  if (!GETFULLNAME(lib, attr::kTypeFile)) {
+  if (!girdex1::GETFULLNAME(lib, attr::kTypeFile)) {
     dt::Error(Text(ids::kStrNoAttrLibrary));
     lib.clear();
   }
@@ -169,7 +170,7 @@ void BaseUnit::Run(int type, bool replace) {
     return;
   }
   editMode = false;
-  _CFG()->ReadCfgFile();
+  girdex1::_CFG()->ReadCfgFile();
   LoadDefaults();
   Create(nullptr);
 }
@@ -177,7 +178,7 @@ void BaseUnit::Run(int type, bool replace) {
 bool BaseUnit::Create(const BaseUnit* sample) {
   idNewThisCommand = true;
   if (!PickPoint()) return false;
-  const std::string designation = JointDesignation(_CFG()->GetNumberElement(kJointNumberKind) + 1);
+  const std::string designation = JointDesignation(girdex1::_CFG()->GetNumberElement(kJointNumberKind) + 1);
   std::snprintf(base.designation, sizeof base.designation, "%s", designation.c_str());
   bool made = false;
   const bool collected = CollectProfiles();
@@ -187,11 +188,11 @@ bool BaseUnit::Create(const BaseUnit* sample) {
   } else if (BuildAndConfirm(false)) {
     SaveBlock();
     CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
-    _CFG()->SetNumberElement(kJointNumberKind, DesignationNumber(base.designation));
+    girdex1::_CFG()->SetNumberElement(kJointNumberKind, DesignationNumber(base.designation));
     made = true;
   }
   SaveDefaults();
-  _CFG()->WriteCfgFile();
+  girdex1::_CFG()->WriteCfgFile();
   return made;
 }
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "hostapi/types.h"
 #include "girdex/joints/base/bolt_table.h"
 #include "girdex/joints/base/detail_holes.h"

@@ -40,12 +40,12 @@ void CopyDesignation(char (&to)[kDesignationSize], const char (&from)[kDesignati
 
 }  // namespace
 
-std::string ProjectBoltStandard() { return _CFG()->GetBoltType() ? kBoltStandardGost : kOtherStandard; }
+std::string ProjectBoltStandard() { return girdex1::_CFG()->GetBoltType() ? kBoltStandardGost : kOtherStandard; }
 
 bool BoltTable::Connect() {
   Close();
   std::string path;
-  if (!GETFULLNAME(path, kBoltTableFile)) path = kBoltTableFile;
+  if (!girdex1::GETFULLNAME(path, kBoltTableFile)) path = kBoltTableFile;
   db_ = dt::CreateDB(kDbKind);
   if (db_ == 0) return false;
   if (!dt::ConnectDB(db_, path)) {

@@ -22,7 +22,7 @@ void DetailHoles::Load(const std::vector<dt::reference>& lines, double jointId, 
   profiles.clear();
   diameters.clear();
   labelDone_ = false;
-  GETFULLNAME(fragmentLibrary, kHoleSymbolFile);
+  girdex1::GETFULLNAME(fragmentLibrary, kHoleSymbolFile);
   const bool all = i == -1 && j == -1;
   for (std::size_t k = 0; k < lines.size(); ++k) {
     const int n = static_cast<int>(k);

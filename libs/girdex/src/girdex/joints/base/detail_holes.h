@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 #include "hostapi/types.h"
 

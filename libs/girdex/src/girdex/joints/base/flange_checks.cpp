@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "girdex/joints/intersect/group_intersections.h"

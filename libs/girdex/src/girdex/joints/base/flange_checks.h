@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "hostapi/types.h"
 #include "girdex/joints/base/joint_errors.h"
 #include "girdex/joints/base/marking_lines.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/edge_distance.h"
 #include "girdex/members/sortament.h"
 

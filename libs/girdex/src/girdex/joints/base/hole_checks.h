@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/joint_errors.h"
 
 // The common check of one member's bolt holes in a joint: pitch, edge and row distances.

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The header every joint's stored block starts with, as outside input.
 namespace girdex {

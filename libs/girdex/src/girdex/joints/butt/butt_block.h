@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The butt joint's stored block: the header and the joint record with its formed geometry named.
 namespace girdex {

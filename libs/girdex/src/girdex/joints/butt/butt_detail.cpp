@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
 #include "girdex/documents/dimension_kit.h"
@@ -74,8 +75,8 @@ void DrawAngleSection(double s, double y, double memberRadius, const AngleSizes&
 void JointUnit::DrawDetail() {
   if (profiles.size() != 2) return;
   const dt::reference construction = dt::ActiveDocument();
-  const bool close = _CFG()->openCreated == 0;
-  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  const bool close = girdex1::_CFG()->openCreated == 0;
+  const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   ButtRecord& j = block.joint;
   const std::string plateMark = FieldText(j.plateMarking, sizeof j.plateMarking);
   LoadDetailProfiles();

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "girdex/base/records.h"
+
 namespace girdex {
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/butt/butt_block.h"
 
 // The butt joint's formed geometry in its local frame (origin at the attach point, x along the

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/members/sortament.h"
 
 namespace girdex {

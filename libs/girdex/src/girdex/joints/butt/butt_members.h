@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/joint_errors.h"
 
 // Whether the butt joint's two members can be spliced, and how the rows of a beam or channel pair

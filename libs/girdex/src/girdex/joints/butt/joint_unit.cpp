@@ -1,4 +1,5 @@
 #include "girdex/joints/butt/joint_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ void JointUnit::InitRecord() {
 
 void JointUnit::LoadDefaults() {
   JointStruct joint{};
-  _CFG()->GetJointUnitParam(joint, block.base);
+  girdex1::_CFG()->GetJointUnitParam(joint, block.base);
   std::memcpy(&block.joint, &joint, sizeof block.joint);
   ButtAfterLoad(block);
 }
@@ -63,7 +64,7 @@ void JointUnit::LoadDefaults() {
 void JointUnit::SaveDefaults() {
   JointStruct joint{};
   std::memcpy(&joint, &block.joint, sizeof joint);
-  _CFG()->SetJointUnitParam(joint, block.base);
+  girdex1::_CFG()->SetJointUnitParam(joint, block.base);
 }
 
 void JointUnit::Assign(const BaseUnit& other) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/base/marking_lines.h"
 #include "girdex/joints/butt/butt_block.h"

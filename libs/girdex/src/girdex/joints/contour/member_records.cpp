@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/cut_edge.h"
 #include "girdex/joints/base/marking_lines.h"
 #include "girdex/members/profile.h"

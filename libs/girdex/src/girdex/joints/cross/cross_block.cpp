@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 namespace girdex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The cross joint's stored block and the hole and cut-out requests it writes on its members.
 namespace girdex {

@@ -1,4 +1,5 @@
 #include "girdex/joints/cross/cross_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <algorithm>
@@ -90,11 +91,11 @@ void CrosUnit::InitRecord() {
 int CrosUnit::GetCommand() const { return ids::kCmdCrossJoint; }
 
 void CrosUnit::LoadDefaults() {
-  _CFG()->GetCrossParam(block.base, block.cross);
+  girdex1::_CFG()->GetCrossParam(block.base, block.cross);
   block.base.version = kCrossBlockVersion;
 }
 
-void CrosUnit::SaveDefaults() { _CFG()->SetCrossParam(block.base, block.cross); }
+void CrosUnit::SaveDefaults() { girdex1::_CFG()->SetCrossParam(block.base, block.cross); }
 
 void CrosUnit::Assign(const BaseUnit& other) {
   BaseUnit::Assign(other);

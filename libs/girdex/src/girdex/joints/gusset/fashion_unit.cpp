@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
@@ -59,11 +60,11 @@ void FashionUnit::AfterLoad() {
 }
 
 void FashionUnit::LoadDefaults() {
-  _CFG()->GetFashionUnitParam(block.base, block.plate, records, -1);
+  girdex1::_CFG()->GetFashionUnitParam(block.base, block.plate, records, -1);
   block.base.version = kGussetBlockVersion;
 }
 
-void FashionUnit::SaveDefaults() { _CFG()->SetFashionUnitParam(block.base, block.plate, records); }
+void FashionUnit::SaveDefaults() { girdex1::_CFG()->SetFashionUnitParam(block.base, block.plate, records); }
 
 void FashionUnit::Assign(const BaseUnit& other) {
   BaseUnit::Assign(other);
@@ -167,7 +168,7 @@ bool FashionUnit::CollectProfiles() {
     if (!found) record.Init();
     records.Add(record);
     if (!found) {
-      _CFG()->GetFashionUnitParam(block.base, block.plate, records, static_cast<int>(i));
+      girdex1::_CFG()->GetFashionUnitParam(block.base, block.plate, records, static_cast<int>(i));
       records[static_cast<std::uint32_t>(i)].jointEnd = JointEndOf(line);
     }
   }

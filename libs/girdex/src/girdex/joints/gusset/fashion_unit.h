@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "girdex/base/records.h"
 #include "girdex1/sarray.h"
 #include "girdex/joints/contour/intermediate_unit.h"
 #include "girdex/joints/gusset/gusset_block.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/member_ranges.h"
 #include "girdex/joints/base/unit_block.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/contour/member_records.h"
 
 // The gusset joints' stored block and the request rows they write on their members. The header's

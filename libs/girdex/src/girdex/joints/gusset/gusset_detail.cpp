@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
@@ -67,8 +68,8 @@ void DrawGussetDetail(FashionUnit& unit) {
   const dt::reference construction = dt::ActiveDocument();
   unit.detailMode = true;
   unit.CopyContourToClipboard();
-  const bool close = _CFG()->openCreated == 0;
-  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  const bool close = girdex1::_CFG()->openCreated == 0;
+  const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   const GussetBlock& b = unit.block;
   const std::string mp = FieldText(b.plate.plateMarking), np = FieldText(b.plate.plateDesignation);
   const std::vector<float> holes = GdHoleDiameters(unit);

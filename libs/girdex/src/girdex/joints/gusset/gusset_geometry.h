@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The pure geometry of the gusset joints: a member's hole zone, the connecting angle's needs.
 namespace girdex {

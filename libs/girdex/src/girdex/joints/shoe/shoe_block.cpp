@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 #include "girdex/joints/base/member_ranges.h"
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
@@ -214,10 +215,10 @@ void DrawShoeDetail(ShoeUnit& unit) {
     run.belt = belt.block;
     run.beltValid = belt.macro != 0;
   }
-  const bool close = _CFG()->openCreated == 0;
+  const bool close = girdex1::_CFG()->openCreated == 0;
   const std::string mark = FieldText(s.marking, sizeof s.marking);
   const std::string designation = FieldText(unit.base.designation, sizeof unit.base.designation);
-  const std::string project = FieldText(_CFG()->GetProjectName(), 255);
+  const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   const std::vector<float> holes = SdHoleDiameters(unit);
   const std::string none = "---";
   // The members are read here: the detail documents are current while they are drawn.

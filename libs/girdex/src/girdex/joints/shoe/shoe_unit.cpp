@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
@@ -54,11 +55,11 @@ void ShoeUnit::InitRecord() {
 int ShoeUnit::GetCommand() const { return ids::kCmdShoe; }
 
 void ShoeUnit::LoadDefaults() {
-  _CFG()->GetShoeParam(block.base, block.shoe, records, -1);
+  girdex1::_CFG()->GetShoeParam(block.base, block.shoe, records, -1);
   block.base.version = kShoeBlockVersion;
 }
 
-void ShoeUnit::SaveDefaults() { _CFG()->SetShoeParam(block.base, block.shoe, records); }
+void ShoeUnit::SaveDefaults() { girdex1::_CFG()->SetShoeParam(block.base, block.shoe, records); }
 
 void ShoeUnit::Assign(const BaseUnit& other) {
   BaseUnit::Assign(other);
@@ -161,7 +162,7 @@ bool ShoeUnit::CollectProfiles() {
     }
     if (!found) {
       records.Add(record);
-      _CFG()->GetShoeParam(block.base, block.shoe, records, static_cast<int>(i));
+      girdex1::_CFG()->GetShoeParam(block.base, block.shoe, records, static_cast<int>(i));
       const std::vector<Pt> p = LinePoints(line);
       std::int32_t end = 2;
       if (p.size() >= 2 && SamePoint(p.front(), attach))

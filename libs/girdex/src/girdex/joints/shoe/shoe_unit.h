@@ -1,5 +1,6 @@
 #pragma once
 
+#include "girdex/base/records.h"
 #include "girdex1/sarray.h"
 #include "girdex/joints/contour/intermediate_unit.h"
 #include "girdex/joints/shoe/shoe_block.h"

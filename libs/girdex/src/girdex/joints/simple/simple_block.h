@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The simple joint's stored block and the marks it writes on its members' marking lines.
 namespace girdex {

@@ -1,4 +1,5 @@
 #include "girdex/joints/simple/simple_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <cmath>
@@ -64,12 +65,12 @@ void SimpleUnit::InitRecord() {
 
 void SimpleUnit::LoadDefaults() {
   int bolts = block.boltCount;
-  _CFG()->GetSimpleParam(block.base, bolts);
+  girdex1::_CFG()->GetSimpleParam(block.base, bolts);
   block.boltCount = bolts;
   block.base.version = kSimpleBlockVersion;
 }
 
-void SimpleUnit::SaveDefaults() { _CFG()->SetSimpleParam(block.base, block.boltCount); }
+void SimpleUnit::SaveDefaults() { girdex1::_CFG()->SetSimpleParam(block.base, block.boltCount); }
 
 void SimpleUnit::Assign(const BaseUnit& other) {
   BaseUnit::Assign(other);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "girdex/base/records.h"
 #include "girdex/joints/base/unit_block.h"
 
 namespace girdex {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The spider joint's stored block and the hole requests it writes on its five members.
 namespace girdex {

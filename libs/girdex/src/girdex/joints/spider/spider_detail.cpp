@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "girdex/base/records.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/detail_drawing.h"
 #include "girdex/documents/stamp.h"
@@ -37,7 +38,7 @@ bool DrawSpiderDetail(SpiderUnit& unit) {
   const dt::reference construction = dt::ActiveDocument();
   const SpiderStruct& s = unit.block.spider;
   unit.LoadDetailProfiles();
-  const bool close = _CFG()->openCreated == 0;
+  const bool close = girdex1::_CFG()->openCreated == 0;
   const std::string marking = FieldText(s.plateMarking);
   dt::DocumentRecord record{};
   record.hidden = close ? 1 : 0;
@@ -62,7 +63,7 @@ bool DrawSpiderDetail(SpiderUnit& unit) {
   if (!unit.detail.diameters.empty()) WriteTechRequirements(unit.detail.diameters, &marking);
   const std::string designation = FieldText(s.plateDesignation);
   WriteStamp(FillPlateStamp(designation, marking, SpiderPlateMass(s), s.plateThickness, s.plateSteel, kSpdKindPlate, 0,
-                            FieldText(_CFG()->GetProjectName(), 255)),
+                            FieldText(girdex1::_CFG()->GetProjectName(), 255)),
              "");
   const bool saved = SaveDetailDocument(made, close);
   dt::SetActiveDocument(construction);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The spider's plate document: the plate with the middle member horizontal.
 namespace girdex {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "girdex/base/records.h"
+
 namespace girdex {
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "girdex1/records.h"
+#include "girdex/base/records.h"
 
 // The spider's plate in the joint's frame: origin at the joint point, x along the middle marking
 // line, y to its left.

@@ -1,4 +1,5 @@
 #include "girdex/joints/spider/spider_unit.h"
+#include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
 #include <algorithm>
@@ -100,11 +101,11 @@ void SpiderUnit::InitRecord() {
 int SpiderUnit::GetCommand() const { return ids::kCmdSpider; }
 
 void SpiderUnit::LoadDefaults() {
-  _CFG()->GetSpiderUnitParam(block.base, block.spider);
+  girdex1::_CFG()->GetSpiderUnitParam(block.base, block.spider);
   block.base.version = kSpiderBlockVersion;
 }
 
-void SpiderUnit::SaveDefaults() { _CFG()->SetSpiderUnitParam(block.base, block.spider); }
+void SpiderUnit::SaveDefaults() { girdex1::_CFG()->SetSpiderUnitParam(block.base, block.spider); }
 
 void SpiderUnit::Assign(const BaseUnit& other) {
   BaseUnit::Assign(other);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "girdex/base/records.h"
 #include "hostapi/records.h"
 #include "girdex/joints/base/base_unit.h"
 #include "girdex/joints/spider/spider_block.h"
