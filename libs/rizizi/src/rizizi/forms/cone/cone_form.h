@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rizizi/forms/base_dlg.h"
+#include "rizizi/forms/draft_form.h"
 
 namespace rizizi {
 
@@ -9,9 +9,9 @@ namespace rizizi {
 // ShowSizes(typing) and ShowSteps(); `Draft` gives ApplyMethod, RecalcSteps and SetThickness; `Base`
 // is the base form or a form of a family built on it.
 template <class Form, class Draft, class Base = TBaseDlg>
-class TConeForm : public Base {
+class TConeForm : public TDraftForm<Draft, Base> {
  public:
-  TConeForm(ui::TComponent* owner, Draft* copy) : Base(owner, copy), cone_(copy) {}
+  using TDraftForm<Draft, Base>::TDraftForm;
 
   void pRadioButton_k05Click(ui::TObject* sender) override {
     Base::pRadioButton_k05Click(sender);
@@ -34,7 +34,7 @@ class TConeForm : public Base {
   }
 
  protected:
-  Draft& C() { return *cone_; }
+  using TDraftForm<Draft, Base>::C;
 
   // The edit being typed in keeps its text.
   void Recompute(ui::TControl* typing = nullptr) {
@@ -43,8 +43,6 @@ class TConeForm : public Base {
     Self().ShowSizes(typing);
     Self().ShowSteps();
   }
-
-  Draft* cone_;
 
  private:
   Form& Self() { return static_cast<Form&>(*this); }

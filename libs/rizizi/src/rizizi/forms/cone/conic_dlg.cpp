@@ -31,17 +31,17 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
 }
 
 void TConicDlg::ShowSizes(ui::TControl* typing) {
-  const CConic& c = *cone_;
+  const CConic& c = *draft_;
   for (auto [e, value] :
        {std::pair{pEdit_S, float{c.p.S}}, {pEdit_D, float{c.p.D}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
     if (e != typing) ShowFloat(*this, e, value);
   }
 }
 
-void TConicDlg::ShowMethod() { RadioGroupPar->SetItemIndex(cone_->p.method <= 2 ? cone_->p.method : 0); }
+void TConicDlg::ShowMethod() { RadioGroupPar->SetItemIndex(draft_->p.method <= 2 ? draft_->p.method : 0); }
 
 void TConicDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
   EnableEditControls(m != 1, pLabel_D, pEdit_D);
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
@@ -75,13 +75,8 @@ void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
   ShowPictures();
 }
 
-void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
-}
-
 bool TConicDlg::CheckParams() {
-  const CConic& c = *cone_;
+  const CConic& c = *draft_;
   int name = 0;
   if (!(c.p.D > 0))
     name = ids::kFullConeSizeD;

@@ -46,13 +46,13 @@ int TCutConDlg::MethodOfItem(int item) {
 }
 
 void TCutConDlg::ShowMethod() {
-  RadioGroupPar->SetItemIndex(MethodOfItem(cone_->p.method));
-  Radio_Internal_External->SetItemIndex(cone_->p.external ? 1 : 0);
+  RadioGroupPar->SetItemIndex(MethodOfItem(draft_->p.method));
+  Radio_Internal_External->SetItemIndex(draft_->p.external ? 1 : 0);
 }
 
 // Shown whole, but while a size is typed the sheet thickness and the typed edit keep their texts.
 void TCutConDlg::ShowSizes(ui::TControl* typing) {
-  const CCutConic& c = *cone_;
+  const CCutConic& c = *draft_;
   if (!typing) ShowFloat(*this, pEdit_S, c.p.S);
   for (auto [e, value] :
        {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
@@ -61,7 +61,7 @@ void TCutConDlg::ShowSizes(ui::TControl* typing) {
 }
 
 void TCutConDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
   EnableEditControls(m != 1, pLabel_DM, pEdit_DM);
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
@@ -110,14 +110,8 @@ void TCutConDlg::pMaterialChange(ui::TObject* sender) {
   Recompute();
 }
 
-void TCutConDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
-  ShowPictures();
-}
-
 bool TCutConDlg::CheckParams() {
-  const CCutConic& c = *cone_;
+  const CCutConic& c = *draft_;
   int name = 0;
   if (!(c.p.d >= 0))
     name = ids::kConeSizeSmallD;

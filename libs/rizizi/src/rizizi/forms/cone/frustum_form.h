@@ -50,11 +50,6 @@ class TFrustumForm : public TConeForm<Form, Draft> {
     if (edit->Focused()) this->Recompute(edit);
   }
 
-  void CutCheckBoxClick(ui::TObject*) override {
-    if (this->updating) return;
-    this->C().p.section = this->CutCheckBox->Checked() ? 1 : 0;
-  }
-
   void pButtonHelpClick(ui::TObject*) override { this->ShowHelpTopic(70, 80, 90); }
 
   void EditEnter(ui::TObject* sender) {
@@ -135,6 +130,9 @@ class TFrustumForm : public TConeForm<Form, Draft> {
 
  protected:
   friend class TConeForm<Form, Draft>;
+
+  // A sector has no section.
+  bool SectionAllowed() override { return !this->C().p.sector; }
 
   // The sector switch, the label of its angle and the angle's edit, from y down.
   void BuildSector(const char* angleLabel, int y) {

@@ -12,7 +12,7 @@
 
 namespace rizizi {
 
-TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, copy), cyl_(copy) {
+TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TDraftForm(owner, copy) {
   const auto quiet = updating.Hold();
   SetName("CutCylDlg");
   SetCaption("Патрубок цилиндрический тип 1");
@@ -76,7 +76,7 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
 }
 
 void TCutCylDlg::FillControls() {
-  const CCutCyl& c = *cyl_;
+  const CCutCyl& c = *draft_;
   const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   pEdit_S->SetText(NumberText(c.p.S));
@@ -102,7 +102,7 @@ void TCutCylDlg::FillControls() {
 }
 
 void TCutCylDlg::EnableByMethod() {
-  const int m = cyl_->p.method;
+  const int m = draft_->p.method;
   EnableEditControl(m == 0 || m == 1, pEdit_H);
   EnableEditControl(m == 0 || m == 2, pEdit_h2);
   EnableEditControl(m != 0, pEdit_A);
@@ -116,8 +116,8 @@ void TCutCylDlg::EnableCurveDims() {
 }
 
 void TCutCylDlg::UpdateSettingPicture() {
-  const int id = !cyl_->p.curveDims          ? ids::kPicCutCylNoDims
-                 : cyl_->p.dimPlacement == 1 ? ids::kPicCutCylDimsBetween
+  const int id = !draft_->p.curveDims          ? ids::kPicCutCylNoDims
+                 : draft_->p.dimPlacement == 1 ? ids::kPicCutCylDimsBetween
                                              : ids::kPicCutCylDimsFromLine;
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
@@ -221,16 +221,6 @@ void TCutCylDlg::pEdit_kxChange(ui::TObject* sender) {
   if (!updating && pEdit_kx->IsValid(false)) RecomputeDimStep();
 }
 
-void TCutCylDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutCylDlg::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutCylDlg::CheckDim_On_PointsClick(ui::TObject*) {
   if (updating) return;
   C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
@@ -245,7 +235,7 @@ void TCutCylDlg::DimPlacementClick(ui::TObject*) {
 }
 
 bool TCutCylDlg::CheckParams() {
-  const CCutCyl& c = *cyl_;
+  const CCutCyl& c = *draft_;
   int name = 0;
   if (c.p.A < 0)
     name = ids::kSizeA;

@@ -10,7 +10,7 @@
 
 namespace rizizi {
 
-TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TBaseDlg(owner, copy), pipe_(copy) {
+TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TDraftForm(owner, copy) {
   // Filling the form: the method buttons show the stored method (see pRadioButton_h_A_BClick).
   const auto loading = loading_.Hold();
   SetName("CutCylDlgTypeTwo");
@@ -155,7 +155,7 @@ void TCutCylDlgTypeTwo::UpdateDimControls(bool e) {
 }
 
 void TCutCylDlgTypeTwo::ShowSettingsSketch() {
-  const CCutCylType2& c = *pipe_;
+  const CCutCylType2& c = *draft_;
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutCyl2NoDims
                                                 : c.p.between  ? ids::kPicCutCyl2DimsBetween
                                                                : ids::kPicCutCyl2DimsFromLine);
@@ -256,16 +256,6 @@ void TCutCylDlgTypeTwo::pRadioButton_draw_dim2Click(ui::TObject*) {
   ShowSettingsSketch();
 }
 
-void TCutCylDlgTypeTwo::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutCylDlgTypeTwo::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutCylDlgTypeTwo::pMaterialChange(ui::TObject* sender) {
   TBaseDlg::pMaterialChange(sender);
   if (loading_ || updating) return;
@@ -287,7 +277,7 @@ void TCutCylDlgTypeTwo::pRadioButton_k05Click(ui::TObject* sender) {
 }
 
 bool TCutCylDlgTypeTwo::CheckParams() {
-  const CCutCylType2& c = *pipe_;
+  const CCutCylType2& c = *draft_;
   if (c.p.A1 < 0 || c.p.A2 < 0 || !(c.p.H > 0)) {
     pPageControl->SetActivePage(pTabSheet1);
     WarnNotPositive(c.p.A1 < 0 ? ids::kSizeA : c.p.A2 < 0 ? ids::kSizeA2 : ids::kSizeH);

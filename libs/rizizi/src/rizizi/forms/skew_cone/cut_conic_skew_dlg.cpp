@@ -73,7 +73,7 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
 }
 
 void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   const std::pair<ui::TControl*, float> shown[] = {{pEdit_S, float{c.p.S}},  {pEdit_d, float{c.p.D}},
                                                    {pEdit_A, 2 * c.p.alpha}, {pEdit_H1, float{c.p.H1}},
                                                    {pEdit_C, float{c.p.C}},  {pEdit_H2, float{c.p.H2}}};
@@ -83,12 +83,12 @@ void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
 }
 
 void TCutConSkewDlg::ShowSteps() {
-  ShowFloat(*this, pEdit_Ss, cone_->p.topStep);
-  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.bottomStep);
+  ShowFloat(*this, pEdit_Ss, draft_->p.topStep);
+  ShowFloat(*this, pEdit_Ss_Bot, draft_->p.bottomStep);
 }
 
 void TCutConSkewDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, Label_C, pEdit_C);
   EnableEditControls(m != 1, Label_H2, pEdit_H2);
   EnableEditControls(m != 2, Label_H1, pEdit_H1);
@@ -97,7 +97,7 @@ void TCutConSkewDlg::EnableByMethod() {
 void TCutConSkewDlg::ShowPicture() {
   constexpr SkewSketches kSketches{ids::kPicSkewConeNoDims, ids::kPicSkewConeAxisAbove, ids::kPicSkewConeAxisBelow,
                                    ids::kPicSkewConeXAbove, ids::kPicSkewConeXBelow};
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
@@ -241,16 +241,6 @@ void TCutConSkewDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
   ShowPicture();
 }
 
-void TCutConSkewDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutConSkewDlg::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {
   TBaseDlg::pMaterialChange(sender);
   if (updating) return;
@@ -258,7 +248,7 @@ void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {
 }
 
 bool TCutConSkewDlg::CheckParams() {
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   int name = 0;
   if (!(c.p.D >= 0))
     name = ids::kConeSizeD;

@@ -10,7 +10,7 @@
 namespace rizizi {
 
 TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy)
-    : TSkewPatternDlg(owner, copy), cone_(copy) {
+    : TDraftForm(owner, copy) {
   loading_ = true;
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
@@ -76,7 +76,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   loading_ = false;
 }
 
-double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return cone_->Measure(kind); }
+double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return draft_->Measure(kind); }
 
 void TCutConSkewAxisDlg::RecalcDimSteps() {
   CCutConSkewAxis& c = C();
@@ -88,7 +88,7 @@ void TCutConSkewAxisDlg::RecalcDimSteps() {
 }
 
 void TCutConSkewAxisDlg::UpdateStepEdits() {
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   const bool x = c.p.alongX != 0;
   ShowNumber(*this, pEdit_Ss, MeasureDevelopment(x ? 0 : 2) / (c.p.topCount == 0 ? 1 : c.p.topCount));
   ShowNumber(*this, pEdit_Ss_Bot, MeasureDevelopment(x ? 1 : 3) / (c.p.bottomCount == 0 ? 1 : c.p.bottomCount));
@@ -97,12 +97,12 @@ void TCutConSkewAxisDlg::UpdateStepEdits() {
   EnableEditControl(editable, pEdit_Ss_Bot);
 }
 
-void TCutConSkewAxisDlg::UpdateDimControls() { EnableDims(cone_->p.curveDims != 0, cone_->p.alongX != 0, true); }
+void TCutConSkewAxisDlg::UpdateDimControls() { EnableDims(draft_->p.curveDims != 0, draft_->p.alongX != 0, true); }
 
 void TCutConSkewAxisDlg::ShowSettingsSketch() {
   constexpr SkewSketches kSketches{ids::kPicSkewAxisNoDims, ids::kPicSkewAxisAxisAbove, ids::kPicSkewAxisAxisBelow,
                                    ids::kPicSkewAxisXAbove, ids::kPicSkewAxisXBelow};
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
@@ -238,13 +238,6 @@ void TCutConSkewAxisDlg::CheckDraw_DimClick(ui::TObject*) {
   ShowSettingsSketch();
 }
 
-void TCutConSkewAxisDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-  ShowSettingsSketch();
-}
-
-void TCutConSkewAxisDlg::CutCheckBoxClick(ui::TObject*) { C().p.section = CutCheckBox->Checked() ? 1 : 0; }
-
 void TCutConSkewAxisDlg::pEdit_kxChange(ui::TObject* sender) {
   if (!InRange(pEdit_kx)) return;
   TBaseDlg::pEdit_kxChange(sender);
@@ -262,7 +255,7 @@ void TCutConSkewAxisDlg::pMaterialChange(ui::TObject* sender) {
 }
 
 bool TCutConSkewAxisDlg::CheckParams() {
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   // Beyond the form's own limits: a pattern whose triangulation does not close is refused too.
   if (c.p.d / 2 < c.p.S || c.p.d >= c.p.D || !c.Pattern().built) {
     pPageControl->SetActivePage(pTabSheet1);
