@@ -303,11 +303,8 @@ void TP28759Dlg::pButtonHelpClick(ui::TObject*) {
 
 void TP28759Dlg::FillGrid() {
   const auto& p = gasket_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](const std::string& caption, const std::string& value) {
-    captions.push_back(caption);
-    values.push_back(value);
-  };
+  ParamRows rows;
+  auto add = [&](const std::string& caption, const std::string& value) { rows.Add(caption, value); };
   const std::string use = LoadLibStr(ids::kGasketUse);
   if (p.gost == kGasketFlat) {
     add(LoadLibStr(ids::kGasketD1), DoubleToStr(p.c5));
@@ -338,7 +335,7 @@ void TP28759Dlg::FillGrid() {
     add(LoadLibStr(kHeadMassTitle), DoubleToStr(gasket_.Mass()));
     add(use, LoadLibStr(ids::kGasketUse8));
   }
-  SetParamGrid(captions, values);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

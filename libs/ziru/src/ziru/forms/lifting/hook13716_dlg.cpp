@@ -327,10 +327,9 @@ void THook13716Dlg::FillGridValues() {
     values = {r.h[0], h2, r.h[2], r.h[3], h5, r.h[5], r.h[6], r.h[7], r.h[8], r.h[9]};
   }
   titles.push_back(kLiftMassTitle);
-  std::vector<std::string> captions, texts;
-  for (int id : titles) captions.push_back(LoadLibStr(id));
+  std::vector<std::string> texts;
   for (double v : values) texts.push_back(DoubleToStr(v));
-  SetParamGrid(captions, texts);
+  SetParamGrid(titles, texts);
 }
 
 }  // namespace ziru

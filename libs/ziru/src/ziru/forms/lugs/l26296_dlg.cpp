@@ -294,12 +294,9 @@ void TL26296Dlg::FillGrid() {
     cells.insert(cells.end(), {{ids::kGridSheetHeight, double(r.Hp)}, {ids::kGridSheetWidth, double(r.Bp)},
                                {ids::kGridSheetMass, lug_.PadMass()}});
   }
-  std::vector<std::string> captions, values;
-  for (const auto& [id, value] : cells) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  }
-  SetParamGrid(captions, values);
+  ParamRows rows;
+  for (const auto& [id, value] : cells) rows.Number(id, value);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

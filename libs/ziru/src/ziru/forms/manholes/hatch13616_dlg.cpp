@@ -148,9 +148,7 @@ void THatch13616Dlg::FillHatchGrid() {
   titles.insert(titles.end(), {ids::kManholeGridDiameter, kManholeMassTitle});
   values.push_back(DoubleToStr(hatch_.NeckFlange()->Row13620().D1));
   values.push_back(DoubleToStr(r.mass));
-  std::vector<std::string> captions;
-  for (int id : titles) captions.push_back(LoadLibStr(id));
-  SetParamGrid(captions, values);
+  SetParamGrid(titles, values);
 }
 
 void THatch13616Dlg::tipComboChange(ui::TObject*) {

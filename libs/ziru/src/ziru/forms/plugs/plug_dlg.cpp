@@ -269,6 +269,15 @@ void TPlugDlg::pButtonHelpClick(ui::TObject*) {
   platform::ShowHelp(ui::Application().HelpFile(), kPlugHelpContext, HelpTopic());
 }
 
+// The grid's last columns, alike in both plugs: the holes, their bolt and the mass.
+template <class Params>
+void TPlugDlg::AddFastening(ParamRows& rows, const Params& p) {
+  rows.Number(ids::kPlugHole, p.d);
+  rows.Number(ids::kPlugBoltCount, p.n);
+  rows.Add(ids::kPlugBolt, platform::Sprintf("M%i", int(p.M)));
+  rows.Number(kMassTitle, p.m);
+}
+
 // ---- ATK 24.200.02-90 ----
 
 Tplug261107Dlg::Tplug261107Dlg(ui::TComponent* owner, Plug261107& plug) : TPlugDlg(owner, plug), atk_(plug) {
@@ -298,11 +307,8 @@ std::string Tplug261107Dlg::IspHint(int isp) const {
 
 void Tplug261107Dlg::FillGrid() {
   const auto& p = atk_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](int id, double value) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  };
+  ParamRows rows;
+  auto add = [&](int id, double value) { rows.Number(id, value); };
   add(ids::kPlugD, p.D);
   add(ids::kPlugD1, p.D1);
   switch (p.isp) {
@@ -328,12 +334,8 @@ void Tplug261107Dlg::FillGrid() {
     add(ids::kPlugR, p.r);
   }
   add(ids::kPlugD2Boss, p.d2);
-  add(ids::kPlugHole, p.d);
-  add(ids::kPlugBoltCount, p.n);
-  captions.push_back(LoadLibStr(ids::kPlugBolt));
-  values.push_back(platform::Sprintf("M%i", int(p.M)));
-  add(kMassTitle, p.m);
-  SetParamGrid(captions, values);
+  AddFastening(rows, p);
+  SetParamGrid(rows);
 }
 
 // ---- STP 51-13-83 ----
@@ -374,11 +376,8 @@ std::string Tplug511383stpDlg::IspHint(int isp) const {
 
 void Tplug511383stpDlg::FillGrid() {
   const auto& p = stp_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](int id, double value) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  };
+  ParamRows rows;
+  auto add = [&](int id, double value) { rows.Number(id, value); };
   add(ids::kPlugD, p.D);
   add(ids::kPlugD1, p.D1);
   add(ids::kPlugB, p.b);
@@ -400,12 +399,8 @@ void Tplug511383stpDlg::FillGrid() {
   }
   add(ids::kPlugD2Boss, p.d2);
   add(ids::kPlugH, p.h);
-  add(ids::kPlugHole, p.d);
-  add(ids::kPlugBoltCount, p.n);
-  captions.push_back(LoadLibStr(ids::kPlugBolt));
-  values.push_back(platform::Sprintf("M%i", int(p.M)));
-  add(kMassTitle, p.m);
-  SetParamGrid(captions, values);
+  AddFastening(rows, p);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

@@ -59,6 +59,8 @@ class TPlugDlg : public TBaseDlg {
   virtual int IndexOfIsp(int isp) const = 0;
   virtual std::string IspHint(int isp) const = 0;
   virtual std::uint32_t HelpTopic() const = 0;
+  template <class Params>
+  static void AddFastening(ParamRows& rows, const Params& p);
 
  private:
   void IspComboChange(ui::TObject*);
