@@ -58,6 +58,24 @@ void ParamRows::Add(int captionId, std::string value) { Add(LoadLibStr(captionId
 
 void ParamRows::Number(int captionId, double value) { Add(captionId, platform::Format("%g", value)); }
 
+void TBaseDlg::BindElementChecks(ui::TCheckBox* axis, ui::TCheckBox* spc, ui::TRadioButton* point1,
+                                 ui::TRadioButton* point2) {
+  axis->OnClick = [this, axis](ui::TObject*) {
+    if (updating) return;
+    element_->SetAxis(axis->Checked());
+    UpdatePreview();
+  };
+  spc->OnClick = [this, spc](ui::TObject*) {
+    if (!updating) element_->SetSpc(spc->Checked());
+  };
+  point1->OnClick = [this](ui::TObject*) {
+    if (!updating) element_->SetBase(0);
+  };
+  point2->OnClick = [this](ui::TObject*) {
+    if (!updating) element_->SetBase(1);
+  };
+}
+
 void TBaseDlg::SetParamGrid(const std::vector<int>& captionIds, const std::vector<std::string>& values) {
   std::vector<std::string> captions;
   for (int id : captionIds) captions.push_back(LoadLibStr(id));

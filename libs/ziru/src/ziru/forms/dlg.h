@@ -61,6 +61,9 @@ class TBaseDlg : public libkit::TParamDlg {
  protected:
   // Lays the base's controls out for the derived form's client size.
   void PlaceBaseControls();
+  // Binds the checks every element dialog has alike to the element: the axis (the preview drawn
+  // again), the specification object and base points 1 and 2.
+  void BindElementChecks(ui::TCheckBox* axis, ui::TCheckBox* spc, ui::TRadioButton* point1, ui::TRadioButton* point2);
 
   int PreviewKind() const override;
   dt::reference MakePreviewGroup() override;

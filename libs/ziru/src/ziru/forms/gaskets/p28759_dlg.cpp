@@ -80,10 +80,7 @@ TP28759Dlg::TP28759Dlg(ui::TComponent* owner, P28759& gasket) : TBaseDlg(owner, 
   leftRadio->OnClick = ui::Bind(this, &TP28759Dlg::viewRadioClick);
   secCheck->OnClick = ui::Bind(this, &TP28759Dlg::secCheckClick);
   sizeCheck->OnClick = ui::Bind(this, &TP28759Dlg::sizeCheckClick);
-  axisCheck->OnClick = ui::Bind(this, &TP28759Dlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &TP28759Dlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &TP28759Dlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &TP28759Dlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = ui::Bind(this, &TP28759Dlg::anglEditChange);
   stepEdit->OnChange = ui::Bind(this, &TP28759Dlg::stepEditChange);
   pButtonHelp->OnClick = ui::Bind(this, &TP28759Dlg::pButtonHelpClick);
@@ -272,22 +269,6 @@ void TP28759Dlg::sizeCheckClick(ui::TObject*) {
   secCheck->SetChecked(false);
   UpdatePreview();
   HatchControls();
-}
-
-void TP28759Dlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  gasket_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void TP28759Dlg::spcCheckClick(ui::TObject*) {
-  if (!updating) gasket_.SetSpc(spcCheck->Checked());
-}
-void TP28759Dlg::point1RadioClick(ui::TObject*) {
-  if (!updating) gasket_.SetBase(0);
-}
-void TP28759Dlg::point2RadioClick(ui::TObject*) {
-  if (!updating) gasket_.SetBase(1);
 }
 
 void TP28759Dlg::anglEditChange(ui::TObject*) {

@@ -69,10 +69,7 @@ void TPlugDlg::Open(const std::vector<std::string>& executions) {
   HoleRadioButton->OnClick = ui::Bind(this, &TPlugDlg::HoleRadioButtonClick);
   secCheck->OnClick = ui::Bind(this, &TPlugDlg::secCheckClick);
   sizeCheck->OnClick = ui::Bind(this, &TPlugDlg::sizeCheckClick);
-  axisCheck->OnClick = ui::Bind(this, &TPlugDlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &TPlugDlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &TPlugDlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &TPlugDlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = ui::Bind(this, &TPlugDlg::anglEditChange);
   stepEdit->OnChange = ui::Bind(this, &TPlugDlg::stepEditChange);
   pButtonHelp->OnClick = ui::Bind(this, &TPlugDlg::pButtonHelpClick);
@@ -237,21 +234,6 @@ void TPlugDlg::sizeCheckClick(ui::TObject*) {
   UpdatePreview();
 }
 
-void TPlugDlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  plug_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void TPlugDlg::spcCheckClick(ui::TObject*) {
-  if (!updating) plug_.SetSpc(spcCheck->Checked());
-}
-void TPlugDlg::point1RadioClick(ui::TObject*) {
-  if (!updating) plug_.SetBase(0);
-}
-void TPlugDlg::point2RadioClick(ui::TObject*) {
-  if (!updating) plug_.SetBase(1);
-}
 void TPlugDlg::anglEditChange(ui::TObject*) {
   if (!updating && anglEdit->IsValid(false)) plug_.SetHatchAngle(anglEdit->GetValue());
 }
