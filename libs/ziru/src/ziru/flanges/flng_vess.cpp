@@ -12,6 +12,7 @@
 #include "ziru/base/number_text.h"
 #include "ziru/base/resource_ids.h"
 #include "ziru/flanges/flange_ids.h"
+#include "ziru/base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -521,18 +522,8 @@ void CFlngVess::Assign(const CFlngVess& other) {
   ownsTables_ = ownsTables_ && same;
 }
 
-bool CFlngVess::Edit() {
-  CFlngVess copy(p.kind);
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool CFlngVess::Edit() { return EditOnWorkingCopy(*this, p.kind); }
 
-std::unique_ptr<CElement> CFlngVess::Clone() const {
-  auto copy = std::make_unique<CFlngVess>(p.kind);
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> CFlngVess::Clone() const { return CloneByAssign(*this, p.kind); }
 
 }  // namespace ziru

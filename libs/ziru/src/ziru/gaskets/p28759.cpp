@@ -7,6 +7,7 @@
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/library_files.h"
 #include "ziru/gaskets/gasket_ids.h"
+#include "ziru/base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -202,19 +203,9 @@ bool P28759::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool P28759::Edit() {
-  P28759 copy;
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool P28759::Edit() { return EditOnWorkingCopy(*this); }
 
-std::unique_ptr<CElement> P28759::Clone() const {
-  auto copy = std::make_unique<P28759>();
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> P28759::Clone() const { return CloneByAssign(*this); }
 
 void P28759::Assign(const P28759& other) {
   if (&other == this) return;

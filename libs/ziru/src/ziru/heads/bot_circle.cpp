@@ -12,6 +12,7 @@
 #include "ziru/base/number_text.h"
 #include "ziru/base/resource_ids.h"
 #include "ziru/draw/view_scale.h"
+#include "ziru/base/working_copy.h"
 #include "platform/numtext.h"
 
 namespace ziru {
@@ -420,18 +421,8 @@ void Bot_circle::Assign(const Bot_circle& other) {
   p = other.p;
 }
 
-bool Bot_circle::Edit() {
-  Bot_circle copy(p.Kind);
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool Bot_circle::Edit() { return EditOnWorkingCopy(*this, p.Kind); }
 
-std::unique_ptr<CElement> Bot_circle::Clone() const {
-  auto copy = std::make_unique<Bot_circle>(p.Kind);
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> Bot_circle::Clone() const { return CloneByAssign(*this, p.Kind); }
 
 }  // namespace ziru

@@ -9,6 +9,7 @@
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/base/working_copy.h"
 
 namespace ziru {
 namespace {
@@ -199,19 +200,9 @@ void L26296::DrawPreview(Canvas& canvas, int view) {
   r = saved;
 }
 
-bool L26296::Edit() {
-  L26296 copy;
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool L26296::Edit() { return EditOnWorkingCopy(*this); }
 
-std::unique_ptr<CElement> L26296::Clone() const {
-  auto copy = std::make_unique<L26296>();
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> L26296::Clone() const { return CloneByAssign(*this); }
 
 void L26296::Assign(const L26296& other) {
   if (&other == this) return;
