@@ -279,12 +279,4 @@ bool Bottom12622::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool Bottom12622::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom12622::Clone() const {
-  return CloneByAssign(*this);
-}
-
 }  // namespace ziru

@@ -538,12 +538,4 @@ bool Bottom126X78::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool Bottom126X78::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom126X78::Clone() const {
-  return CloneByAssign(*this);
-}
-
 }  // namespace ziru

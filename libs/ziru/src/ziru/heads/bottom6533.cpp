@@ -290,12 +290,4 @@ bool Bottom6533::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool Bottom6533::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom6533::Clone() const {
-  return CloneByAssign(*this);
-}
-
 }  // namespace ziru
