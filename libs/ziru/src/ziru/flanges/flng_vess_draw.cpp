@@ -400,12 +400,7 @@ class FlangeDrawing {
   }
 
   void Dim(bool vertical, Pt p1, Pt p2, double offset, int arrows, int textArgument, int holes = 0) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.height = kDimHeight;
     d.textArgument = textArgument;
     if (holes > 0) d.prefix = platform::Sprintf(LoadLibFormat(ids::kHolesPrefix).c_str(), holes);
@@ -413,26 +408,13 @@ class FlangeDrawing {
   }
 
   void Label(bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.height = kPreviewDimHeight;
-    d.measured = false;
-    d.text = text;
+    d.MeasuredOr(false, text);
     c_.Dimension(d);
   }
 
-  void Angle(Pt centre, double radius, double a1, double a2) {
-    AngleDim a;
-    a.centre = centre;
-    a.radius = radius;
-    a.a1 = a1;
-    a.a2 = a2;
-    c_.Angle(a);
-  }
+  void Angle(Pt centre, double radius, double a1, double a2) { c_.Angle(AngleAbout(centre, radius, a1, a2)); }
 
   void DrawDimensions() {
     const double D1h = D1() / 2, Dyh = Duct() / 2;

@@ -292,16 +292,9 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
   const int wallPlacement = std::isfinite(wallValue) && std::fabs(wallValue) < 2e9 ? static_cast<int>(wallValue) : 0;
   auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text, bool diameter,
                  int afterArrows = 0) {
-    LinearDim d;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.afterArrows = afterArrows;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    d.MeasuredOr(doc, text);
     d.textArgument = doc && diameter ? 1 : 0;
     canvas.Dimension(d);
   };

@@ -224,15 +224,8 @@ void Bottom12622::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   for (Pt d : {Pt{2, 0}, Pt{-2, 0}, Pt{0, 2}, Pt{0, -2}}) canvas.Line({-c.C, c.Yc}, {-c.C + d.x, c.Yc + d.y}, kStyleAxis);
   const bool doc = !inPreview_;
   auto dim = [&](bool vertical, Pt a, Pt b, double offset, int arrows, const char* text, int arg) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
+    d.MeasuredOr(doc, text);
     d.textArgument = doc ? arg : 0;
     canvas.Dimension(d);
   };

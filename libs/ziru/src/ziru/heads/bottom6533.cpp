@@ -221,15 +221,9 @@ void Bottom6533::DrawSectionSizes(Canvas& canvas) const {
   const bool doc = !inPreview_;
   if (!doc) DrawMarks(canvas);
   auto dim = [&](bool vertical, Pt a, Pt b, double offset, int arrows, double height, const char* text, int arg) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
     d.height = height;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    d.MeasuredOr(doc, text);
     d.textArgument = arg;
     canvas.Dimension(d);
   };

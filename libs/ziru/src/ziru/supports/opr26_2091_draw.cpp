@@ -59,14 +59,7 @@ void OstCross(Canvas& canvas, Pt c, double reach) {
   canvas.Line({c.x, c.y - reach}, {c.x, c.y + reach}, kStyleAxis);
 }
 
-LinearDim OstDim(Pt a, Pt b, double position, bool vertical) {
-  LinearDim d;
-  d.p1 = a;
-  d.p2 = b;
-  d.offset = position;
-  d.vertical = vertical;
-  return d;
-}
+LinearDim OstDim(Pt a, Pt b, double position, bool vertical) { return DimBetween(vertical, a, b, position); }
 
 }  // namespace
 

@@ -77,19 +77,9 @@ void Rectangle(Canvas& canvas, double x1, double y1, double x2, double y2) {
   canvas.Line({x1, y2}, {x1, y1}, kStyleMain);
 }
 
-LinearDim HorzDim(Pt a, Pt b, double position) {
-  LinearDim d;
-  d.p1 = a;
-  d.p2 = b;
-  d.offset = position;
-  return d;
-}
+LinearDim HorzDim(Pt a, Pt b, double position) { return DimBetween(false, a, b, position); }
 
-LinearDim VertDim(Pt a, Pt b, double position) {
-  LinearDim d = HorzDim(a, b, position);
-  d.vertical = true;
-  return d;
-}
+LinearDim VertDim(Pt a, Pt b, double position) { return DimBetween(true, a, b, position); }
 
 void Call(Canvas& canvas, Pt c, double radius, double angle, int arrow, int direction, const std::string& text) {
   Callout callout;

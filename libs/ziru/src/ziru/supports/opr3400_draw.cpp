@@ -429,12 +429,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
         canvas.Leader(holes);
         // From 180 to 120 and from 240 to 180 clockwise: the 60° between neighbouring supports.
         for (const auto& [a1, a2] : {std::pair{120.0, 180.0}, std::pair{180.0, 240.0}}) {
-          AngleDim angle;
-          angle.centre = {0, 0};
-          angle.radius = d + ho + 40;
-          angle.a1 = a1;
-          angle.a2 = a2;
-          canvas.Angle(angle);
+          canvas.Angle(AngleAbout({0, 0}, d + ho + 40, a1, a2));
         }
         Callout circle;
         circle.centre = {0, 0};
