@@ -46,6 +46,30 @@ void DeclareKeys() {
 
 std::string GasketNumber(double v) { return platform::Format("%g", v); }
 
+// The texts of one column of the list rows under the condition: a row's value (`column`) is taken
+// where `fresh(value, last)` finds it new after the last value taken (`first` before any).
+template <class Column, class Fresh>
+std::vector<std::string> ListColumn(dt::reference db, dt::reference relation, const std::string& condition,
+                                    Column column, double first, Fresh fresh) {
+  std::vector<std::string> out;
+  if (db == 0 || !dt::Condition(db, relation, condition)) return out;
+  GasketListRow row{};
+  double last = first;
+  while (dt::ReadRecord(db, relation, &row, sizeof row) > 0) {
+    const double value = column(row);
+    if (fresh(value, last)) {
+      out.push_back(GasketNumber(value));
+      last = value;
+    }
+  }
+  return out;
+}
+
+// Sorted rows: a value counts as new once it rises by more than `step`.
+auto RisesBy(double step) {
+  return [step](double value, double last) { return value - last > step; };
+}
+
 }  // namespace
 
 P28759::P28759() {
@@ -138,50 +162,23 @@ bool P28759::Lookup() {
 }
 
 std::vector<std::string> P28759::DiameterList() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRel_, platform::Sprintf("gost=%i", int(p.gost)))) return out;
-  GasketListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (row.Dy - last > 0.1) {
-      out.push_back(GasketNumber(row.Dy));
-      last = row.Dy;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, platform::Sprintf("gost=%i", int(p.gost)),
+                    [](const GasketListRow& row) { return double(row.Dy); }, 0, RisesBy(0.1));
 }
 
 std::vector<std::string> P28759::PressureList() const {
-  std::vector<std::string> out;
   const std::string condition = platform::Sprintf("gost=%i && Dy=%g && isp=%i", int(p.gost), double(p.Dy), 1);
-  if (db_ == 0 || !dt::Condition(db_, listRel_, condition)) return out;
-  GasketListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (row.Py - last > 0.01) {
-      out.push_back(GasketNumber(row.Py));
-      last = row.Py;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, condition, [](const GasketListRow& row) { return double(row.Py); }, 0,
+                    RisesBy(0.01));
 }
 
 std::vector<std::string> P28759::ExecutionList() const {
   if (p.gost == kGasketShell) return {"I", "II", "III"};
-  std::vector<std::string> out;
-  if (p.gost != kGasketFlat) return out;
+  if (p.gost != kGasketFlat) return {};
   const std::string condition =
       platform::Sprintf("gost=%i && Dy=%g && Py=%g", int(p.gost), double(p.Dy), double(p.Py));
-  if (db_ == 0 || !dt::Condition(db_, listRel_, condition)) return out;
-  GasketListRow row{};
-  double last = -1;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (std::fabs(row.isp - last) > 0.0001) {
-      out.push_back(GasketNumber(row.isp));
-      last = row.isp;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, condition, [](const GasketListRow& row) { return double(row.isp); }, -1,
+                    [](double value, double last) { return std::fabs(value - last) > 0.0001; });
 }
 
 // ---- Specification, editing ----
