@@ -145,31 +145,15 @@ void Bottom12622::LookupNearest() {
 }
 
 std::vector<std::string> Bottom12622::Diameters() const {
-  std::vector<std::string> out;
   const bool inner = ByInner();
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm(inner ? "Dn" : "Dv", 0))) return out;
-  FlatFlangedListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    const double d = inner ? row.Dv : row.Dn;
-    if (std::fabs(d - last) > kFlatFlangedTolerance) out.push_back(DoubleToStr(d));
-    last = d;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm(inner ? "Dn" : "Dv", 0), inner ? &FlatFlangedListRow::Dv : &FlatFlangedListRow::Dn,
+                        kFlatFlangedTolerance);
 }
 
 std::vector<std::string> Bottom12622::Thicknesses() const {
-  std::vector<std::string> out;
   const bool inner = ByInner();
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm(inner ? "Dv" : "Dn", inner ? p.Dv : p.Dn)))
-    return out;
-  FlatFlangedListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kFlatFlangedTolerance) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm(inner ? "Dv" : "Dn", inner ? p.Dv : p.Dn), &FlatFlangedListRow::s,
+                        kFlatFlangedTolerance);
 }
 
 // ---- Drawing ----
