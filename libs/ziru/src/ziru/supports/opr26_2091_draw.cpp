@@ -47,18 +47,7 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
     canvas.Line({-hw, T + kOstBend}, {-hw, webTop}, kStyleMain);
     canvas.Line({-hw, webTop}, {-hw + T, webTop}, kStyleMain);
     canvas.Line({-hw + T, webTop}, {-hw + T, T + kOstBend}, kStyleMain);
-    CircularArc inner;
-    inner.centre = bend;
-    inner.r = kOstBend;
-    inner.from = {-hw + T, T + kOstBend};
-    inner.to = {bend.x, T};
-    canvas.CircArc(inner);
-    CircularArc outer;
-    outer.centre = bend;
-    outer.r = T + kOstBend;
-    outer.from = {-hw, T + kOstBend};
-    outer.to = {bend.x, 0};
-    canvas.CircArc(outer);
+    supports::BendArcs(canvas, hw, T, kOstBend);
     canvas.Line({hw, 0}, {hw, T}, kStyleMain);
     if (gap > 0) {
       for (double y : {0.0, T}) {

@@ -90,20 +90,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
   // `legTop`, the lower leg's end.
   const double hwSide = double(r.width) / 2;
   const Pt bend{-(hwSide - T - kBendRadius), T + kBendRadius};
-  auto bendArcs = [&](Canvas& canvas) {
-    CircularArc inner;
-    inner.centre = bend;
-    inner.r = kBendRadius;
-    inner.from = {T - hwSide, T + kBendRadius};
-    inner.to = {bend.x, T};
-    canvas.CircArc(inner);
-    CircularArc outer;
-    outer.centre = bend;
-    outer.r = T + kBendRadius;
-    outer.from = {-hwSide, T + kBendRadius};
-    outer.to = {bend.x, 0};
-    canvas.CircArc(outer);
-  };
+  auto bendArcs = [&](Canvas& canvas) { supports::BendArcs(canvas, hwSide, T, kBendRadius); };
 
   if (view == 0) {
     if (pad) supports::Box(target, -double(r.padLength) / 2, 0, double(r.padLength) / 2, r.padThick);

@@ -50,6 +50,22 @@ void Slot(Canvas& canvas, Pt c, double w, double len) {
   canvas.CircArc(bottom);
 }
 
+void BendArcs(Canvas& canvas, double halfWidth, double t, double r) {
+  const Pt bend{-(halfWidth - t - r), t + r};
+  CircularArc inner;
+  inner.centre = bend;
+  inner.r = r;
+  inner.from = {t - halfWidth, t + r};
+  inner.to = {bend.x, t};
+  canvas.CircArc(inner);
+  CircularArc outer;
+  outer.centre = bend;
+  outer.r = t + r;
+  outer.from = {-halfWidth, t + r};
+  outer.to = {bend.x, 0};
+  canvas.CircArc(outer);
+}
+
 void Cross(Canvas& canvas, Pt c, double reach) {
   canvas.Line({c.x - reach, c.y}, {c.x + reach, c.y}, kStyleAxis);
   canvas.Line({c.x, c.y - reach}, {c.x, c.y + reach}, kStyleAxis);

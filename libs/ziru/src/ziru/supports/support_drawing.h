@@ -21,6 +21,9 @@ void ArcOf(Canvas& canvas, Pt c, double rho, double a1, double a2, int style = k
 void Box(Canvas& canvas, double x1, double y1, double x2, double y2, int style = kStyleMain);
 // A slot of width w and length len along y centred on c: two sides and two half circles.
 void Slot(Canvas& canvas, Pt c, double w, double len);
+// The bend of a sheet of thickness t turned up at x = -halfWidth with the inner radius r: its inner
+// and outer arc about (-(halfWidth - t - r), t + r), from the upright leg to the flat one.
+void BendArcs(Canvas& canvas, double halfWidth, double t, double r);
 // Axis lines through c reaching `reach` either side.
 void Cross(Canvas& canvas, Pt c, double reach);
 
