@@ -1,6 +1,7 @@
 #include "rizizi/forms/base_dlg.h"
 
 #include <cstring>
+#include <string>
 
 #include "rizizi/forms/form_controls.h"
 #include "hostapi/dialogs.h"
@@ -48,6 +49,18 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top) {
   return ui::NewLabel(owner, parent, name, caption, {left, top, 0, 0});
+}
+
+int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<SizeRow> rows, int top, int step,
+                  int editLeft) {
+  for (const SizeRow& row : rows) {
+    const std::string labelName = row.labelName ? row.labelName : std::string("pLabel") + (row.editName + 5);
+    ui::TLabel* label = NewLabel(&form, page, labelName.c_str(), row.caption, 8, top + 4);
+    if (row.label) *row.label = label;
+    *row.edit = NewValidEdit(&form, page, row.editName, editLeft, top, row.min, row.max, row.increment, row.integer);
+    top += step;
+  }
+  return top;
 }
 
 void EnableEditControl(bool enable, ui::TControl* control) {

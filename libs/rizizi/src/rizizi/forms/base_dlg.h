@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -146,5 +147,21 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
                                  double min, double max, double increment, bool integer = false);
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top);
+
+// A size row of a page: its caption's label at the left and the edit beside it.
+struct SizeRow {
+  valvia::TValidEdit** edit;
+  const char* editName;
+  const char* caption;
+  double min, max;
+  ui::TLabel** label = nullptr;     // where the form keeps the label, if it does
+  const char* labelName = nullptr;  // else "pLabel" and the edit's name after "pEdit"
+  double increment = 0.1;
+  bool integer = false;
+};
+// Lays the rows out from `top` down, `step` apart: the labels at 8, 4 px below their edits' tops, the
+// edits at `editLeft`. Answers the top of the row after the last.
+int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<SizeRow> rows, int top, int step = 24,
+                  int editLeft = 110);
 
 }  // namespace rizizi

@@ -11,12 +11,11 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
   ui::TTabSheet* g = pTabSheet1;
-  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 0.1);
-  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 36);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 32, 0.0001, 100000, 0.1);
-  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 60);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 56, 1, 180, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, &pLabel_D},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, &pLabel_H},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 1, 180, &pLabel_A}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения", {"по H и D", "по H и A", "по D и  A"}, 8,
                                 84, 185, 64);
   BuildSector("Угол охвата сектора C", 156);

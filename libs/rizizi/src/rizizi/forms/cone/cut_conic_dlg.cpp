@@ -15,14 +15,12 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
   ui::TTabSheet* g = pTabSheet1;
-  pLabel_DM = NewLabel(this, g, "pLabel_DM", "Диаметр d, мм", 8, 12);
-  pEdit_DM = NewValidEdit(this, g, "pEdit_DM", 110, 8, 0.0001, 100000, 0.1);
-  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 36);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 32, 0.0001, 100000, 0.1);
-  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 0.1);
-  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 84);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 80, 1, 180, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_DM, "pEdit_DM", "Диаметр d, мм", 0.0001, 100000, &pLabel_DM},
+                 {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, &pLabel_D},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, &pLabel_H},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 1, 180, &pLabel_A}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по H, D и d", "по H, D и A", "по H, d и A", "по D, d и A"}, 8, 104, 185, 80);
   BuildSector("Угол охвата сектора C, гр", 188);

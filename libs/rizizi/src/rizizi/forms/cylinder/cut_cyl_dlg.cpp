@@ -17,16 +17,13 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TDraftForm(owner,
   SetName("CutCylDlg");
   SetCaption("Патрубок цилиндрический тип 1");
   ui::TTabSheet* g = pTabSheet1;
-  NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 36);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 89.999, 1);
-  NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_h2", "Высота h, мм", 8, 84);
-  pEdit_h2 = NewValidEdit(this, g, "pEdit_h2", 110, 80, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_ang", "Угол стыка В, гр", 8, 108);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 104, 0, 360, 1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 0, 89.999, nullptr, nullptr, 1},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_h2, "pEdit_h2", "Высота h, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "pLabel_ang", 1}},
+                8);
   GroupBoxMethod = NewGroupBox(this, g, "GroupBoxMethod", "Способ построения", 8, 130, 185, 73);
   pRadioButton_Hh2 = NewRadioButton(this, GroupBoxMethod, "pRadioButton_Hh2", "по высотам Н и h", 8, 16);
   pRadioButton_HA = NewRadioButton(this, GroupBoxMethod, "pRadioButton_HA", "по высоте Н и углу A", 8, 34);

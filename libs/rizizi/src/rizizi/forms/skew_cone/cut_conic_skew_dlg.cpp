@@ -12,18 +12,14 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   SetName("CutConSkewDlg");
   SetCaption("Патрубок конический тип 2");
   ui::TTabSheet* g = pTabSheet1;
-  Label_d = NewLabel(this, g, "Label_d", "Диаметр D, мм", 8, 12);
-  pEdit_d = NewValidEdit(this, g, "pEdit_d", 110, 8, 0.0001, 100000, 0.1);
-  Label_A = NewLabel(this, g, "Label_A", "Угол A, гр", 8, 36);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 180, 0.1);
-  Label_H1 = NewLabel(this, g, "Label_H1", "Высота H1, мм", 8, 60);
-  pEdit_H1 = NewValidEdit(this, g, "pEdit_H1", 110, 56, 0.0001, 100000, 0.1);
-  Label_C = NewLabel(this, g, "Label_C", "Угол С, гр", 8, 84);
-  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 80, 0, 90, 0.1);
-  Label_H2 = NewLabel(this, g, "Label_H2", "Высота H2, мм", 8, 108);
-  pEdit_H2 = NewValidEdit(this, g, "pEdit_H2", 110, 104, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label1", "Угол стыка В, гр", 8, 132);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_d, "pEdit_d", "Диаметр D, мм", 0.0001, 100000, &Label_d, "Label_d"},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 0, 180, &Label_A, "Label_A"},
+                 {&pEdit_H1, "pEdit_H1", "Высота H1, мм", 0.0001, 100000, &Label_H1, "Label_H1"},
+                 {&pEdit_C, "pEdit_C", "Угол С, гр", 0, 90, &Label_C, "Label_C"},
+                 {&pEdit_H2, "pEdit_H2", "Высота H2, мм", 0.0001, 100000, &Label_H2, "Label_H2"},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "Label1"}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по D, A, H1, H2", "по D, A, H1, C", "по D, A, H2, C"}, 8, 152, 185, 64);
   PlaceAccuracy(218, 40, 10, "Шаг, мм");

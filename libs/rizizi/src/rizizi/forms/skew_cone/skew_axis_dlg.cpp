@@ -15,18 +15,14 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
   ui::TTabSheet* g = pTabSheet1;
-  NewLabel(this, g, "Label_dm", "Диаметр d, мм", 8, 12);
-  pEdit_dm = NewValidEdit(this, g, "pEdit_dm", 110, 8, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_D", "Диаметр D, мм", 8, 36);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 32, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_Delta", "Смещение X, мм", 8, 84);
-  pEdit_Delta = NewValidEdit(this, g, "pEdit_Delta", 110, 80, 0, 100000, 0.1);
-  NewLabel(this, g, "Label_C", "Угол C, гр", 8, 108);
-  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 104, 0, 90, 0.1);
-  NewLabel(this, g, "pLabel_B", "Угол стыка В, гр", 8, 132);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_dm, "pEdit_dm", "Диаметр d, мм", 0.0001, 100000, nullptr, "Label_dm"},
+                 {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, nullptr, "Label_D"},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, nullptr, "Label_H"},
+                 {&pEdit_Delta, "pEdit_Delta", "Смещение X, мм", 0, 100000, nullptr, "Label_Delta"},
+                 {&pEdit_C, "pEdit_C", "Угол C, гр", 0, 90, nullptr, "Label_C"},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "pLabel_B"}},
+                8);
   PlaceAccuracy(156, 64, 20, "Шаг, гр");
   pEdit_Qs->SetReadOnly(true);
   PlaceDimsPage("CheckDraw_Dim");
