@@ -40,12 +40,12 @@ dt::RadDimParam CircleParam(dt::MathPoint centre, double radius, double angle, c
   return param;
 }
 
-double DimensionSize() {
+}  // namespace
+
+double DimensionSettingLength() {
   dt::DimensionSettings settings{};
   return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
 }
-
-}  // namespace
 
 int GetDimFormat(std::string& format, dt::TextItemFont& style) {
   dt::DimensionSettings settings{};
@@ -97,7 +97,7 @@ void FitArrowsToDim(dt::reference dim, double viewScale, int placement) {
   const double length = param.orientation == 0   ? std::fabs(param.p2.x - param.p1.x)
                         : param.orientation == 1 ? std::fabs(param.p2.y - param.p1.y)
                                                  : std::hypot(param.p2.x - param.p1.x, param.p2.y - param.p1.y);
-  const double threshold = 2.5 * DimensionSize();
+  const double threshold = 2.5 * DimensionSettingLength();
   if (viewScale * length >= threshold) {
     param.arrows = {1, 1, false, 0};
   } else {
