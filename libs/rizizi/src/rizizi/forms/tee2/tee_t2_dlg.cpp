@@ -227,17 +227,7 @@ void TDlgTeeT2::DeleteTeeViews() {
   // own sheet is cleared by name.
   if (!documents_.Created(documents_.Current()) || GetActiveDocType() == dt::kDocFragment) return;
   DeleteDevelopmentViews();
-  const std::string left = LoadLibString(ids::kLeftView);
-  std::vector<dt::reference> doomed;
-  const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
-  for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {
-    dt::ViewRecord record;
-    dt::ZeroRecord(record);
-    if (dt::GetObjParam(v, &record, sizeof record, 0) != dt::VIEW_OBJ) continue;
-    if (platform::GetFixedCp1251(record.name, sizeof record.name) == left) doomed.push_back(v);
-  }
-  dt::DeleteIterator(it);
-  for (dt::reference v : doomed) dt::DeleteObj(v);
+  DeleteViewsNamed({LoadLibString(ids::kLeftView)});
 }
 
 void TDlgTeeT2::CloseSecondDocument() {
