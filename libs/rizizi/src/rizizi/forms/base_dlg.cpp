@@ -273,26 +273,27 @@ void TBaseDlg::pMaterialChange(ui::TObject*) {
   SetDesignation(EditedMaterial(), pMaterial->Text());
 }
 
+namespace {
+
+// The materials server's choice; false also when the server cannot be reached.
+bool LookupMaterialIfReachable(TBaseDlg& form) {
+  try {
+    return LookupMaterial(form);
+  } catch (const EOleSysError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void TBaseDlg::pPreviewBoxClick(ui::TObject* sender) {
   if (updating) return;
-  bool handled = false;
-  try {
-    handled = LookupMaterial(*this);
-  } catch (const EOleSysError&) {
-    handled = false;
-  }
-  if (!handled) N11Click(sender);
+  if (!LookupMaterialIfReachable(*this)) N11Click(sender);
 }
 
 void TBaseDlg::N2Click(ui::TObject*) {
   if (updating) return;
-  bool handled = false;
-  try {
-    handled = LookupMaterial(*this);
-  } catch (const EOleSysError&) {
-    handled = false;
-  }
-  if (!handled) WarnById(ids::kNoMaterialsServer);
+  if (!LookupMaterialIfReachable(*this)) WarnById(ids::kNoMaterialsServer);
 }
 
 void TBaseDlg::N11Click(ui::TObject*) {
