@@ -33,9 +33,6 @@ constexpr int kSpcItemOff1 = 8;
 constexpr int kSpcItemOff2 = 9;
 constexpr int kSpcItemMaterial = 10;
 constexpr int kSpcItemPart = 14;
-constexpr int kSpcInteger = 4;
-constexpr int kSpcReal = 6;
-constexpr int kSpcText = 8;
 
 // Mat28759.loa's record: pressure and the steel grade.
 #pragma pack(push, 1)
@@ -486,13 +483,13 @@ bool CFlngVess::FillSpc(SpcTexts& out) const {
   const FlngRow28759 r = Row28759();
   const int part = Part28759(r.gost);
   out.items = {
-      {kSpcItemPart, platform::FormatInt(part == 2 || part == 3 ? part : 4), kSpcInteger, true},
-      {kSpcItemDuct, platform::Format("%g", r.dDuct), kSpcReal, true},
-      {kSpcItemPressure, platform::Format("%g", r.pressure), kSpcReal, true},
-      {kSpcItemPerform, platform::FormatInt(r.perform), kSpcInteger, true},
-      {kSpcItemOff1, "", kSpcText, false},
-      {kSpcItemOff2, "", kSpcText, false},
-      {kSpcItemMaterial, Material(), kSpcText, true},
+      {kSpcItemPart, platform::FormatInt(part == 2 || part == 3 ? part : 4), SpcTexts::kInteger, true},
+      {kSpcItemDuct, platform::Format("%g", r.dDuct), SpcTexts::kReal, true},
+      {kSpcItemPressure, platform::Format("%g", r.pressure), SpcTexts::kReal, true},
+      {kSpcItemPerform, platform::FormatInt(r.perform), SpcTexts::kInteger, true},
+      {kSpcItemOff1, "", SpcTexts::kText, false},
+      {kSpcItemOff2, "", SpcTexts::kText, false},
+      {kSpcItemMaterial, Material(), SpcTexts::kText, true},
   };
   out.name = platform::Sprintf("Фланец %i-%g-%g-%s ГОСТ 28759.%i-90", int(r.perform), double(r.dDuct),
                                double(r.pressure), Material(), part);

@@ -186,13 +186,13 @@ std::vector<std::string> P28759::ExecutionList() const {
 bool P28759::FillSpc(SpcTexts& out) const {
   const bool flat = p.gost == kGasketFlat;
   out.items = {
-      {kGasketSpcIsp, platform::FormatInt(p.isp), 4, flat},
-      {kGasketSpcIsp2, "", 0, flat},  // only switched on or off: the style holds its text
-      {kGasketSpcDy, GasketNumber(p.Dy), 6, true},
-      {kGasketSpcPy, GasketNumber(p.Py), 6, true},
-      {kGasketSpcOff1, "", 0, false},
-      {kGasketSpcOff2, "", 0, false},
-      {kGasketSpcGost, platform::FormatInt(p.gost), 4, true},
+      {kGasketSpcIsp, platform::FormatInt(p.isp), SpcTexts::kInteger, flat},
+      {kGasketSpcIsp2, "", SpcTexts::kSwitchOnly, flat},  // the style holds its text
+      {kGasketSpcDy, GasketNumber(p.Dy), SpcTexts::kReal, true},
+      {kGasketSpcPy, GasketNumber(p.Py), SpcTexts::kReal, true},
+      {kGasketSpcOff1, "", SpcTexts::kSwitchOnly, false},
+      {kGasketSpcOff2, "", SpcTexts::kSwitchOnly, false},
+      {kGasketSpcGost, platform::FormatInt(p.gost), SpcTexts::kInteger, true},
   };
   out.name = flat ? platform::Sprintf("Прокладка %i-%g-%g ГОСТ 28759.6-90", int(p.isp), double(p.Dy), double(p.Py))
                   : platform::Sprintf("Прокладка %g-%g ГОСТ 28759.%i-90", double(p.Dy), double(p.Py), int(p.gost));

@@ -20,8 +20,6 @@ constexpr double kSteelPerMm3 = 7.85e-6;  // kg/mm³
 constexpr int kLugSpcExecution = 2;
 constexpr int kLugSpcLoad = 4;
 constexpr int kLugSpcPad = 6;
-constexpr int kLugSpcInteger = 4;
-constexpr int kLugSpcReal = 6;
 
 std::string LugG(double v) { return platform::Format("%g", v); }
 double LugRad(double degrees) { return degrees * std::numbers::pi / 180; }
@@ -183,10 +181,10 @@ bool L26296::SizesDrawable() const {
 }
 
 bool L26296::FillSpc(SpcTexts& out) const {
-  out.items = {{kLugSpcExecution, platform::FormatInt(r.isp), kLugSpcInteger, true},
-               {kLugSpcLoad, LugG(r.Q), kLugSpcReal, true}};
+  out.items = {{kLugSpcExecution, platform::FormatInt(r.isp), SpcTexts::kInteger, true},
+               {kLugSpcLoad, LugG(r.Q), SpcTexts::kReal, true}};
   const bool padObject = SpcNumber() == 2;
-  if (padObject) out.items.push_back({kLugSpcPad, LugG(r.S), kLugSpcReal, true});
+  if (padObject) out.items.push_back({kLugSpcPad, LugG(r.S), SpcTexts::kReal, true});
   out.mass = platform::Format("%f", padObject ? PadMass() : double(r.m));
   return true;
 }
