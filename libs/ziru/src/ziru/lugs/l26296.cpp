@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "ziru/supports/support_ids.h"
 #include "ziru/base/working_copy.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru {
 namespace {
@@ -22,7 +23,6 @@ constexpr int kLugSpcLoad = 4;
 constexpr int kLugSpcPad = 6;
 
 std::string LugG(double v) { return platform::Format("%g", v); }
-double LugRad(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
@@ -65,7 +65,7 @@ L26296::WallPoints L26296::Wall() const {
   out.p[2] = onVertical(r.B2 / 2.0, R);
   out.p[3] = onVertical(r.B2 / 2.0 - r.s, R);
   if (!r.pad) return out;
-  const double theta = LugRad(PadHalfAngle()), g = r.k / std::numbers::sqrt2;
+  const double theta = DegToRad(PadHalfAngle()), g = r.k / std::numbers::sqrt2;
   const double sn = std::sin(theta), cs = std::cos(theta);
   // The radial line at 270° + θ and its parallel shifted by g / cos θ toward negative x.
   auto onRadial = [&](double radius) { return Pt{radius * sn, yc - radius * cs}; };
@@ -142,7 +142,7 @@ bool L26296::CanView(int view) const {
 
 bool L26296::GetBasePos(int base, BasePos& pos) const {
   pos = {};
-  const double c30 = std::cos(LugRad(30)), c60 = std::cos(LugRad(60));
+  const double c30 = std::cos(DegToRad(30)), c60 = std::cos(DegToRad(60));
   switch (GetView()) {
     case 0: pos.y = base == 1 ? double(r.H) : 0.0; break;
     case 2: pos.y = WallY(); break;

@@ -8,6 +8,7 @@
 #include "ziru/supports/opr26_2091.h"
 #include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The OST 26-2091-93 support's views. y points up from the underside of the base plate; the vessel's
 // centre lies at (0, yc) in the main view.
@@ -42,7 +43,7 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
   // The bent plate of type 1 seen along the vessel: the web on the -x side up to `webTop`, the bend,
   // the base to x = hw. As a closed profile when `boundary`; `gap` cuts the base at +-gap.
   const Pt bend{-(hw - T - kOstBend), T + kOstBend};
-  const double webTop = yc - R * std::sin(supports::Rad(30));
+  const double webTop = yc - R * std::sin(DegToRad(30));
   auto bentPlate = [&](bool boundary, double gap) {
     canvas.Line({-hw, T + kOstBend}, {-hw, webTop}, kStyleMain);
     canvas.Line({-hw, webTop}, {-hw + T, webTop}, kStyleMain);
@@ -98,7 +99,7 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
       canvas.Line({-t / 2, T + H}, {t / 2, T + H}, kStyleMain);
     }
     if (r.type == 1) {
-      const double tan30 = std::tan(supports::Rad(30));
+      const double tan30 = std::tan(DegToRad(30));
       for (double side : {1.0, -1.0}) {
         const Pt end{side * hl, yc - tan30 * hl};
         canvas.Line({side * hl, T}, end, kStyleMain);

@@ -8,6 +8,7 @@
 #include "ziru/supports/shifted_canvas.h"
 #include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The saddle support's views. y points up from the underside of the base plate; C is the vessel's
 // centre, Ys the lowest point of the saddle arc.
@@ -130,7 +131,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
       canvas.Line({bx - double(r.bossD) / 2, bh}, {bx + double(r.bossD) / 2, bh}, kStyleMain);
       if (GetAxis()) canvas.Line({bx, T - 2}, {bx, bh + 2}, kStyleAxis);
     } else if (g.Q) {
-      const double tan30 = std::tan(supports::Rad(30));
+      const double tan30 = std::tan(DegToRad(30));
       const Pt rp{hl, g.Yc - tan30 * hl};
       canvas.Line(rp, *g.Q, kStyleMain);
       canvas.Line({-rp.x, rp.y}, {-g.Q->x, g.Q->y}, kStyleMain);

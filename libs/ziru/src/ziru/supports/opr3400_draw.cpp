@@ -7,6 +7,7 @@
 #include "ziru/supports/shifted_canvas.h"
 #include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The vertical support's and the lug's views. The origin is base point 0, on the bolt hole's axis at
 // the underside of the base plate; y runs up the vessel wall. A turned view looks at the support
@@ -22,9 +23,9 @@ constexpr double kPlanThreadDepth = 1.0825531754;
 
 // Where the line through p at `angle` degrees meets the vertical x = xv.
 std::optional<Pt> AtVertical(Pt p, double angle, double xv) {
-  const double c = std::cos(supports::Rad(angle));
+  const double c = std::cos(DegToRad(angle));
   if (std::fabs(c) < 1e-12) return std::nullopt;
-  return Pt{xv, p.y + std::tan(supports::Rad(angle)) * (xv - p.x)};
+  return Pt{xv, p.y + std::tan(DegToRad(angle)) * (xv - p.x)};
 }
 
 struct View {
@@ -34,7 +35,7 @@ struct View {
 
 View ViewOf(int view) {
   const double phi = view == 0 ? 90 : view == 1 ? 60 : view == 6 || view == 8 ? 30 : 0;
-  return {view, std::cos(supports::Rad(phi)), std::sin(supports::Rad(phi))};
+  return {view, std::cos(DegToRad(phi)), std::sin(DegToRad(phi))};
 }
 
 }  // namespace
@@ -180,7 +181,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
 
   auto sheet = [&](Canvas& canvas, double psi) {
     if (!lug || !r.withSheet) return;
-    const double sp = std::sin(supports::Rad(psi));
+    const double sp = std::sin(DegToRad(psi));
     const double p = h / 2, q = r.sheetHeight / 2.0, rr = sp * r.sheetWidth / 2, t = sp * r.s;
     const double g = SheetHoleOffset(), yA = p + q - g, yB = p - q + g;
     auto hole = [&](Pt c) {
@@ -385,7 +386,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
       const bool dims = view == 9;
       const double d = r.circleD / 2.0;
       if (axis || dims) canvas.Circle({0, 0}, d, kStyleAxis);
-      const double c60 = std::cos(supports::Rad(60)), c30 = std::cos(supports::Rad(30));
+      const double c60 = std::cos(DegToRad(60)), c30 = std::cos(DegToRad(30));
       const struct {
         double x, y, angle;
       } frames[] = {{d, 0, -90}, {-c60 * d, c30 * d, 30}, {-c60 * d, -c30 * d, 150}};

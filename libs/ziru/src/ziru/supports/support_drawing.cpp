@@ -3,11 +3,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "ziru/draw/angles.h"
+
 namespace ziru::supports {
 
-double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-Pt OnRay(Pt c, double rho, double angle) { return {c.x + rho * std::cos(Rad(angle)), c.y + rho * std::sin(Rad(angle))}; }
+Pt OnRay(Pt c, double rho, double angle) { return {c.x + rho * std::cos(DegToRad(angle)), c.y + rho * std::sin(DegToRad(angle))}; }
 
 std::optional<Pt> LowerCut(Pt c, double rho, double xv) {
   const double d = rho * rho - (xv - c.x) * (xv - c.x);

@@ -9,7 +9,6 @@
 
 namespace ziru::supports {
 
-double Rad(double degrees);
 // The point of the circle about c of radius rho on the ray from c at `angle` degrees.
 Pt OnRay(Pt c, double rho, double angle);
 // The lower point where the vertical x = xv cuts the circle about c of radius rho; none where it
