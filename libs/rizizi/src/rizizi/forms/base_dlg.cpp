@@ -63,6 +63,19 @@ int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<S
   return top;
 }
 
+void PlaceChainGroup(TBaseDlg& form, ui::TWinControl* page, const char* groupName, const char* caption,
+                     const char* suffix, int top, int height, const ChainControls& controls) {
+  ui::TGroupBox* group = NewGroupBox(&form, page, groupName, caption, 8, top, 185, height);
+  *controls.group = group;
+  const std::string names[] = {std::string("pLabel_Sn") + suffix, std::string("pEdit_Sn") + suffix,
+                               std::string("pLabel_Ss") + suffix, std::string("pEdit_Ss") + suffix};
+  PlaceSizeRows(form, group,
+                {{controls.count, names[1].c_str(), "Количество шагов", 2, 1000, controls.countLabel, names[0].c_str(), 1,
+                  true},
+                 {controls.step, names[3].c_str(), "Шаг, мм", 0.001, 10000, controls.stepLabel, names[2].c_str()}},
+                12, 16);
+}
+
 void EnableEditControl(bool enable, ui::TControl* control) {
   if (!control) return;
   if (control->IsWindowed()) control->SetColor(enable ? ui::clWindow : ui::clBtnFace);

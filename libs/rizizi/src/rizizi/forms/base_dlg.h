@@ -164,4 +164,18 @@ struct SizeRow {
 int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<SizeRow> rows, int top, int step = 24,
                   int editLeft = 110);
 
+// Where a form keeps the controls of a curve's dimension chain.
+struct ChainControls {
+  ui::TGroupBox** group;
+  ui::TLabel** countLabel;
+  valvia::TValidEdit** count;
+  ui::TLabel** stepLabel;
+  valvia::TValidEdit** step;
+};
+// A chain's group as the cone forms lay it out: `caption` at `top` on the page, `height` high, with
+// the step count ("Количество шагов", 2 to 1000) and the step ("Шаг, мм", 0.001 to 10000) 16 px
+// below it; the rows' names end in `suffix` (pEdit_Sn, pEdit_Sn_Bot).
+void PlaceChainGroup(TBaseDlg& form, ui::TWinControl* page, const char* groupName, const char* caption,
+                     const char* suffix, int top, int height, const ChainControls& controls);
+
 }  // namespace rizizi
