@@ -36,6 +36,25 @@ class TConeForm : public TDraftForm<Draft, Base> {
  protected:
   using TDraftForm<Draft, Base>::C;
 
+  // The building method's radio clicked. While the form switches pages itself (`internalSwitch`) the
+  // radio shows the record's method again; else the item's method is taken and the form enables the
+  // edits by it (Form::EnableByMethod). True when the method was taken. `methodOfItem` maps the radio's
+  // items to methods, `itemOfMethod` back.
+  bool TakeMethod(ui::TRadioGroup* radio, bool internalSwitch, int (*methodOfItem)(int), int (*itemOfMethod)(int)) {
+    if (this->updating) return false;
+    if (internalSwitch) {
+      const auto quiet = this->updating.Hold();
+      radio->SetItemIndex(itemOfMethod(C().p.method));
+      return false;
+    }
+    C().p.method = static_cast<std::uint8_t>(methodOfItem(radio->ItemIndex()));
+    Self().EnableByMethod();
+    return true;
+  }
+  // The radio's first three items are the methods 0 to 2 (none chosen counts as 0).
+  static int FirstThreeMethods(int item) { return item >= 0 && item <= 2 ? item : 0; }
+  static int SameItem(int method) { return method; }
+
   // The edit being typed in keeps its text.
   void Recompute(ui::TControl* typing = nullptr) {
     C().ApplyMethod();

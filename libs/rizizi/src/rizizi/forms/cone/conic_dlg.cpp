@@ -47,16 +47,7 @@ void TConicDlg::EnableByMethod() {
 }
 
 void TConicDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(C().p.method);
-    return;
-  }
-  const int item = RadioGroupPar->ItemIndex();
-  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
-  EnableByMethod();
-  Recompute();
+  if (TakeMethod(RadioGroupPar, internalSwitch_, FirstThreeMethods, SameItem)) Recompute();
 }
 
 void TConicDlg::SectorCheckBoxClick(ui::TObject*) {

@@ -67,15 +67,8 @@ void TCutConDlg::EnableByMethod() {
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(MethodOfItem(C().p.method));
-    return;
-  }
-  C().p.method = static_cast<std::uint8_t>(MethodOfItem(RadioGroupPar->ItemIndex()));
-  EnableByMethod();
-  Recompute();
+  // The method order of the radio swaps 2 and 3 both ways.
+  if (TakeMethod(RadioGroupPar, internalSwitch_, MethodOfItem, MethodOfItem)) Recompute();
 }
 
 void TCutConDlg::SectorCheckBoxClick(ui::TObject*) {

@@ -125,15 +125,7 @@ void TCutConSkewDlg::ShowPage(ui::TTabSheet* page) {
 }
 
 void TCutConSkewDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(C().p.method);
-    return;
-  }
-  const int item = RadioGroupPar->ItemIndex();
-  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
-  EnableByMethod();
+  TakeMethod(RadioGroupPar, internalSwitch_, FirstThreeMethods, SameItem);
 }
 
 void TCutConSkewDlg::SizeChange(ui::TObject* sender) {
