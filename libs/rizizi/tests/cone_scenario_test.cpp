@@ -201,6 +201,23 @@ TEST_F(Cones, FormShowsTheStoredMethodWithItsComputedEditReadOnly) {
   }
 }
 
+TEST_F(Cones, ChosenMethodIsStoredInTheCutConesOrderAndLocksItsEdit) {
+  NewSheet();
+  struct Case {
+    int item, method;
+    const char* readOnly;
+  };
+  CCutConic cone;
+  TCutConDlg form(&ui::Application(), &cone);
+  for (const Case c : {Case{3, 2, "pEdit_H"}, Case{2, 3, "pEdit_D"}, Case{1, 1, "pEdit_DM"}, Case{0, 0, "pEdit_A"}}) {
+    form.RadioGroupPar->SetItemIndex(c.item);
+    EXPECT_EQ(cone.p.method, c.method) << "item " << c.item;
+    for (valvia::TValidEdit* e : {form.pEdit_A, form.pEdit_DM, form.pEdit_H, form.pEdit_D}) {
+      EXPECT_EQ(e->ReadOnly(), e->Name() == c.readOnly) << c.item << " " << e->Name();
+    }
+  }
+}
+
 TEST_F(Cones, FormRefusesSingleStepChains) {
   NewSheet();
   CCutConic cone;

@@ -22,12 +22,20 @@ TEST_F(FormLayout, EveryFormOfEveryCommandIsLaidOutSoundly) {
   for (const CommandEntry& entry : CommandTable()) {
     if (entry.command == cmd::kCoordinateExport) continue;  // a cursor process, no form
     const auto before = shown.size();
-    // The document question, then the command's own form, left open until the steps run out.
-    RunOnSheet(static_cast<unsigned>(entry.command), nlohmann::json::array(), false);
+    if (entry.command == cmd::kConfiguration) {
+      // No document question: the form itself, left open until the steps run out.
+      ui::TheDriver().Load(nlohmann::json::array());
+      library_->Run(static_cast<unsigned>(entry.command));
+    } else {
+      // The document question, then the command's own form, left open until the steps run out.
+      RunOnSheet(static_cast<unsigned>(entry.command), nlohmann::json::array(), false);
+    }
+    EXPECT_FALSE(Failed()) << "command " << entry.command << ": " << Failure();
     EXPECT_GT(shown.size(), before) << "command " << entry.command << " showed no form";
   }
   ui::TheDriver().SetFormWatcher(nullptr);
-  EXPECT_GE(shown.size(), 11u);
+  // The configuration, and for every development the document question and its own form.
+  EXPECT_GE(shown.size(), 21u);
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 

@@ -1,6 +1,7 @@
 #include "rizizi/base/annotation_helpers.h"
 
 #include "rizizi/base/dimension_helpers.h"
+#include "hostapi/centre_marks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "rizizi/base/number_helpers.h"
@@ -61,5 +62,13 @@ bool DrawBreakLines(const BreakSegment& a, const BreakSegment& b) {
 }
 
 dt::reference DrawMark52(double x, double y, double angle) { return dt::ViewSign(x, y, angle, 2, {}); }
+
+void MarkCentre(dt::reference circle) {
+  dt::CentreMarkRecord mark{};
+  mark.base = circle;
+  mark.kind = 2;
+  for (auto& arm : mark.arms) arm = 1;
+  dt::CentreMarker(mark);
+}
 
 }  // namespace rizizi

@@ -23,6 +23,9 @@ struct BreakSegment {
 // false (nothing drawn) when they do not meet.
 bool DrawBreakLines(const BreakSegment& first, const BreakSegment& second);
 
+// The centre mark of a circle or an arc: both axes across it, every arm shown.
+void MarkCentre(dt::reference circle);
+
 // A view mark (sign record of kind 2) at a point and direction.
 dt::reference DrawMark52(double x, double y, double angle);
 

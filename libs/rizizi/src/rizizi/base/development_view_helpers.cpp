@@ -6,11 +6,6 @@
 
 namespace rizizi {
 
-double DimensionSettingLength() {
-  dt::DimensionSettings settings{};
-  return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
-}
-
 DimOptions MeasuredDim(bool diameter) {
   DimOptions o;
   o.hostValue = true;

@@ -6,9 +6,6 @@
 
 namespace rizizi {
 
-// A length of the host's dimension settings (the arrow size); 0 when the settings cannot be read.
-double DimensionSettingLength();
-
 // A dimension that shows the host's measured value with the suffix mark (and the diameter sign).
 DimOptions MeasuredDim(bool diameter = false);
 

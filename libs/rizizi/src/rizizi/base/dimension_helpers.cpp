@@ -24,14 +24,28 @@ struct HostFormat {
   dt::TextItemFont style{};
   HostFormat() { GetDimFormat(format, style); }
   std::string Text(double v) const { return CheckDecimelPart(platform::Format(format.c_str(), v), true); }
+  // The text the options ask for: the host's own value, or `value` where the host does not measure.
+  dt::DimText OptionsText(const DimOptions& o, bool hostMeasures, const std::string& value) const {
+    return BuildDimText(style, o.step, o.count, hostMeasures ? nullptr : &value, o.diameterSign, o.suffix, o.prefix,
+                        format);
+  }
 };
 
-double DimensionSize() {
-  dt::DimensionSettings settings{};
-  return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
+dt::RadDimParam CircleParam(dt::MathPoint centre, double radius, double angle, const HostFormat& host) {
+  dt::RadDimParam param;
+  param.centre = centre;
+  param.radius = radius;
+  param.angle = angle;
+  param.font = host.style;
+  return param;
 }
 
 }  // namespace
+
+double DimensionSettingLength() {
+  dt::DimensionSettings settings{};
+  return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
+}
 
 int GetDimFormat(std::string& format, dt::TextItemFont& style) {
   dt::DimensionSettings settings{};
@@ -71,12 +85,7 @@ dt::reference DrawLinearDim(int orientation, dt::MathPoint p1, dt::MathPoint p2,
   param.dx = dx;
   param.dy = dy;
   param.font = host.style;
-  if (o.hostValue || o.measured) {
-    param.text = BuildDimText(host.style, o.step, o.count, nullptr, o.diameterSign, o.suffix, o.prefix, host.format);
-  } else {
-    const std::string value = host.Text(o.value);
-    param.text = BuildDimText(host.style, o.step, o.count, &value, o.diameterSign, o.suffix, o.prefix, host.format);
-  }
+  param.text = host.OptionsText(o, o.hostValue || o.measured, host.Text(o.value));
   const dt::reference dim = dt::LinDimension(param);
   if (dim) FitArrowsToDim(dim, viewScale, placement);
   return dim;
@@ -88,7 +97,7 @@ void FitArrowsToDim(dt::reference dim, double viewScale, int placement) {
   const double length = param.orientation == 0   ? std::fabs(param.p2.x - param.p1.x)
                         : param.orientation == 1 ? std::fabs(param.p2.y - param.p1.y)
                                                  : std::hypot(param.p2.x - param.p1.x, param.p2.y - param.p1.y);
-  const double threshold = 2.5 * DimensionSize();
+  const double threshold = 2.5 * DimensionSettingLength();
   if (viewScale * length >= threshold) {
     param.arrows = {1, 1, false, 0};
   } else {
@@ -109,47 +118,28 @@ dt::reference DrawAngularDim(dt::MathPoint centre, double radius, dt::MathPoint 
   param.ang1 = angle1;
   param.ang2 = angle2;
   param.font = host.style;
-  if (o.hostValue) {
-    param.text = BuildDimText(host.style, o.step, o.count, nullptr, o.diameterSign, o.suffix, o.prefix, host.format);
-  } else {
-    const std::string value = host.Text(std::fabs(angle1 - angle2)) + "&1";
-    param.text = BuildDimText(host.style, o.step, o.count, &value, o.diameterSign, o.suffix, o.prefix, host.format);
-  }
+  param.text = host.OptionsText(o, o.hostValue, host.Text(std::fabs(angle1 - angle2)) + "&1");
   return dt::AngDimension(param);
 }
 
 dt::reference DrawRadialDim(dt::MathPoint centre, double radius, double angle, double /*viewScale*/,
                             const DimOptions& o) {
   const HostFormat host;
-  dt::RadDimParam param;
-  param.centre = centre;
-  param.radius = radius;
-  param.angle = angle;
-  param.font = host.style;
-  if (o.hostValue) {
-    param.text = BuildDimText(host.style, o.step, o.count, nullptr, o.diameterSign, o.suffix, o.prefix, host.format);
-  } else {
-    std::string value = "R";
-    value += host.Text(radius);
-    param.text = BuildDimText(host.style, o.step, o.count, &value, o.diameterSign, o.suffix, o.prefix, host.format);
-  }
+  dt::RadDimParam param = CircleParam(centre, radius, angle, host);
+  param.text = host.OptionsText(o, o.hostValue, "R" + host.Text(radius));
   return dt::RadDimension(param);
 }
 
 dt::reference DrawDiameterDim(dt::MathPoint centre, double radius, double angle, double /*viewScale*/,
                               const DimOptions& o) {
   const HostFormat host;
-  dt::RadDimParam param;
-  param.centre = centre;
-  param.radius = radius;
-  param.angle = angle;
-  param.font = host.style;
-  if (o.hostValue) {
-    param.text = BuildDimText(host.style, 0, 0, nullptr, o.diameterSign, o.suffix, false, host.format);
-  } else {
-    const std::string value = host.Text(o.measured ? 2 * radius : o.value);
-    param.text = BuildDimText(host.style, 0, 0, &value, o.diameterSign, o.suffix, false, host.format);
-  }
+  dt::RadDimParam param = CircleParam(centre, radius, angle, host);
+  // A diameter carries no chain prefix.
+  DimOptions plain = o;
+  plain.step = 0;
+  plain.count = 0;
+  plain.prefix = false;
+  param.text = host.OptionsText(plain, o.hostValue, host.Text(o.measured ? 2 * radius : o.value));
   return dt::DiamDimension(param);
 }
 

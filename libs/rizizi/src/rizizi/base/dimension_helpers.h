@@ -19,6 +19,9 @@ struct DimOptions {
   double value = 0;
 };
 
+// A length of the host's dimension settings (the arrow size); 0 when the settings cannot be read.
+double DimensionSettingLength();
+
 // The host's dimension text style: the value format ("%0.1f" for precision 1) and the five values
 // every text item carries. Returns the style number, 0 when the settings cannot be read.
 int GetDimFormat(std::string& format, dt::TextItemFont& style);

@@ -61,8 +61,10 @@ bool FillFromHostSheet(dt::DocumentRecord& record) {
 
 void DeleteDevelopmentViews() {
   if (GetActiveDocType() == dt::kDocFragment) return;
-  const std::string names[] = {LoadLibString(ids::kMainView), LoadLibString(ids::kDevelopmentView),
-                               LoadLibString(ids::kTopView)};
+  DeleteViewsNamed({LoadLibString(ids::kMainView), LoadLibString(ids::kDevelopmentView), LoadLibString(ids::kTopView)});
+}
+
+void DeleteViewsNamed(const std::vector<std::string>& names) {
   std::vector<dt::reference> doomed;
   const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
   for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "hostapi/records.h"
 
 namespace rizizi {
@@ -16,5 +19,7 @@ bool FillFromHostSheet(dt::DocumentRecord& record);
 
 // Deletes the sheet views named "Главный вид", "Развертка" or "Вид сверху" (nothing in a fragment).
 void DeleteDevelopmentViews();
+// Deletes the active sheet's views with any of the names.
+void DeleteViewsNamed(const std::vector<std::string>& names);
 
 }  // namespace rizizi

@@ -58,6 +58,4 @@ void CConic::ApplyMethod() {
   p.A = static_cast<float>(z.A);
 }
 
-bool CConic::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CConic>); }
-
 }  // namespace rizizi

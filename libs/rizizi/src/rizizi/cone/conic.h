@@ -47,8 +47,6 @@ class CConic : public CFrustumDraft<CConic, ConicParams> {
 
   CConic();
 
-  bool EditParams() override;
-
   // The small diameter the apex stands for: the wall across the apex, 2 S cos(alpha).
   double ApexDiameter() const;
   double TopDiameter() const { return ApexDiameter(); }

@@ -64,6 +64,4 @@ void CCutConic::Chains(FrustumDevelopmentView& v) const {
   v.outer = {p.outerCount, p.outerStep};
 }
 
-bool CCutConic::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConic>); }
-
 }  // namespace rizizi

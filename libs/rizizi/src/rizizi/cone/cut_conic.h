@@ -50,8 +50,6 @@ class CCutConic : public CFrustumDraft<CCutConic, CutConicParams> {
 
   CCutConic();
 
-  bool EditParams() override;
-
   double TopDiameter() const { return p.d; }
   double TopRadius() const { return p.d / 2.0; }
   // The layout's pattern, which only sizes the views on the sheet.

@@ -50,13 +50,7 @@ void DrawSectorPlan(const FrustumMainView& v, double sx) {
   Seg(-R1, yp, -inner, yp, dt::kStyleMain);
   const double c = dt::CosD(180 - C), sn = dt::SinD(180 - C);
   Seg(R1 * c, yp - R1 * sn, inner * c, yp - inner * sn, dt::kStyleMain);
-  if (outerArc) {
-    dt::CentreMarkRecord mark{};
-    mark.base = outerArc;
-    mark.kind = 2;
-    for (auto& arm : mark.arms) arm = 1;
-    dt::CentreMarker(mark);
-  }
+  if (outerArc) MarkCentre(outerArc);
   DimOptions host;
   DrawAngularDim({0, yp}, (R1 + r1) / 2 * s, {-r1, yp}, {r1 * c, yp - r1 * sn}, 1, 180, 180 + C, s, host);
   DrawDiameterDim({0, yp}, R1, 190, s, host);

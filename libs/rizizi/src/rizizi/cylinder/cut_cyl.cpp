@@ -91,8 +91,6 @@ bool CCutCyl::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CCutCyl::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutCyl>); }
-
 bool CCutCyl::ApplyExternal(const void* data) {
   CutCylinderEx record;
   if (!ReadExternal(data, record)) return false;

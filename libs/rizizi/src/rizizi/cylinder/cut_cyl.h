@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rizizi/base/draft.h"
+#include "rizizi/base/params_draft.h"
 
 namespace rizizi {
 
@@ -38,20 +38,15 @@ static_assert(offsetof(CutCylParams, curveDims) == 44);
 static_assert(offsetof(CutCylParams, work) == 50);
 
 // Command 3: the development of a cylindrical pipe cut at one end by an inclined plane.
-class CCutCyl : public CDraft {
+// Its record is stored up to the work area's 31st byte.
+class CCutCyl : public CParamsDraft<CCutCyl, CutCylParams, 82> {
  public:
-  static constexpr int kExtraSize = 82;
-
   CCutCyl();
 
-  bool Check() override { return true; }
   bool HasView(int view) override;
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
-  bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override;
@@ -67,14 +62,6 @@ class CCutCyl : public CDraft {
   // d = D - 2S, and the heights by the method.
   void UpdateInner() { p.d = p.D - 2 * p.S; }
   void UpdateDependent();
-
-  CutCylParams p;
-  double scale = 1;  // scale chosen for the views (not stored)
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override {
-    return {reinterpret_cast<std::uint8_t*>(&p), sizeof p};
-  }
 
  private:
   void DrawMain();

@@ -5,6 +5,7 @@
 #include "rizizi/base/annotation_helpers.h"
 #include "rizizi/cylinder/cut_cyl.h"
 #include "rizizi/cylinder/cut_cyl_geometry.h"
+#include "rizizi/base/development_view_helpers.h"
 #include "rizizi/base/dimension_helpers.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -16,23 +17,6 @@
 // lengths meant to look the same on paper are divided by the view scale.
 
 namespace rizizi {
-namespace {
-
-double CutCylArrowSize() {
-  dt::DimensionSettings settings{};
-  return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
-}
-
-DimOptions CutCylMeasured(bool diameter = false) {
-  DimOptions o;
-  o.hostValue = true;
-  o.measured = true;
-  o.suffix = true;
-  o.diameterSign = diameter;
-  return o;
-}
-
-}  // namespace
 
 void CCutCyl::DrawView(int view) {
   switch (view) {
@@ -72,9 +56,9 @@ void CCutCyl::DrawMain() {
     dt::LineSeg(D - S, H, D, H, dt::kStyleMain);
   }
   dt::LineSeg(D / 2, -2 / s, D / 2, (h + H) / 2 + 2 / s, dt::kStyleAxis);
-  if (p.A != 0) DrawLinearDim(1, {D, 0}, {D, H}, 10, 0, 0, s, CutCylMeasured());
-  DrawLinearDim(1, {0, 0}, {0, h}, -10, 0, 0, s, CutCylMeasured());
-  DrawLinearDim(0, {0, 0}, {D, 0}, 0, -20, 0, s, CutCylMeasured(true));
+  if (p.A != 0) DrawLinearDim(1, {D, 0}, {D, H}, 10, 0, 0, s, MeasuredDim());
+  DrawLinearDim(1, {0, 0}, {0, h}, -10, 0, 0, s, MeasuredDim());
+  DrawLinearDim(0, {0, 0}, {D, 0}, 0, -20, 0, s, MeasuredDim(true));
   if (p.A != 0) {
     const double r = 0.8 * D;
     const dt::MathPoint p1{D + r * dt::CosD(180), H + r * dt::SinD(180)};
@@ -160,7 +144,7 @@ void CCutCyl::DrawDevelopment() {
   }
   DrawLinearDim(1, {0, 0}, {0, y0}, -10, 0, 0, s, host);
   if (p.A != 0) DrawLinearDim(1, {0, 0}, {L * p.B / 360, p.H}, -20, 0, 0, s, host);
-  PlaceViewSymbol(L / 2, p.H + 2 * CutCylArrowSize() / s, 64);
+  PlaceViewSymbol(L / 2, p.H + 2 * DimensionSettingLength() / s, 64);
   DrawThicknessLeader(-2.5 / s, y0 + 5 / s, 5 / s, y0 - 5 / s, -1, p.S);
 }
 

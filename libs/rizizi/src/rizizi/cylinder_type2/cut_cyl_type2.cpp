@@ -62,8 +62,6 @@ bool CCutCylType2::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutCylType2::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutCylType2>); }
-
 bool CCutCylType2::ApplyExternal(const void* data) {
   CutConicSkewAxisEx record;
   if (!ReadExternal(data, record)) return false;

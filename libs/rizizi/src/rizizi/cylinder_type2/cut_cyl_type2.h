@@ -48,7 +48,6 @@ class CCutCylType2 : public TLaidOutViews<CParamsDraft<CCutCylType2, CutCylType2
 
   bool HasView(int view) override;
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }

@@ -18,11 +18,6 @@
 namespace rizizi {
 namespace {
 
-double Type2ArrowSize() {
-  dt::DimensionSettings settings{};
-  return dt::GetSettings(1, &settings, sizeof settings) ? settings.arrowSize : 0;
-}
-
 dt::reference Type2PatternPolyline(const std::vector<dt::MathPoint>& points) {
   if (!dt::Polyline(0, dt::kStyleMain)) return 0;
   for (const auto& q : points) dt::Point(q.x, q.y, dt::kStyleMain);
@@ -136,7 +131,7 @@ void CCutCylType2::DrawDevelopment() {
     // Counted from the highest point, the offset puts the line 20 left of the seam, clear of the pattern.
     DrawLinearDim(1, high, low, -high.x * s - 20, 0, 2, s, host);
   }
-  PlaceViewSymbol(L / 2, tanA1D + h + 2 * Type2ArrowSize() / s, 64);
+  PlaceViewSymbol(L / 2, tanA1D + h + 2 * DimensionSettingLength() / s, 64);
 }
 
 }  // namespace rizizi

@@ -144,12 +144,10 @@ void CLeadCons::DrawTitleBlock() {
   PartTitle title;
   title.designation = Name(p.sameMaterial ? 0 : part);
   title.hasMass = Density(part) != 0;
-  title.mass = mass[part];
+  title.mass = partMass[part];
   title.scale = scale;
   WritePartTitleBlock(title);
 }
-
-void CLeadCons::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 bool CLeadCons::ParamsInRange() const {
   if (!CDraft::ParamsInRange() || !AllWithin({p.D, p.R}, kLengthRange) || !(p.A > 0 && p.A <= 180) ||

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rizizi/base/draft.h"
+#include "rizizi/base/params_draft.h"
 
 namespace rizizi {
 
@@ -55,24 +55,18 @@ static_assert(offsetof(LeadConsParams, wallShown) == 891);
 static_assert(offsetof(LeadConsParams, section) == 894);
 
 // Command 9: the compound elbow of two half-sectors and n full sectors, one part per drawing.
-class CLeadCons : public CDraft {
+class CLeadCons : public CParamsDraft<CLeadCons, LeadConsParams> {
  public:
-  static constexpr int kExtraSize = 897;
-
   CLeadCons();
 
-  bool Check() override { return true; }
   bool HasView(int view) override;
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
   bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   // The part the current detail draws.
   int Part() const;
@@ -88,12 +82,7 @@ class CLeadCons : public CDraft {
   double JointAngle() const;
   double Run(int part) const;
 
-  LeadConsParams p;
-  double mass[3] = {};
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
+  double partMass[3] = {};  // kg, of each part from its last development drawn
 
  private:
   void DrawPartMainView(int part);

@@ -160,7 +160,7 @@ void CLeadCons::DrawPartDevelopment(int part) {
   if (auxiliary) dt::LineSeg(0, h.inner, Ld, h.inner, dt::kStyleThin);
   if (sheet && Density(part) != 0) {
     const double area = GroupAreaWithWaitCursor(group);
-    if (area > 0) mass[part] = area * S * Density(part) * 1e-6;
+    if (area > 0) partMass[part] = area * S * Density(part) * 1e-6;
   }
   dt::ClearGroup(group);
 

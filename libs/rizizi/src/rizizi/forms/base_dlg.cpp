@@ -1,6 +1,7 @@
 #include "rizizi/forms/base_dlg.h"
 
 #include <cstring>
+#include <string>
 
 #include "rizizi/forms/form_controls.h"
 #include "hostapi/dialogs.h"
@@ -48,6 +49,31 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top) {
   return ui::NewLabel(owner, parent, name, caption, {left, top, 0, 0});
+}
+
+int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<SizeRow> rows, int top, int step,
+                  int editLeft) {
+  for (const SizeRow& row : rows) {
+    const std::string labelName = row.labelName ? row.labelName : std::string("pLabel") + (row.editName + 5);
+    ui::TLabel* label = NewLabel(&form, page, labelName.c_str(), row.caption, 8, top + 4);
+    if (row.label) *row.label = label;
+    *row.edit = NewValidEdit(&form, page, row.editName, editLeft, top, row.min, row.max, row.increment, row.integer);
+    top += step;
+  }
+  return top;
+}
+
+void PlaceChainGroup(TBaseDlg& form, ui::TWinControl* page, const char* groupName, const char* caption,
+                     const char* suffix, int top, int height, const ChainControls& controls) {
+  ui::TGroupBox* group = NewGroupBox(&form, page, groupName, caption, 8, top, 185, height);
+  *controls.group = group;
+  const std::string names[] = {std::string("pLabel_Sn") + suffix, std::string("pEdit_Sn") + suffix,
+                               std::string("pLabel_Ss") + suffix, std::string("pEdit_Ss") + suffix};
+  PlaceSizeRows(form, group,
+                {{controls.count, names[1].c_str(), "Количество шагов", 2, 1000, controls.countLabel, names[0].c_str(), 1,
+                  true},
+                 {controls.step, names[3].c_str(), "Шаг, мм", 0.001, 10000, controls.stepLabel, names[2].c_str()}},
+                12, 16);
 }
 
 void EnableEditControl(bool enable, ui::TControl* control) {
@@ -260,26 +286,27 @@ void TBaseDlg::pMaterialChange(ui::TObject*) {
   SetDesignation(EditedMaterial(), pMaterial->Text());
 }
 
+namespace {
+
+// The materials server's choice; false also when the server cannot be reached.
+bool LookupMaterialIfReachable(TBaseDlg& form) {
+  try {
+    return LookupMaterial(form);
+  } catch (const EOleSysError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
 void TBaseDlg::pPreviewBoxClick(ui::TObject* sender) {
   if (updating) return;
-  bool handled = false;
-  try {
-    handled = LookupMaterial(*this);
-  } catch (const EOleSysError&) {
-    handled = false;
-  }
-  if (!handled) N11Click(sender);
+  if (!LookupMaterialIfReachable(*this)) N11Click(sender);
 }
 
 void TBaseDlg::N2Click(ui::TObject*) {
   if (updating) return;
-  bool handled = false;
-  try {
-    handled = LookupMaterial(*this);
-  } catch (const EOleSysError&) {
-    handled = false;
-  }
-  if (!handled) WarnById(ids::kNoMaterialsServer);
+  if (!LookupMaterialIfReachable(*this)) WarnById(ids::kNoMaterialsServer);
 }
 
 void TBaseDlg::N11Click(ui::TObject*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -146,5 +147,35 @@ valvia::TValidEdit* NewValidEdit(ui::TComponent* owner, ui::TWinControl* parent,
                                  double min, double max, double increment, bool integer = false);
 ui::TLabel* NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int left,
                      int top);
+
+// A size row of a page: its caption's label at the left and the edit beside it.
+struct SizeRow {
+  valvia::TValidEdit** edit;
+  const char* editName;
+  const char* caption;
+  double min, max;
+  ui::TLabel** label = nullptr;     // where the form keeps the label, if it does
+  const char* labelName = nullptr;  // else "pLabel" and the edit's name after "pEdit"
+  double increment = 0.1;
+  bool integer = false;
+};
+// Lays the rows out from `top` down, `step` apart: the labels at 8, 4 px below their edits' tops, the
+// edits at `editLeft`. Answers the top of the row after the last.
+int PlaceSizeRows(TBaseDlg& form, ui::TWinControl* page, std::initializer_list<SizeRow> rows, int top, int step = 24,
+                  int editLeft = 110);
+
+// Where a form keeps the controls of a curve's dimension chain.
+struct ChainControls {
+  ui::TGroupBox** group;
+  ui::TLabel** countLabel;
+  valvia::TValidEdit** count;
+  ui::TLabel** stepLabel;
+  valvia::TValidEdit** step;
+};
+// A chain's group as the cone forms lay it out: `caption` at `top` on the page, `height` high, with
+// the step count ("Количество шагов", 2 to 1000) and the step ("Шаг, мм", 0.001 to 10000) 16 px
+// below it; the rows' names end in `suffix` (pEdit_Sn, pEdit_Sn_Bot).
+void PlaceChainGroup(TBaseDlg& form, ui::TWinControl* page, const char* groupName, const char* caption,
+                     const char* suffix, int top, int height, const ChainControls& controls);
 
 }  // namespace rizizi

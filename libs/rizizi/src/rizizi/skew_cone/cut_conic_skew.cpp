@@ -99,8 +99,6 @@ bool CCutConicSkew::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutConicSkew::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConicSkew>); }
-
 bool CCutConicSkew::ApplyExternal(const void* data) {
   CutConicSkewEx record;
   if (!ReadExternal(data, record)) return false;

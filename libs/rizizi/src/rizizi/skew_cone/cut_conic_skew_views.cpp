@@ -103,13 +103,7 @@ void CCutConicSkew::DrawTopView() {
   const double sx = p.S * dt::CosD(p.alpha);
   const dt::reference circle = dt::Circle(0, 0, R, dt::kStyleMain);
   if (p.wallShown) dt::Circle(0, 0, R - sx, dt::kStyleHidden);
-  if (circle) {
-    dt::CentreMarkRecord mark{};
-    mark.base = circle;
-    mark.kind = 2;
-    for (auto& arm : mark.arms) arm = 1;
-    dt::CentreMarker(mark);
-  }
+  if (circle) MarkCentre(circle);
   // The plan of the cut: an ellipse through its points, closed on itself.
   const dt::reference plan = Curve(CutPlan(cone, p.N), true);
   if (p.wallShown && plan) dt::OffsetCurve(plan, sx, 0, dt::kStyleMain);

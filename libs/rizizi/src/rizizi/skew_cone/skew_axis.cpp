@@ -63,8 +63,6 @@ bool CCutConSkewAxis::GetViewParams(int view, dt::ViewRecord& record) {
   return PlaceLaidOutView(view, layout, record);
 }
 
-bool CCutConSkewAxis::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CCutConSkewAxis>); }
-
 bool CCutConSkewAxis::ApplyExternal(const void* data) {
   CutConicSkewAxisEx record;
   if (!ReadExternal(data, record)) return false;

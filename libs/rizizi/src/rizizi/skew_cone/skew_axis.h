@@ -53,7 +53,6 @@ class CCutConSkewAxis : public TLaidOutViews<CParamsDraft<CCutConSkewAxis, SkewA
 
   bool HasView(int view) override { return view == kMainView || view == kTopView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
   void DrawTitleBlock() override { WriteTitleBlock(mass, scale, true); }

@@ -132,8 +132,6 @@ bool CTee::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTee::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CTee>); }
-
 bool CTee::ApplyExternal(const void* data) {
   TeeParamEx record;
   if (!ReadExternal(data, record)) return false;
@@ -177,8 +175,6 @@ void CTee::DrawTitleBlock() {
   title.scale = scale;
   WritePartTitleBlock(title);
 }
-
-void CTee::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 bool CTee::ParamsInRange() const {
   return CDraft::ParamsInRange() && AllWithin({p.S, p.Sb}, kThicknessRange) &&

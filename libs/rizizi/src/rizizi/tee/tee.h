@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rizizi/base/draft.h"
+#include "rizizi/base/params_draft.h"
 #include "rizizi/tee/tee_geometry.h"
 
 namespace rizizi {
@@ -60,24 +60,17 @@ static_assert(offsetof(TeeParams, branchDensity) == 342);
 static_assert(offsetof(TeeParams, sameMaterial) == 352);
 
 // Command 7: the tee of a straight pipe and a branch at an angle, one part per drawing.
-class CTee : public CDraft {
+class CTee : public CParamsDraft<CTee, TeeParams> {
  public:
-  static constexpr int kExtraSize = 385;
-
   CTee();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kTopView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
-  bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   bool Branch() const { return p.detail == 2; }
   // The branch's thickness: the pipe's with one material for both.
@@ -95,13 +88,8 @@ class CTee : public CDraft {
   void SetBranchName(const std::string& utf8);
   MaterialPart BranchMaterial() const;
 
-  TeeParams p;
   double pipeMass = 0;
   double branchMass = 0;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawPipeMainView(const std::vector<Pointt>& right, const std::vector<Pointt>& left);

@@ -143,8 +143,6 @@ bool CTeeT2::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CTeeT2::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CTeeT2>); }
-
 void CTeeT2::DrawView(int view) {
   const TeeBranchParam b = PreparedBranch();
   switch (view) {
@@ -176,8 +174,6 @@ void CTeeT2::DrawTitleBlock() {
   title.cleanScaleText = false;
   WritePartTitleBlock(title);
 }
-
-void CTeeT2::CopyFrom(const CDraft& other) { CopyDraft(*this, other); }
 
 bool CTeeT2::ParamsInRange() const {
   if (!CDraft::ParamsInRange() || !Within(p.D, kRunRange) || !Within(p.Qn, kQuarterStepsRange)) return false;

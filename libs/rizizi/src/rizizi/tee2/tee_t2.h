@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "rizizi/base/draft.h"
+#include "rizizi/base/params_draft.h"
 #include "rizizi/tee2/tee_t2_geometry.h"
 
 namespace rizizi {
@@ -58,26 +58,19 @@ static_assert(offsetof(TeeT2Params, right) == 324);
 MaterialPart MaterialOf(const TeeBranchParam& branch);
 
 // Command 10: the tee of type 2, a main pipe split into two branches, each a transition piece.
-class CTeeT2 : public CDraft {
+class CTeeT2 : public CParamsDraft<CTeeT2, TeeT2Params> {
  public:
-  static constexpr int kExtraSize = 634;
-
   CTeeT2();
 
-  bool Check() override { return true; }
   bool HasView(int view) override {
     return view == kMainView || view == kTopView || view == kLeftView || view == kDevelopmentView;
   }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
-  bool EditParams() override;
   bool ApplyExternal(const void*) override { return false; }
   bool ParamsInRange() const override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawView(int view) override;
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override { return 0; }
-  void CopyFrom(const CDraft& other) override;
 
   // The record the drawing uses: the left branch for detail 1, else the right one.
   TeeBranchParam& DrawnBranch() { return p.detail == 1 ? p.left : p.right; }
@@ -88,12 +81,6 @@ class CTeeT2 : public CDraft {
   BranchSurface SurfaceOf(const TeeBranchParam& branch) const;
   static std::string Designation(const TeeBranchParam& branch);
   static void SetDesignation(TeeBranchParam& branch, const std::string& utf8);
-
-  TeeT2Params p;
-  double scale = 1;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawMainView(const TeeBranchParam& b);

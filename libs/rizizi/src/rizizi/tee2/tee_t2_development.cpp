@@ -150,42 +150,27 @@ void CTeeT2::DrawRoundDevelopment(const TeeBranchParam& b) {
       dt::ArcByAngle(c.x, c.y, ri, dir(c, T2PatternMirror(Id[nd + f])), 235, 1, dt::kStyleThin);
       DrawRadialDim(c, ri, 230, sigma, HostValueDim());
     }
-    TeeLinearDim d;
-    d.orientation = 2;
-    d.sigma = sigma;
-    d.base = 1;
-    d.p1 = T2PatternMirror(Id[0]);
-    d.p2 = T2PatternMirror(Od[0]);
-    d.offset = {10, 0};
-    DrawTeeLinearDim(d);
+    // A dimension of the pattern, parallel to its two points.
+    auto between = [&](dt::MathPoint a, dt::MathPoint c, int placement) {
+      TeeLinearDim d;
+      d.sigma = sigma;
+      d.p1 = T2PatternMirror(a);
+      d.p2 = T2PatternMirror(c);
+      d.placement = placement;
+      return d;
+    };
+    TeeLinearDim first = between(Id[0], Od[0], 0);
+    first.offset = {10, 0};
+    DrawTeeLinearDim(first);
     for (int m = 1; m <= 2 * Sn - 1; ++m) {
       const std::size_t at = static_cast<std::size_t>(m) * f;
       if (at > lastD) break;
-      TeeLinearDim g;
-      g.orientation = 2;
-      g.sigma = sigma;
-      g.p1 = T2PatternMirror(Id[at]);
-      g.p2 = T2PatternMirror(Od[at]);
-      g.placement = generatorText;
-      DrawTeeLinearDim(g);
-      TeeLinearDim diagonal = g;
-      diagonal.p2 = T2PatternMirror(Od[at - f]);
-      diagonal.placement = diagonalText;
-      DrawTeeLinearDim(diagonal);
+      DrawTeeLinearDim(between(Id[at], Od[at], generatorText));
+      DrawTeeLinearDim(between(Id[at], Od[at - f], diagonalText));
     }
-    TeeLinearDim closing;
-    closing.orientation = 2;
-    closing.sigma = sigma;
-    closing.p1 = T2PatternMirror(Id[lastD]);
-    closing.p2 = T2PatternMirror(Od[lastD - f]);
-    closing.placement = generatorText;
-    DrawTeeLinearDim(closing);
-    TeeLinearDim joint;
-    joint.orientation = 2;
-    joint.sigma = sigma;
+    DrawTeeLinearDim(between(Id[lastD], Od[lastD - f], generatorText));
+    TeeLinearDim joint = between(Od[lastD], Id[lastD], 0);
     joint.base = 2;
-    joint.p1 = T2PatternMirror(Od[lastD]);
-    joint.p2 = T2PatternMirror(Id[lastD]);
     const double angle = dir(T2PatternMirror(Id[lastD]), T2PatternMirror(Od[lastD])) - 90;
     joint.offset = {-10 * dt::CosD(angle), -10 * dt::SinD(angle)};
     DrawTeeLinearDim(joint);

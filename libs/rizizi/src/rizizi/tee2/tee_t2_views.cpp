@@ -47,6 +47,16 @@ BranchViewData ViewData(const TeeBranchParam& b, double D, double scale) {
   return v;
 }
 
+// The text of a reference dimension: the host's value with the suffix "*".
+dt::DimText ReferenceText(const dt::TextItemFont& style, const std::string& format) {
+  dt::DimText text = BuildDimText(style, 0, 0, nullptr, false, false, false, format);
+  dt::TextItem star;
+  star.text = "*";
+  star.font = style;
+  text.suffix.push_back(star);
+  return text;
+}
+
 // A reference radial dimension: the host's radius with the suffix "*".
 void ReferenceRadius(dt::MathPoint centre, double radius, double angle) {
   std::string format;
@@ -57,11 +67,7 @@ void ReferenceRadius(dt::MathPoint centre, double radius, double angle) {
   param.radius = radius;
   param.angle = angle;
   param.font = style;
-  param.text = BuildDimText(style, 0, 0, nullptr, false, false, false, format);
-  dt::TextItem star;
-  star.text = "*";
-  star.font = style;
-  param.text.suffix.push_back(star);
+  param.text = ReferenceText(style, format);
   dt::RadDimension(param);
 }
 
@@ -157,11 +163,7 @@ void CTeeT2::DrawMainView(const TeeBranchParam& b) {
     angle.radius = s * v.X1 + 10;
     angle.direction = 1;
     angle.font = style;
-    angle.text = BuildDimText(style, 0, 0, nullptr, false, false, false, format);
-    dt::TextItem star;
-    star.text = "*";
-    star.font = style;
-    angle.text.suffix.push_back(star);
+    angle.text = ReferenceText(style, format);
     if (v.C <= 25) angle.arrows.textPlacement = 1;
     if (v.C > 0) dt::AngDimension(angle);
   }

@@ -74,8 +74,6 @@ bool CPassCirRect::GetViewParams(int view, dt::ViewRecord& record) {
   }
 }
 
-bool CPassCirRect::EditParams() { return EditWorkingCopy(*this, ShowEditDialog<CPassCirRect>); }
-
 bool CPassCirRect::ApplyExternal(const void* data) {
   PasCirEx record;
   if (!ReadExternal(data, record)) return false;

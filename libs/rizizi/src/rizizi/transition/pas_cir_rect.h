@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "rizizi/base/draft.h"
 #include "rizizi/base/laid_out_draft.h"
+#include "rizizi/base/params_draft.h"
 #include "rizizi/transition/pas_cir_geometry.h"
 
 namespace rizizi {
@@ -35,20 +35,14 @@ static_assert(offsetof(PasCirParams, Sn) == 37);
 static_assert(offsetof(PasCirParams, reserved) == 43);
 
 // Command 8: the transition piece from a rectangle to a circle, by triangulation.
-class CPassCirRect : public TLaidOutViews<CDraft> {
+class CPassCirRect : public TLaidOutViews<CParamsDraft<CPassCirRect, PasCirParams>> {
  public:
-  static constexpr int kExtraSize = 75;
-
   CPassCirRect();
 
-  bool Check() override { return true; }
   bool HasView(int view) override { return view == kMainView || view == kTopView || view == kDevelopmentView; }
   bool GetViewParams(int view, dt::ViewRecord& record) override;
-  int GetMode() const override { return 0; }
-  bool EditParams() override;
   bool ApplyExternal(const void* record) override;
   bool ParamsInRange() const override;
-  int GetExtraSize() const override { return kExtraSize; }
   void DrawTitleBlock() override;
   dt::reference PlaceSign() override { return 0; }
   void CopyFrom(const CDraft& other) override;
@@ -60,13 +54,7 @@ class CPassCirRect : public TLaidOutViews<CDraft> {
   // The opening stands on edge at C = +-90: nothing of the piece can be laid out then.
   bool Buildable() const;
 
-  PasCirParams p;
-  double mass = 0;
-  double scale = 1;
   PasCirDevelopment development;
-
- protected:
-  std::span<std::uint8_t> OwnBytes() override { return {reinterpret_cast<std::uint8_t*>(&p), sizeof p}; }
 
  private:
   void DrawMainView() override;

@@ -24,7 +24,6 @@ namespace {
 constexpr std::size_t kMaxPath = 260;
 constexpr double kMirrorLineLength = 20.0;
 constexpr int kInterruptedCode = 10;
-constexpr int kSpcTextKind = 8;
 constexpr int kSpcDesignationColumn = 4;
 
 dt::reference g_spcTable[kMaxSpcObjects] = {};
@@ -236,9 +235,9 @@ dt::reference CElement::MakeSpc(dt::reference* slot, dt::reference group) {
   bool link = FillSpc(texts);
   if (link) {
     if (!texts.designation.empty())
-      link = dt::SpcChangeValue(kSpcDesignationColumn, 1, texts.designation, kSpcTextKind);
+      link = dt::SpcChangeValue(kSpcDesignationColumn, 1, texts.designation, SpcTexts::kText);
     if (texts.items.empty()) {
-      link = link && dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, kSpcTextKind);
+      link = link && dt::SpcChangeValue(dt::kSpcNameColumn, 1, texts.name, SpcTexts::kText);
     } else {
       // A style without one of the items still gets the others and the geometry.
       for (const SpcTexts::Item& item : texts.items) {

@@ -27,10 +27,14 @@ struct SpcTexts {
   // Items of the name column set one by one (value kinds 4 integer, 6 real, 8 text; kind 0 only
   // switches the item on; an item not visible is switched off); when there are any, `name` is not
   // used.
+  static constexpr int kSwitchOnly = 0;
+  static constexpr int kInteger = 4;
+  static constexpr int kReal = 6;
+  static constexpr int kText = 8;
   struct Item {
     int item = 0;
     std::string value;
-    int kind = 8;
+    int kind = kText;
     bool visible = true;
   };
   std::vector<Item> items;

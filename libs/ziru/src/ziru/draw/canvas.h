@@ -69,6 +69,16 @@ struct AngleDim {
   std::string text;
 };
 
+// The measured angle from a1 to a2 about the centre, its arc at the radius.
+inline AngleDim AngleAbout(Pt centre, double radius, double a1, double a2) {
+  AngleDim a;
+  a.centre = centre;
+  a.radius = radius;
+  a.a1 = a1;
+  a.a2 = a2;
+  return a;
+}
+
 // A linear dimension as the element asks for it (the host's record is built from this).
 struct LinearDim {
   bool vertical = false;
@@ -88,7 +98,24 @@ struct LinearDim {
   double p12 = 0;
   // A vertical dimension's own text item: flagged 0x11 and carrying this value when not 0.
   int item = 0;
+
+  // The measured value, or (a sample's size) the letter in its place.
+  void MeasuredOr(bool measure, const char* letter) {
+    measured = measure;
+    if (!measure) text = letter;
+  }
 };
+
+// A dimension from p1 to p2 with its line `offset` off them, the rest at the defaults.
+inline LinearDim DimBetween(bool vertical, Pt p1, Pt p2, double offset, int arrows = 1) {
+  LinearDim d;
+  d.vertical = vertical;
+  d.p1 = p1;
+  d.p2 = p2;
+  d.offset = offset;
+  d.arrows = arrows;
+  return d;
+}
 
 // A callout: a leader from the circle of radius r about the centre at `angle` degrees, out to a
 // shelf of length `shelf` with the text; `arrow` and `direction` (+1 right, -1 left) go to the host.

@@ -12,6 +12,7 @@
 #include "ziru/base/number_text.h"
 #include "ziru/base/resource_ids.h"
 #include "ziru/flanges/flange_ids.h"
+#include "ziru/base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
@@ -32,9 +33,6 @@ constexpr int kSpcItemOff1 = 8;
 constexpr int kSpcItemOff2 = 9;
 constexpr int kSpcItemMaterial = 10;
 constexpr int kSpcItemPart = 14;
-constexpr int kSpcInteger = 4;
-constexpr int kSpcReal = 6;
-constexpr int kSpcText = 8;
 
 // Mat28759.loa's record: pressure and the steel grade.
 #pragma pack(push, 1)
@@ -485,13 +483,13 @@ bool CFlngVess::FillSpc(SpcTexts& out) const {
   const FlngRow28759 r = Row28759();
   const int part = Part28759(r.gost);
   out.items = {
-      {kSpcItemPart, platform::FormatInt(part == 2 || part == 3 ? part : 4), kSpcInteger, true},
-      {kSpcItemDuct, platform::Format("%g", r.dDuct), kSpcReal, true},
-      {kSpcItemPressure, platform::Format("%g", r.pressure), kSpcReal, true},
-      {kSpcItemPerform, platform::FormatInt(r.perform), kSpcInteger, true},
-      {kSpcItemOff1, "", kSpcText, false},
-      {kSpcItemOff2, "", kSpcText, false},
-      {kSpcItemMaterial, Material(), kSpcText, true},
+      {kSpcItemPart, platform::FormatInt(part == 2 || part == 3 ? part : 4), SpcTexts::kInteger, true},
+      {kSpcItemDuct, platform::Format("%g", r.dDuct), SpcTexts::kReal, true},
+      {kSpcItemPressure, platform::Format("%g", r.pressure), SpcTexts::kReal, true},
+      {kSpcItemPerform, platform::FormatInt(r.perform), SpcTexts::kInteger, true},
+      {kSpcItemOff1, "", SpcTexts::kText, false},
+      {kSpcItemOff2, "", SpcTexts::kText, false},
+      {kSpcItemMaterial, Material(), SpcTexts::kText, true},
   };
   out.name = platform::Sprintf("Фланец %i-%g-%g-%s ГОСТ 28759.%i-90", int(r.perform), double(r.dDuct),
                                double(r.pressure), Material(), part);
@@ -521,18 +519,8 @@ void CFlngVess::Assign(const CFlngVess& other) {
   ownsTables_ = ownsTables_ && same;
 }
 
-bool CFlngVess::Edit() {
-  CFlngVess copy(p.kind);
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool CFlngVess::Edit() { return EditOnWorkingCopy(*this, p.kind); }
 
-std::unique_ptr<CElement> CFlngVess::Clone() const {
-  auto copy = std::make_unique<CFlngVess>(p.kind);
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> CFlngVess::Clone() const { return CloneByAssign(*this, p.kind); }
 
 }  // namespace ziru

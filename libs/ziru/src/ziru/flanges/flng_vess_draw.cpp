@@ -6,6 +6,7 @@
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/resource_ids.h"
 #include "ziru/flanges/flng_vess.h"
+#include "ziru/draw/angles.h"
 #include "hostapi/geometry.h"
 #include "platform/numtext.h"
 
@@ -23,7 +24,6 @@ constexpr double kDimHeight = 5.0;
 constexpr int kPreviewHole = 2;  // the hole of the left half the layout shows: in the preview
 constexpr int kDrawingHole = 3;  // and in the drawing
 
-double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
 // One drawing pass of a flange: the row as drawn (a 28759.2 row shown as its FlngRow13620), the kind
 // it is drawn as and the flags of the pass.
@@ -102,7 +102,7 @@ class FlangeDrawing {
   bool NeckFillet(dt::Coupling& out) const {
     dt::Coupling found[4];
     const int count = dt::CouplingLineLine(r_.b, 0, 90, r_.H, r_.D6 / 2.0, kNeckSlope, kFilletRadius, found);
-    const double slope = std::tan(Rad(kNeckSlope));
+    const double slope = std::tan(DegToRad(kNeckSlope));
     for (int i = 0; i < count; ++i) {
       const dt::Coupling& f = found[i];
       const double neckY = r_.D6 / 2.0 + (f.centre.x - r_.H) * slope;
@@ -148,7 +148,7 @@ class FlangeDrawing {
     if (s > 0) L(x0, t_.D1 / 2.0, x0, -t_.D1 / 2.0);
     if (view_ == 1) {
       const double xh = x0 - t_.h;
-      const double xi = H11_ ? x0 - t_.h - std::tan(Rad(30)) * (t_.S - t_.dDuct) / 2.0 : x0 - t_.h - t_.S;
+      const double xi = H11_ ? x0 - t_.h - std::tan(DegToRad(30)) * (t_.S - t_.dDuct) / 2.0 : x0 - t_.h - t_.S;
       const double y = s * t_.dDuct / 2.0;
       if (code_ == kGost13556 || code_ == kGostGH11) {
         c_.CircArc({{5, y + 5 * s}, 5, {0, y + 5 * s}, {5, y}, s, kStyleMain});
@@ -189,7 +189,7 @@ class FlangeDrawing {
         const double a = DrawRaisedFace(s, r_.D1, r_.D4, r_.D2, r_.d);
         DrawPlateAndHole(s, a, r_.D1, r_.b, r_.H, r_.D2, r_.d);
         if (v1) {
-          const double v = s * r_.D3 / 2.0, w = r_.a / 2.0, k = w + r_.h * std::tan(Rad(kGrooveFlank));
+          const double v = s * r_.D3 / 2.0, w = r_.a / 2.0, k = w + r_.h * std::tan(DegToRad(kGrooveFlank));
           L(r_.h, v + w, 0, v + k);
           L(r_.h, v - w, 0, v - k);
           L(r_.h, v - w, r_.h, v + w);
@@ -306,7 +306,7 @@ class FlangeDrawing {
     if (axis_) c_.Circle({0, 0}, R, kStyleAxis);
     const double step = 360.0 / n, r = dh / 2;
     for (int i = 0; i < n; ++i) {
-      const double a = Rad(step / 2 + i * step), cs = std::cos(a), sn = std::sin(a);
+      const double a = DegToRad(step / 2 + i * step), cs = std::cos(a), sn = std::sin(a);
       c_.Circle({R * cs, R * sn}, r, kStyleMain);
       if (axis_) L((R - r - 2) * cs, (R - r - 2) * sn, (R + r + 2) * cs, (R + r + 2) * sn, kStyleAxis);
     }
@@ -329,7 +329,7 @@ class FlangeDrawing {
       else if (part_ == 3 && r_.perform == 3) radii = {d3 - r_.a, d3, d4, rim};
       else if (part_ == 3 && r_.perform == 4) radii = {d4 - r_.a, d4};
       else if (part_ == 4) {
-        const double m = d3, w = r_.a / 2, k = w + r_.h * std::tan(Rad(kGrooveFlank));
+        const double m = d3, w = r_.a / 2, k = w + r_.h * std::tan(DegToRad(kGrooveFlank));
         radii = {d4, m + w, m + k, m - w, m - k};
       }
     } else if (code_ == kGost13556) {
@@ -348,8 +348,8 @@ class FlangeDrawing {
 
   void DrawHoleLayout(double dbc, int n, double d, double dout) {
     const double R = dbc / 2;
-    if (axis_) c_.CircArc({{0, 0}, R, {R * std::cos(Rad(89.5)), R * std::sin(Rad(89.5))},
-                           {R * std::cos(Rad(270.5)), R * std::sin(Rad(270.5))}, 1, kStyleAxis});
+    if (axis_) c_.CircArc({{0, 0}, R, {R * std::cos(DegToRad(89.5)), R * std::sin(DegToRad(89.5))},
+                           {R * std::cos(DegToRad(270.5)), R * std::sin(DegToRad(270.5))}, 1, kStyleAxis});
     const double step = 360.0 / n, r = d / 2;
     const int shown = element_ ? kDrawingHole : kPreviewHole;
     int k = 0;
@@ -357,7 +357,7 @@ class FlangeDrawing {
       const double alpha = step / 2 + i * step;
       if (!(alpha > 90 && alpha < 270)) continue;
       ++k;
-      const double cs = std::cos(Rad(alpha)), sn = std::sin(Rad(alpha));
+      const double cs = std::cos(DegToRad(alpha)), sn = std::sin(DegToRad(alpha));
       if (k == shown) {
         c_.Circle({R * cs, R * sn}, r, kStyleMain);
         if (e_.p.dimensions) DrawHoleCallout(R * cs, R * sn, r, R, n);
@@ -400,12 +400,7 @@ class FlangeDrawing {
   }
 
   void Dim(bool vertical, Pt p1, Pt p2, double offset, int arrows, int textArgument, int holes = 0) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.height = kDimHeight;
     d.textArgument = textArgument;
     if (holes > 0) d.prefix = platform::Sprintf(LoadLibFormat(ids::kHolesPrefix).c_str(), holes);
@@ -413,26 +408,13 @@ class FlangeDrawing {
   }
 
   void Label(bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.height = kPreviewDimHeight;
-    d.measured = false;
-    d.text = text;
+    d.MeasuredOr(false, text);
     c_.Dimension(d);
   }
 
-  void Angle(Pt centre, double radius, double a1, double a2) {
-    AngleDim a;
-    a.centre = centre;
-    a.radius = radius;
-    a.a1 = a1;
-    a.a2 = a2;
-    c_.Angle(a);
-  }
+  void Angle(Pt centre, double radius, double a1, double a2) { c_.Angle(AngleAbout(centre, radius, a1, a2)); }
 
   void DrawDimensions() {
     const double D1h = D1() / 2, Dyh = Duct() / 2;
@@ -473,7 +455,7 @@ class FlangeDrawing {
       return;
     }
     const double fp = code_ == kGost13622 ? f2_ : 0;
-    const double sw = H11_ ? std::tan(Rad(30)) * (t_.S - t_.dDuct) / 2.0 : t_.S;
+    const double sw = H11_ ? std::tan(DegToRad(30)) * (t_.S - t_.dDuct) / 2.0 : t_.S;
     const double sn = H11_ ? (t_.S - t_.dDuct) / 2.0 : t_.S;
     const double b = t_.b, h = t_.h, D3h = t_.D3 / 2.0, D4h = t_.D4 / 2.0, D2h = t_.D2 / 2.0, a = t_.a;
     const double xa = fp + b - h - sw;

@@ -1,9 +1,12 @@
 #include "ziru/forms/dlg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ziru/base/element.h"
+#include "ziru/base/lib_strings.h"
 #include "ziru/base/library_files.h"
+#include "platform/numtext.h"
 
 namespace ziru {
 namespace {
@@ -45,6 +48,39 @@ int TBaseDlg::PreviewKind() const { return element_ ? element_->GetPreviewKind()
 dt::reference TBaseDlg::MakePreviewGroup() { return element_->MakePreviewGroup(); }
 int TBaseDlg::PreviewSlide() { return element_->GetSlideId(); }
 std::string TBaseDlg::SlideLibrary() const { return GetLibraryDir() + "Ziru.dtw"; }
+
+void ParamRows::Add(const std::string& caption, std::string value) {
+  captions.push_back(caption);
+  values.push_back(std::move(value));
+}
+
+void ParamRows::Add(int captionId, std::string value) { Add(LoadLibStr(captionId), std::move(value)); }
+
+void ParamRows::Number(int captionId, double value) { Add(captionId, platform::Format("%g", value)); }
+
+void TBaseDlg::BindElementChecks(ui::TCheckBox* axis, ui::TCheckBox* spc, ui::TRadioButton* point1,
+                                 ui::TRadioButton* point2) {
+  axis->OnClick = [this, axis](ui::TObject*) {
+    if (updating) return;
+    element_->SetAxis(axis->Checked());
+    UpdatePreview();
+  };
+  spc->OnClick = [this, spc](ui::TObject*) {
+    if (!updating) element_->SetSpc(spc->Checked());
+  };
+  point1->OnClick = [this](ui::TObject*) {
+    if (!updating) element_->SetBase(0);
+  };
+  point2->OnClick = [this](ui::TObject*) {
+    if (!updating) element_->SetBase(1);
+  };
+}
+
+void TBaseDlg::SetParamGrid(const std::vector<int>& captionIds, const std::vector<std::string>& values) {
+  std::vector<std::string> captions;
+  for (int id : captionIds) captions.push_back(LoadLibStr(id));
+  SetParamGrid(captions, values);
+}
 
 void TBaseDlg::SetParamGrid(const std::vector<std::string>& captions, const std::vector<std::string>& values) {
   const int count = static_cast<int>(std::max(captions.size(), values.size()));

@@ -7,6 +7,7 @@
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/library_files.h"
 #include "ziru/gaskets/gasket_ids.h"
+#include "ziru/base/working_copy.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -44,6 +45,30 @@ void DeclareKeys() {
 }
 
 std::string GasketNumber(double v) { return platform::Format("%g", v); }
+
+// The texts of one column of the list rows under the condition: a row's value (`column`) is taken
+// where `fresh(value, last)` finds it new after the last value taken (`first` before any).
+template <class Column, class Fresh>
+std::vector<std::string> ListColumn(dt::reference db, dt::reference relation, const std::string& condition,
+                                    Column column, double first, Fresh fresh) {
+  std::vector<std::string> out;
+  if (db == 0 || !dt::Condition(db, relation, condition)) return out;
+  GasketListRow row{};
+  double last = first;
+  while (dt::ReadRecord(db, relation, &row, sizeof row) > 0) {
+    const double value = column(row);
+    if (fresh(value, last)) {
+      out.push_back(GasketNumber(value));
+      last = value;
+    }
+  }
+  return out;
+}
+
+// Sorted rows: a value counts as new once it rises by more than `step`.
+auto RisesBy(double step) {
+  return [step](double value, double last) { return value - last > step; };
+}
 
 }  // namespace
 
@@ -137,50 +162,23 @@ bool P28759::Lookup() {
 }
 
 std::vector<std::string> P28759::DiameterList() const {
-  std::vector<std::string> out;
-  if (db_ == 0 || !dt::Condition(db_, listRel_, platform::Sprintf("gost=%i", int(p.gost)))) return out;
-  GasketListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (row.Dy - last > 0.1) {
-      out.push_back(GasketNumber(row.Dy));
-      last = row.Dy;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, platform::Sprintf("gost=%i", int(p.gost)),
+                    [](const GasketListRow& row) { return double(row.Dy); }, 0, RisesBy(0.1));
 }
 
 std::vector<std::string> P28759::PressureList() const {
-  std::vector<std::string> out;
   const std::string condition = platform::Sprintf("gost=%i && Dy=%g && isp=%i", int(p.gost), double(p.Dy), 1);
-  if (db_ == 0 || !dt::Condition(db_, listRel_, condition)) return out;
-  GasketListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (row.Py - last > 0.01) {
-      out.push_back(GasketNumber(row.Py));
-      last = row.Py;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, condition, [](const GasketListRow& row) { return double(row.Py); }, 0,
+                    RisesBy(0.01));
 }
 
 std::vector<std::string> P28759::ExecutionList() const {
   if (p.gost == kGasketShell) return {"I", "II", "III"};
-  std::vector<std::string> out;
-  if (p.gost != kGasketFlat) return out;
+  if (p.gost != kGasketFlat) return {};
   const std::string condition =
       platform::Sprintf("gost=%i && Dy=%g && Py=%g", int(p.gost), double(p.Dy), double(p.Py));
-  if (db_ == 0 || !dt::Condition(db_, listRel_, condition)) return out;
-  GasketListRow row{};
-  double last = -1;
-  while (dt::ReadRecord(db_, listRel_, &row, sizeof row) > 0) {
-    if (std::fabs(row.isp - last) > 0.0001) {
-      out.push_back(GasketNumber(row.isp));
-      last = row.isp;
-    }
-  }
-  return out;
+  return ListColumn(db_, listRel_, condition, [](const GasketListRow& row) { return double(row.isp); }, -1,
+                    [](double value, double last) { return std::fabs(value - last) > 0.0001; });
 }
 
 // ---- Specification, editing ----
@@ -188,13 +186,13 @@ std::vector<std::string> P28759::ExecutionList() const {
 bool P28759::FillSpc(SpcTexts& out) const {
   const bool flat = p.gost == kGasketFlat;
   out.items = {
-      {kGasketSpcIsp, platform::FormatInt(p.isp), 4, flat},
-      {kGasketSpcIsp2, "", 0, flat},  // only switched on or off: the style holds its text
-      {kGasketSpcDy, GasketNumber(p.Dy), 6, true},
-      {kGasketSpcPy, GasketNumber(p.Py), 6, true},
-      {kGasketSpcOff1, "", 0, false},
-      {kGasketSpcOff2, "", 0, false},
-      {kGasketSpcGost, platform::FormatInt(p.gost), 4, true},
+      {kGasketSpcIsp, platform::FormatInt(p.isp), SpcTexts::kInteger, flat},
+      {kGasketSpcIsp2, "", SpcTexts::kSwitchOnly, flat},  // the style holds its text
+      {kGasketSpcDy, GasketNumber(p.Dy), SpcTexts::kReal, true},
+      {kGasketSpcPy, GasketNumber(p.Py), SpcTexts::kReal, true},
+      {kGasketSpcOff1, "", SpcTexts::kSwitchOnly, false},
+      {kGasketSpcOff2, "", SpcTexts::kSwitchOnly, false},
+      {kGasketSpcGost, platform::FormatInt(p.gost), SpcTexts::kInteger, true},
   };
   out.name = flat ? platform::Sprintf("Прокладка %i-%g-%g ГОСТ 28759.6-90", int(p.isp), double(p.Dy), double(p.Py))
                   : platform::Sprintf("Прокладка %g-%g ГОСТ 28759.%i-90", double(p.Dy), double(p.Py), int(p.gost));
@@ -202,19 +200,9 @@ bool P28759::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool P28759::Edit() {
-  P28759 copy;
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool P28759::Edit() { return EditOnWorkingCopy(*this); }
 
-std::unique_ptr<CElement> P28759::Clone() const {
-  auto copy = std::make_unique<P28759>();
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> P28759::Clone() const { return CloneByAssign(*this); }
 
 void P28759::Assign(const P28759& other) {
   if (&other == this) return;

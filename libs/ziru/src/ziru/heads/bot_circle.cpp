@@ -12,6 +12,7 @@
 #include "ziru/base/number_text.h"
 #include "ziru/base/resource_ids.h"
 #include "ziru/draw/view_scale.h"
+#include "ziru/base/working_copy.h"
 #include "platform/numtext.h"
 
 namespace ziru {
@@ -291,16 +292,9 @@ void Bot_circle::DrawSectionSizes(Canvas& canvas) const {
   const int wallPlacement = std::isfinite(wallValue) && std::fabs(wallValue) < 2e9 ? static_cast<int>(wallValue) : 0;
   auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, int arrows, const char* text, bool diameter,
                  int afterArrows = 0) {
-    LinearDim d;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, arrows);
     d.afterArrows = afterArrows;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    d.MeasuredOr(doc, text);
     d.textArgument = doc && diameter ? 1 : 0;
     canvas.Dimension(d);
   };
@@ -420,18 +414,8 @@ void Bot_circle::Assign(const Bot_circle& other) {
   p = other.p;
 }
 
-bool Bot_circle::Edit() {
-  Bot_circle copy(p.Kind);
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool Bot_circle::Edit() { return EditOnWorkingCopy(*this, p.Kind); }
 
-std::unique_ptr<CElement> Bot_circle::Clone() const {
-  auto copy = std::make_unique<Bot_circle>(p.Kind);
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> Bot_circle::Clone() const { return CloneByAssign(*this, p.Kind); }
 
 }  // namespace ziru

@@ -145,31 +145,15 @@ void Bottom12622::LookupNearest() {
 }
 
 std::vector<std::string> Bottom12622::Diameters() const {
-  std::vector<std::string> out;
   const bool inner = ByInner();
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm(inner ? "Dn" : "Dv", 0))) return out;
-  FlatFlangedListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    const double d = inner ? row.Dv : row.Dn;
-    if (std::fabs(d - last) > kFlatFlangedTolerance) out.push_back(DoubleToStr(d));
-    last = d;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm(inner ? "Dn" : "Dv", 0), inner ? &FlatFlangedListRow::Dv : &FlatFlangedListRow::Dn,
+                        kFlatFlangedTolerance);
 }
 
 std::vector<std::string> Bottom12622::Thicknesses() const {
-  std::vector<std::string> out;
   const bool inner = ByInner();
-  if (db_ == 0 || !dt::Condition(db_, listRelation_, ConditionTerm(inner ? "Dv" : "Dn", inner ? p.Dv : p.Dn)))
-    return out;
-  FlatFlangedListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.s - last) > kFlatFlangedTolerance) out.push_back(DoubleToStr(row.s));
-    last = row.s;
-  }
-  return out;
+  return DistinctColumn(ConditionTerm(inner ? "Dv" : "Dn", inner ? p.Dv : p.Dn), &FlatFlangedListRow::s,
+                        kFlatFlangedTolerance);
 }
 
 // ---- Drawing ----
@@ -224,15 +208,8 @@ void Bottom12622::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   for (Pt d : {Pt{2, 0}, Pt{-2, 0}, Pt{0, 2}, Pt{0, -2}}) canvas.Line({-c.C, c.Yc}, {-c.C + d.x, c.Yc + d.y}, kStyleAxis);
   const bool doc = !inPreview_;
   auto dim = [&](bool vertical, Pt a, Pt b, double offset, int arrows, const char* text, int arg) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
+    d.MeasuredOr(doc, text);
     d.textArgument = doc ? arg : 0;
     canvas.Dimension(d);
   };
@@ -277,14 +254,6 @@ bool Bottom12622::FillSpc(SpcTexts& out) const {
   out.name = SpcName();
   out.mass = DoubleToStr(p.CalcMass);
   return true;
-}
-
-bool Bottom12622::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom12622::Clone() const {
-  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

@@ -12,7 +12,7 @@ namespace ziru {
 // Flat flanged heads GOST 12622-78 (command 34): a flat plate turned up through a knuckle of inner
 // radius r into a flange of height h, given by its inner or its outer diameter. Views 0 main,
 // 1 section, 14 section with sizes; base points 0 (the rim) and 1 (the bottom face).
-class Bottom12622 : public THead<FlatFlangedParams> {
+class Bottom12622 : public THead<Bottom12622, FlatFlangedParams> {
  public:
   Bottom12622();
 
@@ -42,8 +42,6 @@ class Bottom12622 : public THead<FlatFlangedParams> {
   void DrawPreview(Canvas& canvas, int view) override;
   int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
-  std::unique_ptr<CElement> Clone() const override;
-  bool Edit() override;
 
   std::string SpcName() const;
 

@@ -172,12 +172,4 @@ bool Bottom12623::FillSpc(SpcTexts& out) const {
   return true;
 }
 
-bool Bottom12623::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom12623::Clone() const {
-  return CloneByAssign(*this);
-}
-
 }  // namespace ziru

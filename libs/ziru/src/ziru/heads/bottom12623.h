@@ -12,7 +12,7 @@ namespace ziru {
 // Flat unflanged heads GOST 12623-78 (command 35): a round plate of diameter D and thickness s set
 // into a pipe, in two executions. Views 0 main, 1 section, 14 section with sizes; base points 0 (the
 // face at y = s) and 1 (the face at y = 0). The dialog's preview is a slide.
-class Bottom12623 : public THead<FlatHeadParams> {
+class Bottom12623 : public THead<Bottom12623, FlatHeadParams> {
  public:
   Bottom12623();
 
@@ -35,8 +35,6 @@ class Bottom12623 : public THead<FlatHeadParams> {
   int GetPreviewKind() const override { return kPreviewSlide; }
   int GetSlideId() const override;
   bool FillSpc(SpcTexts& out) const override;
-  std::unique_ptr<CElement> Clone() const override;
-  bool Edit() override;
 
   std::string SpcName() const;
 };

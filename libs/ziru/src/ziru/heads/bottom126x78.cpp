@@ -372,15 +372,9 @@ void Bottom126X78::DrawSectionSizes(Canvas& canvas, const Contour& c) const {
   const bool doc = !inPreview_, inner = ByInner();
   const double a = p.Alfa / 2.0, s = p.s;
   auto dim = [&](bool vertical, Pt p1, Pt p2, double offset, const char* text, bool diameter, int p11 = 0) {
-    LinearDim d;
+    LinearDim d = DimBetween(vertical, p1, p2, offset, vertical && !doc ? 2 : 1);
     d.p11 = p11;
-    d.vertical = vertical;
-    d.p1 = p1;
-    d.p2 = p2;
-    d.offset = offset;
-    d.arrows = vertical && !doc ? 2 : 1;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    d.MeasuredOr(doc, text);
     d.textArgument = doc && diameter ? 1 : 0;
     canvas.Dimension(d);
   };
@@ -536,14 +530,6 @@ bool Bottom126X78::FillSpc(SpcTexts& out) const {
   out.name = SpcName();
   out.mass = DoubleToStr(p.CalcMass);
   return true;
-}
-
-bool Bottom126X78::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom126X78::Clone() const {
-  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

@@ -13,7 +13,7 @@ namespace ziru {
 // Conical heads (command 33): GOST 12619-78 flanged (cone, knuckle, flange), 12620-78 unflanged and
 // 12621-78 with a closed base. Views 0 main, 1 section, 14 section with sizes, 8 the flat blank,
 // 9 the blank with sizes; base points 0 (the open end) and 1 (the apex).
-class Bottom126X78 : public THead<ConicalHeadParams> {
+class Bottom126X78 : public THead<Bottom126X78, ConicalHeadParams> {
  public:
   Bottom126X78();
 
@@ -55,8 +55,6 @@ class Bottom126X78 : public THead<ConicalHeadParams> {
   void DrawPreview(Canvas& canvas, int view) override;
   int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
-  std::unique_ptr<CElement> Clone() const override;
-  bool Edit() override;
 
   std::string SpcName() const;
 

@@ -221,15 +221,9 @@ void Bottom6533::DrawSectionSizes(Canvas& canvas) const {
   const bool doc = !inPreview_;
   if (!doc) DrawMarks(canvas);
   auto dim = [&](bool vertical, Pt a, Pt b, double offset, int arrows, double height, const char* text, int arg) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
     d.height = height;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    d.MeasuredOr(doc, text);
     d.textArgument = arg;
     canvas.Dimension(d);
   };
@@ -288,14 +282,6 @@ bool Bottom6533::FillSpc(SpcTexts& out) const {
   out.name = platform::Sprintf(LoadLibFormat(ids::kSpcNameFormat).c_str(), SpcName());
   out.mass = platform::Format("%g", p.M);
   return true;
-}
-
-bool Bottom6533::Edit() {
-  return EditOnWorkingCopy(*this);
-}
-
-std::unique_ptr<CElement> Bottom6533::Clone() const {
-  return CloneByAssign(*this);
 }
 
 }  // namespace ziru

@@ -12,7 +12,7 @@ namespace ziru {
 // Elliptic heads GOST 6533-78 (command 21): a half ellipsoid on a straight flange, given by its inner
 // or by its outer base diameter. Views 0 main, 1 section, 14 section with sizes; base points 0 (open
 // end) and 1 (apex). The manhole cover uses it as a part: LookupHead, DrawOutline and the fields.
-class Bottom6533 : public THead<EllipticHeadParams> {
+class Bottom6533 : public THead<Bottom6533, EllipticHeadParams> {
  public:
   Bottom6533();
 
@@ -51,9 +51,7 @@ class Bottom6533 : public THead<EllipticHeadParams> {
   void DrawPreview(Canvas& canvas, int view) override;
   int GetPreviewKind() const override { return kPreviewGroup; }
   bool FillSpc(SpcTexts& out) const override;
-  std::unique_ptr<CElement> Clone() const override;
   // The parameters dialog on a clone, assigned back on OK.
-  bool Edit() override;
 
   // The specification name before the 4820 format ("Днище 250-4-62 ГОСТ 6533-78").
   std::string SpcName() const;

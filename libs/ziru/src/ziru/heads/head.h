@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ziru/base/record_element.h"
+#include "ziru/base/working_copy.h"
 
 namespace ziru {
 
@@ -12,11 +13,14 @@ struct HeadParamsSlot {
 };
 
 // What every head shares: its packed parameters after the header, the two base points (0 the rim,
-// 1 the bottom face), a specification object, its table and the copy taken for the dialog.
-template <class Params>
+// 1 the bottom face), a specification object, its table, the clone and the dialog on a working copy.
+// `Self` is the head.
+template <class Self, class Params>
 class THead : public TRecordElement<HeadParamsSlot<Params>> {
  public:
   bool CanBase(int base) const override { return base == 0 || base == 1; }
+  bool Edit() override { return EditOnWorkingCopy(static_cast<Self&>(*this)); }
+  std::unique_ptr<CElement> Clone() const override { return CloneByAssign(static_cast<const Self&>(*this)); }
 
  protected:
   // Draws the dialog's sample: `makeSample` sets the sizes, which are then shown by their letters;

@@ -13,6 +13,7 @@
 #include "ziru/base/resource_ids.h"
 #include "hostapi/tables.h"
 #include "ziru/lifting/lifting_ids.h"
+#include "ziru/base/working_copy.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 
@@ -263,13 +264,7 @@ std::string Pivot13716::RangeText() const {
   return platform::FromCp1251(FieldText(h.range, sizeof h.range));
 }
 
-bool Pivot13716::Edit() {
-  Pivot13716 copy;
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool Pivot13716::Edit() { return EditOnWorkingCopy(*this); }
 
 // ---- What the element answers ----
 
@@ -380,10 +375,6 @@ void Pivot13716::Assign(const Pivot13716& other) {
   ownsTables_ = ownsTables_ && same;
 }
 
-std::unique_ptr<CElement> Pivot13716::Clone() const {
-  auto copy = std::make_unique<Pivot13716>();
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> Pivot13716::Clone() const { return CloneByAssign(*this); }
 
 }  // namespace ziru

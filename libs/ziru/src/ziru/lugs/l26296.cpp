@@ -9,6 +9,8 @@
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/base/working_copy.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru {
 namespace {
@@ -19,11 +21,8 @@ constexpr double kSteelPerMm3 = 7.85e-6;  // kg/mm³
 constexpr int kLugSpcExecution = 2;
 constexpr int kLugSpcLoad = 4;
 constexpr int kLugSpcPad = 6;
-constexpr int kLugSpcInteger = 4;
-constexpr int kLugSpcReal = 6;
 
 std::string LugG(double v) { return platform::Format("%g", v); }
-double LugRad(double degrees) { return degrees * std::numbers::pi / 180; }
 
 }  // namespace
 
@@ -66,7 +65,7 @@ L26296::WallPoints L26296::Wall() const {
   out.p[2] = onVertical(r.B2 / 2.0, R);
   out.p[3] = onVertical(r.B2 / 2.0 - r.s, R);
   if (!r.pad) return out;
-  const double theta = LugRad(PadHalfAngle()), g = r.k / std::numbers::sqrt2;
+  const double theta = DegToRad(PadHalfAngle()), g = r.k / std::numbers::sqrt2;
   const double sn = std::sin(theta), cs = std::cos(theta);
   // The radial line at 270° + θ and its parallel shifted by g / cos θ toward negative x.
   auto onRadial = [&](double radius) { return Pt{radius * sn, yc - radius * cs}; };
@@ -143,7 +142,7 @@ bool L26296::CanView(int view) const {
 
 bool L26296::GetBasePos(int base, BasePos& pos) const {
   pos = {};
-  const double c30 = std::cos(LugRad(30)), c60 = std::cos(LugRad(60));
+  const double c30 = std::cos(DegToRad(30)), c60 = std::cos(DegToRad(60));
   switch (GetView()) {
     case 0: pos.y = base == 1 ? double(r.H) : 0.0; break;
     case 2: pos.y = WallY(); break;
@@ -182,10 +181,10 @@ bool L26296::SizesDrawable() const {
 }
 
 bool L26296::FillSpc(SpcTexts& out) const {
-  out.items = {{kLugSpcExecution, platform::FormatInt(r.isp), kLugSpcInteger, true},
-               {kLugSpcLoad, LugG(r.Q), kLugSpcReal, true}};
+  out.items = {{kLugSpcExecution, platform::FormatInt(r.isp), SpcTexts::kInteger, true},
+               {kLugSpcLoad, LugG(r.Q), SpcTexts::kReal, true}};
   const bool padObject = SpcNumber() == 2;
-  if (padObject) out.items.push_back({kLugSpcPad, LugG(r.S), kLugSpcReal, true});
+  if (padObject) out.items.push_back({kLugSpcPad, LugG(r.S), SpcTexts::kReal, true});
   out.mass = platform::Format("%f", padObject ? PadMass() : double(r.m));
   return true;
 }
@@ -199,19 +198,9 @@ void L26296::DrawPreview(Canvas& canvas, int view) {
   r = saved;
 }
 
-bool L26296::Edit() {
-  L26296 copy;
-  copy.Assign(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  Assign(copy);
-  return true;
-}
+bool L26296::Edit() { return EditOnWorkingCopy(*this); }
 
-std::unique_ptr<CElement> L26296::Clone() const {
-  auto copy = std::make_unique<L26296>();
-  copy->Assign(*this);
-  return copy;
-}
+std::unique_ptr<CElement> L26296::Clone() const { return CloneByAssign(*this); }
 
 void L26296::Assign(const L26296& other) {
   if (&other == this) return;

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "ziru/lugs/l26296.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru {
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr double kLugCut = 5;
 constexpr double kLugMarkHeight = 15;
 
-double LugDeg(double degrees) { return degrees * std::numbers::pi / 180; }
 
 void LL(Canvas& c, double x1, double y1, double x2, double y2, int style = kStyleMain) {
   c.Line({x1, y1}, {x2, y2}, style);
@@ -54,7 +54,7 @@ void L26296::Draw(Canvas& canvas, int view) const {
 void L26296::DrawMain(Canvas& c) const {
   const bool bent = BentGroup();
   const double f = BaseThickness(), fp = bent ? 2.0 * r.s : f, H = r.H, s = r.s;
-  const double o = H - std::tan(LugDeg(90 - Alpha())) * (double(r.L) - r.c);
+  const double o = H - std::tan(DegToRad(90 - Alpha())) * (double(r.L) - r.c);
   const double hh = (double(r.Hp) - r.H) / 2, g = r.k / std::numbers::sqrt2;
   const WallPoints w = Wall();
   LL(c, -r.B1 / 2.0, 0, r.B1 / 2.0, 0);
@@ -102,7 +102,7 @@ void L26296::DrawLeft(Canvas& c) const {
     const WallPoints w = Wall();
     const double hh = (double(r.Hp) - r.H) / 2, g = r.k / std::numbers::sqrt2, top = r.Hp - hh;
     const double y0 = w.p[0].y, y4 = w.p[4].y, y5 = w.p[5].y, y6 = w.p[6].y, y7 = w.p[7].y;
-    const double C = L - y0 > r.c ? std::tan(LugDeg(90 - Alpha())) * ((L - y0) - r.c) : 0;
+    const double C = L - y0 > r.c ? std::tan(DegToRad(90 - Alpha())) * ((L - y0) - r.c) : 0;
     LL(c, -y0, top, -y0, H - C);
     LL(c, -y0, 0, -y0, -hh);
     LL(c, -y6, g - hh, -y6, top - g);
@@ -152,7 +152,7 @@ void L26296::DrawTop(Canvas& c) const {
 }
 
 void L26296::DrawMarks(Canvas& c, int view) const {
-  const double c30 = std::cos(LugDeg(30)), c60 = std::cos(LugDeg(60));
+  const double c30 = std::cos(DegToRad(30)), c60 = std::cos(DegToRad(60));
   auto mark = [&](Pt p, Pt label, const char* text) {
     c.PointMark(p, kStylePointMark);
     c.Text(label, kLugMarkHeight, text);

@@ -4,6 +4,7 @@
 
 #include "ziru/lugs/l26296.h"
 #include "ziru/lugs/x_scaled_canvas.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru {
 namespace {
@@ -13,14 +14,13 @@ constexpr double kApparentBevel = 21.33774;
 // The pad is cut at the vessel's outline this far round from the lug.
 constexpr double kOutlineTurn = 30;
 
-double ObliqueRad(double degrees) { return degrees * std::numbers::pi / 180; }
 
 void Seg(Canvas& c, double x1, double y1, double x2, double y2) { c.Line({x1, y1}, {x2, y2}, kStyleMain); }
 
 }  // namespace
 
 L26296::Oblique L26296::ObliqueOf(int view) const {
-  const double c30 = std::cos(ObliqueRad(30)), c60 = std::cos(ObliqueRad(60));
+  const double c30 = std::cos(DegToRad(30)), c60 = std::cos(DegToRad(60));
   switch (view) {
     case 8: return {view, c60, c30, -c30 * r.L, -1, -1};
     case 1: return {view, c30, c60, c60 * r.L, 1, 1};
@@ -47,7 +47,7 @@ void L26296::DrawObliqueHalf(Canvas& c, const Oblique& v, int a) const {
   const double L = r.L, H = r.H, s = r.s, cc = r.c, f = BaseThickness(), alpha = Alpha();
   const bool bent = BentGroup();
   const double fp = bent ? 2 * s : f, bevel = 270 + v.dir * alpha;
-  const double o = H - std::tan(ObliqueRad(90 - alpha)) * (L - cc);
+  const double o = H - std::tan(DegToRad(90 - alpha)) * (L - cc);
   auto U = [&](double u) { return v.dir * u; };
   if (!bent) {
     XScaledCanvas side(c, v.xo + v.kw * a * r.B1 / 2.0, v.kl);
@@ -113,7 +113,7 @@ std::pair<double, double> L26296::DrawPadNearSide(Canvas& c, const Oblique& v) c
 void L26296::DrawPadCut(Canvas& c, const Oblique& v, double from) const {
   const double hh = (double(r.Hp) - r.H) / 2, top = r.Hp - hh, H = r.H;
   const double R = BearingRadius(), hw = HalfWidth(), yc = r.L + std::sqrt(std::max(0.0, R * R - hw * hw));
-  const double phi = ObliqueRad(270 - v.padHalf * kOutlineTurn);
+  const double phi = DegToRad(270 - v.padHalf * kOutlineTurn);
   const double x = Project(v, {R * std::cos(phi), yc + R * std::sin(phi)}, 1);
   Seg(c, x, -hh, x, 0);
   Seg(c, x, H, x, top);
@@ -166,7 +166,7 @@ void L26296::DrawObliqueBehindPad(Canvas& c, const Oblique& v) const {
   // Past the bevel's start in the 30° view the bevel starts at the pad's edge.
   const double delta = v.dir * (edge - (ribX + v.kl * U(cc - L)));
   if (v.view == 1 && delta > 0) {
-    const double start = H - delta / std::tan(ObliqueRad(kApparentBevel));
+    const double start = H - delta / std::tan(DegToRad(kApparentBevel));
     DrawCorner(&rib, xlEdge, start, bevel, U(0), fp, 90, kStyleMain, nullptr, nullptr);
   } else {
     DrawCorner(&rib, U(cc - L), H, bevel, U(0), fp, 90, kStyleMain, nullptr, nullptr);

@@ -5,6 +5,7 @@
 #include "ziru/heads/bottom6533.h"
 #include "ziru/manholes/hatch13616.h"
 #include "ziru/supports/shifted_canvas.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru {
 namespace {
@@ -17,7 +18,6 @@ constexpr double kNutHeightFactor = 1.44;
 constexpr double kManholeMarkHeight = 40;
 constexpr double kTopMarkHeight = 50;
 
-double HatchRad(double degrees) { return degrees * std::numbers::pi / 180; }
 
 void HL(Canvas& c, double x1, double y1, double x2, double y2, int style = kStyleMain) {
   c.Line({x1, y1}, {x2, y2}, style);
@@ -196,7 +196,7 @@ class ManholeDrawing {
   // The abscissa of a bolt of the front half; false when the bolt circle is missing.
   bool BoltX(double theta, double& x) const {
     if (!(D1() > 0)) return false;
-    x = D1() / 2 * std::cos(HatchRad(theta));
+    x = D1() / 2 * std::cos(DegToRad(theta));
     return true;
   }
 
@@ -445,7 +445,7 @@ void Hatch13616::DrawTop(Canvas& c) const {
   const bool ends = Is13533() || r.Gost == kGost13618;
   for (int k = 0; k < n && rb > 0; ++k) {
     const double theta = step / 2 + k * step;
-    ShiftedCanvas nut(c, rb * std::cos(HatchRad(theta)), rb * std::sin(HatchRad(theta)), theta);
+    ShiftedCanvas nut(c, rb * std::cos(DegToRad(theta)), rb * std::sin(DegToRad(theta)), theta);
     HatchNutTop(nut, r.nutE, r.nutS);
     if (ends) {
       nut.Circle({0, 0}, r.boltD / 2.0, kStyleMain);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ziru/base/dialog_hooks.h"
 #include "ziru/base/number_text.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -88,20 +87,6 @@ void Plug261107::DrawPreview(Canvas& canvas, int view) {
   p.hatchAngle = 30, p.hatchStep = 2;
   Draw(canvas, view);
   p = saved;
-}
-
-bool Plug261107::Edit() {
-  Plug261107 copy;
-  copy.AssignPlug(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  AssignPlug(copy);
-  return true;
-}
-
-std::unique_ptr<CElement> Plug261107::Clone() const {
-  auto copy = std::make_unique<Plug261107>();
-  copy->AssignPlug(*this);
-  return copy;
 }
 
 }  // namespace ziru

@@ -198,30 +198,16 @@ class AtkDrawing {
   }
 
   void Dim(bool vertical, Pt a, Pt b, double offset, int arrows, const char* letter, int holes = 0) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
     if (preview) {
-      d.measured = false;
-      d.text = letter;
+      d.MeasuredOr(false, letter);
     } else if (holes > 0) {
       d.prefix = platform::Sprintf(LoadLibFormat(ids::kHolesPrefix).c_str(), holes);
     }
     c_.Dimension(d);
   }
 
-  void Angle(Pt centre, double radius, double a1, double a2) {
-    AngleDim a;
-    a.centre = centre;
-    a.radius = radius;
-    a.a1 = a1;
-    a.a2 = a2;
-    c_.Angle(a);
-  }
+  void Angle(Pt centre, double radius, double a1, double a2) { c_.Angle(AngleAbout(centre, radius, a1, a2)); }
 
   void Sizes() {
     if (preview && !p_.showNames) return;

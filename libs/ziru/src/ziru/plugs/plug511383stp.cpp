@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "ziru/base/dialog_hooks.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
 
@@ -88,20 +87,6 @@ void plug511383stp::DrawPreview(Canvas& canvas, int view) {
   p.hatchAngle = 45, p.hatchStep = 2;
   Draw(canvas, view);
   p = saved;
-}
-
-bool plug511383stp::Edit() {
-  plug511383stp copy;
-  copy.AssignPlug(*this);
-  if (ShowEditDialog(copy) != ui::mrOk) return false;
-  AssignPlug(copy);
-  return true;
-}
-
-std::unique_ptr<CElement> plug511383stp::Clone() const {
-  auto copy = std::make_unique<plug511383stp>();
-  copy->AssignPlug(*this);
-  return copy;
 }
 
 }  // namespace ziru

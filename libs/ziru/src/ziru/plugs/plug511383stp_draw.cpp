@@ -160,37 +160,18 @@ class StpDrawing {
   }
 
   void Letter(bool vertical, Pt a, Pt bb, double offset, const char* text) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = bb;
-    d.offset = offset;
-    d.height = 5;
-    d.measured = false;
-    d.text = text;
+    LinearDim d = DimBetween(vertical, a, bb, offset);
+    d.MeasuredOr(false, text);
     c_.Dimension(d);
   }
 
   void Dim(bool vertical, Pt a, Pt bb, double offset, int arrows = 1, int holes = 0) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = bb;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.height = 5;
+    LinearDim d = DimBetween(vertical, a, bb, offset, arrows);
     if (holes > 0) d.prefix = platform::Sprintf(LoadLibFormat(ids::kHolesPrefix).c_str(), holes);
     c_.Dimension(d);
   }
 
-  void Angle(Pt centre, double radius) {
-    AngleDim a;
-    a.centre = centre;
-    a.radius = radius;
-    a.a1 = 90;
-    a.a2 = 135;
-    c_.Angle(a);
-  }
+  void Angle(Pt centre, double radius) { c_.Angle(AngleAbout(centre, radius, 90, 135)); }
 
   void Sizes() {
     const double s = 1;  // the view's scale is the host's own

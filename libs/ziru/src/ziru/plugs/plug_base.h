@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "ziru/base/element.h"
+#include "ziru/base/working_copy.h"
 #include "ziru/plugs/plug_records.h"
 
 namespace ziru {
@@ -75,6 +77,24 @@ class CPlug : public CElement {
 
   dt::reference db_ = 0, fullRel_ = 0, listRel_ = 0;
   bool ownsTables_ = false;
+};
+
+// A plug whose block is its record `p` after the header: the record's size and bytes, its names
+// switch, and the dialog on a working copy and the clone through AssignPlug. `Self` is the plug.
+template <class Self, class Params>
+class TPlug : public CPlug {
+ public:
+  Params p{};
+
+  bool ShowNames() const override { return p.showNames != 0; }
+  void SetShowNames(bool on) override { p.showNames = on ? 1 : 0; }
+  int GetExtraSize() const override { return static_cast<int>(sizeof(Params)); }
+  bool Edit() override { return EditOnWorkingCopy(static_cast<Self&>(*this)); }
+  std::unique_ptr<CElement> Clone() const override { return CloneByAssign(static_cast<const Self&>(*this)); }
+  void Assign(const Self& other) { AssignPlug(other); }
+
+ protected:
+  std::uint8_t* ExtraData() override { return reinterpret_cast<std::uint8_t*>(&p); }
 };
 
 }  // namespace ziru

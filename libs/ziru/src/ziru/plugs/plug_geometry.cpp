@@ -4,13 +4,9 @@
 #include <numbers>
 
 #include "hostapi/geometry.h"
+#include "ziru/draw/angles.h"
 
 namespace ziru::plugs {
-namespace {
-
-double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-}  // namespace
 
 bool GrooveTangent(double px, double py, double cx, double cy, double r, Pt& t) {
   dt::MathPoint points[2];
@@ -41,10 +37,10 @@ void DrawHoleLayout(Canvas& c, const HoleLayout& l, const std::string& holesPref
   const double R1 = l.R1, rho = l.rho, alpha = 360.0 / l.n;
   c.CircArc({{0, 0}, R1, {0, -R1}, {0, R1}, -1, kStyleAxis});
   const double theta = alpha == 90 ? 90 + 0.5 * alpha : 90 + 1.5 * alpha;
-  const Pt hole{R1 * std::cos(Rad(theta)), R1 * std::sin(Rad(theta))};
+  const Pt hole{R1 * std::cos(DegToRad(theta)), R1 * std::sin(DegToRad(theta))};
   c.Circle(hole, rho, kStyleMain);
   for (int i = 0; i < l.n / 2.0; ++i) {
-    const double phi = Rad(90 + (i + 0.5) * alpha);
+    const double phi = DegToRad(90 + (i + 0.5) * alpha);
     c.Line({(R1 - rho - 2) * std::cos(phi), (R1 - rho - 2) * std::sin(phi)},
            {(R1 + rho + 2) * std::cos(phi), (R1 + rho + 2) * std::sin(phi)}, kStyleAxis);
   }
@@ -84,7 +80,7 @@ void DrawPlateView(Canvas& c, double R, double R1, double rho, int n, bool axis,
   c.Circle({0, 0}, R, kStyleMain);
   const double alpha = 360.0 / n;
   for (int i = 0; i < n; ++i) {
-    const double phi = Rad(90 + (i + 0.5) * alpha), cs = std::cos(phi), sn = std::sin(phi);
+    const double phi = DegToRad(90 + (i + 0.5) * alpha), cs = std::cos(phi), sn = std::sin(phi);
     if (axis) c.Line({(R1 - rho - 2) * cs, (R1 - rho - 2) * sn}, {(R1 + rho + 2) * cs, (R1 + rho + 2) * sn}, kStyleAxis);
     c.Circle({R1 * cs, R1 * sn}, rho, kStyleMain);
   }

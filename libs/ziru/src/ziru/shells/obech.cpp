@@ -103,14 +103,8 @@ void Obech::Draw(Canvas& canvas, int view) const {
   if (view != 14) return;
   const bool doc = !inPreview_;
   auto dim = [&](bool vertical, Pt a, Pt b, double offset, int arrows, const char* text, bool diameter) {
-    LinearDim d;
-    d.vertical = vertical;
-    d.p1 = a;
-    d.p2 = b;
-    d.offset = offset;
-    d.arrows = arrows;
-    d.measured = doc;
-    if (!doc) d.text = text;
+    LinearDim d = DimBetween(vertical, a, b, offset, arrows);
+    d.MeasuredOr(doc, text);
     d.textArgument = doc && diameter ? 1 : 0;
     canvas.Dimension(d);
   };

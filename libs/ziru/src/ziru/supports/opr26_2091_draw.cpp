@@ -6,7 +6,9 @@
 #include "ziru/base/lib_strings.h"
 #include "platform/numtext.h"
 #include "ziru/supports/opr26_2091.h"
+#include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The OST 26-2091-93 support's views. y points up from the underside of the base plate; the vessel's
 // centre lies at (0, yc) in the main view.
@@ -16,57 +18,7 @@ namespace {
 
 constexpr double kOstBend = 15.0;
 
-double OstRad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-Pt OstRay(Pt c, double rho, double angle) {
-  return {c.x + rho * std::cos(OstRad(angle)), c.y + rho * std::sin(OstRad(angle))};
-}
-
-// The lower point of the vertical x = xv on the circle about c of radius rho.
-std::optional<double> OstLowerY(Pt c, double rho, double xv) {
-  const double d = rho * rho - (xv - c.x) * (xv - c.x);
-  if (d < 0) return std::nullopt;
-  return c.y - std::sqrt(d);
-}
-
-void Box(Canvas& canvas, double x1, double y1, double x2, double y2, int style = kStyleMain) {
-  canvas.Line({x1, y1}, {x2, y1}, style);
-  canvas.Line({x2, y1}, {x2, y2}, style);
-  canvas.Line({x2, y2}, {x1, y2}, style);
-  canvas.Line({x1, y2}, {x1, y1}, style);
-}
-
-void OstSlot(Canvas& canvas, Pt c, double w, double len) {
-  const double half = w / 2, straight = len / 2 - w / 2;
-  canvas.Line({c.x + half, c.y - straight}, {c.x + half, c.y + straight}, kStyleMain);
-  canvas.Line({c.x - half, c.y - straight}, {c.x - half, c.y + straight}, kStyleMain);
-  CircularArc top;
-  top.centre = {c.x, c.y + straight};
-  top.r = half;
-  top.from = {c.x + half, top.centre.y};
-  top.to = {c.x - half, top.centre.y};
-  canvas.CircArc(top);
-  CircularArc bottom;
-  bottom.centre = {c.x, c.y - straight};
-  bottom.r = half;
-  bottom.from = {c.x - half, bottom.centre.y};
-  bottom.to = {c.x + half, bottom.centre.y};
-  canvas.CircArc(bottom);
-}
-
-void OstCross(Canvas& canvas, Pt c, double reach) {
-  canvas.Line({c.x - reach, c.y}, {c.x + reach, c.y}, kStyleAxis);
-  canvas.Line({c.x, c.y - reach}, {c.x, c.y + reach}, kStyleAxis);
-}
-
-LinearDim OstDim(Pt a, Pt b, double position, bool vertical) {
-  LinearDim d;
-  d.p1 = a;
-  d.p2 = b;
-  d.offset = position;
-  d.vertical = vertical;
-  return d;
-}
+LinearDim OstDim(Pt a, Pt b, double position, bool vertical) { return DimBetween(vertical, a, b, position); }
 
 }  // namespace
 
@@ -91,23 +43,12 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
   // The bent plate of type 1 seen along the vessel: the web on the -x side up to `webTop`, the bend,
   // the base to x = hw. As a closed profile when `boundary`; `gap` cuts the base at +-gap.
   const Pt bend{-(hw - T - kOstBend), T + kOstBend};
-  const double webTop = yc - R * std::sin(OstRad(30));
+  const double webTop = yc - R * std::sin(DegToRad(30));
   auto bentPlate = [&](bool boundary, double gap) {
     canvas.Line({-hw, T + kOstBend}, {-hw, webTop}, kStyleMain);
     canvas.Line({-hw, webTop}, {-hw + T, webTop}, kStyleMain);
     canvas.Line({-hw + T, webTop}, {-hw + T, T + kOstBend}, kStyleMain);
-    CircularArc inner;
-    inner.centre = bend;
-    inner.r = kOstBend;
-    inner.from = {-hw + T, T + kOstBend};
-    inner.to = {bend.x, T};
-    canvas.CircArc(inner);
-    CircularArc outer;
-    outer.centre = bend;
-    outer.r = T + kOstBend;
-    outer.from = {-hw, T + kOstBend};
-    outer.to = {bend.x, 0};
-    canvas.CircArc(outer);
+    supports::BendArcs(canvas, hw, T, kOstBend);
     canvas.Line({hw, 0}, {hw, T}, kStyleMain);
     if (gap > 0) {
       for (double y : {0.0, T}) {
@@ -122,30 +63,32 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
     }
     if (!boundary) canvas.Line({-hw + T, T + kOstBend}, {-hw + T + kOstBend, T}, kStyleMain);
   };
-  const auto ribTop = OstLowerY(C, R, double(r.ribSpan) / 2);
+  const auto ribCut = supports::LowerCut(C, R, double(r.ribSpan) / 2);
+  const std::optional<double> ribTop = ribCut ? std::optional<double>(ribCut->y) : std::nullopt;
 
   if (view == 0) {
-    Box(canvas, -hl, 0, hl, T);
-    if (r.withPad) Box(canvas, -double(r.padLength) / 2, -tU, double(r.padLength) / 2, 0);
+    supports::Box(canvas, -hl, 0, hl, T);
+    if (r.withPad) supports::Box(canvas, -double(r.padLength) / 2, -tU, double(r.padLength) / 2, 0);
     for (double rho : {R, R - s}) {
       CircularArc arc;
       arc.centre = C;
       arc.r = rho;
-      arc.from = OstRay(C, rho, -half);
-      arc.to = OstRay(C, rho, -180 + half);
+      arc.from = supports::OnRay(C, rho, -half);
+      arc.to = supports::OnRay(C, rho, -180 + half);
       arc.direction = -1;
       canvas.CircArc(arc);
     }
-    canvas.Line(OstRay(C, R, -half), OstRay(C, R - s, -half), kStyleMain);
-    canvas.Line(OstRay(C, R, -180 + half), OstRay(C, R - s, -180 + half), kStyleMain);
+    canvas.Line(supports::OnRay(C, R, -half), supports::OnRay(C, R - s, -half), kStyleMain);
+    canvas.Line(supports::OnRay(C, R, -180 + half), supports::OnRay(C, R - s, -180 + half), kStyleMain);
     auto ribPair = [&](double span) {
       const double a = span / 2;
-      const auto top = OstLowerY(C, R, a);
-      if (!top) return;
+      const auto cut = supports::LowerCut(C, R, a);
+      if (!cut) return;
+      const double top = cut->y;
       for (double side : {1.0, -1.0}) {
-        canvas.Line({side * a, T}, {side * a, *top}, kStyleMain);
-        canvas.Line({side * (a + t), T}, {side * (a + t), *top}, kStyleMain);
-        canvas.Line({side * a, *top}, {side * (a + t), *top}, kStyleMain);
+        canvas.Line({side * a, T}, {side * a, top}, kStyleMain);
+        canvas.Line({side * (a + t), T}, {side * (a + t), top}, kStyleMain);
+        canvas.Line({side * a, top}, {side * (a + t), top}, kStyleMain);
       }
     };
     ribPair(r.ribSpan);
@@ -156,11 +99,11 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
       canvas.Line({-t / 2, T + H}, {t / 2, T + H}, kStyleMain);
     }
     if (r.type == 1) {
-      const double tan30 = std::tan(OstRad(30));
+      const double tan30 = std::tan(DegToRad(30));
       for (double side : {1.0, -1.0}) {
         const Pt end{side * hl, yc - tan30 * hl};
         canvas.Line({side * hl, T}, end, kStyleMain);
-        const Pt onCircle = OstRay(C, R, side > 0 ? -30 : -150);
+        const Pt onCircle = supports::OnRay(C, R, side > 0 ? -30 : -150);
         canvas.Line(end, onCircle, kStyleMain);
       }
     }
@@ -172,8 +115,8 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
   if (view == 4 || view == 1) {
     const double sw = double(r.sheetWidth) / 2;
     if (view == 4) {
-      if (r.withPad) Box(canvas, -double(r.padWidth) / 2, -tU, double(r.padWidth) / 2, 0);
-      const double yi = OstRay(C, R - s, -half).y, yo = OstRay(C, R, -half).y;
+      if (r.withPad) supports::Box(canvas, -double(r.padWidth) / 2, -tU, double(r.padWidth) / 2, 0);
+      const double yi = supports::OnRay(C, R - s, -half).y, yo = supports::OnRay(C, R, -half).y;
       canvas.Line({-sw, yi}, {sw, yi}, kStyleMain);
       canvas.Line({-sw, yo}, {sw, yo}, kStyleMain);
       canvas.Line({sw, yi}, {sw, sheetTop}, kStyleMain);
@@ -222,9 +165,9 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
       bentPlate(true, gap);
       canvas.EndHatch();
     }
-    Box(canvas, -sw, sheetTop, sw, sheetTop + s);
+    supports::Box(canvas, -sw, sheetTop, sw, sheetTop + s);
     canvas.BeginHatch(double(r.hatchAngle) + 90, r.hatchStep);
-    Box(canvas, -sw, sheetTop, sw, sheetTop + s);
+    supports::Box(canvas, -sw, sheetTop, sw, sheetTop + s);
     canvas.EndHatch();
     if (axis) {
       canvas.Line({0, -2}, {0, H + T + s + 2}, kStyleAxis);
@@ -238,8 +181,8 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
 
   if (view != 2) return;
   // The base seen from above: x across the vessel, y along it.
-  Box(canvas, -hl, -hw, hl, hw);
-  if (r.withPad) Box(canvas, -double(r.padLength) / 2, -double(r.padWidth) / 2, double(r.padLength) / 2,
+  supports::Box(canvas, -hl, -hw, hl, hw);
+  if (r.withPad) supports::Box(canvas, -double(r.padLength) / 2, -double(r.padWidth) / 2, double(r.padLength) / 2,
                      double(r.padWidth) / 2);
   const double d1 = double(r.d1) / 2, d2 = double(r.d2) / 2;
   struct Hole {
@@ -281,8 +224,8 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
   }
   for (const Hole& h : holes) {
     canvas.Circle(h.c, h.radius, kStyleMain);
-    if (h.slot && r.slotLength > 1) OstSlot(canvas, h.c, r.d2, r.slotLength);
-    if (axis) OstCross(canvas, h.c, (h.slot && r.slotLength > 1 ? double(r.slotLength) / 2 : h.radius) + 2);
+    if (h.slot && r.slotLength > 1) supports::Slot(canvas, h.c, r.d2, r.slotLength);
+    if (axis) supports::Cross(canvas, h.c, (h.slot && r.slotLength > 1 ? double(r.slotLength) / 2 : h.radius) + 2);
   }
   if (axis) {
     canvas.Line({-hl - 2, 0}, {hl + 2, 0}, kStyleAxis);

@@ -6,7 +6,9 @@
 #include "platform/numtext.h"
 #include "ziru/supports/opr3283.h"
 #include "ziru/supports/shifted_canvas.h"
+#include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The saddle support's views. y points up from the underside of the base plate; C is the vessel's
 // centre, Ys the lowest point of the saddle arc.
@@ -21,75 +23,14 @@ constexpr double kThreadR = 8.0;
 constexpr double kThreadArcFrom = 20.0, kThreadArcTo = 290.0;
 constexpr double kThreadDepthFactor = 0.5412765877;
 
-double Rad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-// The point of the circle about c of radius rho on the ray from c at `angle` degrees.
-Pt OnRay(Pt c, double rho, double angle) { return {c.x + rho * std::cos(Rad(angle)), c.y + rho * std::sin(Rad(angle))}; }
-
-// The lower point where the vertical x = xv cuts the circle about c of radius rho.
-std::optional<Pt> LowerCut(Pt c, double rho, double xv) {
-  const double d = rho * rho - (xv - c.x) * (xv - c.x);
-  if (d < 0) return std::nullopt;
-  return Pt{xv, c.y - std::sqrt(d)};
-}
-
-// An arc of radius rho about c, counter-clockwise from degrees a1 to a2 (thin line).
+// The thread's open circle of radius rho about c (thin line).
 void ThreadArc(Canvas& canvas, Pt c, double rho) {
-  CircularArc arc;
-  arc.centre = c;
-  arc.r = rho;
-  arc.from = OnRay(c, rho, kThreadArcFrom);
-  arc.to = OnRay(c, rho, kThreadArcTo);
-  arc.direction = 1;
-  arc.style = kStyleThin;
-  canvas.CircArc(arc);
+  supports::ArcOf(canvas, c, rho, kThreadArcFrom, kThreadArcTo, kStyleThin);
 }
 
-// A slot of width w and length len along y centred on c: two sides and two half circles.
-void Slot(Canvas& canvas, Pt c, double w, double len) {
-  const double half = w / 2, straight = len / 2 - w / 2;
-  canvas.Line({c.x + half, c.y - straight}, {c.x + half, c.y + straight}, kStyleMain);
-  canvas.Line({c.x - half, c.y - straight}, {c.x - half, c.y + straight}, kStyleMain);
-  CircularArc top;
-  top.centre = {c.x, c.y + straight};
-  top.r = half;
-  top.from = {c.x + half, c.y + straight};
-  top.to = {c.x - half, c.y + straight};
-  canvas.CircArc(top);
-  CircularArc bottom;
-  bottom.centre = {c.x, c.y - straight};
-  bottom.r = half;
-  bottom.from = {c.x - half, c.y - straight};
-  bottom.to = {c.x + half, c.y - straight};
-  canvas.CircArc(bottom);
-}
+LinearDim HorzDim(Pt a, Pt b, double position) { return DimBetween(false, a, b, position); }
 
-// Axis lines through c reaching `reach` either side.
-void Cross(Canvas& canvas, Pt c, double reach) {
-  canvas.Line({c.x - reach, c.y}, {c.x + reach, c.y}, kStyleAxis);
-  canvas.Line({c.x, c.y - reach}, {c.x, c.y + reach}, kStyleAxis);
-}
-
-void Rectangle(Canvas& canvas, double x1, double y1, double x2, double y2) {
-  canvas.Line({x1, y1}, {x2, y1}, kStyleMain);
-  canvas.Line({x2, y1}, {x2, y2}, kStyleMain);
-  canvas.Line({x2, y2}, {x1, y2}, kStyleMain);
-  canvas.Line({x1, y2}, {x1, y1}, kStyleMain);
-}
-
-LinearDim HorzDim(Pt a, Pt b, double position) {
-  LinearDim d;
-  d.p1 = a;
-  d.p2 = b;
-  d.offset = position;
-  return d;
-}
-
-LinearDim VertDim(Pt a, Pt b, double position) {
-  LinearDim d = HorzDim(a, b, position);
-  d.vertical = true;
-  return d;
-}
+LinearDim VertDim(Pt a, Pt b, double position) { return DimBetween(true, a, b, position); }
 
 void Call(Canvas& canvas, Pt c, double radius, double angle, int arrow, int direction, const std::string& text) {
   Callout callout;
@@ -115,10 +56,10 @@ SaddleGeometry Geometry(const HorizSupportRecord& r) {
   g.Ys = double(r.height) + g.T;
   g.Yc = g.Ys + r.saddleR;
   g.C = {0, g.Yc};
-  g.P1 = OnRay(g.C, r.saddleR, -20);
-  g.P2 = OnRay(g.C, double(r.saddleR) - r.s, -20);
-  if (r.kind == 1) g.Q = LowerCut(g.C, r.saddleR, double(r.endRibSpan) / 2 - r.ribThick);
-  else g.Q = OnRay(g.C, r.saddleR, -30);
+  g.P1 = supports::OnRay(g.C, r.saddleR, -20);
+  g.P2 = supports::OnRay(g.C, double(r.saddleR) - r.s, -20);
+  if (r.kind == 1) g.Q = supports::LowerCut(g.C, r.saddleR, double(r.endRibSpan) / 2 - r.ribThick);
+  else g.Q = supports::OnRay(g.C, r.saddleR, -30);
   return g;
 }
 
@@ -150,23 +91,10 @@ void Opr3283::Draw(Canvas& target, int view) const {
   // `legTop`, the lower leg's end.
   const double hwSide = double(r.width) / 2;
   const Pt bend{-(hwSide - T - kBendRadius), T + kBendRadius};
-  auto bendArcs = [&](Canvas& canvas) {
-    CircularArc inner;
-    inner.centre = bend;
-    inner.r = kBendRadius;
-    inner.from = {T - hwSide, T + kBendRadius};
-    inner.to = {bend.x, T};
-    canvas.CircArc(inner);
-    CircularArc outer;
-    outer.centre = bend;
-    outer.r = T + kBendRadius;
-    outer.from = {-hwSide, T + kBendRadius};
-    outer.to = {bend.x, 0};
-    canvas.CircArc(outer);
-  };
+  auto bendArcs = [&](Canvas& canvas) { supports::BendArcs(canvas, hwSide, T, kBendRadius); };
 
   if (view == 0) {
-    if (pad) Rectangle(target, -double(r.padLength) / 2, 0, double(r.padLength) / 2, r.padThick);
+    if (pad) supports::Box(target, -double(r.padLength) / 2, 0, double(r.padLength) / 2, r.padThick);
     ShiftedCanvas shifted(target, 0, pad ? kPadShift : 0);
     Canvas& canvas = shifted;
     const double hl = double(r.length) / 2;
@@ -203,7 +131,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
       canvas.Line({bx - double(r.bossD) / 2, bh}, {bx + double(r.bossD) / 2, bh}, kStyleMain);
       if (GetAxis()) canvas.Line({bx, T - 2}, {bx, bh + 2}, kStyleAxis);
     } else if (g.Q) {
-      const double tan30 = std::tan(Rad(30));
+      const double tan30 = std::tan(DegToRad(30));
       const Pt rp{hl, g.Yc - tan30 * hl};
       canvas.Line(rp, *g.Q, kStyleMain);
       canvas.Line({-rp.x, rp.y}, {-g.Q->x, g.Q->y}, kStyleMain);
@@ -212,7 +140,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
     }
     if (r.ribScheme != 1) {
       const double c = double(r.midRibGap) / 2, d = c + r.ribThick;
-      if (const auto m = LowerCut(g.C, r.saddleR, c)) {
+      if (const auto m = supports::LowerCut(g.C, r.saddleR, c)) {
         for (double side : {1.0, -1.0}) {
           canvas.Line({side * c, T}, {side * c, m->y}, kStyleMain);
           canvas.Line({side * d, T}, {side * d, m->y}, kStyleMain);
@@ -242,10 +170,10 @@ void Opr3283::Draw(Canvas& target, int view) const {
       const bool broken = r.slotPitch < 1 && gap > 0;
       auto outline = [&](Canvas& canvas) {
         if (broken) {
-          Rectangle(canvas, gap, 0, hp, tp);
-          Rectangle(canvas, -hp, 0, -gap, tp);
+          supports::Box(canvas, gap, 0, hp, tp);
+          supports::Box(canvas, -hp, 0, -gap, tp);
         } else {
-          Rectangle(canvas, -hp, 0, hp, tp);
+          supports::Box(canvas, -hp, 0, hp, tp);
         }
       };
       target.BeginHatch(double(r.hatchAngle) + 90, r.hatchStep);
@@ -329,7 +257,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
   }
 
   if (view == 4) {
-    if (pad) Rectangle(target, -double(r.padWidth) / 2, 0, double(r.padWidth) / 2, r.padThick);
+    if (pad) supports::Box(target, -double(r.padWidth) / 2, 0, double(r.padWidth) / 2, r.padThick);
     ShiftedCanvas shifted(target, 0, pad ? kPadShift : 0);
     Canvas& canvas = shifted;
     const double hw = hwSide, sw = double(r.sheetWidth) / 2;
@@ -363,7 +291,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
         canvas.Line({-hw, g.Q->y}, {T - hw, g.Q->y}, kStyleMain);
       }
       canvas.Line({T - hw, T + kBendRadius}, {bend.x, T}, kStyleMain);
-      if (const auto gc = LowerCut(g.C, r.saddleR, double(r.midRibGap) / 2)) {
+      if (const auto gc = supports::LowerCut(g.C, r.saddleR, double(r.midRibGap) / 2)) {
         const double gx = double(r.gussetReach) - hw + T;
         canvas.Line({T - hw, gc->y}, {gx, gc->y}, kStyleMain);
         canvas.Line({gx, gc->y}, {gx, T}, kStyleMain);
@@ -377,7 +305,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
   Canvas& canvas = target;
   const double hx = pad ? double(r.padLength) / 2 : double(r.length) / 2;
   const double hy = pad ? double(r.padWidth) / 2 : double(r.width) / 2;
-  Rectangle(canvas, -hx, -hy, hx, hy);
+  supports::Box(canvas, -hx, -hy, hx, hy);
   const bool axis = GetAxis();
   const double holeR = double(r.holeD) / 2;
   const double sw = r.slotWidth, sl = r.slotLength;
@@ -392,21 +320,21 @@ void Opr3283::Draw(Canvas& target, int view) const {
         } else {
           canvas.Circle(h, holeR, kStyleMain);
         }
-        if (axis) Cross(canvas, h, (pad ? kThreadR : holeR) + 2);
+        if (axis) supports::Cross(canvas, h, (pad ? kThreadR : holeR) + 2);
       }
       const Pt boss{-sigma * r.bossPitch / 2, sigma * py};
       const double threadR = double(r.bossThreadD) / 2;
       canvas.Circle(boss, threadR - kThreadDepthFactor * r.bossThreadPitch, kStyleMain);
       ThreadArc(canvas, boss, threadR);
-      if (axis) Cross(canvas, boss, threadR + 2);
+      if (axis) supports::Cross(canvas, boss, threadR + 2);
       if (sl > 1) {
         for (double row : {py, -py}) {
           const Pt c{sigma * r.slotPitch / 2, row};
-          Slot(canvas, c, sw, sl);
+          supports::Slot(canvas, c, sw, sl);
           if (axis) {
             const double straight = sl / 2 - sw / 2;
-            Cross(canvas, {c.x, c.y + straight}, sw / 2 + 2);
-            Cross(canvas, {c.x, c.y - straight}, sw / 2 + 2);
+            supports::Cross(canvas, {c.x, c.y + straight}, sw / 2 + 2);
+            supports::Cross(canvas, {c.x, c.y - straight}, sw / 2 + 2);
           }
         }
       }
@@ -430,7 +358,7 @@ void Opr3283::Draw(Canvas& target, int view) const {
       const std::vector<double> centres =
           r.slotPitch >= 1 ? std::vector<double>{r.slotPitch / 2.0, -r.slotPitch / 2.0} : std::vector<double>{0.0};
       for (double x : centres) {
-        Slot(canvas, {x, 0}, sw, sl);
+        supports::Slot(canvas, {x, 0}, sw, sl);
         if (axis) {
           canvas.Line({x, -sl / 2 - 2}, {x, sl / 2 + 2}, kStyleAxis);
           const double straight = sl / 2 - sw / 2;

@@ -168,29 +168,13 @@ std::vector<std::string> Opr3400::Diameters() const {
 }
 
 std::vector<std::string> Opr3400::Radii() const {
-  std::vector<std::string> out;
-  if (!Lug() || db_ == 0 || !dt::Condition(db_, listRelation_, "")) return out;
-  LugListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.r - last) > kVertSame) out.push_back(DoubleToStr(row.r));
-    last = row.r;
-  }
-  return out;
+  if (!Lug()) return {};
+  return DistinctColumn("", &LugListRow::r, kVertSame);
 }
 
 std::vector<std::string> Opr3400::LugLoads() const {
-  std::vector<std::string> out;
-  if (!Lug() || db_ == 0 ||
-      !dt::Condition(db_, listRelation_, ConditionTerm("r", r.baseR) + " && " + VertIsp(r.isp)))
-    return out;
-  LugListRow row{};
-  double last = 0;
-  while (dt::ReadRecord(db_, listRelation_, &row, sizeof row) > 0) {
-    if (std::fabs(row.load - last) > kVertSame) out.push_back(DoubleToStr(row.load));
-    last = row.load;
-  }
-  return out;
+  if (!Lug()) return {};
+  return DistinctColumn(ConditionTerm("r", r.baseR) + " && " + VertIsp(r.isp), &LugListRow::load, kVertSame);
 }
 
 std::vector<std::string> Opr3400::Thicknesses() const {

@@ -5,7 +5,9 @@
 #include "ziru/base/lib_strings.h"
 #include "ziru/supports/opr3400.h"
 #include "ziru/supports/shifted_canvas.h"
+#include "ziru/supports/support_drawing.h"
 #include "ziru/supports/support_ids.h"
+#include "ziru/draw/angles.h"
 
 // The vertical support's and the lug's views. The origin is base point 0, on the bolt hole's axis at
 // the underside of the base plate; y runs up the vessel wall. A turned view looks at the support
@@ -19,30 +21,11 @@ constexpr double kSheetHoleR = 3.6468086;
 constexpr double kSheetThreadR = 5.0;
 constexpr double kPlanThreadDepth = 1.0825531754;
 
-double VRad(double degrees) { return degrees * std::numbers::pi / 180.0; }
-
-void VArc(Canvas& canvas, Pt c, double rho, double a1, double a2, int style) {
-  CircularArc arc;
-  arc.centre = c;
-  arc.r = rho;
-  arc.from = {c.x + rho * std::cos(VRad(a1)), c.y + rho * std::sin(VRad(a1))};
-  arc.to = {c.x + rho * std::cos(VRad(a2)), c.y + rho * std::sin(VRad(a2))};
-  arc.style = style;
-  canvas.CircArc(arc);
-}
-
-// The lower point of the vertical x = xv on the circle about c of radius rho.
-std::optional<Pt> VLower(Pt c, double rho, double xv) {
-  const double d = rho * rho - (xv - c.x) * (xv - c.x);
-  if (d < 0) return std::nullopt;
-  return Pt{xv, c.y - std::sqrt(d)};
-}
-
 // Where the line through p at `angle` degrees meets the vertical x = xv.
 std::optional<Pt> AtVertical(Pt p, double angle, double xv) {
-  const double c = std::cos(VRad(angle));
+  const double c = std::cos(DegToRad(angle));
   if (std::fabs(c) < 1e-12) return std::nullopt;
-  return Pt{xv, p.y + std::tan(VRad(angle)) * (xv - p.x)};
+  return Pt{xv, p.y + std::tan(DegToRad(angle)) * (xv - p.x)};
 }
 
 struct View {
@@ -52,7 +35,7 @@ struct View {
 
 View ViewOf(int view) {
   const double phi = view == 0 ? 90 : view == 1 ? 60 : view == 6 || view == 8 ? 30 : 0;
-  return {view, std::cos(VRad(phi)), std::sin(VRad(phi))};
+  return {view, std::cos(DegToRad(phi)), std::sin(DegToRad(phi))};
 }
 
 }  // namespace
@@ -139,8 +122,8 @@ void Opr3400::Draw(Canvas& target, int view) const {
     Top out;
     out.r0 = double(r.baseR) + (r.withSheet ? double(r.s) : 0.0);
     const Pt centre{0, out.r0};
-    const auto a1 = VLower(centre, out.r0, r.width / 2.0);
-    const auto s1 = VLower(centre, out.r0, r.sheetWidth / 2.0);
+    const auto a1 = supports::LowerCut(centre, out.r0, r.width / 2.0);
+    const auto s1 = supports::LowerCut(centre, out.r0, r.sheetWidth / 2.0);
     if (!a1 || !s1 || !(r.baseR > 0) || !(s1->x > 0)) return out;
     const double theta = -std::atan((out.r0 - s1->y) / s1->x);
     out.a1 = *a1;
@@ -198,13 +181,13 @@ void Opr3400::Draw(Canvas& target, int view) const {
 
   auto sheet = [&](Canvas& canvas, double psi) {
     if (!lug || !r.withSheet) return;
-    const double sp = std::sin(VRad(psi));
+    const double sp = std::sin(DegToRad(psi));
     const double p = h / 2, q = r.sheetHeight / 2.0, rr = sp * r.sheetWidth / 2, t = sp * r.s;
     const double g = SheetHoleOffset(), yA = p + q - g, yB = p - q + g;
     auto hole = [&](Pt c) {
       if (!r.sheetVersion2) return;
       canvas.Circle(c, kSheetHoleR, kStyleMain);
-      VArc(canvas, c, kSheetThreadR, 20, 290, kStyleThin);
+      supports::ArcOf(canvas, c, kSheetThreadR, 20, 290, kStyleThin);
       if (axis && view == 0) {
         canvas.Line({c.x - kSheetHoleR - 2, c.y}, {c.x + kSheetHoleR + 2, c.y}, kStyleAxis);
         canvas.Line({c.x, c.y - kSheetHoleR - 2}, {c.x, c.y + kSheetHoleR + 2}, kStyleAxis);
@@ -271,7 +254,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
     canvas.Circle({0, 0}, r.holeD / 2.0, kStyleMain);
     const Pt thread{0, ho - r.threadOffset};
     canvas.Circle(thread, r.threadD / 2.0 - kPlanThreadDepth, kStyleMain);
-    VArc(canvas, thread, r.threadD / 2.0, 1, 290, kStyleThin);
+    supports::ArcOf(canvas, thread, r.threadD / 2.0, 1, 290, kStyleThin);
     if (axis) canvas.Line({-r.threadD / 2.0 - 2, thread.y}, {r.threadD / 2.0 + 2, thread.y}, kStyleAxis);
   };
 
@@ -387,7 +370,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
           }
           lowered.Line({sigma * r.width / 2, ye}, {sigma * r.width / 2, t.a1.y}, kStyleMain);
           for (double x : {gap / 2, gap / 2 + rt})
-            if (const auto face = VLower(centre, t.r0, sigma * x)) lowered.Line({sigma * x, ye}, *face, kStyleMain);
+            if (const auto face = supports::LowerCut(centre, t.r0, sigma * x)) lowered.Line({sigma * x, ye}, *face, kStyleMain);
           if (axis && sigma > 0) {
             lowered.Line({0, (r.withSheet ? double(r.s) : 0.0) + 2}, {0, ye - 2}, kStyleAxis);
             lowered.Line({r.holeD / 2.0 + 2, t.a1.y - ho}, {-(r.holeD / 2.0 + 2), t.a1.y - ho}, kStyleAxis);
@@ -403,7 +386,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
       const bool dims = view == 9;
       const double d = r.circleD / 2.0;
       if (axis || dims) canvas.Circle({0, 0}, d, kStyleAxis);
-      const double c60 = std::cos(VRad(60)), c30 = std::cos(VRad(30));
+      const double c60 = std::cos(DegToRad(60)), c30 = std::cos(DegToRad(30));
       const struct {
         double x, y, angle;
       } frames[] = {{d, 0, -90}, {-c60 * d, c30 * d, 30}, {-c60 * d, -c30 * d, 150}};
@@ -429,12 +412,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
         canvas.Leader(holes);
         // From 180 to 120 and from 240 to 180 clockwise: the 60° between neighbouring supports.
         for (const auto& [a1, a2] : {std::pair{120.0, 180.0}, std::pair{180.0, 240.0}}) {
-          AngleDim angle;
-          angle.centre = {0, 0};
-          angle.radius = d + ho + 40;
-          angle.a1 = a1;
-          angle.a2 = a2;
-          canvas.Angle(angle);
+          canvas.Angle(AngleAbout({0, 0}, d + ho + 40, a1, a2));
         }
         Callout circle;
         circle.centre = {0, 0};

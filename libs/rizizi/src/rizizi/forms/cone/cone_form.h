@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rizizi/forms/base_dlg.h"
+#include "rizizi/forms/draft_form.h"
 
 namespace rizizi {
 
@@ -9,9 +9,9 @@ namespace rizizi {
 // ShowSizes(typing) and ShowSteps(); `Draft` gives ApplyMethod, RecalcSteps and SetThickness; `Base`
 // is the base form or a form of a family built on it.
 template <class Form, class Draft, class Base = TBaseDlg>
-class TConeForm : public Base {
+class TConeForm : public TDraftForm<Draft, Base> {
  public:
-  TConeForm(ui::TComponent* owner, Draft* copy) : Base(owner, copy), cone_(copy) {}
+  using TDraftForm<Draft, Base>::TDraftForm;
 
   void pRadioButton_k05Click(ui::TObject* sender) override {
     Base::pRadioButton_k05Click(sender);
@@ -34,7 +34,26 @@ class TConeForm : public Base {
   }
 
  protected:
-  Draft& C() { return *cone_; }
+  using TDraftForm<Draft, Base>::C;
+
+  // The building method's radio clicked. While the form switches pages itself (`internalSwitch`) the
+  // radio shows the record's method again; else the item's method is taken and the form enables the
+  // edits by it (Form::EnableByMethod). True when the method was taken. `methodOfItem` maps the radio's
+  // items to methods, `itemOfMethod` back.
+  bool TakeMethod(ui::TRadioGroup* radio, bool internalSwitch, int (*methodOfItem)(int), int (*itemOfMethod)(int)) {
+    if (this->updating) return false;
+    if (internalSwitch) {
+      const auto quiet = this->updating.Hold();
+      radio->SetItemIndex(itemOfMethod(C().p.method));
+      return false;
+    }
+    C().p.method = static_cast<std::uint8_t>(methodOfItem(radio->ItemIndex()));
+    Self().EnableByMethod();
+    return true;
+  }
+  // The radio's first three items are the methods 0 to 2 (none chosen counts as 0).
+  static int FirstThreeMethods(int item) { return item >= 0 && item <= 2 ? item : 0; }
+  static int SameItem(int method) { return method; }
 
   // The edit being typed in keeps its text.
   void Recompute(ui::TControl* typing = nullptr) {
@@ -43,8 +62,6 @@ class TConeForm : public Base {
     Self().ShowSizes(typing);
     Self().ShowSteps();
   }
-
-  Draft* cone_;
 
  private:
   Form& Self() { return static_cast<Form&>(*this); }

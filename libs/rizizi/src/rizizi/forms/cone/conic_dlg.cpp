@@ -11,12 +11,11 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
   SetName("ConicDlg");
   SetCaption("Патрубок конический тип 4");
   ui::TTabSheet* g = pTabSheet1;
-  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 0.1);
-  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 36);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 32, 0.0001, 100000, 0.1);
-  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 60);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 56, 1, 180, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, &pLabel_D},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, &pLabel_H},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 1, 180, &pLabel_A}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения", {"по H и D", "по H и A", "по D и  A"}, 8,
                                 84, 185, 64);
   BuildSector("Угол охвата сектора C", 156);
@@ -31,33 +30,24 @@ TConicDlg::TConicDlg(ui::TComponent* owner, CConic* copy) : TFrustumForm(owner, 
 }
 
 void TConicDlg::ShowSizes(ui::TControl* typing) {
-  const CConic& c = *cone_;
+  const CConic& c = *draft_;
   for (auto [e, value] :
        {std::pair{pEdit_S, float{c.p.S}}, {pEdit_D, float{c.p.D}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
     if (e != typing) ShowFloat(*this, e, value);
   }
 }
 
-void TConicDlg::ShowMethod() { RadioGroupPar->SetItemIndex(cone_->p.method <= 2 ? cone_->p.method : 0); }
+void TConicDlg::ShowMethod() { RadioGroupPar->SetItemIndex(draft_->p.method <= 2 ? draft_->p.method : 0); }
 
 void TConicDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
   EnableEditControls(m != 1, pLabel_D, pEdit_D);
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
 }
 
 void TConicDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(C().p.method);
-    return;
-  }
-  const int item = RadioGroupPar->ItemIndex();
-  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
-  EnableByMethod();
-  Recompute();
+  if (TakeMethod(RadioGroupPar, internalSwitch_, FirstThreeMethods, SameItem)) Recompute();
 }
 
 void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
@@ -75,13 +65,8 @@ void TConicDlg::SectorCheckBoxClick(ui::TObject*) {
   ShowPictures();
 }
 
-void TConicDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
-}
-
 bool TConicDlg::CheckParams() {
-  const CConic& c = *cone_;
+  const CConic& c = *draft_;
   int name = 0;
   if (!(c.p.D > 0))
     name = ids::kFullConeSizeD;

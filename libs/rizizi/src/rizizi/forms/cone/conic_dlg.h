@@ -19,7 +19,6 @@ class TConicDlg : public TFrustumForm<TConicDlg, CConic> {
   TConicDlg(ui::TComponent* owner, CConic* copy);
 
   bool CheckParams() override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
 
   void RadioGroupParClick(ui::TObject* sender);
   void SectorCheckBoxClick(ui::TObject* sender);

@@ -15,14 +15,12 @@ TCutConDlg::TCutConDlg(ui::TComponent* owner, CCutConic* copy) : TFrustumForm(ow
   SetName("CutConDlg");
   SetCaption("Патрубок конический тип 1");
   ui::TTabSheet* g = pTabSheet1;
-  pLabel_DM = NewLabel(this, g, "pLabel_DM", "Диаметр d, мм", 8, 12);
-  pEdit_DM = NewValidEdit(this, g, "pEdit_DM", 110, 8, 0.0001, 100000, 0.1);
-  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 36);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 32, 0.0001, 100000, 0.1);
-  pLabel_H = NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 0.1);
-  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 84);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 80, 1, 180, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_DM, "pEdit_DM", "Диаметр d, мм", 0.0001, 100000, &pLabel_DM},
+                 {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, &pLabel_D},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, &pLabel_H},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 1, 180, &pLabel_A}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по H, D и d", "по H, D и A", "по H, d и A", "по D, d и A"}, 8, 104, 185, 80);
   BuildSector("Угол охвата сектора C, гр", 188);
@@ -46,13 +44,13 @@ int TCutConDlg::MethodOfItem(int item) {
 }
 
 void TCutConDlg::ShowMethod() {
-  RadioGroupPar->SetItemIndex(MethodOfItem(cone_->p.method));
-  Radio_Internal_External->SetItemIndex(cone_->p.external ? 1 : 0);
+  RadioGroupPar->SetItemIndex(MethodOfItem(draft_->p.method));
+  Radio_Internal_External->SetItemIndex(draft_->p.external ? 1 : 0);
 }
 
 // Shown whole, but while a size is typed the sheet thickness and the typed edit keep their texts.
 void TCutConDlg::ShowSizes(ui::TControl* typing) {
-  const CCutConic& c = *cone_;
+  const CCutConic& c = *draft_;
   if (!typing) ShowFloat(*this, pEdit_S, c.p.S);
   for (auto [e, value] :
        {std::pair{pEdit_D, float{c.p.D}}, {pEdit_DM, float{c.p.d}}, {pEdit_H, float{c.p.H}}, {pEdit_A, float{c.p.A}}}) {
@@ -61,7 +59,7 @@ void TCutConDlg::ShowSizes(ui::TControl* typing) {
 }
 
 void TCutConDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, pLabel_A, pEdit_A);
   EnableEditControls(m != 1, pLabel_DM, pEdit_DM);
   EnableEditControls(m != 2, pLabel_H, pEdit_H);
@@ -69,15 +67,8 @@ void TCutConDlg::EnableByMethod() {
 }
 
 void TCutConDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(MethodOfItem(C().p.method));
-    return;
-  }
-  C().p.method = static_cast<std::uint8_t>(MethodOfItem(RadioGroupPar->ItemIndex()));
-  EnableByMethod();
-  Recompute();
+  // The method order of the radio swaps 2 and 3 both ways.
+  if (TakeMethod(RadioGroupPar, internalSwitch_, MethodOfItem, MethodOfItem)) Recompute();
 }
 
 void TCutConDlg::SectorCheckBoxClick(ui::TObject*) {
@@ -110,14 +101,8 @@ void TCutConDlg::pMaterialChange(ui::TObject* sender) {
   Recompute();
 }
 
-void TCutConDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section, !C().p.sector);
-  ShowPictures();
-}
-
 bool TCutConDlg::CheckParams() {
-  const CCutConic& c = *cone_;
+  const CCutConic& c = *draft_;
   int name = 0;
   if (!(c.p.d >= 0))
     name = ids::kConeSizeSmallD;

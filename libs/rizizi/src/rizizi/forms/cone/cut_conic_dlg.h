@@ -19,7 +19,7 @@ class TCutConDlg : public TFrustumForm<TCutConDlg, CCutConic> {
   TCutConDlg(ui::TComponent* owner, CCutConic* copy);
 
   bool CheckParams() override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
+  void WallSwitched() override { ShowPictures(); }
   void pMaterialChange(ui::TObject* sender) override;
 
   void RadioGroupParClick(ui::TObject* sender);

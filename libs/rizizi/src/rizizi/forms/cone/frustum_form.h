@@ -50,11 +50,6 @@ class TFrustumForm : public TConeForm<Form, Draft> {
     if (edit->Focused()) this->Recompute(edit);
   }
 
-  void CutCheckBoxClick(ui::TObject*) override {
-    if (this->updating) return;
-    this->C().p.section = this->CutCheckBox->Checked() ? 1 : 0;
-  }
-
   void pButtonHelpClick(ui::TObject*) override { this->ShowHelpTopic(70, 80, 90); }
 
   void EditEnter(ui::TObject* sender) {
@@ -136,6 +131,9 @@ class TFrustumForm : public TConeForm<Form, Draft> {
  protected:
   friend class TConeForm<Form, Draft>;
 
+  // A sector has no section.
+  bool SectionAllowed() override { return !this->C().p.sector; }
+
   // The sector switch, the label of its angle and the angle's edit, from y down.
   void BuildSector(const char* angleLabel, int y) {
     ui::TTabSheet* g = this->pTabSheet1;
@@ -187,16 +185,10 @@ class TFrustumForm : public TConeForm<Form, Draft> {
   void BuildCurveDims() {
     ui::TTabSheet* o = this->pTabSheet3;
     CheckDim_On_Points = NewCheckBox(this, o, "CheckDim_On_Points", "Образмеривать кривые", 8, 92);
-    pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 112, 185, 44);
-    pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-    pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-    pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-    pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-    pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 158, 185, 44);
-    pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-    pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-    pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-    pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
+    PlaceChainGroup(*this, o, "pGroupBox_S", "Количество размеров сверху", "", 112, 44,
+                    {&pGroupBox_S, &pLabel_Sn, &pEdit_Sn, &pLabel_Ss, &pEdit_Ss});
+    PlaceChainGroup(*this, o, "pGroupBox_S2", "Количество размеров снизу", "_Bot", 158, 44,
+                    {&pGroupBox_S2, &pLabel_Sn_Bot, &pEdit_Sn_Bot, &pLabel_Ss_Bot, &pEdit_Ss_Bot});
     Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
                                         {"Ниже линии контура", "Выше линии контура"}, 8, 204, 185, 36);
   }

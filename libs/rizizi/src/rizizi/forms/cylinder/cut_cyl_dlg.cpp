@@ -12,21 +12,18 @@
 
 namespace rizizi {
 
-TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, copy), cyl_(copy) {
+TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TDraftForm(owner, copy) {
   const auto quiet = updating.Hold();
   SetName("CutCylDlg");
   SetCaption("Патрубок цилиндрический тип 1");
   ui::TTabSheet* g = pTabSheet1;
-  NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 36);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 89.999, 1);
-  NewLabel(this, g, "pLabel_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_h2", "Высота h, мм", 8, 84);
-  pEdit_h2 = NewValidEdit(this, g, "pEdit_h2", 110, 80, 0.0001, 100000, 1);
-  NewLabel(this, g, "pLabel_ang", "Угол стыка В, гр", 8, 108);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 104, 0, 360, 1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 0, 89.999, nullptr, nullptr, 1},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_h2, "pEdit_h2", "Высота h, мм", 0.0001, 100000, nullptr, nullptr, 1},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "pLabel_ang", 1}},
+                8);
   GroupBoxMethod = NewGroupBox(this, g, "GroupBoxMethod", "Способ построения", 8, 130, 185, 73);
   pRadioButton_Hh2 = NewRadioButton(this, GroupBoxMethod, "pRadioButton_Hh2", "по высотам Н и h", 8, 16);
   pRadioButton_HA = NewRadioButton(this, GroupBoxMethod, "pRadioButton_HA", "по высоте Н и углу A", 8, 34);
@@ -76,7 +73,7 @@ TCutCylDlg::TCutCylDlg(ui::TComponent* owner, CCutCyl* copy) : TBaseDlg(owner, c
 }
 
 void TCutCylDlg::FillControls() {
-  const CCutCyl& c = *cyl_;
+  const CCutCyl& c = *draft_;
   const auto quiet = updating.Hold();
   ShowMaterial(c.block.material);
   pEdit_S->SetText(NumberText(c.p.S));
@@ -102,7 +99,7 @@ void TCutCylDlg::FillControls() {
 }
 
 void TCutCylDlg::EnableByMethod() {
-  const int m = cyl_->p.method;
+  const int m = draft_->p.method;
   EnableEditControl(m == 0 || m == 1, pEdit_H);
   EnableEditControl(m == 0 || m == 2, pEdit_h2);
   EnableEditControl(m != 0, pEdit_A);
@@ -116,8 +113,8 @@ void TCutCylDlg::EnableCurveDims() {
 }
 
 void TCutCylDlg::UpdateSettingPicture() {
-  const int id = !cyl_->p.curveDims          ? ids::kPicCutCylNoDims
-                 : cyl_->p.dimPlacement == 1 ? ids::kPicCutCylDimsBetween
+  const int id = !draft_->p.curveDims          ? ids::kPicCutCylNoDims
+                 : draft_->p.dimPlacement == 1 ? ids::kPicCutCylDimsBetween
                                              : ids::kPicCutCylDimsFromLine;
   SettingImage->Picture().LoadFromResourceID(0, id);
 }
@@ -221,16 +218,6 @@ void TCutCylDlg::pEdit_kxChange(ui::TObject* sender) {
   if (!updating && pEdit_kx->IsValid(false)) RecomputeDimStep();
 }
 
-void TCutCylDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutCylDlg::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutCylDlg::CheckDim_On_PointsClick(ui::TObject*) {
   if (updating) return;
   C().p.curveDims = CheckDim_On_Points->Checked() ? 1 : 0;
@@ -245,7 +232,7 @@ void TCutCylDlg::DimPlacementClick(ui::TObject*) {
 }
 
 bool TCutCylDlg::CheckParams() {
-  const CCutCyl& c = *cyl_;
+  const CCutCyl& c = *draft_;
   int name = 0;
   if (c.p.A < 0)
     name = ids::kSizeA;

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "rizizi/forms/base_dlg.h"
+#include "rizizi/forms/draft_form.h"
 #include "rizizi/cylinder/cut_cyl.h"
 
 namespace rizizi {
 
 // The parameter form of the cylindrical branch pipe, type 1.
-class TCutCylDlg : public TBaseDlg {
+class TCutCylDlg : public TDraftForm<CCutCyl> {
  public:
   TCutCylDlg(ui::TComponent* owner, CCutCyl* copy);
 
   bool CheckParams() override;
   void pButtonHelpClick(ui::TObject* sender) override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
   void pRadioButton_k05Click(ui::TObject* sender) override;
   void pEdit_kxChange(ui::TObject* sender) override;
   void MaterialChosen() override;
@@ -50,13 +48,11 @@ class TCutCylDlg : public TBaseDlg {
   ui::TRadioButton* pRadioButton_draw_dim2;
 
  private:
-  CCutCyl& C() { return *cyl_; }
   void FillControls();
   void EnableByMethod();
   void EnableCurveDims();
   void UpdateSettingPicture();
   void RecomputeDimStep();
-  CCutCyl* cyl_;
   valvia::TValidEdit* lastEntered_ = nullptr;
 };
 

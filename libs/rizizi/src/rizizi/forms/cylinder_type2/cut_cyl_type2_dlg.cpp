@@ -10,22 +10,19 @@
 
 namespace rizizi {
 
-TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TBaseDlg(owner, copy), pipe_(copy) {
+TCutCylDlgTypeTwo::TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy) : TDraftForm(owner, copy) {
   // Filling the form: the method buttons show the stored method (see pRadioButton_h_A_BClick).
   const auto loading = loading_.Hold();
   SetName("CutCylDlgTypeTwo");
   SetCaption("Патрубок цилиндрический тип 2");
   ui::TTabSheet* g = pTabSheet1;
-  pLabel_D = NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 0.1);
-  pLabel_A = NewLabel(this, g, "pLabel_A", "Угол A1, гр", 8, 36);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 90, 0.1);
-  pLabel_B = NewLabel(this, g, "pLabel_B", "Угол А2, гр", 8, 60);
-  pEdit_B = NewValidEdit(this, g, "pEdit_B", 110, 56, 0, 90, 0.1);
-  pLabel_h = NewLabel(this, g, "pLabel_h", "Высота h, мм", 8, 84);
-  pEdit_h = NewValidEdit(this, g, "pEdit_h", 110, 80, -100000, 100000, 0.1);
-  pLabel_HH = NewLabel(this, g, "pLabel_HH", "Высота H, мм", 8, 108);
-  pEdit_HH = NewValidEdit(this, g, "pEdit_HH", 110, 104, 0.0001, 100000, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, &pLabel_D},
+                 {&pEdit_A, "pEdit_A", "Угол A1, гр", 0, 90, &pLabel_A},
+                 {&pEdit_B, "pEdit_B", "Угол А2, гр", 0, 90, &pLabel_B},
+                 {&pEdit_h, "pEdit_h", "Высота h, мм", -100000, 100000, &pLabel_h},
+                 {&pEdit_HH, "pEdit_HH", "Высота H, мм", 0.0001, 100000, &pLabel_HH}},
+                8);
   NewLabel(this, g, "pLabel_GG2", "Угол поворота нижней", 8, 124);
   NewLabel(this, g, "pLabel_GG", "секущей плоскости, гр", 8, 136);
   pEdit_GG = NewValidEdit(this, g, "pEdit_GG", 110, 128, 0, 360, 0.1);
@@ -155,7 +152,7 @@ void TCutCylDlgTypeTwo::UpdateDimControls(bool e) {
 }
 
 void TCutCylDlgTypeTwo::ShowSettingsSketch() {
-  const CCutCylType2& c = *pipe_;
+  const CCutCylType2& c = *draft_;
   SettingImage->Picture().LoadFromResourceID(0, !c.p.curveDims ? ids::kPicCutCyl2NoDims
                                                 : c.p.between  ? ids::kPicCutCyl2DimsBetween
                                                                : ids::kPicCutCyl2DimsFromLine);
@@ -256,16 +253,6 @@ void TCutCylDlgTypeTwo::pRadioButton_draw_dim2Click(ui::TObject*) {
   ShowSettingsSketch();
 }
 
-void TCutCylDlgTypeTwo::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutCylDlgTypeTwo::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutCylDlgTypeTwo::pMaterialChange(ui::TObject* sender) {
   TBaseDlg::pMaterialChange(sender);
   if (loading_ || updating) return;
@@ -287,7 +274,7 @@ void TCutCylDlgTypeTwo::pRadioButton_k05Click(ui::TObject* sender) {
 }
 
 bool TCutCylDlgTypeTwo::CheckParams() {
-  const CCutCylType2& c = *pipe_;
+  const CCutCylType2& c = *draft_;
   if (c.p.A1 < 0 || c.p.A2 < 0 || !(c.p.H > 0)) {
     pPageControl->SetActivePage(pTabSheet1);
     WarnNotPositive(c.p.A1 < 0 ? ids::kSizeA : c.p.A2 < 0 ? ids::kSizeA2 : ids::kSizeH);

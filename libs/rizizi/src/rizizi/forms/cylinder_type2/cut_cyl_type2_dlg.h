@@ -1,19 +1,17 @@
 #pragma once
 
-#include "rizizi/forms/base_dlg.h"
+#include "rizizi/forms/draft_form.h"
 #include "rizizi/cylinder_type2/cut_cyl_type2.h"
 
 namespace rizizi {
 
 // The parameter form of the cylindrical branch pipe, type 2.
-class TCutCylDlgTypeTwo : public TBaseDlg {
+class TCutCylDlgTypeTwo : public TDraftForm<CCutCylType2> {
  public:
   TCutCylDlgTypeTwo(ui::TComponent* owner, CCutCylType2* copy);
 
   bool CheckParams() override;
   void pButtonHelpClick(ui::TObject* sender) override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
   void pEdit_kxChange(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
   void pRadioButton_k05Click(ui::TObject* sender) override;
@@ -67,9 +65,7 @@ class TCutCylDlgTypeTwo : public TBaseDlg {
   ui::TPanel* pPreviewPanel3;
 
  private:
-  CCutCylType2& C() { return *pipe_; }
-  double DimensionPerimeter() const { return pipe_->Length(); }
-  CCutCylType2* pipe_;
+  double DimensionPerimeter() const { return draft_->Length(); }
   ui::TUpdating loading_;
 };
 

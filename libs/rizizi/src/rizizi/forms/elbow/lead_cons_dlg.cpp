@@ -27,20 +27,15 @@ TLeadingConsistDlg::TLeadingConsistDlg(ui::TComponent* owner, CLeadCons* copy)
   for (ui::TButton* b : {pButtonOk, pButtonApply, pButtonCancel, pButtonHelp}) b->SetTop(312);
 
   ui::TTabSheet* g = pTabSheet1;
-  NewLabel(this, g, "pLabel_D", "Диаметр D, мм", 8, 12);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 8, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "pLabel_R", "Радиус R, мм", 8, 36);
-  pEdit_R = NewValidEdit(this, g, "pEdit_R", 110, 32, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "pLabel_A", "Угол A, гр", 8, 60);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 56, 0.001, 180, 0.1);
-  NewLabel(this, g, "pLabel_L1", "Размер L1, мм", 8, 84);
-  pEdit_L1 = NewValidEdit(this, g, "pEdit_L1", 110, 80, 0, 100000, 0.1);
-  NewLabel(this, g, "pLabel_L2", "Размер L2, мм", 8, 108);
-  pEdit_L2 = NewValidEdit(this, g, "pEdit_L2", 110, 104, 0, 100000, 0.1);
-  NewLabel(this, g, "pLabel_CountSec", "Кол-во секторов, поз.3...", 8, 132);
-  pEdit_CountSec = NewValidEdit(this, g, "pEdit_CountSec", 110, 128, 1, 20, 1, true);
-  NewLabel(this, g, "pLabel_B", "Угол стыка B, гр", 8, 156);
-  pEdit_B = NewValidEdit(this, g, "pEdit_B", 110, 152, 0, 360, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000},
+                 {&pEdit_R, "pEdit_R", "Радиус R, мм", 0.0001, 100000},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 0.001, 180},
+                 {&pEdit_L1, "pEdit_L1", "Размер L1, мм", 0, 100000},
+                 {&pEdit_L2, "pEdit_L2", "Размер L2, мм", 0, 100000},
+                 {&pEdit_CountSec, "pEdit_CountSec", "Кол-во секторов, поз.3...", 1, 20, nullptr, nullptr, 1, true},
+                 {&pEdit_B, "pEdit_B", "Угол стыка B, гр", 0, 360}},
+                8);
   pGroupBox_Q = ui::NewControl<ui::TGroupBox>(this, g, "pGroupBox_Q", "Точность построения", {8, 180, 190, 56});
   NewLabel(this, pGroupBox_Q, "pLabel_Qn", "Количество шагов", 8, 16);
   pEdit_Qn = NewValidEdit(this, pGroupBox_Q, "pEdit_Qn", 104, 12, 10, 1000, 1, true);

@@ -12,18 +12,14 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
   SetName("CutConSkewDlg");
   SetCaption("Патрубок конический тип 2");
   ui::TTabSheet* g = pTabSheet1;
-  Label_d = NewLabel(this, g, "Label_d", "Диаметр D, мм", 8, 12);
-  pEdit_d = NewValidEdit(this, g, "pEdit_d", 110, 8, 0.0001, 100000, 0.1);
-  Label_A = NewLabel(this, g, "Label_A", "Угол A, гр", 8, 36);
-  pEdit_A = NewValidEdit(this, g, "pEdit_A", 110, 32, 0, 180, 0.1);
-  Label_H1 = NewLabel(this, g, "Label_H1", "Высота H1, мм", 8, 60);
-  pEdit_H1 = NewValidEdit(this, g, "pEdit_H1", 110, 56, 0.0001, 100000, 0.1);
-  Label_C = NewLabel(this, g, "Label_C", "Угол С, гр", 8, 84);
-  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 80, 0, 90, 0.1);
-  Label_H2 = NewLabel(this, g, "Label_H2", "Высота H2, мм", 8, 108);
-  pEdit_H2 = NewValidEdit(this, g, "pEdit_H2", 110, 104, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label1", "Угол стыка В, гр", 8, 132);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_d, "pEdit_d", "Диаметр D, мм", 0.0001, 100000, &Label_d, "Label_d"},
+                 {&pEdit_A, "pEdit_A", "Угол A, гр", 0, 180, &Label_A, "Label_A"},
+                 {&pEdit_H1, "pEdit_H1", "Высота H1, мм", 0.0001, 100000, &Label_H1, "Label_H1"},
+                 {&pEdit_C, "pEdit_C", "Угол С, гр", 0, 90, &Label_C, "Label_C"},
+                 {&pEdit_H2, "pEdit_H2", "Высота H2, мм", 0.0001, 100000, &Label_H2, "Label_H2"},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "Label1"}},
+                8);
   RadioGroupPar = NewRadioGroup(this, g, "RadioGroupPar", "Способ построения",
                                 {"по D, A, H1, H2", "по D, A, H1, C", "по D, A, H2, C"}, 8, 152, 185, 64);
   PlaceAccuracy(218, 40, 10, "Шаг, мм");
@@ -73,7 +69,7 @@ TCutConSkewDlg::TCutConSkewDlg(ui::TComponent* owner, CCutConicSkew* copy) : TCo
 }
 
 void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   const std::pair<ui::TControl*, float> shown[] = {{pEdit_S, float{c.p.S}},  {pEdit_d, float{c.p.D}},
                                                    {pEdit_A, 2 * c.p.alpha}, {pEdit_H1, float{c.p.H1}},
                                                    {pEdit_C, float{c.p.C}},  {pEdit_H2, float{c.p.H2}}};
@@ -83,12 +79,12 @@ void TCutConSkewDlg::ShowSizes(ui::TControl* typing) {
 }
 
 void TCutConSkewDlg::ShowSteps() {
-  ShowFloat(*this, pEdit_Ss, cone_->p.topStep);
-  ShowFloat(*this, pEdit_Ss_Bot, cone_->p.bottomStep);
+  ShowFloat(*this, pEdit_Ss, draft_->p.topStep);
+  ShowFloat(*this, pEdit_Ss_Bot, draft_->p.bottomStep);
 }
 
 void TCutConSkewDlg::EnableByMethod() {
-  const int m = cone_->p.method;
+  const int m = draft_->p.method;
   EnableEditControls(m != 0, Label_C, pEdit_C);
   EnableEditControls(m != 1, Label_H2, pEdit_H2);
   EnableEditControls(m != 2, Label_H1, pEdit_H1);
@@ -97,7 +93,7 @@ void TCutConSkewDlg::EnableByMethod() {
 void TCutConSkewDlg::ShowPicture() {
   constexpr SkewSketches kSketches{ids::kPicSkewConeNoDims, ids::kPicSkewConeAxisAbove, ids::kPicSkewConeAxisBelow,
                                    ids::kPicSkewConeXAbove, ids::kPicSkewConeXBelow};
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
@@ -129,15 +125,7 @@ void TCutConSkewDlg::ShowPage(ui::TTabSheet* page) {
 }
 
 void TCutConSkewDlg::RadioGroupParClick(ui::TObject*) {
-  if (updating) return;
-  if (internalSwitch_) {
-    const auto quiet = updating.Hold();
-    RadioGroupPar->SetItemIndex(C().p.method);
-    return;
-  }
-  const int item = RadioGroupPar->ItemIndex();
-  C().p.method = static_cast<std::uint8_t>(item >= 0 && item <= 2 ? item : 0);
-  EnableByMethod();
+  TakeMethod(RadioGroupPar, internalSwitch_, FirstThreeMethods, SameItem);
 }
 
 void TCutConSkewDlg::SizeChange(ui::TObject* sender) {
@@ -241,16 +229,6 @@ void TCutConSkewDlg::Radio_Type_Draw_DimClick(ui::TObject*) {
   ShowPicture();
 }
 
-void TCutConSkewDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-}
-
-void TCutConSkewDlg::CutCheckBoxClick(ui::TObject*) {
-  if (updating) return;
-  C().p.section = CutCheckBox->Checked() ? 1 : 0;
-}
-
 void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {
   TBaseDlg::pMaterialChange(sender);
   if (updating) return;
@@ -258,7 +236,7 @@ void TCutConSkewDlg::pMaterialChange(ui::TObject* sender) {
 }
 
 bool TCutConSkewDlg::CheckParams() {
-  const CCutConicSkew& c = *cone_;
+  const CCutConicSkew& c = *draft_;
   int name = 0;
   if (!(c.p.D >= 0))
     name = ids::kConeSizeD;

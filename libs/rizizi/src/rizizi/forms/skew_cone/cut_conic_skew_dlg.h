@@ -13,8 +13,6 @@ class TCutConSkewDlg : public TConeForm<TCutConSkewDlg, CCutConicSkew, TSkewPatt
 
   bool CheckParams() override;
   void pButtonHelpClick(ui::TObject* sender) override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
 
   void RadioGroupParClick(ui::TObject* sender);

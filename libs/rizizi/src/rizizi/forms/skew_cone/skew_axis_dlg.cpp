@@ -10,23 +10,19 @@
 namespace rizizi {
 
 TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy)
-    : TSkewPatternDlg(owner, copy), cone_(copy) {
+    : TDraftForm(owner, copy) {
   loading_ = true;
   SetName("CutConSkewAxisDlg");
   SetCaption("Патрубок конический тип 3");
   ui::TTabSheet* g = pTabSheet1;
-  NewLabel(this, g, "Label_dm", "Диаметр d, мм", 8, 12);
-  pEdit_dm = NewValidEdit(this, g, "pEdit_dm", 110, 8, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_D", "Диаметр D, мм", 8, 36);
-  pEdit_D = NewValidEdit(this, g, "pEdit_D", 110, 32, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_H", "Высота H, мм", 8, 60);
-  pEdit_H = NewValidEdit(this, g, "pEdit_H", 110, 56, 0.0001, 100000, 0.1);
-  NewLabel(this, g, "Label_Delta", "Смещение X, мм", 8, 84);
-  pEdit_Delta = NewValidEdit(this, g, "pEdit_Delta", 110, 80, 0, 100000, 0.1);
-  NewLabel(this, g, "Label_C", "Угол C, гр", 8, 108);
-  pEdit_C = NewValidEdit(this, g, "pEdit_C", 110, 104, 0, 90, 0.1);
-  NewLabel(this, g, "pLabel_B", "Угол стыка В, гр", 8, 132);
-  pEdit_ang_draw_start = NewValidEdit(this, g, "pEdit_ang_draw_start", 110, 128, 0, 360, 0.1);
+  PlaceSizeRows(*this, g,
+                {{&pEdit_dm, "pEdit_dm", "Диаметр d, мм", 0.0001, 100000, nullptr, "Label_dm"},
+                 {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000, nullptr, "Label_D"},
+                 {&pEdit_H, "pEdit_H", "Высота H, мм", 0.0001, 100000, nullptr, "Label_H"},
+                 {&pEdit_Delta, "pEdit_Delta", "Смещение X, мм", 0, 100000, nullptr, "Label_Delta"},
+                 {&pEdit_C, "pEdit_C", "Угол C, гр", 0, 90, nullptr, "Label_C"},
+                 {&pEdit_ang_draw_start, "pEdit_ang_draw_start", "Угол стыка В, гр", 0, 360, nullptr, "pLabel_B"}},
+                8);
   PlaceAccuracy(156, 64, 20, "Шаг, гр");
   pEdit_Qs->SetReadOnly(true);
   PlaceDimsPage("CheckDraw_Dim");
@@ -76,7 +72,7 @@ TCutConSkewAxisDlg::TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* c
   loading_ = false;
 }
 
-double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return cone_->Measure(kind); }
+double TCutConSkewAxisDlg::MeasureDevelopment(int kind) const { return draft_->Measure(kind); }
 
 void TCutConSkewAxisDlg::RecalcDimSteps() {
   CCutConSkewAxis& c = C();
@@ -88,7 +84,7 @@ void TCutConSkewAxisDlg::RecalcDimSteps() {
 }
 
 void TCutConSkewAxisDlg::UpdateStepEdits() {
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   const bool x = c.p.alongX != 0;
   ShowNumber(*this, pEdit_Ss, MeasureDevelopment(x ? 0 : 2) / (c.p.topCount == 0 ? 1 : c.p.topCount));
   ShowNumber(*this, pEdit_Ss_Bot, MeasureDevelopment(x ? 1 : 3) / (c.p.bottomCount == 0 ? 1 : c.p.bottomCount));
@@ -97,12 +93,12 @@ void TCutConSkewAxisDlg::UpdateStepEdits() {
   EnableEditControl(editable, pEdit_Ss_Bot);
 }
 
-void TCutConSkewAxisDlg::UpdateDimControls() { EnableDims(cone_->p.curveDims != 0, cone_->p.alongX != 0, true); }
+void TCutConSkewAxisDlg::UpdateDimControls() { EnableDims(draft_->p.curveDims != 0, draft_->p.alongX != 0, true); }
 
 void TCutConSkewAxisDlg::ShowSettingsSketch() {
   constexpr SkewSketches kSketches{ids::kPicSkewAxisNoDims, ids::kPicSkewAxisAxisAbove, ids::kPicSkewAxisAxisBelow,
                                    ids::kPicSkewAxisXAbove, ids::kPicSkewAxisXBelow};
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   ShowSketch(kSketches, c.p.curveDims != 0, c.p.alongX != 0, c.p.below != 0);
 }
 
@@ -238,13 +234,6 @@ void TCutConSkewAxisDlg::CheckDraw_DimClick(ui::TObject*) {
   ShowSettingsSketch();
 }
 
-void TCutConSkewAxisDlg::HiddenLinesCheckBoxClick(ui::TObject*) {
-  TakeWallSwitch(*this, C().p.wallShown, C().p.section);
-  ShowSettingsSketch();
-}
-
-void TCutConSkewAxisDlg::CutCheckBoxClick(ui::TObject*) { C().p.section = CutCheckBox->Checked() ? 1 : 0; }
-
 void TCutConSkewAxisDlg::pEdit_kxChange(ui::TObject* sender) {
   if (!InRange(pEdit_kx)) return;
   TBaseDlg::pEdit_kxChange(sender);
@@ -262,7 +251,7 @@ void TCutConSkewAxisDlg::pMaterialChange(ui::TObject* sender) {
 }
 
 bool TCutConSkewAxisDlg::CheckParams() {
-  const CCutConSkewAxis& c = *cone_;
+  const CCutConSkewAxis& c = *draft_;
   // Beyond the form's own limits: a pattern whose triangulation does not close is refused too.
   if (c.p.d / 2 < c.p.S || c.p.d >= c.p.D || !c.Pattern().built) {
     pPageControl->SetActivePage(pTabSheet1);

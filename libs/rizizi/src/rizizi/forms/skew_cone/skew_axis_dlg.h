@@ -1,19 +1,18 @@
 #pragma once
 
+#include "rizizi/forms/draft_form.h"
 #include "rizizi/forms/skew_cone/skew_pattern_dlg.h"
 #include "rizizi/skew_cone/skew_axis.h"
 
 namespace rizizi {
 
 // The parameter form of the conical branch pipe, type 3 (skew axis).
-class TCutConSkewAxisDlg : public TSkewPatternDlg {
+class TCutConSkewAxisDlg : public TDraftForm<CCutConSkewAxis, TSkewPatternDlg> {
  public:
   TCutConSkewAxisDlg(ui::TComponent* owner, CCutConSkewAxis* copy);
 
   bool CheckParams() override;
   void pButtonHelpClick(ui::TObject* sender) override;
-  void HiddenLinesCheckBoxClick(ui::TObject* sender) override;
-  void CutCheckBoxClick(ui::TObject* sender) override;
   void pRadioButton_k05Click(ui::TObject* sender) override;
   void pEdit_kxChange(ui::TObject* sender) override;
   void pMaterialChange(ui::TObject* sender) override;
@@ -49,10 +48,9 @@ class TCutConSkewAxisDlg : public TSkewPatternDlg {
   valvia::TValidEdit* pEdit_ang_draw_start;
 
  private:
-  CCutConSkewAxis& C() { return *cone_; }
+  void WallSwitched() override { ShowSettingsSketch(); }
   // A value in its edit's range, without a message.
   static bool InRange(valvia::TValidEdit* edit) { return edit->IsValid(false); }
-  CCutConSkewAxis* cone_;
   bool loading_ = true;
 };
 

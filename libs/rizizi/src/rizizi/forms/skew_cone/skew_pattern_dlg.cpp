@@ -20,16 +20,10 @@ void TSkewPatternDlg::PlaceDimsPage(const char* checkName) {
   CurveDimsCheck = NewCheckBox(this, o, checkName, "Образмеривать кривые", 8, 92);
   RadioGr_draw_dim_angle_step = NewRadioGroup(this, o, "RadioGr_draw_dim_angle_step", "",
                                               {"Размеры по кривой", "Размеры по оси ОХ"}, 8, 110, 185, 36);
-  pGroupBox_S = NewGroupBox(this, o, "pGroupBox_S", "Количество размеров сверху", 8, 148, 185, 40);
-  pLabel_Sn = NewLabel(this, pGroupBox_S, "pLabel_Sn", "Количество шагов", 8, 16);
-  pEdit_Sn = NewValidEdit(this, pGroupBox_S, "pEdit_Sn", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss = NewLabel(this, pGroupBox_S, "pLabel_Ss", "Шаг, мм", 8, 32);
-  pEdit_Ss = NewValidEdit(this, pGroupBox_S, "pEdit_Ss", 110, 28, 0.001, 10000, 0.1);
-  pGroupBox_S2 = NewGroupBox(this, o, "pGroupBox_S2", "Количество размеров снизу", 8, 190, 185, 40);
-  pLabel_Sn_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Sn_Bot", "Количество шагов", 8, 16);
-  pEdit_Sn_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Sn_Bot", 110, 12, 2, 1000, 1, true);
-  pLabel_Ss_Bot = NewLabel(this, pGroupBox_S2, "pLabel_Ss_Bot", "Шаг, мм", 8, 32);
-  pEdit_Ss_Bot = NewValidEdit(this, pGroupBox_S2, "pEdit_Ss_Bot", 110, 28, 0.001, 10000, 0.1);
+  PlaceChainGroup(*this, o, "pGroupBox_S", "Количество размеров сверху", "", 148, 40,
+                  {&pGroupBox_S, &pLabel_Sn, &pEdit_Sn, &pLabel_Ss, &pEdit_Ss});
+  PlaceChainGroup(*this, o, "pGroupBox_S2", "Количество размеров снизу", "_Bot", 190, 40,
+                  {&pGroupBox_S2, &pLabel_Sn_Bot, &pEdit_Sn_Bot, &pLabel_Ss_Bot, &pEdit_Ss_Bot});
   Radio_Type_Draw_Dim = NewRadioGroup(this, o, "Radio_Type_Draw_Dim", "Размеры",
                                       {"Ниже линии контура", "Выше линии контура"}, 8, 232, 185, 30);
 }

@@ -31,28 +31,18 @@ TDlgTee::TDlgTee(ui::TComponent* owner, CTee* copy)
   CutCheckBox->SetVisible(false);
 
   ui::TTabSheet* g = pTabSheet1;
-  struct Field {
-    valvia::TValidEdit** edit;
-    const char* name;
-    const char* label;
-    double min, max;
-  };
-  const Field fields[] = {{&pEdit_dm, "pEdit_dm", "Диаметр d, мм", 0.0001, 100000},
-                          {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000},
-                          {&pEdit_L1, "pEdit_L1", "Длина трубы L1, мм", 0.0001, 100000},
-                          {&pEdit_L2, "pEdit_L2", "Размер L2, мм", 0.0001, 100000},
-                          {&pEdit_Z1, "pEdit_Z1", "Размер Z1, мм", 0.0001, 100000},
-                          {&pEdit_Z2, "pEdit_Z2", "Заглубление Z2, мм", 0, 100000},
-                          {&pEdit_X, "pEdit_X", "Зазор X, мм", 0, 100000},
-                          {&pEdit_Y, "pEdit_Y", "Смещение патрубка Y, мм", -10000, 10000},
-                          {&pEdit_A, "pEdit_A", "Наклон патрубка A, гр", 0.001, 90},
-                          {&pEdit_B, "pEdit_B", "Угол стыка B, гр", 0, 360}};
-  int top = 6;
-  for (const Field& f : fields) {
-    NewLabel(this, g, (std::string("pLabel") + (f.name + 5)).c_str(), f.label, 8, top + 4);
-    *f.edit = NewValidEdit(this, g, f.name, 130, top, f.min, f.max, 0.1);
-    top += 23;
-  }
+  PlaceSizeRows(*this, g,
+                {{&pEdit_dm, "pEdit_dm", "Диаметр d, мм", 0.0001, 100000},
+                 {&pEdit_D, "pEdit_D", "Диаметр D, мм", 0.0001, 100000},
+                 {&pEdit_L1, "pEdit_L1", "Длина трубы L1, мм", 0.0001, 100000},
+                 {&pEdit_L2, "pEdit_L2", "Размер L2, мм", 0.0001, 100000},
+                 {&pEdit_Z1, "pEdit_Z1", "Размер Z1, мм", 0.0001, 100000},
+                 {&pEdit_Z2, "pEdit_Z2", "Заглубление Z2, мм", 0, 100000},
+                 {&pEdit_X, "pEdit_X", "Зазор X, мм", 0, 100000},
+                 {&pEdit_Y, "pEdit_Y", "Смещение патрубка Y, мм", -10000, 10000},
+                 {&pEdit_A, "pEdit_A", "Наклон патрубка A, гр", 0.001, 90},
+                 {&pEdit_B, "pEdit_B", "Угол стыка B, гр", 0, 360}},
+                6, 23, 130);
   pContiguityJet = ui::NewControl<ui::TRadioGroup>(this, g, "pContiguityJet", "Примыкание патрубка", {8, 240, 185, 60});
   pContiguityJet->Items().Add("Исполнение 1");
   pContiguityJet->Items().Add("Исполнение 2");

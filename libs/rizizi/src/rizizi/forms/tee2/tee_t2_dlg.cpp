@@ -49,21 +49,14 @@ TDlgTeeT2::TDlgTeeT2(ui::TComponent* owner, CTeeT2* copy)
   RadioButton1 = ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton1", "круглое", {8, 16, 80, 17});
   RadioButton2 =
       ui::NewControl<ui::TRadioButton>(this, GroupBox_TypeJet, "RadioButton2", "прямоугольное", {90, 16, 90, 17});
-  struct Field {
-    valvia::TValidEdit** edit;
-    const char* name;
-    const char* label;
-    double max;
-  };
-  const Field fields[] = {{&pEdit_d1, "pEdit_d1", "Диаметр d1, мм", 100000}, {&pEdit_A, "pEdit_A", "Размер A, мм", 100000},
-                          {&pEdit_B, "pEdit_B", "Размер B, мм", 100000},     {&pEdit_X1, "pEdit_X1", "Размер X1, мм", 100000},
-                          {&pEdit_Y1, "pEdit_Y1", "Размер Y1, мм", 100000},  {&pEdit_C, "pEdit_C", "Угол C, гр", 90}};
-  int top = 138;
-  for (const Field& f : fields) {
-    NewLabel(this, g, (std::string("pLabel") + (f.name + 5)).c_str(), f.label, 8, top + 4);
-    *f.edit = NewValidEdit(this, g, f.name, 110, top, 0, f.max, 0.1);
-    top += 23;
-  }
+  const int top = PlaceSizeRows(*this, g,
+                                {{&pEdit_d1, "pEdit_d1", "Диаметр d1, мм", 0, 100000},
+                                 {&pEdit_A, "pEdit_A", "Размер A, мм", 0, 100000},
+                                 {&pEdit_B, "pEdit_B", "Размер B, мм", 0, 100000},
+                                 {&pEdit_X1, "pEdit_X1", "Размер X1, мм", 0, 100000},
+                                 {&pEdit_Y1, "pEdit_Y1", "Размер Y1, мм", 0, 100000},
+                                 {&pEdit_C, "pEdit_C", "Угол C, гр", 0, 90}},
+                                138, 23);
   NewLabel(this, g, "pLabel_E", "Угол стыка E, гр", 8, top + 4);
   ComboBox_E = ui::NewControl<ui::TComboBox>(this, g, "ComboBox_E", nullptr, {110, top, 81, 21});
   ComboBox_E->SetStyle(ui::csDropDownList);
@@ -234,17 +227,7 @@ void TDlgTeeT2::DeleteTeeViews() {
   // own sheet is cleared by name.
   if (!documents_.Created(documents_.Current()) || GetActiveDocType() == dt::kDocFragment) return;
   DeleteDevelopmentViews();
-  const std::string left = LoadLibString(ids::kLeftView);
-  std::vector<dt::reference> doomed;
-  const dt::reference it = dt::CreateIterator(dt::VIEW_OBJ, 0);
-  for (dt::reference v = dt::MoveIterator(it, dt::kFirstObject); v; v = dt::MoveIterator(it, dt::kNextObject)) {
-    dt::ViewRecord record;
-    dt::ZeroRecord(record);
-    if (dt::GetObjParam(v, &record, sizeof record, 0) != dt::VIEW_OBJ) continue;
-    if (platform::GetFixedCp1251(record.name, sizeof record.name) == left) doomed.push_back(v);
-  }
-  dt::DeleteIterator(it);
-  for (dt::reference v : doomed) dt::DeleteObj(v);
+  DeleteViewsNamed({LoadLibString(ids::kLeftView)});
 }
 
 void TDlgTeeT2::CloseSecondDocument() {

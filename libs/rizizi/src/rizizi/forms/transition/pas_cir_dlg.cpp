@@ -18,25 +18,15 @@ TPassCirRec::TPassCirRec(ui::TComponent* owner, CPassCirRect* copy) : TBaseDlg(o
   HiddenLinesCheckBox->SetVisible(false);
   CutCheckBox->SetVisible(false);
   ui::TTabSheet* g = pTabSheet1;
-  struct Field {
-    valvia::TValidEdit** edit;
-    const char* name;
-    const char* label;
-    double min, max;
-  };
-  const Field fields[] = {{&pEdit_A, "pEdit_A", "Размер А, мм", 0.0001, 100000},
-                          {&pEdit_B, "pEdit_B", "Размер B, мм", 0.0001, 100000},
-                          {&pEdit_D, "pEdit_D", "Размер D, мм", 0.0001, 100000},
-                          {&pEdit_H, "pEdit_H", "Размер H, мм", 0.0001, 100000},
-                          {&pEdit_C, "pEdit_C", "Угол С, гр", -90, 90},
-                          {&pEdit_X, "pEdit_X", "Смещение X, мм", -100000, 100000},
-                          {&pEdit_Y, "pEdit_Y", "Смещение Y, мм", -100000, 100000}};
-  int top = 8;
-  for (const Field& f : fields) {
-    NewLabel(this, g, (std::string("pLabel") + (f.name + 5)).c_str(), f.label, 8, top + 4);
-    *f.edit = NewValidEdit(this, g, f.name, 110, top, f.min, f.max, 0.1);
-    top += 24;
-  }
+  PlaceSizeRows(*this, g,
+                {{&pEdit_A, "pEdit_A", "Размер А, мм", 0.0001, 100000},
+                 {&pEdit_B, "pEdit_B", "Размер B, мм", 0.0001, 100000},
+                 {&pEdit_D, "pEdit_D", "Размер D, мм", 0.0001, 100000},
+                 {&pEdit_H, "pEdit_H", "Размер H, мм", 0.0001, 100000},
+                 {&pEdit_C, "pEdit_C", "Угол С, гр", -90, 90},
+                 {&pEdit_X, "pEdit_X", "Смещение X, мм", -100000, 100000},
+                 {&pEdit_Y, "pEdit_Y", "Смещение Y, мм", -100000, 100000}},
+                8);
   pGroupBox_Q = NewGroupBox(this, g, "pGroupBox_Q", "Точность построения", 8, 180, 190, 44);
   NewLabel(this, pGroupBox_Q, "pLabel_Exactness", "Количество шагов 4 х ", 8, 18);
   pEditl_Exactness = NewValidEdit(this, pGroupBox_Q, "pEditl_Exactness", 110, 14, 3, 250, 1, true);

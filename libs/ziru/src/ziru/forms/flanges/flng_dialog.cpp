@@ -295,11 +295,8 @@ void TFlngDialog::pButtonHelpClick(ui::TObject*) {
 }
 
 void TFlngDialog::FillGrid() {
-  std::vector<std::string> captions, values;
-  auto add = [&](int id, const std::string& value) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(value);
-  };
+  ParamRows rows;
+  auto add = [&](int id, const std::string& value) { rows.Add(id, value); };
   const std::uint32_t kind = flange_.Kind();
   const FlngRow28759 r = flange_.Row28759();
   const bool row28 = kind == kFlangeKind28759 && CFlngVess::Part28759(r.gost) != 2;
@@ -361,7 +358,7 @@ void TFlngDialog::FillGrid() {
     add(ids::kFlngBoltCount, Num(t.n));
     add(ids::kFlngMass, Num(t.mass));
   }
-  SetParamGrid(captions, values);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

@@ -80,10 +80,7 @@ TP28759Dlg::TP28759Dlg(ui::TComponent* owner, P28759& gasket) : TBaseDlg(owner, 
   leftRadio->OnClick = ui::Bind(this, &TP28759Dlg::viewRadioClick);
   secCheck->OnClick = ui::Bind(this, &TP28759Dlg::secCheckClick);
   sizeCheck->OnClick = ui::Bind(this, &TP28759Dlg::sizeCheckClick);
-  axisCheck->OnClick = ui::Bind(this, &TP28759Dlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &TP28759Dlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &TP28759Dlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &TP28759Dlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = ui::Bind(this, &TP28759Dlg::anglEditChange);
   stepEdit->OnChange = ui::Bind(this, &TP28759Dlg::stepEditChange);
   pButtonHelp->OnClick = ui::Bind(this, &TP28759Dlg::pButtonHelpClick);
@@ -274,22 +271,6 @@ void TP28759Dlg::sizeCheckClick(ui::TObject*) {
   HatchControls();
 }
 
-void TP28759Dlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  gasket_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void TP28759Dlg::spcCheckClick(ui::TObject*) {
-  if (!updating) gasket_.SetSpc(spcCheck->Checked());
-}
-void TP28759Dlg::point1RadioClick(ui::TObject*) {
-  if (!updating) gasket_.SetBase(0);
-}
-void TP28759Dlg::point2RadioClick(ui::TObject*) {
-  if (!updating) gasket_.SetBase(1);
-}
-
 void TP28759Dlg::anglEditChange(ui::TObject*) {
   if (!updating && ready_ && anglEdit->IsValid(false)) gasket_.p.hatchAngle = static_cast<float>(anglEdit->GetValue());
 }
@@ -303,11 +284,8 @@ void TP28759Dlg::pButtonHelpClick(ui::TObject*) {
 
 void TP28759Dlg::FillGrid() {
   const auto& p = gasket_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](const std::string& caption, const std::string& value) {
-    captions.push_back(caption);
-    values.push_back(value);
-  };
+  ParamRows rows;
+  auto add = [&](const std::string& caption, const std::string& value) { rows.Add(caption, value); };
   const std::string use = LoadLibStr(ids::kGasketUse);
   if (p.gost == kGasketFlat) {
     add(LoadLibStr(ids::kGasketD1), DoubleToStr(p.c5));
@@ -338,7 +316,7 @@ void TP28759Dlg::FillGrid() {
     add(LoadLibStr(kHeadMassTitle), DoubleToStr(gasket_.Mass()));
     add(use, LoadLibStr(ids::kGasketUse8));
   }
-  SetParamGrid(captions, values);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

@@ -54,10 +54,6 @@ class TP28759Dlg : public TBaseDlg {
   void viewRadioClick(ui::TObject*);
   void secCheckClick(ui::TObject*);
   void sizeCheckClick(ui::TObject*);
-  void axisCheckClick(ui::TObject*);
-  void spcCheckClick(ui::TObject*);
-  void point1RadioClick(ui::TObject*);
-  void point2RadioClick(ui::TObject*);
   void anglEditChange(ui::TObject*);
   void stepEditChange(ui::TObject*);
   void pButtonHelpClick(ui::TObject*);

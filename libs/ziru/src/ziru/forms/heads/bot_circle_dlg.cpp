@@ -89,9 +89,7 @@ void TBot_circleDlg::Init() {
 bool TBot_circleDlg::CancelFocused() const { return ActiveControl() == pButtonCancel; }
 
 void TBot_circleDlg::PutGrid(const std::vector<int>& titles, const std::vector<std::string>& values) {
-  std::vector<std::string> captions;
-  for (int id : titles) captions.push_back(LoadLibStr(id));
-  SetParamGrid(captions, values);
+  SetParamGrid(titles, values);
   FitParamGrid(0);
 }
 

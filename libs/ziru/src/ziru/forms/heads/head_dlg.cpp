@@ -82,20 +82,7 @@ void THeadDlg::BindViewControls(bool ownViewChecks) {
     secCheck->OnClick = [this](ui::TObject*) { SectionCheckClick(); };
     sizeCheck->OnClick = [this](ui::TObject*) { SizeCheckClick(); };
   }
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    head_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) head_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) head_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) head_.SetBase(1);
-  };
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   if (hatchAngle_ != nullptr) pButtonOk->OnClick = [this](ui::TObject*) { TakeHatch(); };
 }
 

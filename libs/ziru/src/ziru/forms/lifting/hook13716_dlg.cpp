@@ -78,10 +78,7 @@ THook13716Dlg::THook13716Dlg(ui::TComponent* owner, Pivot13716& device) : TBaseD
   leftRadio->OnClick = ui::Bind(this, &THook13716Dlg::leftRadioClick);
   topRadio->OnClick = ui::Bind(this, &THook13716Dlg::topRadioClick);
   secViewCheck->OnClick = ui::Bind(this, &THook13716Dlg::secViewCheckClick);
-  axisCheck->OnClick = ui::Bind(this, &THook13716Dlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &THook13716Dlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &THook13716Dlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &THook13716Dlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = ui::Bind(this, &THook13716Dlg::anglEditChange);
   stepEdit->OnChange = ui::Bind(this, &THook13716Dlg::stepEditChange);
   pButtonHelp->OnClick = ui::Bind(this, &THook13716Dlg::pButtonHelpClick);
@@ -283,21 +280,6 @@ void THook13716Dlg::secViewCheckClick(ui::TObject*) {
   Changed();
 }
 
-void THook13716Dlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  device_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void THook13716Dlg::spcCheckClick(ui::TObject*) {
-  if (!updating) device_.SetSpc(spcCheck->Checked());
-}
-void THook13716Dlg::point1RadioClick(ui::TObject*) {
-  if (!updating) device_.SetBase(0);
-}
-void THook13716Dlg::point2RadioClick(ui::TObject*) {
-  if (!updating) device_.SetBase(1);
-}
 void THook13716Dlg::anglEditChange(ui::TObject*) {
   if (!updating && anglEdit->IsValid(false)) device_.p.hatchAngle = static_cast<float>(anglEdit->GetValue());
 }
@@ -327,10 +309,9 @@ void THook13716Dlg::FillGridValues() {
     values = {r.h[0], h2, r.h[2], r.h[3], h5, r.h[5], r.h[6], r.h[7], r.h[8], r.h[9]};
   }
   titles.push_back(kLiftMassTitle);
-  std::vector<std::string> captions, texts;
-  for (int id : titles) captions.push_back(LoadLibStr(id));
+  std::vector<std::string> texts;
   for (double v : values) texts.push_back(DoubleToStr(v));
-  SetParamGrid(captions, texts);
+  SetParamGrid(titles, texts);
 }
 
 }  // namespace ziru

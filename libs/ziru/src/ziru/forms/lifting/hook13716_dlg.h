@@ -61,10 +61,6 @@ class THook13716Dlg : public TBaseDlg {
   void leftRadioClick(ui::TObject*);
   void topRadioClick(ui::TObject*);
   void secViewCheckClick(ui::TObject*);
-  void axisCheckClick(ui::TObject*);
-  void spcCheckClick(ui::TObject*);
-  void point1RadioClick(ui::TObject*);
-  void point2RadioClick(ui::TObject*);
   void anglEditChange(ui::TObject*);
   void stepEditChange(ui::TObject*);
   void pButtonHelpClick(ui::TObject*);

@@ -85,25 +85,12 @@ TL26296Dlg::TL26296Dlg(ui::TComponent* owner, L26296& lug) : TBaseDlg(owner, &lu
   SCombo->OnExit = ui::Bind(this, &TL26296Dlg::SComboExit);
   for (ui::TRadioButton* radio : {viewRadio, leftRadio, topRadio, v300Radio, v120Radio, v30Radio})
     radio->OnClick = ui::Bind(this, &TL26296Dlg::viewRadioClick);
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) lug_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) lug_.SetBase(1);
-  };
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = [this](ui::TObject*) {
     if (created_ && !updating && anglEdit->IsValid(false)) lug_.r.hatchAngle = static_cast<float>(anglEdit->GetValue());
   };
   stepEdit->OnChange = [this](ui::TObject*) {
     if (created_ && !updating && stepEdit->IsValid(false)) lug_.r.hatchStep = static_cast<float>(stepEdit->GetValue());
-  };
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    lug_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) lug_.SetSpc(spcCheck->Checked());
   };
   pButtonHelp->OnClick = [](ui::TObject*) {
     platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(kL26296HelpTopic));
@@ -294,12 +281,9 @@ void TL26296Dlg::FillGrid() {
     cells.insert(cells.end(), {{ids::kGridSheetHeight, double(r.Hp)}, {ids::kGridSheetWidth, double(r.Bp)},
                                {ids::kGridSheetMass, lug_.PadMass()}});
   }
-  std::vector<std::string> captions, values;
-  for (const auto& [id, value] : cells) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  }
-  SetParamGrid(captions, values);
+  ParamRows rows;
+  for (const auto& [id, value] : cells) rows.Number(id, value);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

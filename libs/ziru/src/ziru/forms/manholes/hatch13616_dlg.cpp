@@ -81,10 +81,7 @@ void THatch13616Dlg::Build() {
   gummingCheck->OnClick = ui::Bind(this, &THatch13616Dlg::gummingCheckClick);
   viewRadio->OnClick = ui::Bind(this, &THatch13616Dlg::viewRadioClick);
   topRadio->OnClick = ui::Bind(this, &THatch13616Dlg::topRadioClick);
-  axisCheck->OnClick = ui::Bind(this, &THatch13616Dlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &THatch13616Dlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &THatch13616Dlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &THatch13616Dlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   pButtonHelp->OnClick = ui::Bind(this, &THatch13616Dlg::pButtonHelpClick);
 }
 
@@ -148,9 +145,7 @@ void THatch13616Dlg::FillHatchGrid() {
   titles.insert(titles.end(), {ids::kManholeGridDiameter, kManholeMassTitle});
   values.push_back(DoubleToStr(hatch_.NeckFlange()->Row13620().D1));
   values.push_back(DoubleToStr(r.mass));
-  std::vector<std::string> captions;
-  for (int id : titles) captions.push_back(LoadLibStr(id));
-  SetParamGrid(captions, values);
+  SetParamGrid(titles, values);
 }
 
 void THatch13616Dlg::tipComboChange(ui::TObject*) {
@@ -218,22 +213,6 @@ void THatch13616Dlg::topRadioClick(ui::TObject*) {
   }
   hatch_.SetView(2);
   UpdatePreview();
-}
-
-void THatch13616Dlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  hatch_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void THatch13616Dlg::spcCheckClick(ui::TObject*) {
-  if (!updating) hatch_.SetSpc(spcCheck->Checked());
-}
-void THatch13616Dlg::point1RadioClick(ui::TObject*) {
-  if (!updating) hatch_.SetBase(0);
-}
-void THatch13616Dlg::point2RadioClick(ui::TObject*) {
-  if (!updating) hatch_.SetBase(1);
 }
 
 void THatch13616Dlg::pButtonHelpClick(ui::TObject*) {

@@ -54,10 +54,6 @@ class THatch13616Dlg : public TBaseDlg {
   void gummingCheckClick(ui::TObject*);
   void viewRadioClick(ui::TObject*);
   void topRadioClick(ui::TObject*);
-  void axisCheckClick(ui::TObject*);
-  void spcCheckClick(ui::TObject*);
-  void point1RadioClick(ui::TObject*);
-  void point2RadioClick(ui::TObject*);
   void pButtonHelpClick(ui::TObject*);
 
   void FillStandardCombo();

@@ -69,10 +69,7 @@ void TPlugDlg::Open(const std::vector<std::string>& executions) {
   HoleRadioButton->OnClick = ui::Bind(this, &TPlugDlg::HoleRadioButtonClick);
   secCheck->OnClick = ui::Bind(this, &TPlugDlg::secCheckClick);
   sizeCheck->OnClick = ui::Bind(this, &TPlugDlg::sizeCheckClick);
-  axisCheck->OnClick = ui::Bind(this, &TPlugDlg::axisCheckClick);
-  spcCheck->OnClick = ui::Bind(this, &TPlugDlg::spcCheckClick);
-  point1Radio->OnClick = ui::Bind(this, &TPlugDlg::point1RadioClick);
-  point2Radio->OnClick = ui::Bind(this, &TPlugDlg::point2RadioClick);
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   anglEdit->OnChange = ui::Bind(this, &TPlugDlg::anglEditChange);
   stepEdit->OnChange = ui::Bind(this, &TPlugDlg::stepEditChange);
   pButtonHelp->OnClick = ui::Bind(this, &TPlugDlg::pButtonHelpClick);
@@ -237,21 +234,6 @@ void TPlugDlg::sizeCheckClick(ui::TObject*) {
   UpdatePreview();
 }
 
-void TPlugDlg::axisCheckClick(ui::TObject*) {
-  if (updating) return;
-  plug_.SetAxis(axisCheck->Checked());
-  UpdatePreview();
-}
-
-void TPlugDlg::spcCheckClick(ui::TObject*) {
-  if (!updating) plug_.SetSpc(spcCheck->Checked());
-}
-void TPlugDlg::point1RadioClick(ui::TObject*) {
-  if (!updating) plug_.SetBase(0);
-}
-void TPlugDlg::point2RadioClick(ui::TObject*) {
-  if (!updating) plug_.SetBase(1);
-}
 void TPlugDlg::anglEditChange(ui::TObject*) {
   if (!updating && anglEdit->IsValid(false)) plug_.SetHatchAngle(anglEdit->GetValue());
 }
@@ -267,6 +249,15 @@ void TPlugDlg::pPaintBoxPreviewDblClick(ui::TObject*) {
 
 void TPlugDlg::pButtonHelpClick(ui::TObject*) {
   platform::ShowHelp(ui::Application().HelpFile(), kPlugHelpContext, HelpTopic());
+}
+
+// The grid's last columns, alike in both plugs: the holes, their bolt and the mass.
+template <class Params>
+void TPlugDlg::AddFastening(ParamRows& rows, const Params& p) {
+  rows.Number(ids::kPlugHole, p.d);
+  rows.Number(ids::kPlugBoltCount, p.n);
+  rows.Add(ids::kPlugBolt, platform::Sprintf("M%i", int(p.M)));
+  rows.Number(kMassTitle, p.m);
 }
 
 // ---- ATK 24.200.02-90 ----
@@ -298,11 +289,8 @@ std::string Tplug261107Dlg::IspHint(int isp) const {
 
 void Tplug261107Dlg::FillGrid() {
   const auto& p = atk_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](int id, double value) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  };
+  ParamRows rows;
+  auto add = [&](int id, double value) { rows.Number(id, value); };
   add(ids::kPlugD, p.D);
   add(ids::kPlugD1, p.D1);
   switch (p.isp) {
@@ -328,12 +316,8 @@ void Tplug261107Dlg::FillGrid() {
     add(ids::kPlugR, p.r);
   }
   add(ids::kPlugD2Boss, p.d2);
-  add(ids::kPlugHole, p.d);
-  add(ids::kPlugBoltCount, p.n);
-  captions.push_back(LoadLibStr(ids::kPlugBolt));
-  values.push_back(platform::Sprintf("M%i", int(p.M)));
-  add(kMassTitle, p.m);
-  SetParamGrid(captions, values);
+  AddFastening(rows, p);
+  SetParamGrid(rows);
 }
 
 // ---- STP 51-13-83 ----
@@ -374,11 +358,8 @@ std::string Tplug511383stpDlg::IspHint(int isp) const {
 
 void Tplug511383stpDlg::FillGrid() {
   const auto& p = stp_.p;
-  std::vector<std::string> captions, values;
-  auto add = [&](int id, double value) {
-    captions.push_back(LoadLibStr(id));
-    values.push_back(platform::Format("%g", value));
-  };
+  ParamRows rows;
+  auto add = [&](int id, double value) { rows.Number(id, value); };
   add(ids::kPlugD, p.D);
   add(ids::kPlugD1, p.D1);
   add(ids::kPlugB, p.b);
@@ -400,12 +381,8 @@ void Tplug511383stpDlg::FillGrid() {
   }
   add(ids::kPlugD2Boss, p.d2);
   add(ids::kPlugH, p.h);
-  add(ids::kPlugHole, p.d);
-  add(ids::kPlugBoltCount, p.n);
-  captions.push_back(LoadLibStr(ids::kPlugBolt));
-  values.push_back(platform::Sprintf("M%i", int(p.M)));
-  add(kMassTitle, p.m);
-  SetParamGrid(captions, values);
+  AddFastening(rows, p);
+  SetParamGrid(rows);
 }
 
 }  // namespace ziru

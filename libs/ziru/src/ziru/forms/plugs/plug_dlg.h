@@ -59,6 +59,8 @@ class TPlugDlg : public TBaseDlg {
   virtual int IndexOfIsp(int isp) const = 0;
   virtual std::string IspHint(int isp) const = 0;
   virtual std::uint32_t HelpTopic() const = 0;
+  template <class Params>
+  static void AddFastening(ParamRows& rows, const Params& p);
 
  private:
   void IspComboChange(ui::TObject*);
@@ -71,10 +73,6 @@ class TPlugDlg : public TBaseDlg {
   void SideView(int view);
   void secCheckClick(ui::TObject*);
   void sizeCheckClick(ui::TObject*);
-  void axisCheckClick(ui::TObject*);
-  void spcCheckClick(ui::TObject*);
-  void point1RadioClick(ui::TObject*);
-  void point2RadioClick(ui::TObject*);
   void anglEditChange(ui::TObject*);
   void stepEditChange(ui::TObject*);
   void pButtonHelpClick(ui::TObject*);

@@ -85,20 +85,7 @@ void TSupportDlg::BindSectionViews(const SectionViews& v, std::function<void(int
 }
 
 void TSupportDlg::BindChecksAndHelp(std::function<int()> helpTopic) {
-  axisCheck->OnClick = [this](ui::TObject*) {
-    if (updating) return;
-    supportElement_.SetAxis(axisCheck->Checked());
-    UpdatePreview();
-  };
-  spcCheck->OnClick = [this](ui::TObject*) {
-    if (!updating) supportElement_.SetSpc(spcCheck->Checked());
-  };
-  point1Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) supportElement_.SetBase(0);
-  };
-  point2Radio->OnClick = [this](ui::TObject*) {
-    if (!updating) supportElement_.SetBase(1);
-  };
+  BindElementChecks(axisCheck, spcCheck, point1Radio, point2Radio);
   pButtonHelp->OnClick = [helpTopic](ui::TObject*) {
     platform::ShowHelp(ui::Application().HelpFile(), 1, static_cast<std::uint32_t>(helpTopic()));
   };
