@@ -62,10 +62,10 @@ bool CDocVent::StyleLibraryIsVentilation() const {
 }
 
 void CDocVent::SystemName(std::string& text, std::int32_t kind, std::int32_t number) const {
-  if (kind < 0 || number < 0) return;
+  if (kind < kSystemExhaust || number < 0) return;  // no system
   text.clear();
-  if (kind == 0) text = Text(docs::kExhaustLetter);
-  if (kind == 1) text = Text(docs::kSupplyLetter);
+  if (kind == kSystemExhaust) text = Text(docs::kExhaustLetter);
+  if (kind == kSystemSupply) text = Text(docs::kSupplyLetter);
   text += std::to_string(number);
 }
 

@@ -9,7 +9,7 @@
 #include "vediruvavor/documents/document_ids.h"
 #include "vediruvavor/documents/vent_specification.h"
 #include "vediruvavor/elements/cut_code.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
 
 namespace vent {

@@ -11,7 +11,7 @@
 #include "vediruvavor/documents/doc_vent.h"
 #include "vediruvavor/documents/document_helpers.h"
 #include "vediruvavor/documents/document_ids.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/documents.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/specification.h"
@@ -21,7 +21,6 @@
 namespace vent {
 namespace {
 
-constexpr int kFirstType = 1;
 constexpr int kSection = 15;
 constexpr int kEquipmentSubsection = 5;  // fans, fire dampers and silencers
 constexpr int kItem = 1;
@@ -83,7 +82,7 @@ void WriteRows(CDocVent& c, const SpecRows& rows, int form, const std::string& l
   const bool withArea = c.GetFrame().Config().record.fourthSwitch != 0;
   const SpecColumns& col = form == kSpecificationForm0 ? kForm0Columns : kForm1Columns;
   int position = 0;
-  for (int type = kFirstType; type <= docs::kLastElementType; ++type) {
+  for (int type = types::kFirstType; type <= types::kLastType; ++type) {
     for (const SpecRow& row : rows.Rows()) {
       if (row.type != type) continue;
       if (!dt::SpcObjectCreate(library, style, kSection, IsEquipment(type) ? kEquipmentSubsection : kSection, 0, 0))

@@ -3,7 +3,7 @@
 
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -75,7 +75,7 @@ void CTurn::DrawPlanArcs(double x0, double y0, double w, double r, double g, int
 CTurn90Rect::CTurn90Rect() {
   axisLimit = 3;
   data.variant = 90;
-  type = 2;
+  type = types::kRectBend90;
   InitTypeName();
 }
 
@@ -143,7 +143,7 @@ void CTurn90Rect::DrawBend(int kind) {
 CTurn45Rect::CTurn45Rect() {
   axisLimit = 1;
   data.variant = 45;
-  type = 13;
+  type = types::kRectBend45;
   InitTypeName();
 }
 

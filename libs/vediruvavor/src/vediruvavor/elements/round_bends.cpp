@@ -8,7 +8,7 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "vediruvavor/elements/sketch.h"
 #include "hostapi/draw.h"
@@ -37,7 +37,7 @@ double RbDist(RbPt a, RbPt b) { return dt::DistancePntPnt(a.x, a.y, b.x, b.y); }
 CTurn90Cir::CTurn90Cir() {
   axisLimit = 3;
   data.variant = 90;
-  type = 7;
+  type = types::kRoundBend90;
   InitTypeName();
 }
 
@@ -318,7 +318,7 @@ std::int32_t CTurn90Cir::DrawSketch(const CElemData& p) {
 
 CTurn45Cir::CTurn45Cir() {
   data.variant = 45;
-  type = 14;
+  type = types::kRoundBend45;
   InitTypeName();
 }
 

@@ -9,7 +9,7 @@
 
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/context_menus.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/processes.h"

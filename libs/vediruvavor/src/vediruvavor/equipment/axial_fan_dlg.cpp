@@ -53,7 +53,7 @@ TVentOsDlg4::TVentOsDlg4(ui::TComponent* owner, const CRecordVentOs& row, const 
   nearestFlow.kIsp = nearestFlow.kNazn = nearestPres.kIsp = nearestPres.kNazn = -1;
   if (mode == 10) bEditable = 0;
   Params = block;
-  ElemType = kAxialFanType;
+  ElemType = types::kAxialFan;
 
   GroupBox1 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox1", "Типоразмер вентилятора", {8, 168, 250, 46});
   pComboBoxMarka = ui::NewControl<ui::TComboBox>(this, GroupBox1, "pComboBoxMarka", {8, 18, 234, 21});
@@ -142,7 +142,7 @@ void TVentOsDlg4::OnShowForm() {
   FillPurposes();
   RebuildLists(true);
   ShowMountHeight();
-  if (ElemType == kAxialFanType || ElemType == kRoofFanType) {
+  if (ElemType == types::kAxialFan || ElemType == types::kRoofFan) {
     Updating = false;
     UpdatePreview();
   }
@@ -534,8 +534,10 @@ void TVentOsDlg4::UpdatePreview() {
 void TVentOsDlg4::pButtonHarClick(ui::TObject*) {
   FanChartRequest request;
   request.elementType = ElemType;
-  request.helpTopic = ElemType == 24 ? kHelpChart24 : ElemType == 25 ? kHelpChart25 : ElemType == 26 ? kHelpChart26
-                                                                                                      : kHelpChart23;
+  request.helpTopic = ElemType == types::kRoofFan        ? kHelpChart24
+                      : ElemType == types::kDuctFan      ? kHelpChart25
+                      : ElemType == types::kRoundDuctFan ? kHelpChart26
+                                                         : kHelpChart23;
   request.flow = dialogs::TextToNumber(pEditWork->Text());
   request.pressure = dialogs::TextToNumber(pEditPres->Text());
   request.viewText = FieldText(ViewRec.systemText, sizeof ViewRec.systemText);

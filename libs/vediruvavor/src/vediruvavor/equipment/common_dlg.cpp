@@ -44,7 +44,7 @@ std::int16_t FromBox(const ui::TCheckBox* box) { return box != nullptr && box->C
 TCommonDlg::TCommonDlg(ui::TComponent* owner) : dialogs::TDlg(owner) {
   std::memset(&Params, 0, sizeof Params);
   std::memset(&ViewRec, 0, sizeof ViewRec);
-  ViewRec.systemKind = -1;
+  ViewRec.systemKind = kSystemNone;
   if (Frame* f = LoadedFrame(); f != nullptr && f->HasObjects()) GetViewRecord(Host().CurrentView(), ViewRec, f->Dic());
   previousDoc_ = dt::ActiveDocument();
   dt::DocumentRecord record{};
@@ -249,7 +249,8 @@ void TCommonDlg::ExchangeAxis(bool toControls, ui::TCheckBox* axisBox, ui::TChec
     UpdatePreview();
   } else {
     Params.direction = 0;
-    const bool cut = (Params.anchor != 3 && HasRoundDucts() && ElemType == 26) || (HasRectDucts() && ElemType == 25);
+    const bool cut = (Params.anchor != 3 && HasRoundDucts() && ElemType == types::kRoundDuctFan) ||
+                     (HasRectDucts() && ElemType == types::kDuctFan);
     if (cutBox != nullptr) cutBox->SetEnabled(cut);
     if (turnBox != nullptr) turnBox->SetEnabled(false);
     ExchangeAnchor(true);

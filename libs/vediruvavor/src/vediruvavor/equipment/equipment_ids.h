@@ -1,13 +1,9 @@
 #pragma once
 
-// Element types, context menus and shared limits of the fans.
-namespace vent::equip {
+#include "vediruvavor/dbfiles/element_types.h"
 
-inline constexpr int kRadialFanType = 15;
-inline constexpr int kAxialFanType = 23;
-inline constexpr int kRoofFanType = 24;
-inline constexpr int kRectDuctFanType = 25;
-inline constexpr int kRoundDuctFanType = 26;
+// Context menus and shared limits of the fans.
+namespace vent::equip {
 
 inline constexpr int kMenuParamsOnly = 847;    // "Параметры"
 inline constexpr int kMenuParamsAnchor = 848;  // + "Сменить точку привязки"

@@ -67,9 +67,9 @@ CSHResh TReshetkaDlg::EmptyRow() {
 
 TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* params_in, int type)
     : TBaseDlg(owner, mode, params_in), chamberParams(EmptyElemData()) {
-  SetName(type == kGrilleType ? "TReshetkaDlg" : "TPlaphCirDlg2");
+  SetName(type == types::kGrille ? "TReshetkaDlg" : "TPlaphCirDlg2");
   elementType = type;
-  SetHelpTopic(type == kGrilleType ? kGdHelpGrille : kGdHelpDiffuser);
+  SetHelpTopic(type == types::kGrille ? kGdHelpGrille : kGdHelpDiffuser);
   current = nearest = EmptyRow();
   // A new element may come with stand-in sizes: one without a designation is new as well.
   newGrille = !Editing() && (params.conn1.width < kGdSame || FieldText(params.text1, sizeof params.text1).empty());
@@ -103,7 +103,7 @@ TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* p
   pEditWork->SetText("0");
   pButtonWork = ui::NewButton(this, GroupBox2, "pButtonWork", "м3/ч", {214, 16, 46, 21});
   Label2 = ui::NewLabel(this, GroupBox2, "Label2",
-                        type == kGrilleType ? "Количество решеток, шт." : "Количество плафонов, шт.", {10, 48, 0, 0});
+                        type == types::kGrille ? "Количество решеток, шт." : "Количество плафонов, шт.", {10, 48, 0, 0});
   pEditCount = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditCount", {150, 44, 60, 21});
   pEditCount->SetText("0");
   pUpDownWork = ui::NewControl<ui::TUpDown>(this, GroupBox2, "pUpDownWork", {210, 16, 15, 21});
@@ -177,7 +177,7 @@ bool TReshetkaDlg::Editing() const {
 }
 
 int TReshetkaDlg::SystemFlowKind() {
-  if (view.systemKind != -1) return view.systemKind;
+  if (view.systemKind != kSystemNone) return view.systemKind;
   return DecodeGrilleVariant(params.variant).flow;
 }
 
@@ -198,7 +198,7 @@ int TReshetkaDlg::ChosenPlacement() const {
 
 bool TReshetkaDlg::ReadTable() {
   std::vector<CSHResh> all;
-  if (!fit::ReadCatalogRows(kGrilleType, all)) return false;
+  if (!fit::ReadCatalogRows(types::kGrille, all)) return false;
   const int flow = SystemFlowKind();
   rows.clear();
   for (const CSHResh& r : all) {
@@ -432,9 +432,9 @@ void TReshetkaDlg::UpdateMountOptions(int change) {
   }
   const bool listed = pComboBoxObozn->Items().Count() > 0;
   // The cut-in needs straight ducts, a cut-in list and the cut-in element to place.
-  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && elementType == kGrilleType;
+  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && elementType == types::kGrille;
   const std::string cam = Field(current.Cam);
-  const bool camAllowed = listed && ListFileExists(kChamberType) && cam.size() >= 2 &&
+  const bool camAllowed = listed && ListFileExists(types::kChamber) && cam.size() >= 2 &&
                           pComboBoxCam->Items().Count() > 0 && Chambers().Has(chosenCamera);
   if (!cutAllowed || pCheckBoxCam->Checked()) {
     pCheckBoxCut->SetChecked(false);
@@ -661,7 +661,7 @@ void TReshetkaDlg::ShowChart(bool show) {
   const std::string caption = Caption() + " " + (pComboBoxObozn->ItemIndex() >= 0 ? pComboBoxObozn->Text() : "");
   double pressure = params.density, relative = params.rowScale;
   std::int16_t setting = params.conn3.axisCode;
-  const std::uint32_t help = elementType == kDiffuserType ? kGdChartHelpDiffuser : kGdChartHelpGrille;
+  const std::uint32_t help = elementType == types::kDiffuser ? kGdChartHelpDiffuser : kGdChartHelpGrille;
   if (dialogs::ShowAeroChartVR2(caption, elementType, show, Field(current.JPG), current.Qmin, current.Qmax,
                                 params.conn3.width, current.dAr, pressure, relative, setting, help) == 0)
     return;
@@ -715,7 +715,7 @@ void TReshetkaDlg::ShowCommon() {
   messages = true;
   pEditH->SetEnabled(view.sectionFlag == 0);
   // The diffuser titles its columns by the face shape.
-  if (elementType == kGrilleType)
+  if (elementType == types::kGrille)
     for (int c = 0; c < kGdGrilleColumns; ++c) SetGridTitle(c, TheText(kTextGrilleColumn0 + c));
   ApplyDirectionBox();
   UpdatePreview();

@@ -57,7 +57,7 @@ bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
 }
 
 CVentRad::CVentRad() {
-  type = kRadialFanType;
+  type = types::kRadialFan;
   InitTypeName();
   orientationLimit = 3;
   const ViewRecord view = CurrentViewRecord();
@@ -465,7 +465,7 @@ void CVentRad::ShowStoredParams(const CElemData& block) {
   sel.direction = std::lround(static_cast<double>(block.materialIndex)) != 0 ? 1 : 0;
   sel.casingAngle = static_cast<std::int16_t>(std::lround(data.thickness));
   std::vector<CRecordVentRad> rows;
-  if (!fit::ReadCatalogRows(kRadialFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kRadialFan, rows)) return;
   const std::string size = FieldText(sel.size, sizeof sel.size), motor = FieldText(sel.motor, sizeof sel.motor);
   for (const CRecordVentRad& r : rows) {
     if (size.find(FieldText(r.MK_VENT, sizeof r.MK_VENT)) == std::string::npos) continue;

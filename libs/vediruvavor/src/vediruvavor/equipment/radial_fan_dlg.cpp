@@ -60,7 +60,7 @@ TVentRadDlg2::TVentRadDlg2(ui::TComponent* owner, const CParamVentRad& selection
   if (mode == 10) bEditable = 0;
   Params = block;
   SelRec = selection;
-  ElemType = kRadialFanType;
+  ElemType = types::kRadialFan;
 
   GroupBox3 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox3", "Исполнение по назначению", {8, 4, 250, 46});
   pComboBoxIspNazn = ui::NewControl<ui::TComboBox>(this, GroupBox3, "pComboBoxIspNazn", {8, 18, 234, 21});
@@ -286,7 +286,7 @@ void TVentRadDlg2::OnShowForm() {
 void TVentRadDlg2::LoadRows() {
   FillPurposeList(PurposeList);
   std::vector<CRecordVentRad> rows;
-  if (!fit::ReadCatalogRows(kRadialFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kRadialFan, rows)) return;
   AllRows.clear();
   pComboBoxIspKonstr->Items().Clear();
   for (const CRecordVentRad& r : rows) {

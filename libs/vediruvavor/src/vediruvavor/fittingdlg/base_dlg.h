@@ -27,6 +27,7 @@
 #include "ui/speedbutton.h"
 #include "ui/types.h"
 #include "ui/updown.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 
@@ -98,7 +99,7 @@ class TBaseDlg : public dialogs::TDlg {
   static constexpr int kRowLabelX = 290, kRowFieldX = 470, kRowFieldWidth = 90;
   static constexpr int RowY(int row) { return 214 + 26 * row; }
 
-  int elementType = 0;
+  int elementType = types::kNone;
   int modeWord = 0;
   CElemData params{};
   CElemData initial{};

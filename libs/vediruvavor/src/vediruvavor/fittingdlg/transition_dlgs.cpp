@@ -5,7 +5,7 @@
 
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/fittingdlg/combo_numbers.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/fitting_ids.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/base/frame.h"

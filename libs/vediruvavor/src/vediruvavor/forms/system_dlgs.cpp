@@ -274,7 +274,7 @@ void TContDlg::FillSystems() {
     // The two lists hold the type and the number of each system listed.
     lstExhaustCodes.push_back(+record.systemKind);
     lstSupplyCodes.push_back(+record.systemNumber);
-    if (nCurType < 0 && nCurNumber < 0) {
+    if (nCurType < kSystemExhaust && nCurNumber < 0) {  // none taken yet
       nCurType = record.systemKind;
       nCurNumber = record.systemNumber;
       nCurFloor = record.baseView;

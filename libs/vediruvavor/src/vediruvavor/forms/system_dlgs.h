@@ -51,7 +51,7 @@ class TContDlg : public TSBildVDC {
 
   ui::TComboBox* pComboBoxMarka = nullptr;
   bool bHasSystems = true;
-  int nCurType = -1, nCurNumber = -1, nCurFloor = 0;
+  int nCurType = kSystemNone, nCurNumber = -1, nCurFloor = 0;
   std::int16_t nResult = 0;
 
  protected:
