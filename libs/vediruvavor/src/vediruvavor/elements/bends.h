@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -99,17 +99,13 @@ class CTurn : public CElement {
   // one) becomes the angle the bend was made with.
   void KeepAngleCode(int angle);
   void DrawPlanArcs(double x0, double y0, double w, double r, double g, int d, int style, bool marks);
-  void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 
   // Whether the bend's table holds its section in the execution it does not have now.
   bool OtherExecutionExists() const;
 
   std::uint8_t hasOtherExecution = 0;
-  bool systemHasElements = false;  // the menus of a system with elements also outside a command
 
  protected:
-  virtual bool ListFile(std::string& path) const;
-  bool HasElements() const;
   bool Round() const { return type == types::kRoundBend90 || type == types::kRoundBend45; }
   // The row's sizes are the bend's section (turned by the orientation) within the size tolerance.
   bool RowHasSection(const BendRow& r) const;

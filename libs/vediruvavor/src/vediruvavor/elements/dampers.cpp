@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -122,11 +123,8 @@ void DrawDamperSymbol(const CElemData& d) {
 
 bool ReadDamperRows(const std::string& listFile, bool round, std::vector<DamperRow>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
+  // The round list has no second side and adds the connection.
+  const auto declare = [round] {
     dt::RChar(round ? "Mk" : "MK", 40);
     dt::RDouble("s");
     if (!round) dt::RDouble("h");
@@ -135,27 +133,16 @@ bool ReadDamperRows(const std::string& listFile, bool round, std::vector<DamperR
     if (round) dt::RChar("Con", 10);
     dt::RDouble("m");
     dt::RDouble("p");
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "");
-    if (round) {
-      RoundDamperRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({Field(r.mk, sizeof r.mk), r.s, 0, r.l, IntField(r.pr, sizeof r.pr), IntField(r.con, sizeof r.con),
-                        r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    } else {
-      RectDamperRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({Field(r.mk, sizeof r.mk), r.s, r.h, r.l, IntField(r.pr, sizeof r.pr), 0, r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
+  };
+  if (round) {
+    return ReadTextRows<RoundDamperRecord>(listFile, "", declare, [&rows](const RoundDamperRecord& r) {
+      rows.push_back({Field(r.mk, sizeof r.mk), r.s, 0, r.l, IntField(r.pr, sizeof r.pr), IntField(r.con, sizeof r.con),
+                      r.m, r.p});
+    });
   }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RectDamperRecord>(listFile, "", declare, [&rows](const RectDamperRecord& r) {
+    rows.push_back({Field(r.mk, sizeof r.mk), r.s, r.h, r.l, IntField(r.pr, sizeof r.pr), 0, r.m, r.p});
+  });
 }
 
 // --- the rectangular damper ---

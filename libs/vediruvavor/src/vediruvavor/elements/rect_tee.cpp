@@ -7,10 +7,11 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/elements/tees.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -74,22 +75,11 @@ bool FitParamsToCatalogue(CElement& element, int endCode, CElemData& block) {
 }
 
 CThreeRect::CThreeRect() {
-  type = 3;
+  type = types::kRectTee;
   axisLimit = 3;
   savedDirection = -1;
   savedAnchor = 0;
   InitTypeName();
-}
-
-bool CThreeRect::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
-}
-
-bool CThreeRect::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
-
-void CThreeRect::Line(double x1, double y1, double x2, double y2, int style) const {
-  dt::LineSeg(x1, y1, x2, y2, style < 0 ? lineStyle : style);
 }
 
 double CThreeRect::GetSize2() const { return RectBranchSize(data); }
@@ -264,26 +254,16 @@ int CThreeRect::FitCatalogRow(int endCode) {
   std::string file;
   if (!ListFile(file)) return 0;
   std::vector<RectTeeRecord> rows;
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return 0;
-  if (dt::ConnectDB(db, file)) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"s", "h", "s2", "dR"}) dt::RDouble(n);
-    dt::RChar("Isp", 4);
-    dt::RChar("Mk", 4);
-    for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    if (dt::DoStatement(db, rel, "2 3 4 5 6 7 8 9 10")) {
-      RectTeeRecord r{};
-      while (dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back(r);
-        std::memset(&r, 0, sizeof r);
-      }
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
+  // A table that cannot be read leaves no rows, and so no fit.
+  ReadTextRows<RectTeeRecord>(
+      file, "2 3 4 5 6 7 8 9 10",
+      [] {
+        for (const char* n : {"s", "h", "s2", "dR"}) dt::RDouble(n);
+        dt::RChar("Isp", 4);
+        dt::RChar("Mk", 4);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const RectTeeRecord& r) { rows.push_back(r); });
   CElemData& d = data;
   const int v = Variant(d);
   const bool turned = d.orientation != 0;

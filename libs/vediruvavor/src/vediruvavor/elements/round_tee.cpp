@@ -9,6 +9,7 @@
 #include "vediruvavor/elements/tees.h"
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -16,6 +17,7 @@
 #include "hostapi/types.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/elements/text_rows.h"
 
 namespace vent {
 namespace {
@@ -37,32 +39,20 @@ struct RoundTeeRecord {
 static_assert(sizeof(RoundTeeRecord) == 66);
 
 bool ReadRoundTeeRows(const std::string& file, std::vector<RoundTeeRecord>& rows) {
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, file);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"D", "d", "L", "S"}) dt::RDouble(n);
-    dt::RChar("Mk", 10);
-    for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 5 7 8 9 10");
-    RoundTeeRecord r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RoundTeeRecord>(
+      file, "2 3 4 5 7 8 9 10",
+      [] {
+        for (const char* n : {"D", "d", "L", "S"}) dt::RDouble(n);
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const RoundTeeRecord& r) { rows.push_back(r); });
 }
 
 }  // namespace
 
 CThreeCir::CThreeCir() {
-  type = 8;
+  type = types::kRoundTee;
   axisLimit = 3;
   orientationLimit = 3;
   savedDirection = -1;
