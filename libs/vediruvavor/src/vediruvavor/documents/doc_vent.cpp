@@ -21,6 +21,7 @@
 #include "vediruvavor/documents/system_scheme.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -85,8 +86,6 @@ std::string CDocVent::ChamberKindText(int kind) const {
 }
 
 bool CDocVent::SetAirFlowMarks(std::int32_t group, int state, bool highlight) {
-  constexpr int kRectDuct = 1;
-  constexpr int kRoundDuct = 6;
   bool found = false;
   const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, group);
   if (it == 0) return false;
@@ -96,7 +95,7 @@ bool CDocVent::SetAirFlowMarks(std::int32_t group, int state, bool highlight) {
   dt::DeleteIterator(it);
   for (const dt::reference object : objects) {
     const int type = VentObjectType(object);
-    if (type != kRectDuct && type != kRoundDuct) continue;
+    if (type != types::kRectDuct && type != types::kRoundDuct) continue;
     found = true;
     CElemData record = EmptyElemData();
     ElementParamsOfObject(type, object, record, 1);

@@ -145,30 +145,44 @@ bool ReadDamperRows(const std::string& listFile, bool round, std::vector<DamperR
   });
 }
 
+// --- what both dampers share ---
+
+template <class Duct>
+int CDamperBase<Duct>::DrawShape(int kind) {
+  const int n = Duct::DrawShape(kind);
+  if (kind >= 0) DrawDamperSymbol(this->data);
+  return n;
+}
+
+template <class Duct>
+std::vector<std::uint8_t> CDamperBase<Duct>::WriteBlock() const {
+  return DamperBytes(this->macro, this->data);
+}
+
+template <class Duct>
+void CDamperBase<Duct>::ReadBlock(std::span<const std::uint8_t> bytes) {
+  block_ = ReadStoredBlock<DamperBlock>(bytes);
+  this->macro = block_.macro;
+}
+
+template <class Duct>
+void CDamperBase<Duct>::UnpackTail() {
+  UnpackDamper(block_, this->data);
+}
+
+template <class Duct>
+bool CDamperBase<Duct>::PlacementAccepted(double x, double y) {
+  return this->BreakDuctForInsert(x, y, kFarEnd, kNearEnd, this->data.length, 0, 0);
+}
+
+template class CDamperBase<CConstRect>;
+template class CDamperBase<CConstCir>;
+
 // --- the rectangular damper ---
 
 CShiftRect::CShiftRect() {
   type = types::kRectDamper;
   InitTypeName();
-}
-
-int CShiftRect::DrawShape(int kind) {
-  const int n = CConstRect::DrawShape(kind);
-  if (kind >= 0) DrawDamperSymbol(data);
-  return n;
-}
-
-std::vector<std::uint8_t> CShiftRect::WriteBlock() const { return DamperBytes(macro, data); }
-
-void CShiftRect::ReadBlock(std::span<const std::uint8_t> bytes) {
-  block_ = ReadStoredBlock<DamperBlock>(bytes);
-  macro = block_.macro;
-}
-
-void CShiftRect::UnpackTail() { UnpackDamper(block_, data); }
-
-bool CShiftRect::PlacementAccepted(double x, double y) {
-  return BreakDuctForInsert(x, y, kFarEnd, kNearEnd, data.length, 0, 0);
 }
 
 int CShiftRect::FitCatalogRow(int) {
@@ -193,8 +207,6 @@ int CShiftRect::FitCatalogRow(int) {
   return 0;
 }
 
-void CShiftRect::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
-
 bool CShiftRect::ShowDialog(int mode) { return hooks::ShowShiftRectDlg(mode, data); }
 
 std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
@@ -213,25 +225,6 @@ std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
 CShiftCir::CShiftCir() {
   type = types::kRoundDamper;
   InitTypeName();
-}
-
-int CShiftCir::DrawShape(int kind) {
-  const int n = CConstCir::DrawShape(kind);
-  if (kind >= 0) DrawDamperSymbol(data);
-  return n;
-}
-
-std::vector<std::uint8_t> CShiftCir::WriteBlock() const { return DamperBytes(macro, data); }
-
-void CShiftCir::ReadBlock(std::span<const std::uint8_t> bytes) {
-  block_ = ReadStoredBlock<DamperBlock>(bytes);
-  macro = block_.macro;
-}
-
-void CShiftCir::UnpackTail() { UnpackDamper(block_, data); }
-
-bool CShiftCir::PlacementAccepted(double x, double y) {
-  return BreakDuctForInsert(x, y, kFarEnd, kNearEnd, data.length, 0, 0);
 }
 
 int CShiftCir::FitCatalogRow(int) {
@@ -265,8 +258,6 @@ int CShiftCir::FitCatalogRow(int) {
   }
   return 0;
 }
-
-void CShiftCir::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
 
 bool CShiftCir::ShowDialog(int mode) { return hooks::ShowShiftCirDlg(mode, data); }
 

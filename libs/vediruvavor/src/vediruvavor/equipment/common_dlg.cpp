@@ -15,6 +15,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 namespace {
@@ -277,9 +278,8 @@ void TCommonDlg::ExchangeTurnFlag(bool toControls, ui::TCheckBox* box) {
 }
 
 void TCommonDlg::ExchangeInsertBox(ui::TCheckBox* box, bool needRect, bool needRound) {
-  constexpr int kRectInserts = 16, kRoundInserts = 17;
-  const bool available = !EditingPlacedObject() && (!needRect || ListFileExists(kRectInserts)) &&
-                         (!needRound || ListFileExists(kRoundInserts));
+  const bool available = !EditingPlacedObject() && (!needRect || ListFileExists(types::kFlexRect)) &&
+                         (!needRound || ListFileExists(types::kFlexRound));
   if (available) {
     if (box != nullptr) {
       box->SetEnabled(true);

@@ -23,6 +23,7 @@
 #include "ui/form_kit.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 namespace {
@@ -36,7 +37,6 @@ constexpr int kGdCutChanged = 1, kGdCamChanged = 2;
 constexpr int kGdHelpGrille = 2055, kGdHelpDiffuser = 2026;
 constexpr std::uint32_t kGdChartHelpGrille = 2056, kGdChartHelpDiffuser = 20261;
 constexpr int kGdGrilleColumns = 10;
-constexpr int kGdCutInList = 18;
 constexpr int kGdHeightRoom = 30;
 constexpr int kGdUpDownMax = 32767;
 
@@ -432,7 +432,7 @@ void TReshetkaDlg::UpdateMountOptions(int change) {
   }
   const bool listed = pComboBoxObozn->Items().Count() > 0;
   // The cut-in needs straight ducts, a cut-in list and the cut-in element to place.
-  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && elementType == types::kGrille;
+  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(types::kRectCutIn) && elementType == types::kGrille;
   const std::string cam = Field(current.Cam);
   const bool camAllowed = listed && ListFileExists(types::kChamber) && cam.size() >= 2 &&
                           pComboBoxCam->Items().Count() > 0 && Chambers().Has(chosenCamera);

@@ -15,12 +15,11 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kRectDamper = 11;
-constexpr int kRoundDamper = 12;
 constexpr double kDamperLength = 200;
 constexpr int kDriveChanged = 3;
 constexpr int kConnectionChanged = 4;
@@ -96,7 +95,7 @@ std::string ConnectionText(int code) {
 TShiftCirDlg::TShiftCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TCirDialog(owner, mode, params_in) {
   SetName("TShiftCirDlg");
-  elementType = kRoundDamper;
+  elementType = types::kRoundDamper;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundDamper);
   SetClientWidth(574);
@@ -204,7 +203,7 @@ void TShiftCirDlg::UpdateSizes(int changed) {
   // One reading of the table serves every pass of the fill.
   passes = 0;
   std::vector<CSHsr> rows;
-  if (!ReadCatalogRows(kRoundDamper, rows)) return;
+  if (!ReadCatalogRows(types::kRoundDamper, rows)) return;
   Pass(changed, rows);
   bool again[4] = {};
   const auto code = [this] { return static_cast<std::int16_t>(DriveCode() + 10 * ConnectionCode()); };
@@ -271,7 +270,7 @@ void TShiftCirDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, param
 TShiftRectDlg::TShiftRectDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TRectDialog(owner, mode, params_in) {
   SetName("TShiftRectDlg");
-  elementType = kRectDamper;
+  elementType = types::kRectDamper;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRectDamper);
   MakeDamperForm(*this, pComboBoxPr, GroupBox1, Label1, pCheckBoxCut);
@@ -362,7 +361,7 @@ void TShiftRectDlg::UpdateSizes(int changed) {
   pLabelH1->SetCaption(TheText(kTextSmallerSide));
   passes = 0;
   std::vector<CSHsc> rows;
-  if (!ReadCatalogRows(kRectDamper, rows)) return;
+  if (!ReadCatalogRows(types::kRectDamper, rows)) return;
   double s = 0, h = 0;
   Pass(changed, rows, s, h);
   bool again[2] = {};
