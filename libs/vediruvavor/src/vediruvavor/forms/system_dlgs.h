@@ -56,6 +56,9 @@ class TContDlg : public TSBildVDC {
 
  protected:
   std::string EntryText(int type, int number) const;
+  // The layer row chosen, its view and that view's record; false without one (and the dialog
+  // cancelled when no system is listed).
+  bool ChosenRow(int& row, int& view, int& state, ViewRecord& record);
 };
 
 // Command 104: the system and the floor to go on placing on; a floor may be added.
