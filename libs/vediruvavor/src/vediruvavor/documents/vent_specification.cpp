@@ -17,6 +17,7 @@
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent {
 namespace {
@@ -102,7 +103,7 @@ void WriteRows(CDocVent& c, const SpecRows& rows, int form, const std::string& l
           Put(col.name, row.name);
         }
         Put(col.maker, row.maker);
-        Put(col.unit, c.Text(docs::IsStraightDuct(type) ? docs::kMetres : docs::kPieces));
+        Put(col.unit, c.Text(docs::IsStraightDuct(type) ? docs::kMetres : ids::kPieces));
       }
       // Metres of ducts are rounded up; pieces are whole already.
       const int quantity = WholeMetres(row.quantity);

@@ -17,6 +17,7 @@
 #include "vediruvavor/base/frame.h"
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -446,9 +447,9 @@ std::string TVentOsDlg4::NotFoundText() const {
   const auto ranges = [&](const CRecordVentOs& r, const char* flowPattern, const char* presPattern) {
     char text[512];
     std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), Rounded(r.Min_Work), Rounded(r.Max_Work));
-    std::string out = text + TheText(kTextFlowUnit);
+    std::string out = text + TheText(ids::kCubicMetresPerHour);
     std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), Rounded(r.Min_Pres), Rounded(r.Max_Pres));
-    return out + text + TheText(kTextPressureUnit) + "\n";
+    return out + text + TheText(ids::kPascal) + "\n";
   };
   std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
   const auto outside = [](float low, float high, float value) { return low + kNear > value - kNear || value > high; };

@@ -15,6 +15,7 @@
 #include "ui/form_kit.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/fittingdlg/fitting_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -194,12 +195,12 @@ void TPlaphCirDlg2::UpdateGrid() {
     SetGridTitle(col, TheText(kTextSquareSide));
     SetGridNumber(col++, IntStringDd(current.s2));
   } else {
-    SetGridTitle(col, TheText(kTextLargeSide));
+    SetGridTitle(col, TheText(fit::kTextLargerSide));
     SetGridNumber(col++, IntStringDd(current.s2));
-    SetGridTitle(col, TheText(kTextSmallSide));
+    SetGridTitle(col, TheText(fit::kTextSmallerSide));
     SetGridNumber(col++, IntStringDd(current.h2));
   }
-  SetGridTitle(col, TheText(kTextLengthL));
+  SetGridTitle(col, TheText(fit::kTextLength));
   SetGridNumber(col++, IntStringDd(current.dL));
   SetGridTitle(col, TheText(kTextFreeArea));
   SetGridText(col++, fit::NumberText("%.3f", current.dAr));

@@ -24,6 +24,9 @@
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
 #include "vediruvavor/dbfiles/element_types.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/fittingdlg/fitting_ids.h"
+#include "vediruvavor/equipment/chamber_texts.h"
 
 namespace vent::equip {
 namespace {
@@ -309,9 +312,9 @@ void TReshetkaDlg::UpdateSizes(int) {
     if (messages) {
       std::string text = TheText(kTextNoDistributor) + "\n";
       if (fitted) {
-        text += TheText(kTextChangeSelection) + "\n" + TheText(kTextNearestFlow) + "\n" + TheText(kTextPerDistributor) +
+        text += TheText(kTextChangeChoice) + "\n" + TheText(kTextClosestFlowRange) + "\n" + TheText(kTextPerDistributor) +
                 " " + IntStringGd(RoundedGd(nearest.Qmin)) + "-" + IntStringGd(RoundedGd(nearest.Qmax)) + " " +
-                TheText(kTextM3h);
+                TheText(ids::kCubicMetresPerHour);
       }
       dialogs::TheDialogHost().Error(text);
     }
@@ -641,7 +644,7 @@ void TReshetkaDlg::pCheckBoxCamMouseUp() {
 
 void TReshetkaDlg::pButtonCamClick() {
   if (pComboBoxObozn->Items().Count() == 0) {
-    ErrorMsg(kTextElementNotFound);
+    ErrorMsg(fit::kTextNotFound);
     return;
   }
   CCamera::FillForGrille(chosenCamera, chamberParams, chosenMarka, params);
@@ -685,7 +688,7 @@ void TReshetkaDlg::DecodeVariant() {
 
 void TReshetkaDlg::SetDialogCaption() {
   const int flow = Editing() ? CodeGd(current.Potok) : SystemFlowKind();
-  SetCaption(TheText(kTextGrille) + " " + TheText(flow == 0 ? kTextExhaustGrille : kTextSupplyGrille));
+  SetCaption(TheText(kTextGrille) + " " + TheText(flow == 0 ? ids::kExhaust : ids::kSupply));
 }
 
 void TReshetkaDlg::ShowCommon() {

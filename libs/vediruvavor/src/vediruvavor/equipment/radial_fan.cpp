@@ -22,6 +22,7 @@
 #include "hostapi/record_bytes.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -491,7 +492,7 @@ void CVentRad::SpecText(std::string& name, std::string& designation, bool oneLin
   name += text;
   std::snprintf(text, sizeof text, "n=%.0f %s\r\n", static_cast<double>(sel.speed), TheText(kTextRpm).c_str());
   name += text + TheText(kTextWithIsolators) + " " + ShownField(sel.isolator, sizeof sel.isolator);
-  std::snprintf(text, sizeof text, " - %i %s", static_cast<int>(sel.isolatorCount), TheText(kTextPieces).c_str());
+  std::snprintf(text, sizeof text, " - %i %s", static_cast<int>(sel.isolatorCount), TheText(ids::kPieces).c_str());
   name += text;
   designation = size + "\r\n" + ShownField(sel.motor, sizeof sel.motor);
 }

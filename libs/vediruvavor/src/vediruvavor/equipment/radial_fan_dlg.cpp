@@ -22,6 +22,7 @@
 #include "ui/form_kit.h"
 #include "ui/toolbar.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -413,10 +414,10 @@ std::string TVentRadDlg2::NotFoundText(const CRecordVentRad& nearFlow, const CRe
     char text[512];
     std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), libkit::WholeOr0<int>(r.Min_Work),
                   libkit::WholeOr0<int>(r.Max_Work));
-    std::string out = text + TheText(kTextFlowUnit);
+    std::string out = text + TheText(ids::kCubicMetresPerHour);
     std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), libkit::WholeOr0<int>(r.Min_Pres),
                   libkit::WholeOr0<int>(r.Max_Pres));
-    return out + text + TheText(kTextPressureUnit) + "\n";
+    return out + text + TheText(ids::kPascal) + "\n";
   };
   std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
   const auto outside = [](double low, double high, double v) { return v < low + 0.1 || v + 0.1 > high; };

@@ -14,6 +14,7 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::fit {
 namespace {
@@ -323,8 +324,8 @@ TCutCirDlg::TCutCirDlg(ui::TComponent* owner, short mode, const CElemData* param
 
 void TCutCirDlg::ShowCommon() {
   TCutRectDlg::ShowCommon();
-  SetGridTitle(0, "L, " + TheText(kTextMm));
-  SetGridTitle(1, "R, " + TheText(kTextMm));
+  SetGridTitle(0, "L, " + TheText(ids::kMillimetres));
+  SetGridTitle(1, "R, " + TheText(ids::kMillimetres));
 }
 
 void TCutCirDlg::UpdateSizes(int) {

@@ -16,6 +16,7 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::fit {
 namespace {
@@ -109,8 +110,8 @@ TThreeCirDlg::TThreeCirDlg(ui::TComponent* owner, short mode, const CElemData* p
 void TThreeCirDlg::ShowCommon() {
   TCirDialog::ShowCommon();
   pRadioButtonPoint3->SetChecked(params.anchor == 3);
-  SetGridTitle(0, "L, " + TheText(kTextMm));
-  SetGridTitle(1, "S, " + TheText(kTextMm));
+  SetGridTitle(0, "L, " + TheText(ids::kMillimetres));
+  SetGridTitle(1, "S, " + TheText(ids::kMillimetres));
   SetGridTitle(2, TheText(kTextMassKg));
   SetGridTitle(3, TheText(kTextArea));
   UpdateSizes(0);
@@ -285,7 +286,7 @@ void TThreeRectDlg::ShowCommon() {
   if (params.conn2.width > kSame && params.conn2.height > kSame) branchSide = TeeBranchSide(params);
   TRectDialog::ShowCommon();
   pRadioButtonPoint3->SetChecked(params.anchor == 3);
-  SetGridTitle(0, "R, " + TheText(kTextMm));
+  SetGridTitle(0, "R, " + TheText(ids::kMillimetres));
   SetGridTitle(1, TheText(kTextMassKg));
   SetGridTitle(2, TheText(kTextArea));
   if (modeWord == kModeConnected) {
