@@ -112,7 +112,12 @@ bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& r
       });
 }
 
-CTurn::CTurn() { axisLimit = 1; }
+CTurn::CTurn(int bendType, std::int16_t angle, std::int16_t axes) {
+  axisLimit = axes;
+  data.variant = angle;
+  type = bendType;
+  InitTypeName();
+}
 
 std::unique_ptr<CTurn> MakeBendForCode(int code, bool rect) {
   if (code == kBendCode45 || code == kBendCode225)
@@ -128,6 +133,12 @@ void LookupBendRadius(CElemData& p, int code) {
 
 void CTurn::KeepAngleCode(int angle) {
   if (data.variant != angle && data.variant != angle + 180) data.variant = static_cast<std::int16_t>(angle);
+}
+
+void CTurn::TakeAngleAndSection(int angle) {
+  KeepAngleCode(angle);
+  data.conn2.width = data.conn1.width;
+  data.conn2.height = data.conn1.height;
 }
 
 int CTurn::DrawShape(int kind) {
