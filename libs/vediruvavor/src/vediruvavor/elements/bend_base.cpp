@@ -310,14 +310,8 @@ void CTurn::AreaAndMass(CElemData& p) const {
   double g = p.variant;
   if (p.variant == kBendCode225) g = kBendCode45;
   if (p.variant == kBendCode270) g = kBendCode90;
-  if (p.hasRowMass == 0) {
-    constexpr double kPi = 3.1416;
-    p.area = static_cast<float>(
-        ((kPi * g / 360) * (R * R - r * r) * 2 + (kPi * g / 180) * (R + r) * static_cast<double>(hh)) * 0.000001);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  constexpr double kPi = 3.1416;
+  SheetAreaAndMass(p, (kPi * g / 360) * (R * R - r * r) * 2 + (kPi * g / 180) * (R + r) * static_cast<double>(hh));
   if (w < 1) w = 1;
   if (hh < 1) hh = 1;
   const long de = (2 * w * hh) / (w + hh);

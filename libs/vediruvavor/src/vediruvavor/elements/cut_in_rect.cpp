@@ -472,12 +472,7 @@ void CCutRect::UnpackTail() {
 
 void CCutRect::AreaAndMass(CElemData& r) const {
   r.coefficient = 0.1f;
-  if (r.hasRowMass) {
-    AreaFromRow(r);
-    return;
-  }
-  r.area = static_cast<float>((r.conn1.width + r.conn1.height) * 2 * data.length * 1e-6);
-  r.massPerMetre = r.area * r.thickness * r.density;
+  SheetAreaAndMass(r, (r.conn1.width + r.conn1.height) * 2 * data.length);
 }
 
 int CCutRect::SectionDiffers(const ParamTest& r) {

@@ -173,6 +173,15 @@ void CElement::AreaFromRow(CElemData& r) const {
   r.area = r.rowT > 0.001f && r.rowScale > 0.001f ? r.rowM / r.rowT / r.rowScale : 0;
 }
 
+void CElement::SheetAreaAndMass(CElemData& p, double sheetMm2) const {
+  if (p.hasRowMass != 0) {
+    AreaFromRow(p);
+    return;
+  }
+  p.area = static_cast<float>(sheetMm2 * 1e-6);
+  p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
+}
+
 void CElement::SetCatalogRow(const std::string& mk, float t, float m, float p) {
   data.rowCode = static_cast<std::int16_t>(std::atoi(mk.c_str()));
   data.rowT = t;

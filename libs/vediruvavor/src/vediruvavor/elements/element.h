@@ -67,6 +67,9 @@ class CElement {
   bool IsInsulated() const;
   virtual bool ApplyInsulation(int sign);
   virtual void AreaFromRow(CElemData& record) const;
+  // The record's area (from `sheetMm2`, its sheet surface in square millimetres) and mass from the
+  // sheet's thickness and density; from the catalogue row where the record carries the row's mass.
+  void SheetAreaAndMass(CElemData& record, double sheetMm2) const;
   virtual void AreaAndMass(CElemData& record) const = 0;
   virtual int FitCatalogRow(int flag) = 0;
   // The catalogue row's values: Mk as an integer, t, m, p.

@@ -370,12 +370,7 @@ void CThreeRect::AreaAndMass(CElemData& p) const {
   const double h0 = p.orientation == 0 ? p.conn1.height : p.conn1.width;
   const double w0 = p.orientation == 0 ? p.conn1.width : p.conn1.height;
   const double l = p.dimension2;
-  if (p.hasRowMass == 0) {
-    p.area = static_cast<float>(((w0 + h0) * 2 * (l + s2) - h0 * s2 + l * (h0 + s2) * 2) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  SheetAreaAndMass(p, (w0 + h0) * 2 * (l + s2) - h0 * s2 + l * (h0 + s2) * 2);
   p.coefficient = 0.1f;
 }
 

@@ -377,14 +377,9 @@ void CRectRect::SetRequestMenu() {
 
 void CRectRect::AreaAndMass(CElemData& p) const {
   const double l = p.length, a1 = p.conn1.width, b1 = p.conn1.height, a2 = p.conn2.width, b2 = p.conn2.height;
-  if (p.hasRowMass == 0) {
-    const double hA = std::sqrt(l * l + (a1 - a2) / 2 * (a1 - a2) / 2);
-    const double hB = std::sqrt(l * l + (b1 - b2) / 2 * (b1 - b2) / 2);
-    p.area = static_cast<float>(((b1 + b2) / 2 * hA * 2 + (a1 + a2) / 2 * hB * 2) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  const double hA = std::sqrt(l * l + (a1 - a2) / 2 * (a1 - a2) / 2);
+  const double hB = std::sqrt(l * l + (b1 - b2) / 2 * (b1 - b2) / 2);
+  SheetAreaAndMass(p, (b1 + b2) / 2 * hA * 2 + (a1 + a2) / 2 * hB * 2);
   p.coefficient = 0.1f;
 }
 

@@ -79,13 +79,8 @@ int CTurn90Cir::FitCatalogRow(int) {
 void CTurn90Cir::AreaAndMass(CElemData& p) const {
   const double k = p.variant == 45 || p.variant == 225 ? 0.25 : 0.5;
   const double d = p.conn1.width, rc = d / 2 + p.dimension2;
-  if (p.hasRowMass == 0) {
-    // 39.47860224 is (2 x 3.1416) squared: the torus surface over the bend's share of a turn.
-    p.area = static_cast<float>(rc * 39.47860224 * 0.5 * d * k * 0.000001);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  // 39.47860224 is (2 x 3.1416) squared: the torus surface over the bend's share of a turn.
+  SheetAreaAndMass(p, rc * 39.47860224 * 0.5 * d * k);
   p.coefficient = 0.1f;
 }
 

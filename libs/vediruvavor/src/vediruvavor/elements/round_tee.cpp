@@ -161,13 +161,8 @@ void CThreeCir::SetRequestMenu() {
 }
 
 void CThreeCir::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass == 0) {
-    const double D = p.conn1.width, d = p.conn2.width;
-    p.area = static_cast<float>((D * 3.1416 * p.length + d * 3.1416 * (p.dimension2 - D / 2)) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  const double D = p.conn1.width, d = p.conn2.width;
+  SheetAreaAndMass(p, D * 3.1416 * p.length + d * 3.1416 * (p.dimension2 - D / 2));
   p.coefficient = 0.1f;
 }
 

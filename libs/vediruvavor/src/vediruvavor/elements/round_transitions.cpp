@@ -128,12 +128,7 @@ void CCirRect::SetRequestMenu() {
 }
 
 void CCirRect::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass) {
-    AreaFromRow(p);
-  } else {
-    p.area = static_cast<float>(1.1 * p.length * (p.conn2.width * 3.1416 * 0.25 + p.conn1.height + p.conn1.width) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  }
+  SheetAreaAndMass(p, 1.1 * p.length * (p.conn2.width * 3.1416 * 0.25 + p.conn1.height + p.conn1.width));
   p.coefficient = 0.1f;
 }
 
@@ -253,15 +248,10 @@ void CCirCir::SetRequestMenu() {
 }
 
 void CCirCir::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass) {
-    AreaFromRow(p);
-  } else {
-    double d1 = p.conn1.width, d2 = p.conn2.width;
-    if (d1 == 0) d1 = p.conn1.height;
-    if (d2 == 0) d2 = p.conn2.height;
-    p.area = static_cast<float>((d1 + d2) * 3.1416 * p.length * 0.5 * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  }
+  double d1 = p.conn1.width, d2 = p.conn2.width;
+  if (d1 == 0) d1 = p.conn1.height;
+  if (d2 == 0) d2 = p.conn2.height;
+  SheetAreaAndMass(p, (d1 + d2) * 3.1416 * p.length * 0.5);
   p.coefficient = 0.1f;
 }
 
