@@ -148,11 +148,6 @@ void TCirCirDlg::UpdatePreview() {
   DrawPreview(BuildPreview(elementType, params));
 }
 
-bool ShowCirCirDlg(int mode, CElemData& data) {
-  TCirCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
+bool ShowCirCirDlg(int mode, CElemData& data) { return RunFittingDialog<TCirCirDlg>(mode, data); }
 
 }  // namespace vent::fit

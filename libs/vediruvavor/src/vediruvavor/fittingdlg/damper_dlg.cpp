@@ -419,19 +419,12 @@ void TShiftRectDlg::OnMaterialChange() {
 
 // --- show functions ---
 
-namespace {
-
-template <class Dlg>
-bool RunDamperDialog(int mode, CElemData& data) {
-  Dlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+// A damper joins no duct fitting's insulation: its dialog closes on the first OK.
+bool ShowShiftCirDlg(int mode, CElemData& data) {
+  return RunFittingDialog<TShiftCirDlg>(mode, data, DialogClose::Plain);
 }
-
-}  // namespace
-
-bool ShowShiftCirDlg(int mode, CElemData& data) { return RunDamperDialog<TShiftCirDlg>(mode, data); }
-bool ShowShiftRectDlg(int mode, CElemData& data) { return RunDamperDialog<TShiftRectDlg>(mode, data); }
+bool ShowShiftRectDlg(int mode, CElemData& data) {
+  return RunFittingDialog<TShiftRectDlg>(mode, data, DialogClose::Plain);
+}
 
 }  // namespace vent::fit

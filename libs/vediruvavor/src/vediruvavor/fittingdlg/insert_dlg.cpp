@@ -322,18 +322,12 @@ void TInsertRectDlg::EnableControls() {
 
 // --- show functions ---
 
+// An insert joins no duct fitting's insulation: its dialog closes on the first OK.
 bool ShowInsertCirDlg(int mode, CElemData& data) {
-  TInsertCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+  return RunFittingDialog<TInsertCirDlg>(mode, data, DialogClose::Plain);
 }
-
 bool ShowInsertRectDlg(int mode, CElemData& data) {
-  TInsertRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+  return RunFittingDialog<TInsertRectDlg>(mode, data, DialogClose::Plain);
 }
 
 }  // namespace vent::fit

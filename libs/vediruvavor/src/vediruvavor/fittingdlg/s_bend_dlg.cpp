@@ -352,11 +352,8 @@ void TTurnSRectDlg::UpdatePreview() {
 }
 
 bool ShowTurnSRectDlg(int mode, CElemData& data, bool& otherExecution) {
-  TTurnSRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  otherExecution = dialog.otherExecution != 0;
-  return true;
+  const auto other = [&otherExecution](const TTurnSRectDlg& d) { otherExecution = d.otherExecution != 0; };
+  return RunFittingDialog<TTurnSRectDlg>(mode, data, DialogClose::Validated, other);
 }
 
 }  // namespace vent::fit

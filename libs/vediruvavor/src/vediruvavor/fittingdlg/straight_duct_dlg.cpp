@@ -208,26 +208,19 @@ void TConRectDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, params
 
 // --- show functions ---
 
-bool ShowConCirDlg(int mode, CElemData& data, int& resultMode) {
-  TConCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) {
-    resultMode = 0;
-    return false;
-  }
-  TBaseDlg::GetResultParams(dialog, &data);
-  resultMode = dialog.modeWord;
-  return true;
+// The mode the dialog was left with ("Измерить" gives 3); 0 after Cancel.
+template <class Dialog>
+bool ShowStraightDuct(int mode, CElemData& data, int& resultMode) {
+  resultMode = 0;
+  const auto takeMode = [&resultMode](const Dialog& d) { resultMode = d.modeWord; };
+  return RunFittingDialog<Dialog>(mode, data, DialogClose::Validated, takeMode);
 }
 
+bool ShowConCirDlg(int mode, CElemData& data, int& resultMode) {
+  return ShowStraightDuct<TConCirDlg>(mode, data, resultMode);
+}
 bool ShowConRectDlg(int mode, CElemData& data, int& resultMode) {
-  TConRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) {
-    resultMode = 0;
-    return false;
-  }
-  TBaseDlg::GetResultParams(dialog, &data);
-  resultMode = dialog.modeWord;
-  return true;
+  return ShowStraightDuct<TConRectDlg>(mode, data, resultMode);
 }
 
 }  // namespace vent::fit

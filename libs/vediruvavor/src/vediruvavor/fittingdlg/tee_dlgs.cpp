@@ -435,18 +435,7 @@ void TThreeRectDlg::UpdatePreview() {
 
 // --- show functions ---
 
-bool ShowThreeCirDlg(int mode, CElemData& data) {
-  TThreeCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
-
-bool ShowThreeRectDlg(int mode, CElemData& data) {
-  TThreeRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
+bool ShowThreeCirDlg(int mode, CElemData& data) { return RunFittingDialog<TThreeCirDlg>(mode, data); }
+bool ShowThreeRectDlg(int mode, CElemData& data) { return RunFittingDialog<TThreeRectDlg>(mode, data); }
 
 }  // namespace vent::fit
