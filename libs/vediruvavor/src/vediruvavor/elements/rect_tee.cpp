@@ -505,15 +505,20 @@ bool CThreeRect::SnapToDuct(double x, double y, int flag) {
   return true;
 }
 
+bool CThreeRect::CursorBeyondBranch(double x, double y, dt::MathPoint& foot) {
+  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
+  foot = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
+  UpdateGeometry(-1);
+  const double a1 = dt::AngleOf(data.axisX, data.axisY, data.conn2.x, data.conn2.y);
+  const double a2 = dt::AngleOf(foot.x, foot.y, x, y);
+  return std::fabs(a2 - a1) > 1;
+}
+
 void CThreeRect::OrientToCursor(double x, double y) {
   if (placing >= 2) return;
   CElemData& d = data;
-  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
-  const dt::MathPoint f = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
-  UpdateGeometry(-1);
-  const double a1 = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
-  const double a2 = dt::AngleOf(f.x, f.y, x, y);
-  const bool otherSide = std::fabs(a2 - a1) > 1;
+  dt::MathPoint f{};
+  const bool otherSide = CursorBeyondBranch(x, y, f);
   if (savedDirection < 0) savedDirection = d.direction;
   if (std::fabs(d.conn1.width - d.conn1.height) >= kTeeSame) {
     if (Orientation(d) == 0) {

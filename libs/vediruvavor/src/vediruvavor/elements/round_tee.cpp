@@ -221,12 +221,8 @@ bool CThreeCir::ShowDialog(int mode) {
 void CThreeCir::OrientToCursor(double x, double y) {
   if (placing >= 2) return;
   CElemData& d = data;
-  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
-  const dt::MathPoint f = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
-  UpdateGeometry(-1);
-  const double a1 = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
-  const double a2 = dt::AngleOf(f.x, f.y, x, y);
-  const bool otherSide = std::fabs(a2 - a1) > 1;
+  dt::MathPoint f{};
+  const bool otherSide = CursorBeyondBranch(x, y, f);
   const double dist = dt::DistancePntPnt(f.x, f.y, x, y), r = ductWidth / 2;
   d.axis = 0;
   if (savedDirection < 0) savedDirection = d.direction;

@@ -56,6 +56,9 @@ class CThreeRect : public CElement {
   virtual std::int32_t DrawSketch(const CElemData& record);
 
   virtual void OrientToCursor(double x, double y);
+  // The cursor's foot on the broken duct's axis (`foot`) and whether the cursor lies across the axis
+  // from the branch as the tee now stands (its geometry brought up to date first).
+  bool CursorBeyondBranch(double x, double y, dt::MathPoint& foot);
   virtual double MainLength() const;
   virtual double BranchOffset() const;
   virtual double GetSize2() const;
