@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "vediruvavor/base/macro_exp.h"
 #include "vediruvavor/routing/auto_draw.h"
+#include "bench_sheet.h"
 
 namespace {
 
@@ -34,13 +35,7 @@ void InstalledLibrary() {
 
 void MoveSheet() {
   InstalledLibrary();
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
+  vent::bench::NewSheet();
 }
 
 // Rows of ducts end to end, rows of 50 (40 rows: 2000 ducts).

@@ -6,18 +6,11 @@
 #include "vediruvavor/elements/tees.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "bench_sheet.h"
 
 namespace {
 
-void RebuildSheet() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
+void RebuildSheet() { vent::bench::NewSheet(); }
 
 // A vertical round tee with an inclined branch, as stored.
 vent::CElemData StoredTee() {

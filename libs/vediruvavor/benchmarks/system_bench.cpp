@@ -10,18 +10,11 @@
 #include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "bench_sheet.h"
 
 namespace {
 
-void NewSheet() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
+void NewSheet() { vent::bench::NewSheet(); }
 
 vent::CElemData DuctAt(double x, double y) {
   vent::CConstRect d;

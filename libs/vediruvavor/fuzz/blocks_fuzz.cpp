@@ -15,6 +15,7 @@
 #include "hostapi/objects.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
+#include "fuzz_document.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ std::vector<std::uint8_t> StoredBlock(dt::reference object) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-    vent::Frame::Instance().EnsureObjects();
+    vent::fuzz::OpenFragment();
     vent::equip::RegisterEquipment();
     return true;
   }();

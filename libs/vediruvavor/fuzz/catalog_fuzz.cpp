@@ -9,21 +9,17 @@
 #include "hostapi/api2d.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
+#include "fuzz_document.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-    vent::Frame::Instance().EnsureObjects();
+    vent::fuzz::OpenFragment();
     return true;
   }();
   (void)once;
   if (size < 1) return 0;
-  constexpr int kTypes = 30;
-  const int type = data[0] % kTypes + 1;
+  const int type = data[0] % (vent::types::kLastType - vent::types::kFirstType + 1) + vent::types::kFirstType;
   const std::string path = fuzzing::WriteScratch("fuzz.l01", data + 1, size - 1);
   std::vector<std::vector<std::uint8_t>> rows;
   std::size_t recordSize = 0;

@@ -10,15 +10,11 @@
 #include "vediruvavor/dialogs/name_menus.h"
 #include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
+#include "fuzz_document.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocFragment;
-    dt::CreateDocument(r);
-    vent::Frame::Instance().EnsureObjects();
+    vent::fuzz::OpenFragment();
     return true;
   }();
   (void)once;

@@ -4,7 +4,7 @@
 #include "vediruvavor/frame/commands.h"
 #include "duct_pieces.h"
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/damper_dlg.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/fittingdlg/insert_dlg.h"

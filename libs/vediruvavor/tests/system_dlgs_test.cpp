@@ -150,6 +150,23 @@ TEST_F(SystemDlgTest, ContinueListsTheCurrentSystemsFloorsAndMakesTheChosenOneCu
   EXPECT_EQ(dialog.pListLayer->Cell(0, vent::TSBildVDC::kColNumber), "1");
 }
 
+// States 1 of the floor, 2 other, 3 the chosen system's view, which becomes current.
+TEST_F(SystemDlgTest, ContinueMarksTheChosenFloorAndItsSystemView) {
+  System(3, 1, 0, 1, 500);
+  System(4, 1, 1, 2, 700);
+  System(5, 2, 1, 2, 3700);
+  host.current = 5;
+  vent::TSReVDlg dialog(nullptr, databases, "", dic);
+  dialog.pListLayer->SetItemIndex(0);  // the floor of view 1
+  dialog.ActivateLayers();
+  EXPECT_EQ(host.views[1].state, 1);
+  EXPECT_EQ(host.views[2].state, 2);
+  EXPECT_EQ(host.views[3].state, 1);  // another system on the floor
+  EXPECT_EQ(host.views[4].state, 3);
+  EXPECT_EQ(host.views[5].state, 2);
+  EXPECT_EQ(host.current, 4);
+}
+
 TEST_F(SystemDlgTest, ContinueWithoutSystemsFallsBack) {
   vent::TSReVDlg dialog(nullptr, databases, "", dic);
   EXPECT_FALSE(dialog.bHasSystems);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "vediruvavor/fittingdlg/tee_dlgs.h"
 #include "vediruvavor/frame/commands.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <regex>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "example_runs.h"
 
 // Each ventilation element example leaves the element it is named after in its saved document: a

@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "element_fixture.h"
 #include "host/inspect.h"

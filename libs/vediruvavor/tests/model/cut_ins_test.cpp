@@ -7,7 +7,7 @@
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/elements/cut_ins.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace {
 

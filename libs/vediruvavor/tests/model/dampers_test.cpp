@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "vediruvavor/elements/dampers.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "element_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

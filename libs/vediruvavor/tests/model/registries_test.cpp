@@ -5,7 +5,7 @@
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/elem_records.h"
 
 namespace {

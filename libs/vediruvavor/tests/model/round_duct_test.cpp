@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "vediruvavor/elements/const_cir.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 

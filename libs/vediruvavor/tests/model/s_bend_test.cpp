@@ -11,7 +11,7 @@
 
 #include "element_fixture.h"
 #include "vediruvavor/elements/elem_records.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/s_bend.h"
 #include "hostapi/processes.h"
 

@@ -12,7 +12,7 @@ namespace roda {
 
 // The choices of the rebuild dialog, in file order.
 struct RebuildSettings {
-  std::int32_t wallBaseLineMode = 0, wallDrawMode = 0, columnDrawMode = 1, stairView = 0;
+  std::int32_t wallBaseLineMode = kBaseLineShown, wallDrawMode = kDrawWhole, columnDrawMode = 1, stairView = 0;
   std::int32_t wallThin = 0, columnThin = 0, stairThin = 0;
 };
 

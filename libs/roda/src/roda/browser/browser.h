@@ -13,6 +13,9 @@
 
 namespace roda {
 
+// A display value of RebuildWalls and RebuildStairs that leaves each object its own.
+inline constexpr int kOwnDisplay = -1;
+
 // Style kinds of the style operations; kCurrentKind takes the controller's current kind.
 inline constexpr int kWallKind = 0, kColumnKind = 1, kStairKind = 2, kCurrentKind = -1, kNoKind = 20;
 
@@ -75,7 +78,8 @@ class CBrowser : public CCommandElement {
   // each object its own display values.
   bool Rebuild();
   // `whole` false: only what meets a change since the last rebuild (after placing or editing);
-  // `placed`, the wall a command just placed (WallNetwork::RebuildWalls).
+  // `placed`, the wall a command just placed (WallNetwork::RebuildWalls); kOwnDisplay for a value
+  // leaves each object its own.
   void RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, int columnHatched, int columnThick,
                     bool whole = true, dt::reference placed = 0);
   WallNetwork& Network();

@@ -60,8 +60,8 @@ bool CBrowser::Styles() {
   columnStyles.Save(kBothParts);
   stairStyles.Save(kBothParts);
   if (!ok) return false;
-  RebuildWalls(-1, -1, -1, -1, -1, false);
-  RebuildStairs(-1, -1);
+  RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
+  RebuildStairs(kOwnDisplay, kOwnDisplay);
   return true;
 }
 

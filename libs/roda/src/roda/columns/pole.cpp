@@ -93,7 +93,7 @@ void CPole::DrawBody() {
 }
 
 void CPole::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
 }
 
 bool CPole::GetHotPoint(HotPointRecord* record, int index) {
@@ -138,7 +138,7 @@ int CPole::EndEdit(int /*value*/, void* /*pointer*/) {
   if (!movedByHotPoint_) return 1;
   movedByHotPoint_ = false;
   RedrawInEditedFrame();
-  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
   return 1;
 }
 

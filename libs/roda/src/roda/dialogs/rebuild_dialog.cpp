@@ -19,12 +19,14 @@ struct RebuildGroup {
 };
 
 const RebuildGroup& BaseLineGroup() {
-  static const RebuildGroup g{{kChkShowBaseLine, kChkHideBaseLine, kChkOnlyBaseLine}, {0, 1, 2}, {1024, 1025, 1026},
+  static const RebuildGroup g{{kChkShowBaseLine, kChkHideBaseLine, kChkOnlyBaseLine},
+                       {kBaseLineShown, kBaseLineHidden, kBaseLineOnly}, {1024, 1025, 1026},
                        {kStrShowBaseLine, kStrHideBaseLine, kStrOnlyBaseLine}};
   return g;
 }
 const RebuildGroup& BodyGroup() {
-  static const RebuildGroup g{{kChkDrawFully, kChkNoHatch, kChkOutlineOnly}, {0, 1, 2}, {1027, 1028, 1029},
+  static const RebuildGroup g{{kChkDrawFully, kChkNoHatch, kChkOutlineOnly},
+                       {kDrawWhole, kDrawUnhatched, kDrawOutline}, {1027, 1028, 1029},
                        {kStrDrawFully, kStrNoHatch, kStrOutlineOnly}};
   return g;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "roda/elements/wall_records.h"
 #include "ui/mfc/dialog.h"
 #include "ui/mfc/tooltip_ctrl.h"
 
@@ -16,7 +17,7 @@ class CDialogWallRebuild final : public ui::mfc::CDialog {
   ~CDialogWallRebuild() override;
 
   int applyWalls = 0, applyColumns = 0, applyStairs = 0;
-  int wallBaseLineMode = 0, wallDrawMode = 0, wallThin = 0;
+  int wallBaseLineMode = kBaseLineShown, wallDrawMode = kDrawWhole, wallThin = 0;
   int columnDrawMode = 1, columnThin = 0;
   int stairView = 0, stairThin = 0;
 

@@ -24,7 +24,6 @@ namespace {
 using ui::mfc::Kind;
 constexpr unsigned kWallHelpCommand = 1;  // HELP_CONTEXT
 constexpr int kWallByTwoPoints = 2, kWallContinuous = 3;
-constexpr int kWallOnlyBaseLine = 2;
 constexpr int kStcOffsetLabel = 1245, kStcLengthLabel = 1246, kStcThicknessLabel = 1247;
 
 const int kWallBaseLineBoxes[] = {kChkShowBaseLine, kChkHideBaseLine, kChkOnlyBaseLine};
@@ -178,7 +177,7 @@ void CDialogWall::EnableLength() {
 }
 
 void CDialogWall::EnableBody() {
-  for (int id : kWallBodyBoxes) GetDlgItem(id)->SetEnabled(baseLineMode != kWallOnlyBaseLine);
+  for (int id : kWallBodyBoxes) GetDlgItem(id)->SetEnabled(baseLineMode != kBaseLineOnly);
 }
 
 void CDialogWall::OnStyleChosen() {

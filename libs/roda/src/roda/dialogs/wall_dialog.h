@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "roda/dialogs/style_list_buttons.h"
+#include "roda/elements/wall_records.h"
 #include "ui/mfc/dialog.h"
 #include "ui/mfc/tooltip_ctrl.h"
 
@@ -25,7 +26,7 @@ class CDialogWall final : public ui::mfc::CDialog {
   double baseOffset = 0;  // drawing units, from the side of 1251
   double length = 0;
   int inputType = -1;  // list index
-  int baseLineMode = 0, drawMode = 0;
+  int baseLineMode = kBaseLineShown, drawMode = kDrawWhole;
   int thin = 0, rebuildAfterPlacing = 0;
   int centred = 0;
   int fromFirstSide = 1;

@@ -24,8 +24,8 @@ class CWallData final : public CElementData {
 
   std::string styleName;
   double baseOffset = 0.0;  // fraction 0..1 of the style's thickness
-  std::int32_t baseLineMode = 0;
-  std::int32_t drawMode = 0;
+  std::int32_t baseLineMode = kBaseLineShown;
+  std::int32_t drawMode = kDrawWhole;
   std::int32_t thickOutline = 1;
 
  protected:

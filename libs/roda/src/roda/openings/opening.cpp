@@ -125,7 +125,7 @@ int COpening::OnCursor(int cmd, double* px, double* py, IParamStruct* /*request*
 }
 
 void COpening::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
 }
 
 void COpening::StartInput() {
@@ -199,7 +199,7 @@ int COpening::EndEdit(int /*value*/, void* /*pointer*/) {
   movedByHotPoint_ = false;
   if (!redrawnByHotPoint_) RedrawInEditedFrame();
   redrawnByHotPoint_ = false;
-  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
   return 1;
 }
 

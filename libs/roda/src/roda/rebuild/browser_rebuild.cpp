@@ -21,9 +21,9 @@ bool CBrowser::Rebuild() {
   RebuildChoice apply;
   RebuildSettings& kept = context_.settings.rebuildSettings;
   if (!dialog || !dialog(context_.settings, kept, apply)) return false;
-  RebuildWalls(apply.walls ? kept.wallDrawMode : -1, kept.wallBaseLineMode, 1 - kept.wallThin,
-               apply.columns ? kept.columnDrawMode : -1, 1 - kept.columnThin);
-  RebuildStairs(apply.stairs ? kept.stairView : -1, 1 - kept.stairThin);
+  RebuildWalls(apply.walls ? kept.wallDrawMode : kOwnDisplay, kept.wallBaseLineMode, 1 - kept.wallThin,
+               apply.columns ? kept.columnDrawMode : kOwnDisplay, 1 - kept.columnThin);
+  RebuildStairs(apply.stairs ? kept.stairView : kOwnDisplay, 1 - kept.stairThin);
   return true;
 }
 

@@ -402,19 +402,19 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   scaleChanged = std::fabs(app.viewScale - scale) >= kTolerance;
   if (scaleChanged) scale = app.viewScale;
   std::vector<char> cut, draw, columnsToDraw;
-  const bool some = !whole && !scaleChanged && wallDraw == -1 && columnHatched == -1 &&
+  const bool some = !whole && !scaleChanged && wallDraw == kOwnDisplay && columnHatched == kOwnDisplay &&
                     (onlyPlaced ? MarkPlaced(cut, draw, columnsToDraw) : MarkChanged(cut, draw, columnsToDraw));
   const bool incremental = onlyPlaced && some;
   const Redrawn was = incremental ? DrawnAs() : Redrawn{};
   if (!some) cut.clear(), draw.clear(), columnsToDraw.clear();
-  if (wallDraw != -1 && wallBaseLine != -1 && wallThick != -1) {
+  if (wallDraw != kOwnDisplay && wallBaseLine != kOwnDisplay && wallThick != kOwnDisplay) {
     for (NetWall& w : walls) {
       w.data.drawMode = wallDraw;
       w.data.baseLineMode = wallBaseLine;
       w.data.thickOutline = wallThick;
     }
   }
-  if (columnHatched != -1 && columnThick != -1) {
+  if (columnHatched != kOwnDisplay && columnThick != kOwnDisplay) {
     for (NetColumn& c : columns) {
       c.data.hatched = columnHatched;
       c.data.thickOutline = columnThick;

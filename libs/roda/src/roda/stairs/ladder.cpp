@@ -54,7 +54,7 @@ bool CLadder::EditParams() {
 void CLadder::DrawBody() { DrawStair(Document(), Ladder(), browser_); }
 
 void CLadder::OnPlaced() {
-  if (rebuildStairsAfterPlacing) browser_.RebuildStairs(-1, -1);
+  if (rebuildStairsAfterPlacing) browser_.RebuildStairs(kOwnDisplay, kOwnDisplay);
 }
 
 bool CLadder::GetHotPoint(HotPointRecord* record, int index) {

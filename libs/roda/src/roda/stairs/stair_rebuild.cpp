@@ -30,7 +30,7 @@ void CBrowser::RebuildStairs(int view, int thick) {
     if (!stairStyles.Resolve(stair.styleName)) continue;
     stairs.push_back(std::move(stair));
   }
-  if (view != -1 && thick != -1) {
+  if (view != kOwnDisplay && thick != kOwnDisplay) {
     for (CLadderData& s : stairs) {
       s.view = view;
       s.thickOutline = thick;

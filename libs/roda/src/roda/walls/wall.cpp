@@ -18,7 +18,6 @@ namespace roda {
 namespace {
 
 constexpr int kWallBodyMain = 1, kWallBodyBaseLine = 3, kWallBodyThin = 11;
-constexpr int kOnlyBaseLine = 2, kNoBaseLine = 1, kOutlineOnly = 2, kFull = 0;
 constexpr double kShortestWall = 0.001;
 constexpr int kHotStart = 0, kHotMiddle = 1, kHotEnd = 2, kHotStartRight = 3, kHotStartLeft = 4, kHotEndRight = 5,
               kHotEndLeft = 6;
@@ -97,8 +96,8 @@ void CWall::DrawBody() {
   CWallData& w = Wall();
   if (w.value < kShortestWall) w.value = kShortestWall;
   const double L = w.value;
-  if (w.baseLineMode != kNoBaseLine) doc->DrawLine(0, 0, L, 0, kWallBodyBaseLine);
-  if (w.baseLineMode == kOnlyBaseLine) return;
+  if (w.baseLineMode != kBaseLineHidden) doc->DrawLine(0, 0, L, 0, kWallBodyBaseLine);
+  if (w.baseLineMode == kBaseLineOnly) return;
   std::vector<CWallLayer> layers;
   const double T = StyleLayers(layers), e = T * w.baseOffset;
   const int s = w.thickOutline ? kWallBodyMain : kWallBodyThin;
@@ -106,13 +105,13 @@ void CWall::DrawBody() {
   doc->DrawLine(0, T - e, L, T - e, s);
   doc->DrawLine(L, T - e, L, -e, s);
   doc->DrawLine(L, -e, 0, -e, s);
-  if (w.drawMode == kOutlineOnly) return;
+  if (w.drawMode == kDrawOutline) return;
   double y = -e;
   for (std::size_t i = 0; i < layers.size(); ++i) {
     const CWallLayer& l = layers[i];
     const double t = l.thickness;
     if (i > 0) doc->DrawLine(L, y, 0, y, kWallBodyThin);
-    if (w.drawMode == kFull && StartHatch(doc, l.hatch, l.hatchAngle, l.hatchStep)) {
+    if (w.drawMode == kDrawWhole && StartHatch(doc, l.hatch, l.hatchAngle, l.hatchStep)) {
       doc->DrawLine(0, y, 0, y + t, kWallBodyThin);
       doc->DrawLine(0, y + t, L, y + t, kWallBodyThin);
       doc->DrawLine(L, y + t, L, y, kWallBodyThin);
@@ -124,7 +123,7 @@ void CWall::DrawBody() {
 }
 
 void CWall::OnPlaced() {
-  if (rebuildAfterPlacing) browser_.RebuildWalls(-1, -1, -1, -1, -1, false, Wall().objectRef);
+  if (rebuildAfterPlacing) browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false, Wall().objectRef);
 }
 
 int CWall::FindSelf() const {
@@ -226,7 +225,7 @@ bool CWall::SetHotPoint(const double* point, int index) {
 int CWall::EndEdit(int /*value*/, void* /*pointer*/) {
   if (!redrawnByHotPoint_) return 1;
   redrawnByHotPoint_ = false;
-  browser_.RebuildWalls(-1, -1, -1, -1, -1, false);
+  browser_.RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
   return 1;
 }
 

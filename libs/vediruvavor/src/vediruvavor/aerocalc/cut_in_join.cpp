@@ -5,7 +5,7 @@
 #include <set>
 #include <utility>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "libkit/plane_geometry.h"
 
 namespace vent::aero {

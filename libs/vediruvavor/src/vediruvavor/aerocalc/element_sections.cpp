@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::aero {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "vediruvavor/aerocalc/section_links.h"
 #include "vediruvavor/elements/elem_records.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::aero {
 
 // What a section takes from the element it is cut from.
 struct ElementSource {
-  int type = 0;              // catalogue element type 1..30
+  int type = types::kNone;   // catalogue element type 1..30
   std::int32_t number = 0;   // running number of the element in the system
   std::int32_t object = 0;   // the element's macro object
   std::int32_t view = 0;     // the view that holds it

@@ -1,5 +1,5 @@
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
 
 namespace vent {

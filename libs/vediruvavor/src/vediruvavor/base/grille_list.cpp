@@ -10,11 +10,11 @@
 #include "vediruvavor/dbfiles/list_columns.h"
 #include "vediruvavor/base/view_records.h"
 #include "vediruvavor/base/vent_host.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
 
-constexpr int kGrilleList = 21;
 constexpr int kBothFlowKinds = 2;
 constexpr const char* kFlowField = "Potok";
 
@@ -22,7 +22,7 @@ constexpr const char* kFlowField = "Potok";
 // has no such column.
 void FlowField(std::size_t& offset, std::size_t& width) {
   offset = width = 0;
-  for (const files::ListColumn& c : files::ListTableOf(kGrilleList).columns) {
+  for (const files::ListColumn& c : files::ListTableOf(types::kGrille).columns) {
     if (c.kind == files::FieldKind::None) continue;
     if (std::strcmp(c.field, kFlowField) == 0) {
       width = static_cast<std::size_t>(c.width);
@@ -38,7 +38,7 @@ bool HasGrillesForSystem() {
   Frame* f = LoadedFrame();
   if (!f || !f->HasObjects()) return false;
   std::vector<std::vector<std::uint8_t>> records;
-  if (!fit::ReadCatalogRecords(kGrilleList, records)) return false;
+  if (!fit::ReadCatalogRecords(types::kGrille, records)) return false;
   std::size_t offset = 0, width = 0;
   FlowField(offset, width);
   if (width == 0) return false;

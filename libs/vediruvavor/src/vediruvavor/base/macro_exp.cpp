@@ -8,7 +8,7 @@
 
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/elements/conn_array.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "hostapi/types.h"
@@ -119,7 +119,7 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
   std::vector<std::int32_t> members;
   for (const dt::reference o : dt::GroupObjects(selection)) {
     const int type = VentObjectType(o);
-    if (type <= 0) continue;
+    if (type < types::kFirstType) continue;
     ++series.objects;
     members.push_back(o);
     cutIn = cutIn || type == types::kRectCutIn || type == types::kRoundCutIn;
@@ -197,7 +197,7 @@ std::int32_t MacroExp::Edited6() {
 
 void MacroExp::RebuildObject(std::int32_t object) {
   const int type = VentObjectType(object);
-  if (type <= 0) return;
+  if (type < types::kFirstType) return;
   Frame& f = Objects();
   f.snap = 1;
   CElemData record = EmptyElemData();

@@ -132,11 +132,11 @@ bool CMainVent::BaseExists() const {
 }
 
 std::string CMainVent::GetTypeName(int type, int viewSystemKind) const {
-  constexpr int kGrille = 21;
   const int id = TypeNameId(type);
   if (id == 0) return " ";
   std::string name = frame_.Dic().GetString(id);
-  if (type == kGrille) name += " " + frame_.Dic().GetString(viewSystemKind == 0 ? ids::kExhaust : ids::kSupply);
+  if (type == types::kGrille)
+    name += " " + frame_.Dic().GetString(viewSystemKind == kSystemExhaust ? ids::kExhaust : ids::kSupply);
   return name;
 }
 
@@ -250,8 +250,8 @@ int CMainVent::BuildSystem(int kind) {
   }
   for (;;) {
     std::int16_t& last = frame_.Config().lastElementType;
-    if (last > cmd::kLastElementType) last = 1;
-    int type = last > 0 ? last : 1;
+    if (last > cmd::kLastElementType) last = cmd::kFirstElementType;
+    int type = last >= cmd::kFirstElementType ? last : cmd::kFirstElementType;
     if (ShowElementMenu(type) == 0) return 1;
     last = static_cast<std::int16_t>(type);
     RunElement(type);
@@ -284,7 +284,7 @@ int CMainVent::RunElement(int type) {
       if (!frame_.editing) RefreshConnections();
       if (frame_.editing) {
         element->ReadStoredUnderEdit();
-        if (CElement::IsDuctFitting(-1, 3, type)) {
+        if (CElement::IsDuctFitting(CElement::kSelfType, CElement::kFittingKind, type)) {
           elementValue = element->insulation.thickness;
           elementNumber = element->insulation.kind;
           insulated = element->IsInsulated() ? 1 : 0;

@@ -49,7 +49,7 @@ class CMainVent {
   bool BaseExists() const;
 
   // `viewSystemKind` is the system kind of the current view's record (a grille's name tells it).
-  std::string GetTypeName(int type, int viewSystemKind = 0) const;
+  std::string GetTypeName(int type, int viewSystemKind = kSystemExhaust) const;
   bool GetListFile(int n, std::string& path) const;
   bool HasListFile(int n) const;
   void AddPair(std::int32_t a, std::int32_t b, bool clear);

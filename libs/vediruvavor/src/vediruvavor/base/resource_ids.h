@@ -3,6 +3,8 @@
 // Every number the ventilation library is known by, declared once: its menu and toolbar, its
 // commands and the ids of its texts. The numbers are those the host and stored documents know.
 
+#include "vediruvavor/dbfiles/element_types.h"
+
 namespace vent {
 
 inline constexpr unsigned kMenuId = 828;
@@ -36,8 +38,8 @@ inline constexpr int kFirst = kLibraryConfig;
 inline constexpr int kLast = kChangeLevels117;
 
 // Numbers outside kFirst..kLast are element commands: the number is the element type.
-inline constexpr int kFirstElementType = 1;
-inline constexpr int kLastElementType = 30;
+inline constexpr int kFirstElementType = types::kFirstType;
+inline constexpr int kLastElementType = types::kLastType;
 
 }  // namespace vent::cmd
 
@@ -78,6 +80,8 @@ inline constexpr int kPascal = 687;
 inline constexpr int kCubicMetresPerHour = 688;
 inline constexpr int kNoEditor = 625;       // "Не найден редактор Базы данных!"
 inline constexpr int kEditorFilter = 640;   // "Редактор БД"
+inline constexpr int kMillimetres = 601;
+inline constexpr int kPieces = 610;  // "шт."
 inline constexpr int kNoSheet = 689;  // "Документ не активизирован или не является листом"
 inline constexpr int kExhaust = 2486;  // "вытяжная"
 inline constexpr int kSupply = 2487;   // "приточная"

@@ -9,6 +9,7 @@
 #include "libkit/byte_stream.h"
 #include "hostapi/types.h"
 #include "vediruvavor/base/own_texts.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -108,7 +109,7 @@ VentConfig::VentConfig(TextOf textOf) : textOf_(std::move(textOf)) {
 std::string VentConfig::DefaultPath() { return Host().FullPath(dt::kFolderSettings, "Vediruvavor.cfg"); }
 
 void VentConfig::SetDefaults() {
-  lastElementType = 1;
+  lastElementType = types::kFirstType;
   record = ConfigRecord{};
   std::string attr = "Vediruvavor.lat";
   FindFile(attr);

@@ -8,7 +8,7 @@
 #include <numbers>
 
 #include "vediruvavor/dbfiles/database_files.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/clock.h"
 
 namespace vent {
@@ -58,8 +58,8 @@ double DateTimeStamp() {
 
 std::string SystemLabel(int kind, int number) {
   if (number < 0) return {};
-  if (kind == 0) return "В" + std::to_string(number);
-  if (kind == 1) return "П" + std::to_string(number);
+  if (kind == kSystemExhaust) return "В" + std::to_string(number);
+  if (kind == kSystemSupply) return "П" + std::to_string(number);
   return {};
 }
 
@@ -74,7 +74,7 @@ std::string ListFileName(const std::string& databasePath, int n) { return files:
 
 std::string ViewTitle(const ViewRecord& record, const std::string& baseViewName) {
   std::string title(record.systemText, strnlen(record.systemText, sizeof record.systemText));
-  if (record.systemKind == -1) return title;
+  if (record.systemKind == kSystemNone) return title;
   title += " - ";
   if (record.sectionFlag == 0) return title + baseViewName;
   char section[96];

@@ -39,13 +39,13 @@ int ViewRecordIO(int view, int& state, ViewRecord& record, bool read, std::int32
   for (int i = 0; i < rows && match < 0; ++i) {
     if (attrs->ReadRow(kViewRecordsAttr, i, &row) && row.viewNumber == view && row.sheetRef == sheetRef) match = i;
   }
-  if (!read && state != kWithSystem) record.systemKind = -1;
+  if (!read && state != kWithSystem) record.systemKind = kSystemNone;
   if (match >= 0) {
     if (read) {
       record = row;
       if (record.viewNumber == 0 && record.sheetRef == 0) {
         SetSystemText(record, ViewName(params));
-        record.systemKind = -1;
+        record.systemKind = kSystemNone;
       }
       state = record.systemKind != kSystemNone ? kWithSystem : kNoSystem;
     } else {
@@ -59,7 +59,7 @@ int ViewRecordIO(int view, int& state, ViewRecord& record, bool read, std::int32
     if (read) {
       SetSystemText(record, ViewName(params));
       state = kNoRow;
-      record.systemKind = -1;
+      record.systemKind = kSystemNone;
     }
     attrs->AppendRow(kViewRecordsAttr, &record);
   }
@@ -107,7 +107,7 @@ int WriteViewRecord(int view, int state, ViewRecord& record, Dictionary& dic) {
 void GetViewRecord(int view, ViewRecord& record, Dictionary& dic) {
   int state = kNoRow;
   ReadViewRecord(view, state, record, dic);
-  if (state != kWithSystem) record.systemKind = -1;
+  if (state != kWithSystem) record.systemKind = kSystemNone;
 }
 
 int GetViewKind(int& view, int& flag, double& first, double& second, Dictionary& dic) {

@@ -1,5 +1,5 @@
 #include "vediruvavor/development/development_records.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 #include <algorithm>
 #include <cstring>

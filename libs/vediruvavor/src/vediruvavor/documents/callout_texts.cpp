@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {

@@ -4,6 +4,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/processes.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
@@ -37,7 +38,7 @@ void CDocVent::MakeUnwrap() {
       continue;
     }
     const int type = VentObjectType(object);
-    if (type <= 0) continue;  // a host object of another kind: asked again without a word
+    if (type < types::kFirstType) continue;  // a host object of another kind: asked again without a word
     CElemData p = EmptyElemData();
     ElementParamsOfObject(type, object, p, 1);
     std::string path;

@@ -21,6 +21,7 @@
 #include "vediruvavor/documents/system_scheme.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -62,10 +63,10 @@ bool CDocVent::StyleLibraryIsVentilation() const {
 }
 
 void CDocVent::SystemName(std::string& text, std::int32_t kind, std::int32_t number) const {
-  if (kind < 0 || number < 0) return;
+  if (kind < kSystemExhaust || number < 0) return;  // no system
   text.clear();
-  if (kind == 0) text = Text(docs::kExhaustLetter);
-  if (kind == 1) text = Text(docs::kSupplyLetter);
+  if (kind == kSystemExhaust) text = Text(docs::kExhaustLetter);
+  if (kind == kSystemSupply) text = Text(docs::kSupplyLetter);
   text += std::to_string(number);
 }
 
@@ -85,8 +86,6 @@ std::string CDocVent::ChamberKindText(int kind) const {
 }
 
 bool CDocVent::SetAirFlowMarks(std::int32_t group, int state, bool highlight) {
-  constexpr int kRectDuct = 1;
-  constexpr int kRoundDuct = 6;
   bool found = false;
   const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, group);
   if (it == 0) return false;
@@ -96,7 +95,7 @@ bool CDocVent::SetAirFlowMarks(std::int32_t group, int state, bool highlight) {
   dt::DeleteIterator(it);
   for (const dt::reference object : objects) {
     const int type = VentObjectType(object);
-    if (type != kRectDuct && type != kRoundDuct) continue;
+    if (type != types::kRectDuct && type != types::kRoundDuct) continue;
     found = true;
     CElemData record = EmptyElemData();
     ElementParamsOfObject(type, object, record, 1);

@@ -107,7 +107,7 @@ class CDocVent : public CMainVent2 {
   // The state a scheme's marking process runs in: 1 height marks, 2 designations.
   std::int16_t processState = 0;
   // The system a document is being made of: kind 0 exhaust ("В"), 1 supply ("П").
-  std::int32_t systemKind = 0;
+  std::int32_t systemKind = kSystemExhaust;
   std::int32_t systemNumber = 0;
   std::int32_t currentDocument = 0;
   std::vector<CParamMat> materials;

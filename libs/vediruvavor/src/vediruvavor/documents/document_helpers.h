@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 // Small pieces the document builders share.
 
 namespace vent::docs {
 
 inline constexpr std::size_t kTextLineMax = 255;  // the text files' lines are read up to this length
-inline constexpr int kLastElementType = 30;
 
 // The text of a zero-terminated fixed field.
 inline std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }

@@ -15,6 +15,7 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/base/view_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
@@ -69,7 +70,7 @@ int CDocVent::ChangeElementHeights() {
     if (objects.empty()) return 0;
     for (const std::int32_t object : objects) {
       const int type = VentObjectType(object);
-      if (type <= 0) continue;
+      if (type < types::kFirstType) continue;
       CElemData data = EmptyElemData();
       ElementParamsOfObject(type, object, data, 1);
       data.z += increment;

@@ -1,5 +1,5 @@
 #include "vediruvavor/documents/estimate_export.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 #include "vediruvavor/documents/quiet_read.h"
 

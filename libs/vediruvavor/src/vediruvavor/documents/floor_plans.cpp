@@ -11,7 +11,7 @@
 #include "vediruvavor/documents/document_helpers.h"
 #include "vediruvavor/documents/document_ids.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/forms/drawing_dlg.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/documents.h"

@@ -4,7 +4,7 @@
 #include "vediruvavor/documents/doc_vent.h"
 #include "vediruvavor/documents/scheme_texts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "vediruvavor/moves/move_vent.h"

@@ -6,7 +6,7 @@
 #include "vediruvavor/documents/callout_texts.h"
 #include "vediruvavor/documents/scheme_bends.h"
 #include "vediruvavor/documents/text_item_arrays.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/arrays.h"
 #include "hostapi/geometry.h"
 #include "hostapi/level_marks.h"

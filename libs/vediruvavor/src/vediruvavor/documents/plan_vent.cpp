@@ -11,7 +11,7 @@
 #include "vediruvavor/documents/document_helpers.h"
 #include "vediruvavor/documents/document_ids.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
@@ -404,7 +404,7 @@ int CPlanVent::ReturnToPlan() {
     const dt::reference it = dt::CreateIterator(0, dt::ViewByNumber(s.view));
     std::vector<dt::reference> others;
     for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
-      if (VentObjectType(o) < 1) others.push_back(o);
+      if (VentObjectType(o) < types::kFirstType) others.push_back(o);
     }
     dt::DeleteIterator(it);
     for (const dt::reference o : others) {

@@ -9,7 +9,7 @@
 #include "vediruvavor/documents/scheme_symbols.h"
 #include "vediruvavor/documents/vec3.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"

@@ -1,5 +1,5 @@
 #include "vediruvavor/documents/scheme_items.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 #include <algorithm>
 #include <cstring>
@@ -67,7 +67,7 @@ std::vector<SchemeItem> CollectSchemeItems(Frame& frame, std::int32_t systemKind
     if (record.systemKind != systemKind || record.systemNumber != systemNumber) continue;
     for (const std::int32_t object : docs::MacrosOfView(view)) {
       const int type = VentObjectType(object);
-      if (type < types::kFirstType || type > docs::kLastElementType) continue;
+      if (type < types::kFirstType || type > types::kLastType) continue;
       std::unique_ptr<CElement> element(CreateElementByType(type));
       if (!element) continue;
       SchemeItem item;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -13,7 +14,7 @@ class Frame;
 // One element of a system as the scheme draws it: its type, its record in the model's plan axes and
 // whether it carries insulation.
 struct SchemeItem {
-  int type = 0;
+  int type = types::kNone;
   CElemData record{};
   bool insulated = false;
   std::int32_t object = 0;  // the element's macro object in the model

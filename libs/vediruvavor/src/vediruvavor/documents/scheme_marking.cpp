@@ -7,7 +7,7 @@
 #include "vediruvavor/documents/scheme_texts.h"
 #include "vediruvavor/documents/vent_callouts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 

@@ -4,7 +4,7 @@
 
 #include "vediruvavor/documents/scheme_bends.h"
 #include "vediruvavor/documents/vec3.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/equipment/silencer_code.h"
 #include "hostapi/geometry.h"
 #include "hostapi/types.h"

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "vediruvavor/base/records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -11,7 +12,7 @@ namespace vent {
 struct SectionAttrRow {
   std::int32_t number = 0;
   std::int32_t part = 0;
-  std::int32_t type = 0;
+  std::int32_t type = types::kNone;
 };
 #pragma pack(pop)
 static_assert(sizeof(SectionAttrRow) == 12);

@@ -9,8 +9,9 @@
 #include "vediruvavor/documents/document_ids.h"
 #include "vediruvavor/documents/vent_specification.h"
 #include "vediruvavor/elements/cut_code.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent {
 namespace {
@@ -158,7 +159,7 @@ void SpecRowTexts(CDocVent& c, int type, CElemData d, std::string& name, std::st
     second += c.ChamberKindText(d.variant) + "\r\n" + materialName;
   } else if (d.density > kSheetPresent && d.thickness > kSheetPresent) {
     const std::string thickness = c.StyleLibraryIsVentilation() ? FormatAmount(d.thickness) : Printf("%.2f", d.thickness);
-    name += "\r\n" + materialName + ", " + t(docs::kSheetThickness) + " " + thickness + " " + t(docs::kMillimetres);
+    name += "\r\n" + materialName + ", " + t(docs::kSheetThickness) + " " + thickness + " " + t(ids::kMillimetres);
     second = docs::FieldText(material.secondName, sizeof material.secondName);
   } else {
     name += "\r\n" + materialName;

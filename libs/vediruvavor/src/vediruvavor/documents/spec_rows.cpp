@@ -10,7 +10,7 @@
 #include "vediruvavor/documents/quiet_read.h"
 #include "vediruvavor/documents/vent_specification.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/equipment/axial_fan.h"
 #include "vediruvavor/equipment/duct_fans.h"
 #include "vediruvavor/equipment/radial_fan.h"
@@ -107,7 +107,7 @@ bool CollectSpecRows(CDocVent& c, std::int32_t kind, std::int32_t number, int fo
     for (const std::int32_t object : docs::MacrosOfView(view)) {
       dt::LightObj(object, 0);
       const int type = VentObjectType(object);
-      if (type <= 0 || type > docs::kLastElementType) continue;
+      if (type < types::kFirstType || type > types::kLastType) continue;
       CElemData data = EmptyElemData();
       std::string name, second;
       if (IsFan(type)) {

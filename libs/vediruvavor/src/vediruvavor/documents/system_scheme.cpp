@@ -24,7 +24,7 @@
 #include "vediruvavor/documents/vec3.h"
 #include "vediruvavor/documents/vent_callouts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/api2d.h"
 #include "hostapi/curve_styles.h"
 #include "hostapi/group_transfer.h"

@@ -3,7 +3,7 @@
 #include "vediruvavor/documents/callout_texts.h"
 #include "vediruvavor/documents/scheme_bends.h"
 #include "vediruvavor/documents/text_item_arrays.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/arrays.h"
 #include "hostapi/callouts.h"
 #include "hostapi/dimension_records.h"

@@ -11,17 +11,17 @@
 #include "vediruvavor/documents/doc_vent.h"
 #include "vediruvavor/documents/document_helpers.h"
 #include "vediruvavor/documents/document_ids.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/documents.h"
 #include "hostapi/open_documents.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent {
 namespace {
 
-constexpr int kFirstType = 1;
 constexpr int kSection = 15;
 constexpr int kEquipmentSubsection = 5;  // fans, fire dampers and silencers
 constexpr int kItem = 1;
@@ -83,7 +83,7 @@ void WriteRows(CDocVent& c, const SpecRows& rows, int form, const std::string& l
   const bool withArea = c.GetFrame().Config().record.fourthSwitch != 0;
   const SpecColumns& col = form == kSpecificationForm0 ? kForm0Columns : kForm1Columns;
   int position = 0;
-  for (int type = kFirstType; type <= docs::kLastElementType; ++type) {
+  for (int type = types::kFirstType; type <= types::kLastType; ++type) {
     for (const SpecRow& row : rows.Rows()) {
       if (row.type != type) continue;
       if (!dt::SpcObjectCreate(library, style, kSection, IsEquipment(type) ? kEquipmentSubsection : kSection, 0, 0))
@@ -103,7 +103,7 @@ void WriteRows(CDocVent& c, const SpecRows& rows, int form, const std::string& l
           Put(col.name, row.name);
         }
         Put(col.maker, row.maker);
-        Put(col.unit, c.Text(docs::IsStraightDuct(type) ? docs::kMetres : docs::kPieces));
+        Put(col.unit, c.Text(docs::IsStraightDuct(type) ? docs::kMetres : ids::kPieces));
       }
       // Metres of ducts are rounded up; pieces are whole already.
       const int quantity = WholeMetres(row.quantity);

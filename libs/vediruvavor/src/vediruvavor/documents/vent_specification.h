@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -15,7 +16,7 @@ inline constexpr int kSpecificationForm1 = 1;  // every system, GOST 21.110-95 c
 
 // One row of a specification: elements of one type with the same texts.
 struct SpecRow {
-  int type = 0;
+  int type = types::kNone;
   std::string name;
   std::string second;
   std::string maker;

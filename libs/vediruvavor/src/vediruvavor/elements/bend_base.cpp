@@ -8,7 +8,8 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
@@ -58,28 +59,6 @@ void ExchangeSides(CElemConn& c) {
 
 bool Rectangular(const CElemData& d) { return d.conn1.height > kBendSame; }
 
-template <class Record, class Declare, class Take>
-bool ReadTable(const std::string& listFile, const char* statement, Declare declare, Take take) {
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    declare();
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, statement);
-    Record r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      take(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
-}
-
 }  // namespace
 
 std::int16_t BendOrientation(const CElemData& d) {
@@ -98,7 +77,7 @@ std::int16_t BendOrientation(const CElemData& d) {
 
 bool ReadBendRows(const std::string& listFile, std::vector<BendRow>& rows) {
   rows.clear();
-  return ReadTable<BendRowRecord>(
+  return ReadTextRows<BendRowRecord>(
       listFile, "2 3 4 5 6 7 8 9",
       [] {
         dt::RDouble("s");
@@ -118,7 +97,7 @@ bool ReadBendRows(const std::string& listFile, std::vector<BendRow>& rows) {
 
 bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& rows) {
   rows.clear();
-  return ReadTable<RoundBendRowRecord>(
+  return ReadTextRows<RoundBendRowRecord>(
       listFile, "2 3 5 6 7 8",
       [] {
         dt::RDouble("s");
@@ -133,7 +112,12 @@ bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& r
       });
 }
 
-CTurn::CTurn() { axisLimit = 1; }
+CTurn::CTurn(int bendType, std::int16_t angle, std::int16_t axes) {
+  axisLimit = axes;
+  data.variant = angle;
+  type = bendType;
+  InitTypeName();
+}
 
 std::unique_ptr<CTurn> MakeBendForCode(int code, bool rect) {
   if (code == kBendCode45 || code == kBendCode225)
@@ -147,19 +131,14 @@ void LookupBendRadius(CElemData& p, int code) {
   if (std::unique_ptr<CTurn> bend = MakeBendForCode(code, p.conn1.height > kBendSame)) bend->FindRadius(p);
 }
 
-bool CTurn::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
-}
-
-bool CTurn::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
-
-void CTurn::Line(double x1, double y1, double x2, double y2, int style) const {
-  dt::LineSeg(x1, y1, x2, y2, style < 0 ? lineStyle : style);
-}
-
 void CTurn::KeepAngleCode(int angle) {
   if (data.variant != angle && data.variant != angle + 180) data.variant = static_cast<std::int16_t>(angle);
+}
+
+void CTurn::TakeAngleAndSection(int angle) {
+  KeepAngleCode(angle);
+  data.conn2.width = data.conn1.width;
+  data.conn2.height = data.conn1.height;
 }
 
 int CTurn::DrawShape(int kind) {
@@ -331,14 +310,8 @@ void CTurn::AreaAndMass(CElemData& p) const {
   double g = p.variant;
   if (p.variant == kBendCode225) g = kBendCode45;
   if (p.variant == kBendCode270) g = kBendCode90;
-  if (p.hasRowMass == 0) {
-    constexpr double kPi = 3.1416;
-    p.area = static_cast<float>(
-        ((kPi * g / 360) * (R * R - r * r) * 2 + (kPi * g / 180) * (R + r) * static_cast<double>(hh)) * 0.000001);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  constexpr double kPi = 3.1416;
+  SheetAreaAndMass(p, (kPi * g / 360) * (R * R - r * r) * 2 + (kPi * g / 180) * (R + r) * static_cast<double>(hh));
   if (w < 1) w = 1;
   if (hh < 1) hh = 1;
   const long de = (2 * w * hh) / (w + hh);

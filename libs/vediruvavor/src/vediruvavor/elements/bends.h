@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 
@@ -56,7 +56,8 @@ bool ReadRoundBendRows(const std::string& listFile, std::vector<RoundBendRow>& r
 // inner radius in `dimension2`, the menus, the fitting to a connection and the stored block.
 class CTurn : public CElement {
  public:
-  CTurn();
+  // A bend of the type and angle code; `axes` the axes it may take.
+  CTurn(int type, std::int16_t angle, std::int16_t axes);
 
   int DrawShape(int kind) override;
   int BlockSize() const override { return static_cast<int>(sizeof(BendBlock)); }
@@ -98,18 +99,16 @@ class CTurn : public CElement {
   // A code that is neither this bend's angle nor its other execution (a defaults record without
   // one) becomes the angle the bend was made with.
   void KeepAngleCode(int angle);
+  // The angle code kept and connection 2 of connection 1's section, before the connection geometry.
+  void TakeAngleAndSection(int angle);
   void DrawPlanArcs(double x0, double y0, double w, double r, double g, int d, int style, bool marks);
-  void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 
   // Whether the bend's table holds its section in the execution it does not have now.
   bool OtherExecutionExists() const;
 
   std::uint8_t hasOtherExecution = 0;
-  bool systemHasElements = false;  // the menus of a system with elements also outside a command
 
  protected:
-  virtual bool ListFile(std::string& path) const;
-  bool HasElements() const;
   bool Round() const { return type == types::kRoundBend90 || type == types::kRoundBend45; }
   // The row's sizes are the bend's section (turned by the orientation) within the size tolerance.
   bool RowHasSection(const BendRow& r) const;
@@ -153,6 +152,14 @@ class CTurn90Cir : public CTurn {
   std::int32_t DrawSketch(const CElemData& record) override;
   virtual void DrawPlanSegments(double x0, double y0, double d, double r, int turn, bool marks);
   void DrawInclined(bool marks);
+
+ protected:
+  CTurn90Cir(int type, std::int16_t angle);
+  // The walls of the segmented plan between `angles` (the ends, then the seams, whose radii are
+  // widened by 1/cos(tilt) so the straight pieces touch the arcs), with `marks` the seam lines too;
+  // answers the radius of the axis through the seams.
+  double DrawSegmentWalls(double x0, double y0, double d, double r, int turn, std::span<const double> angles,
+                          double tilt, bool marks);
 };
 
 // The segmented round 45-degree bend (element type 14).

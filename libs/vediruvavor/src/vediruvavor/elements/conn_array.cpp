@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -174,7 +174,7 @@ bool CArrVent::Collect(std::int32_t group, int readMode, bool skipEdited) {
   for (std::int32_t object : objects) {
     if (edited != 0 && object == edited) continue;
     const int type = source_->TypeOf(object);
-    if (type <= 0) continue;
+    if (type < types::kFirstType) continue;
     ++counted;
     CElemData data = EmptyElemData();
     if (!source_->Params(type, object, readMode, data)) continue;

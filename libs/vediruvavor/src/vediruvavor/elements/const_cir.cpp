@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -14,6 +14,7 @@
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
 #include "vediruvavor/base/scheme_drawing.h"
+#include "vediruvavor/elements/text_rows.h"
 
 namespace vent {
 namespace {
@@ -37,29 +38,17 @@ static_assert(offsetof(RoundDuctRecord, t) == 26);
 
 bool ReadRoundDuctRows(const std::string& listFile, std::vector<RoundDuctRow>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    dt::RDouble("d");
-    dt::RDouble("l");
-    dt::RChar("Mk", 10);
-    dt::RDouble("t");
-    dt::RDouble("m");
-    dt::RDouble("p");
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 5 6 7");
-    RoundDuctRecord r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back({r.d, r.l, std::string(r.mk, strnlen(r.mk, sizeof r.mk)), r.t, r.m, r.p});
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RoundDuctRecord>(
+      listFile, "2 3 4 5 6 7",
+      [] {
+        dt::RDouble("d");
+        dt::RDouble("l");
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const RoundDuctRecord& r) {
+        rows.push_back({r.d, r.l, std::string(r.mk, strnlen(r.mk, sizeof r.mk)), r.t, r.m, r.p});
+      });
 }
 
 CConstCir::CConstCir() {

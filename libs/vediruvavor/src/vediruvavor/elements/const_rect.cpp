@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vediruvavor/elements/duct_run.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -16,6 +16,7 @@
 #include "hostapi/tables.h"
 #include "hostapi/types.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/elements/text_rows.h"
 
 namespace vent {
 namespace {
@@ -52,34 +53,20 @@ void DrawRectOutline(double x, double y, double length, double height, int style
 
 bool ReadDuctRows(const std::string& listFile, std::vector<DuctRow>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    dt::RFloat("s");
-    dt::RFloat("h");
-    dt::RFloat("l");
-    dt::RChar("Mk", 10);
-    dt::RFloat("t");
-    dt::RFloat("m");
-    dt::RFloat("p");
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 5 6 7 8 ");
-    DuctRowRecord r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back({r.s, r.h, r.l, std::string(r.mk, strnlen(r.mk, sizeof r.mk)), r.t, r.m, r.p});
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<DuctRowRecord>(
+      listFile, "2 3 4 5 6 7 8 ",
+      [] {
+        for (const char* n : {"s", "h", "l"}) dt::RFloat(n);
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t", "m", "p"}) dt::RFloat(n);
+      },
+      [&rows](const DuctRowRecord& r) {
+        rows.push_back({r.s, r.h, r.l, std::string(r.mk, strnlen(r.mk, sizeof r.mk)), r.t, r.m, r.p});
+      });
 }
 
 CConstRect::CConstRect() {
-  type = 1;
+  type = types::kRectDuct;
   axisLimit = 3;
   InitTypeName();
 }
@@ -189,11 +176,6 @@ void CConstRect::UnpackTail() {
   data.conn2.height = data.conn1.height;
 }
 
-bool CConstRect::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
-}
-
 int CConstRect::FitCatalogRow(int) {
   std::string file;
   if (!ListFile(file)) return 0;
@@ -222,7 +204,7 @@ bool CConstRect::ConnectionAccepted(const ParamTest& c) const {
 }
 
 void CConstRect::SetRequestMenu() {
-  if (systemHasElements || SystemHasElements() != 0) {
+  if (HasElements()) {
     menu = data.insertIntoDuct ? kMenuInsertWithElements : kMenuWithElements;
     return;
   }

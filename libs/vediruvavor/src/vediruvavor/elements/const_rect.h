@@ -33,13 +33,6 @@ class CConstRect : public CElement {
   int BuildGeometry(bool mirror1, bool mirror2, double angle);
   virtual void PlaceConn3(int sign, double angle);
 
-  // Set to take the menus of a system with elements also outside a command.
-  bool systemHasElements = false;
-
- protected:
-  // The list file of the type in the current catalogue database; false when there is none.
-  virtual bool ListFile(std::string& path) const;
-
  private:
   DuctBlock block_{};
 };

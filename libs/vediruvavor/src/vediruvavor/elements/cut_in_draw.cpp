@@ -4,7 +4,7 @@
 
 #include "vediruvavor/base/cut_in_geometry.h"
 #include "vediruvavor/elements/cut_ins.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/frame.h"

@@ -12,7 +12,7 @@
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/cut_in_geometry.h"
 #include "vediruvavor/elements/cut_ins.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/material_density.h"
 #include "hostapi/geometry.h"
@@ -73,11 +73,6 @@ CCutRect::CCutRect() : rectDuctBlock(EmptyElemData()), roundDuctBlock(EmptyElemD
   type = types::kRectCutIn;
   orientationLimit = 1;
   InitTypeName();
-}
-
-bool CCutRect::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
 }
 
 void CCutRect::DecodeCode() {
@@ -477,12 +472,7 @@ void CCutRect::UnpackTail() {
 
 void CCutRect::AreaAndMass(CElemData& r) const {
   r.coefficient = 0.1f;
-  if (r.hasRowMass) {
-    AreaFromRow(r);
-    return;
-  }
-  r.area = static_cast<float>((r.conn1.width + r.conn1.height) * 2 * data.length * 1e-6);
-  r.massPerMetre = r.area * r.thickness * r.density;
+  SheetAreaAndMass(r, (r.conn1.width + r.conn1.height) * 2 * data.length);
 }
 
 int CCutRect::SectionDiffers(const ParamTest& r) {

@@ -90,8 +90,6 @@ class CCutRect : public CElement {
   bool snapped = false;
 
  protected:
-  // The list file of the type in the current catalogue database; false when there is none.
-  virtual bool ListFile(std::string& path) const;
   // The duct under the cursor is round (the mounting the cut-in stands on).
   bool OnRoundDuct() const { return codeMounting == 0; }
   int SnapCore(double x, double y);

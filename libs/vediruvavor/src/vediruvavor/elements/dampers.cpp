@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -122,11 +123,8 @@ void DrawDamperSymbol(const CElemData& d) {
 
 bool ReadDamperRows(const std::string& listFile, bool round, std::vector<DamperRow>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
+  // The round list has no second side and adds the connection.
+  const auto declare = [round] {
     dt::RChar(round ? "Mk" : "MK", 40);
     dt::RDouble("s");
     if (!round) dt::RDouble("h");
@@ -135,53 +133,56 @@ bool ReadDamperRows(const std::string& listFile, bool round, std::vector<DamperR
     if (round) dt::RChar("Con", 10);
     dt::RDouble("m");
     dt::RDouble("p");
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "");
-    if (round) {
-      RoundDamperRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({Field(r.mk, sizeof r.mk), r.s, 0, r.l, IntField(r.pr, sizeof r.pr), IntField(r.con, sizeof r.con),
-                        r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    } else {
-      RectDamperRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({Field(r.mk, sizeof r.mk), r.s, r.h, r.l, IntField(r.pr, sizeof r.pr), 0, r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
+  };
+  if (round) {
+    return ReadTextRows<RoundDamperRecord>(listFile, "", declare, [&rows](const RoundDamperRecord& r) {
+      rows.push_back({Field(r.mk, sizeof r.mk), r.s, 0, r.l, IntField(r.pr, sizeof r.pr), IntField(r.con, sizeof r.con),
+                      r.m, r.p});
+    });
   }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RectDamperRecord>(listFile, "", declare, [&rows](const RectDamperRecord& r) {
+    rows.push_back({Field(r.mk, sizeof r.mk), r.s, r.h, r.l, IntField(r.pr, sizeof r.pr), 0, r.m, r.p});
+  });
 }
+
+// --- what both dampers share ---
+
+template <class Duct>
+int CDamperBase<Duct>::DrawShape(int kind) {
+  const int n = Duct::DrawShape(kind);
+  if (kind >= 0) DrawDamperSymbol(this->data);
+  return n;
+}
+
+template <class Duct>
+std::vector<std::uint8_t> CDamperBase<Duct>::WriteBlock() const {
+  return DamperBytes(this->macro, this->data);
+}
+
+template <class Duct>
+void CDamperBase<Duct>::ReadBlock(std::span<const std::uint8_t> bytes) {
+  block_ = ReadStoredBlock<DamperBlock>(bytes);
+  this->macro = block_.macro;
+}
+
+template <class Duct>
+void CDamperBase<Duct>::UnpackTail() {
+  UnpackDamper(block_, this->data);
+}
+
+template <class Duct>
+bool CDamperBase<Duct>::PlacementAccepted(double x, double y) {
+  return this->BreakDuctForInsert(x, y, kFarEnd, kNearEnd, this->data.length, 0, 0);
+}
+
+template class CDamperBase<CConstRect>;
+template class CDamperBase<CConstCir>;
 
 // --- the rectangular damper ---
 
 CShiftRect::CShiftRect() {
   type = types::kRectDamper;
   InitTypeName();
-}
-
-int CShiftRect::DrawShape(int kind) {
-  const int n = CConstRect::DrawShape(kind);
-  if (kind >= 0) DrawDamperSymbol(data);
-  return n;
-}
-
-std::vector<std::uint8_t> CShiftRect::WriteBlock() const { return DamperBytes(macro, data); }
-
-void CShiftRect::ReadBlock(std::span<const std::uint8_t> bytes) {
-  block_ = ReadStoredBlock<DamperBlock>(bytes);
-  macro = block_.macro;
-}
-
-void CShiftRect::UnpackTail() { UnpackDamper(block_, data); }
-
-bool CShiftRect::PlacementAccepted(double x, double y) {
-  return BreakDuctForInsert(x, y, kFarEnd, kNearEnd, data.length, 0, 0);
 }
 
 int CShiftRect::FitCatalogRow(int) {
@@ -206,8 +207,6 @@ int CShiftRect::FitCatalogRow(int) {
   return 0;
 }
 
-void CShiftRect::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
-
 bool CShiftRect::ShowDialog(int mode) { return hooks::ShowShiftRectDlg(mode, data); }
 
 std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
@@ -226,25 +225,6 @@ std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
 CShiftCir::CShiftCir() {
   type = types::kRoundDamper;
   InitTypeName();
-}
-
-int CShiftCir::DrawShape(int kind) {
-  const int n = CConstCir::DrawShape(kind);
-  if (kind >= 0) DrawDamperSymbol(data);
-  return n;
-}
-
-std::vector<std::uint8_t> CShiftCir::WriteBlock() const { return DamperBytes(macro, data); }
-
-void CShiftCir::ReadBlock(std::span<const std::uint8_t> bytes) {
-  block_ = ReadStoredBlock<DamperBlock>(bytes);
-  macro = block_.macro;
-}
-
-void CShiftCir::UnpackTail() { UnpackDamper(block_, data); }
-
-bool CShiftCir::PlacementAccepted(double x, double y) {
-  return BreakDuctForInsert(x, y, kFarEnd, kNearEnd, data.length, 0, 0);
 }
 
 int CShiftCir::FitCatalogRow(int) {
@@ -278,8 +258,6 @@ int CShiftCir::FitCatalogRow(int) {
   }
   return 0;
 }
-
-void CShiftCir::AreaAndMass(CElemData& record) const { record.coefficient = 0.1f; }
 
 bool CShiftCir::ShowDialog(int mode) { return hooks::ShowShiftCirDlg(mode, data); }
 

@@ -24,43 +24,40 @@ static_assert(offsetof(DamperBlock, variant) == 124);
 // The damper's blade and pivot over a horizontal duct, at the axis point.
 void DrawDamperSymbol(const CElemData& data);
 
-// The rectangular regulating damper (element type 11): a straight duct piece with a blade and an
-// actuator, sized from its own catalogue, put into a drawn duct.
-class CShiftRect : public CConstRect {
+// What both regulating dampers add to their straight duct: the blade over the outline, the stored
+// block, the break of a drawn duct they are put into and the area coefficient.
+template <class Duct>
+class CDamperBase : public Duct {
  public:
-  CShiftRect();
   int DrawShape(int kind) override;
   int BlockSize() const override { return static_cast<int>(sizeof(DamperBlock)); }
   std::vector<std::uint8_t> WriteBlock() const override;
   void ReadBlock(std::span<const std::uint8_t> bytes) override;
   void UnpackTail() override;
   bool PlacementAccepted(double x, double y) override;
-  int FitCatalogRow(int flag) override;
-  void AreaAndMass(CElemData& record) const override;
-  bool ShowDialog(int mode) override;
-  std::int32_t DrawSketch(const CElemData& record) override;
+  void AreaAndMass(CElemData& record) const override { record.coefficient = 0.1f; }
 
  private:
   DamperBlock block_{};
 };
 
-// The round regulating damper (element type 12); its variant is actuator + 10 x connection.
-class CShiftCir : public CConstCir {
+// The rectangular regulating damper (element type 11): a straight duct piece with a blade and an
+// actuator, sized from its own catalogue, put into a drawn duct.
+class CShiftRect : public CDamperBase<CConstRect> {
  public:
-  CShiftCir();
-  int DrawShape(int kind) override;
-  int BlockSize() const override { return static_cast<int>(sizeof(DamperBlock)); }
-  std::vector<std::uint8_t> WriteBlock() const override;
-  void ReadBlock(std::span<const std::uint8_t> bytes) override;
-  void UnpackTail() override;
-  bool PlacementAccepted(double x, double y) override;
+  CShiftRect();
   int FitCatalogRow(int flag) override;
-  void AreaAndMass(CElemData& record) const override;
   bool ShowDialog(int mode) override;
   std::int32_t DrawSketch(const CElemData& record) override;
+};
 
- private:
-  DamperBlock block_{};
+// The round regulating damper (element type 12); its variant is actuator + 10 x connection.
+class CShiftCir : public CDamperBase<CConstCir> {
+ public:
+  CShiftCir();
+  int FitCatalogRow(int flag) override;
+  bool ShowDialog(int mode) override;
+  std::int32_t DrawSketch(const CElemData& record) override;
 };
 
 struct DamperRow {

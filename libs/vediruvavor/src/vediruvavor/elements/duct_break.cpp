@@ -10,7 +10,7 @@
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"

@@ -17,14 +17,16 @@
 #include "vediruvavor/elements/s_bend.h"
 #include "vediruvavor/elements/tees.h"
 #include "vediruvavor/elements/transitions.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
+#include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/base/vent_helpers.h"
+#include "vediruvavor/base/vent_services.h"
 #include "libkit/plane_geometry.h"
 
 namespace vent {
@@ -65,6 +67,17 @@ void CElement::InitTypeName() {
   Frame* f = LoadedFrame();
   name = id == 0 ? std::string(" ") : f && f->HasObjects() ? f->Dic().GetString(id) : OwnText(id);
   if (name.size() > 79) name.resize(79);
+}
+
+bool CElement::ListFile(std::string& path) const {
+  Frame* f = LoadedFrame();
+  return f && f->Current() && f->Current()->GetListFile(type, path);
+}
+
+bool CElement::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
+
+void CElement::Line(double x1, double y1, double x2, double y2, int style) const {
+  dt::LineSeg(x1, y1, x2, y2, style < 0 ? lineStyle : style);
 }
 
 int CElement::UpdateGeometry(int kind) {
@@ -133,14 +146,14 @@ void CElement::SetSizes(const double in[4]) {
 }
 
 bool CElement::IsDuctFitting(int t, int kind, int ownType) {
-  if (kind != 3) return false;
-  if (t == -1) t = ownType;
+  if (kind != kFittingKind) return false;
+  if (t == kSelfType) t = ownType;
   return (t >= types::kRectDuct && t <= types::kCirCirTransition) || t == types::kRectBend45 ||
          t == types::kRoundBend45 || (t >= types::kRectCutIn && t <= types::kSBend);
 }
 
 bool CElement::IsInsulated() const {
-  return IsDuctFitting(-1, 3, type) && insulation.thickness > 0.001f && insulation.kind > 0;
+  return IsDuctFitting(kSelfType, kFittingKind, type) && insulation.thickness > 0.001f && insulation.kind > 0;
 }
 
 bool CElement::ApplyInsulation(int sign) {
@@ -158,6 +171,15 @@ bool CElement::ApplyInsulation(int sign) {
 void CElement::AreaFromRow(CElemData& r) const {
   if (r.rowT > 0.0001f) r.massPerMetre = r.rowScale > 0.0001f ? r.thickness / r.rowT * r.density / r.rowScale * r.rowM : 0;
   r.area = r.rowT > 0.001f && r.rowScale > 0.001f ? r.rowM / r.rowT / r.rowScale : 0;
+}
+
+void CElement::SheetAreaAndMass(CElemData& p, double sheetMm2) const {
+  if (p.hasRowMass != 0) {
+    AreaFromRow(p);
+    return;
+  }
+  p.area = static_cast<float>(sheetMm2 * 1e-6);
+  p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
 }
 
 void CElement::SetCatalogRow(const std::string& mk, float t, float m, float p) {

@@ -7,7 +7,7 @@
 
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/elements/elem_records.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/processes.h"
 
 namespace vent {
@@ -60,10 +60,16 @@ class CElement {
   // --- sizes, insulation, catalogue ---
   virtual void GetSizes(double out[4]) const;
   virtual void SetSizes(const double in[4]);
+  // A duct fitting: a type of 1-9, 13, 14 or 18-20 (kSelfType: ownType) asked with kFittingKind.
+  static constexpr int kSelfType = -1;
+  static constexpr int kFittingKind = 3;
   static bool IsDuctFitting(int type, int kind, int ownType);
   bool IsInsulated() const;
   virtual bool ApplyInsulation(int sign);
   virtual void AreaFromRow(CElemData& record) const;
+  // The record's area (from `sheetMm2`, its sheet surface in square millimetres) and mass from the
+  // sheet's thickness and density; from the catalogue row where the record carries the row's mass.
+  void SheetAreaAndMass(CElemData& record, double sheetMm2) const;
   virtual void AreaAndMass(CElemData& record) const = 0;
   virtual int FitCatalogRow(int flag) = 0;
   // The catalogue row's values: Mk as an integer, t, m, p.
@@ -222,7 +228,7 @@ class CElement {
   static bool IsOwnObject(std::int32_t object, int type);
   static int ElementTypeOfObject(std::int32_t object);
 
-  int type = 0;
+  int type = types::kNone;
   std::int16_t axisLimit = 1;
   std::int16_t orientationLimit = 1;
   std::int16_t lineStyle = 1;
@@ -240,9 +246,17 @@ class CElement {
   CElemData data;
   CElemData backup;
   Insulation insulation;
+  // Set to take the menus of a system with elements also outside a command.
+  bool systemHasElements = false;
 
  protected:
   void InitTypeName();
+  // The list file of the type in the current catalogue database; false when there is none.
+  virtual bool ListFile(std::string& path) const;
+  // The system has elements: set so, or the command's system has some.
+  bool HasElements() const;
+  // A line in the element's line style unless another style is given.
+  void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 };
 
 // Frees the round transitions' table cache a command filled; the frame calls it after every command.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/object_layer.h"
 #include "hostapi/objects.h"
 #include "vediruvavor/base/object_attr.h"

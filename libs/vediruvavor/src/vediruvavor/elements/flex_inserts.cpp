@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -16,6 +16,7 @@
 #include "hostapi/types.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/elements/text_rows.h"
 
 namespace vent {
 namespace {
@@ -143,11 +144,8 @@ void DrawInsertOutline(const CElemData& d, bool round, int view) {
 
 bool ReadInsertRows(const std::string& listFile, bool round, std::vector<InsertRow>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
+  // The round list has no second side and a shorter fan number.
+  const auto declare = [round] {
     dt::RChar("MK", 40);
     dt::RDouble("s");
     if (!round) dt::RDouble("h");
@@ -155,26 +153,15 @@ bool ReadInsertRows(const std::string& listFile, bool round, std::vector<InsertR
     dt::RChar("Nv", round ? 5 : 40);
     dt::RDouble("m");
     dt::RDouble("p");
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "");
-    if (round) {
-      RoundInsertRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({InsertField(r.mk, sizeof r.mk), r.s, 0, r.l, InsertField(r.nv, sizeof r.nv), r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    } else {
-      RectInsertRecord r{};
-      while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back({InsertField(r.mk, sizeof r.mk), r.s, r.h, r.l, InsertField(r.nv, sizeof r.nv), r.m, r.p});
-        std::memset(&r, 0, sizeof r);
-      }
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
+  };
+  if (round) {
+    return ReadTextRows<RoundInsertRecord>(listFile, "", declare, [&rows](const RoundInsertRecord& r) {
+      rows.push_back({InsertField(r.mk, sizeof r.mk), r.s, 0, r.l, InsertField(r.nv, sizeof r.nv), r.m, r.p});
+    });
   }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RectInsertRecord>(listFile, "", declare, [&rows](const RectInsertRecord& r) {
+    rows.push_back({InsertField(r.mk, sizeof r.mk), r.s, r.h, r.l, InsertField(r.nv, sizeof r.nv), r.m, r.p});
+  });
 }
 
 template <class Duct>

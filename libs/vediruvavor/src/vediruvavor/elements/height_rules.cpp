@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"

@@ -10,7 +10,7 @@
 #include "vediruvavor/elements/callbacks.h"
 #include "vediruvavor/elements/context_menus.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/boundary.h"
 #include "hostapi/draw.h"
@@ -101,7 +101,7 @@ bool CElement::CanStartFreely() const {
 
 void CElement::TakeInsulation() {
   CMainVent* c = Command();
-  if (IsDuctFitting(-1, 3, type) && c && c->insulated) {
+  if (IsDuctFitting(kSelfType, kFittingKind, type) && c && c->insulated) {
     insulation = {c->elementValue, c->elementNumber};
   } else {
     insulation = {};

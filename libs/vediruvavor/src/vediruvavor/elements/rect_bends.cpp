@@ -3,7 +3,7 @@
 
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -72,17 +72,10 @@ void CTurn::DrawPlanArcs(double x0, double y0, double w, double r, double g, int
 
 // --- the 90-degree bend ---
 
-CTurn90Rect::CTurn90Rect() {
-  axisLimit = 3;
-  data.variant = 90;
-  type = 2;
-  InitTypeName();
-}
+CTurn90Rect::CTurn90Rect() : CTurn(types::kRectBend90, 90, 3) {}
 
 void CTurn90Rect::CalcGeometry() {
-  KeepAngleCode(90);
-  data.conn2.width = data.conn1.width;
-  data.conn2.height = data.conn1.height;
+  TakeAngleAndSection(90);
   CalcGeometry90(data.conn1.width, data.conn1.height);
 }
 
@@ -140,17 +133,10 @@ void CTurn90Rect::DrawBend(int kind) {
 
 // --- the 45-degree bend ---
 
-CTurn45Rect::CTurn45Rect() {
-  axisLimit = 1;
-  data.variant = 45;
-  type = 13;
-  InitTypeName();
-}
+CTurn45Rect::CTurn45Rect() : CTurn(types::kRectBend45, 45, 1) {}
 
 void CTurn45Rect::CalcGeometry() {
-  KeepAngleCode(45);
-  data.conn2.width = data.conn1.width;
-  data.conn2.height = data.conn1.height;
+  TakeAngleAndSection(45);
   CalcGeometry45(data.conn1.width, data.conn1.height);
 }
 

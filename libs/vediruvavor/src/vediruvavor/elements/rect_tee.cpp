@@ -7,10 +7,11 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/elements/tees.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -74,22 +75,11 @@ bool FitParamsToCatalogue(CElement& element, int endCode, CElemData& block) {
 }
 
 CThreeRect::CThreeRect() {
-  type = 3;
+  type = types::kRectTee;
   axisLimit = 3;
   savedDirection = -1;
   savedAnchor = 0;
   InitTypeName();
-}
-
-bool CThreeRect::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
-}
-
-bool CThreeRect::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
-
-void CThreeRect::Line(double x1, double y1, double x2, double y2, int style) const {
-  dt::LineSeg(x1, y1, x2, y2, style < 0 ? lineStyle : style);
 }
 
 double CThreeRect::GetSize2() const { return RectBranchSize(data); }
@@ -264,26 +254,16 @@ int CThreeRect::FitCatalogRow(int endCode) {
   std::string file;
   if (!ListFile(file)) return 0;
   std::vector<RectTeeRecord> rows;
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return 0;
-  if (dt::ConnectDB(db, file)) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"s", "h", "s2", "dR"}) dt::RDouble(n);
-    dt::RChar("Isp", 4);
-    dt::RChar("Mk", 4);
-    for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    if (dt::DoStatement(db, rel, "2 3 4 5 6 7 8 9 10")) {
-      RectTeeRecord r{};
-      while (dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-        rows.push_back(r);
-        std::memset(&r, 0, sizeof r);
-      }
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
+  // A table that cannot be read leaves no rows, and so no fit.
+  ReadTextRows<RectTeeRecord>(
+      file, "2 3 4 5 6 7 8 9 10",
+      [] {
+        for (const char* n : {"s", "h", "s2", "dR"}) dt::RDouble(n);
+        dt::RChar("Isp", 4);
+        dt::RChar("Mk", 4);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const RectTeeRecord& r) { rows.push_back(r); });
   CElemData& d = data;
   const int v = Variant(d);
   const bool turned = d.orientation != 0;
@@ -390,12 +370,7 @@ void CThreeRect::AreaAndMass(CElemData& p) const {
   const double h0 = p.orientation == 0 ? p.conn1.height : p.conn1.width;
   const double w0 = p.orientation == 0 ? p.conn1.width : p.conn1.height;
   const double l = p.dimension2;
-  if (p.hasRowMass == 0) {
-    p.area = static_cast<float>(((w0 + h0) * 2 * (l + s2) - h0 * s2 + l * (h0 + s2) * 2) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  SheetAreaAndMass(p, (w0 + h0) * 2 * (l + s2) - h0 * s2 + l * (h0 + s2) * 2);
   p.coefficient = 0.1f;
 }
 
@@ -530,15 +505,20 @@ bool CThreeRect::SnapToDuct(double x, double y, int flag) {
   return true;
 }
 
+bool CThreeRect::CursorBeyondBranch(double x, double y, dt::MathPoint& foot) {
+  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
+  foot = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
+  UpdateGeometry(-1);
+  const double a1 = dt::AngleOf(data.axisX, data.axisY, data.conn2.x, data.conn2.y);
+  const double a2 = dt::AngleOf(foot.x, foot.y, x, y);
+  return std::fabs(a2 - a1) > 1;
+}
+
 void CThreeRect::OrientToCursor(double x, double y) {
   if (placing >= 2) return;
   CElemData& d = data;
-  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
-  const dt::MathPoint f = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
-  UpdateGeometry(-1);
-  const double a1 = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
-  const double a2 = dt::AngleOf(f.x, f.y, x, y);
-  const bool otherSide = std::fabs(a2 - a1) > 1;
+  dt::MathPoint f{};
+  const bool otherSide = CursorBeyondBranch(x, y, f);
   if (savedDirection < 0) savedDirection = d.direction;
   if (std::fabs(d.conn1.width - d.conn1.height) >= kTeeSame) {
     if (Orientation(d) == 0) {

@@ -7,10 +7,11 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/elements/transitions.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -21,7 +22,6 @@ namespace vent {
 namespace {
 
 constexpr double kTransitionSame = 0.1;
-constexpr int kTransitionRectType = 4, kTransitionCirRectType = 5, kTransitionCirCirType = 9;
 constexpr int kRectVariantBase = 80;
 constexpr int kMessageNoTurn = 641;
 constexpr int kMenuTransPlain = 848, kMenuTransAxis = 849, kMenuTransTurnAxis = 850, kMenuTransRiser = 867,
@@ -44,28 +44,6 @@ static_assert(sizeof(CirRectRecord) == 66);
 
 std::string TransitionText(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
-template <class Record, class Declare, class Take>
-bool ReadTransitionTable(const std::string& listFile, const char* statement, Declare declare, Take take) {
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    declare();
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, statement);
-    Record r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      take(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
-}
-
 bool TurnedOrder(std::int16_t orientation) { return orientation == 1 || orientation == 3; }
 
 constexpr double kRoundLabelScale = 0.6;
@@ -76,15 +54,15 @@ bool CanRotate(int type, const CElemData& p) {
   const double a1 = p.conn1.width, b1 = p.conn1.height, a2 = p.conn2.width, b2 = p.conn2.height;
   bool sections = false;
   switch (type) {
-    case kTransitionRectType:
+    case types::kRectTransition:
       sections = std::fabs(a1 - b1) >= kTransitionSame || std::fabs(a2 - b2) >= kTransitionSame;
       break;
-    case kTransitionCirRectType:
+    case types::kCirRectTransition:
       sections = std::fabs(a1 - b1) >= kTransitionSame;
       break;
     case types::kRoundTee:
       return true;
-    case kTransitionCirCirType:
+    case types::kCirCirTransition:
       break;
     default:
       return false;
@@ -94,7 +72,7 @@ bool CanRotate(int type, const CElemData& p) {
 
 bool ReadRectTransitionRows(const std::string& listFile, std::vector<RectTransitionRow>& rows) {
   rows.clear();
-  return ReadTransitionTable<RectTransitionRecord>(
+  return ReadTextRows<RectTransitionRecord>(
       listFile, "2 3 4 5 6 7 8 9 10",
       [] {
         for (const char* n : {"s1", "h1", "s2", "h2", "dL"}) dt::RDouble(n);
@@ -108,7 +86,7 @@ bool ReadRectTransitionRows(const std::string& listFile, std::vector<RectTransit
 
 bool ReadCirRectRows(const std::string& listFile, std::vector<CirRectRow>& rows) {
   rows.clear();
-  return ReadTransitionTable<CirRectRecord>(
+  return ReadTextRows<CirRectRecord>(
       listFile, "2 3 4 5 6 7 8 9",
       [] {
         for (const char* n : {"s", "h", "d", "dL"}) dt::RDouble(n);
@@ -121,19 +99,12 @@ bool ReadCirRectRows(const std::string& listFile, std::vector<CirRectRow>& rows)
 }
 
 CRectRect::CRectRect() {
-  type = kTransitionRectType;
+  type = types::kRectTransition;
   orientationLimit = 3;
   workingWord = 0;
   sketchSize = 25.0f;
   InitTypeName();
 }
-
-bool CRectRect::ListFile(std::string& path) const {
-  Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
-}
-
-bool CRectRect::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
 
 void CRectRect::OrderSizes() {
   const CElemData& d = data;
@@ -216,7 +187,7 @@ void CRectRect::CalcConnections(double a1, double b1, double a2, double b2, int 
   }
   // A reference point on the rim of connection 1.
   d.conn3.x = d.conn1.x, d.conn3.y = d.conn1.y, d.conn3.z = d.conn1.z;
-  if (type == kTransitionCirCirType) return;
+  if (type == types::kCirCirTransition) return;
   const double h = (o == 1 || o == 3 ? d.conn1.width : d.conn1.height) / 2;
   if (d.axis == 0) {
     if (o == 0) d.conn3.z += h;
@@ -261,11 +232,11 @@ void CRectRect::DrawTransitionPlan(double widthA, double widthB, double a, doubl
   dt::LineSeg(x2 - b, y2 - h, x2, y2 - h, st);
   dt::LineSeg(x2 - b, y2 - h, x1 + a, y1 - g, st);
   if (ends) dt::LineSeg(x1 + a, y1 - g, x1, y1 - g, st);
-  if (ends && (type == kTransitionCirRectType || diagonals)) {
+  if (ends && (type == types::kCirRectTransition || diagonals)) {
     dt::LineSeg(x1, y1 - g, x2, y2, st);
     dt::LineSeg(x1, y1 + g, x2, y2, st);
   }
-  if (type == kTransitionCirCirType && ends) dt::LineSeg(x1, y1, x2, y2, dt::kStyleAxis);
+  if (type == types::kCirCirTransition && ends) dt::LineSeg(x1, y1, x2, y2, dt::kStyleAxis);
 }
 
 int CRectRect::DrawShape(int kind) {
@@ -406,14 +377,9 @@ void CRectRect::SetRequestMenu() {
 
 void CRectRect::AreaAndMass(CElemData& p) const {
   const double l = p.length, a1 = p.conn1.width, b1 = p.conn1.height, a2 = p.conn2.width, b2 = p.conn2.height;
-  if (p.hasRowMass == 0) {
-    const double hA = std::sqrt(l * l + (a1 - a2) / 2 * (a1 - a2) / 2);
-    const double hB = std::sqrt(l * l + (b1 - b2) / 2 * (b1 - b2) / 2);
-    p.area = static_cast<float>(((b1 + b2) / 2 * hA * 2 + (a1 + a2) / 2 * hB * 2) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  const double hA = std::sqrt(l * l + (a1 - a2) / 2 * (a1 - a2) / 2);
+  const double hB = std::sqrt(l * l + (b1 - b2) / 2 * (b1 - b2) / 2);
+  SheetAreaAndMass(p, (b1 + b2) / 2 * hA * 2 + (a1 + a2) / 2 * hB * 2);
   p.coefficient = 0.1f;
 }
 
@@ -445,7 +411,7 @@ std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;
   d = record;
   d.anchor = 1;
-  if (type == kTransitionRectType || type == kTransitionCirRectType) {
+  if (type == types::kRectTransition || type == types::kCirRectTransition) {
     NormalizeSection(d, d.conn1);
     NormalizeSection(d, d.conn2);
   }
@@ -458,7 +424,7 @@ std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   if (d.conn2.height > 0.1 && d.conn2.height < d.conn1.height / 2) d.conn2.height = d.conn1.height / 2;
   if (d.conn2.width < d.conn1.width / 2) d.conn2.width = d.conn1.width / 2;
   GetSizes(sizes);
-  if (type == kTransitionCirCirType) {
+  if (type == types::kCirCirTransition) {
     d.length = std::max(d.length, d.conn1.width / 4);
   } else {
     d.length = std::max(d.length, 0.7 * sizes[1]);
@@ -500,7 +466,7 @@ std::int32_t CRectRect::DrawSketch(const CElemData& record) {
 }
 
 CRectRect::SketchLabelFactors CRectRect::LabelFactors() const {
-  if (type == kTransitionCirCirType) return {1.4, 0.5, 1.28, 1.2};
+  if (type == types::kCirCirTransition) return {1.4, 0.5, 1.28, 1.2};
   const double a1 = data.conn1.width, b1 = data.conn1.height;
   const double k = a1 > 0 && b1 / a1 >= 0.6 ? 2.0 : 1.4;
   return {k, k, k, k};

@@ -8,7 +8,7 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/view_records.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "vediruvavor/elements/sketch.h"
 #include "hostapi/draw.h"
@@ -28,18 +28,21 @@ constexpr double kViewAngle = 45;
 using RbPt = dt::MathPoint;
 RbPt RbGo(RbPt p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }
 RbPt RbConn(const CElemConn& c) { return {c.x, c.y}; }
+// A point of a round bend's plan: at `angle` and `radius` about the centre, mirrored for turn 1.
+RbPt PlanPoint(double x0, double y0, double angle, double radius, int turn) {
+  RbPt p = dt::MovePoint(x0, y0, angle, radius);
+  if (turn == 1) p.y = -p.y;
+  return p;
+}
 RbPt RbMid(RbPt a, RbPt b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
 double RbDir(RbPt a, RbPt b) { return dt::AngleOf(a.x, a.y, b.x, b.y); }
 double RbDist(RbPt a, RbPt b) { return dt::DistancePntPnt(a.x, a.y, b.x, b.y); }
 
 }  // namespace
 
-CTurn90Cir::CTurn90Cir() {
-  axisLimit = 3;
-  data.variant = 90;
-  type = 7;
-  InitTypeName();
-}
+CTurn90Cir::CTurn90Cir() : CTurn90Cir(types::kRoundBend90, 90) {}
+
+CTurn90Cir::CTurn90Cir(int bendType, std::int16_t angle) : CTurn(bendType, angle, 3) {}
 
 int CTurn90Cir::DrawShape(int kind) {
   if (data.conn1.width < 1) data.conn1.width = data.conn1.height;
@@ -50,9 +53,7 @@ int CTurn90Cir::DrawShape(int kind) {
 }
 
 void CTurn90Cir::CalcGeometry() {
-  KeepAngleCode(90);
-  data.conn2.width = data.conn1.width;
-  data.conn2.height = data.conn1.height;
+  TakeAngleAndSection(90);
   CalcGeometry90(data.conn1.width, data.conn1.width);
 }
 
@@ -78,13 +79,8 @@ int CTurn90Cir::FitCatalogRow(int) {
 void CTurn90Cir::AreaAndMass(CElemData& p) const {
   const double k = p.variant == 45 || p.variant == 225 ? 0.25 : 0.5;
   const double d = p.conn1.width, rc = d / 2 + p.dimension2;
-  if (p.hasRowMass == 0) {
-    // 39.47860224 is (2 x 3.1416) squared: the torus surface over the bend's share of a turn.
-    p.area = static_cast<float>(rc * 39.47860224 * 0.5 * d * k * 0.000001);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  // 39.47860224 is (2 x 3.1416) squared: the torus surface over the bend's share of a turn.
+  SheetAreaAndMass(p, rc * 39.47860224 * 0.5 * d * k);
   p.coefficient = 0.1f;
 }
 
@@ -149,29 +145,37 @@ void CTurn90Cir::DrawBend(int kind) {
   lineStyle = kept;
 }
 
-void CTurn90Cir::DrawPlanSegments(double x0, double y0, double D, double r, int t, bool marks) {
-  const auto at = [&](double angle, double radius) {
-    RbPt p = dt::MovePoint(x0, y0, angle, radius);
-    if (t == 1) p.y = -p.y;
-    return p;
+double CTurn90Cir::DrawSegmentWalls(double x0, double y0, double D, double r, int t, std::span<const double> angles,
+                                     double tilt, bool marks) {
+  const double ro = r + D;
+  const double ri = r / dt::CosD(tilt), roo = ro / dt::CosD(tilt);
+  const std::size_t last = angles.size() - 1;
+  const auto at = [&](std::size_t i, double end, double seam) {
+    return PlanPoint(x0, y0, angles[i], i == 0 || i == last ? end : seam, t);
   };
-  const double ro = r + D, rc = r + D / 2;
-  const double ri = r / dt::CosD(22.5), roo = ro / dt::CosD(22.5), rm = (ri + roo) / 2;
-  const double angles[5] = {0, 22.5, 45, 67.5, 90};
-  const auto radius = [&](int i, double end, double seam) { return i == 0 || i == 4 ? end : seam; };
-  for (int i = 0; i < 4; ++i) {
-    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
-    const RbPt c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
+  for (std::size_t i = 0; i < last; ++i) {
+    const RbPt a = at(i, r, ri), b = at(i + 1, r, ri);
+    const RbPt c = at(i, ro, roo), e = at(i + 1, ro, roo);
     Line(a.x, a.y, b.x, b.y);
     Line(c.x, c.y, e.x, e.y);
   }
-  if (!marks) return;
-  for (int i = 0; i < 5; ++i) {
-    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
-    Line(a.x, a.y, b.x, b.y);
+  if (marks) {
+    for (std::size_t i = 0; i <= last; ++i) {
+      const RbPt a = at(i, r, ri), b = at(i, ro, roo);
+      Line(a.x, a.y, b.x, b.y);
+    }
   }
+  return (ri + roo) / 2;
+}
+
+void CTurn90Cir::DrawPlanSegments(double x0, double y0, double D, double r, int t, bool marks) {
+  static constexpr double kAngles[5] = {0, 22.5, 45, 67.5, 90};
+  const double rm = DrawSegmentWalls(x0, y0, D, r, t, kAngles, 22.5, marks);
+  if (!marks) return;
+  const double rc = r + D / 2;
   for (int i = 0; i < 4; ++i) {
-    const RbPt a = at(angles[i], radius(i, rc, rm)), b = at(angles[i + 1], radius(i + 1, rc, rm));
+    const RbPt a = PlanPoint(x0, y0, kAngles[i], i == 0 ? rc : rm, t);
+    const RbPt b = PlanPoint(x0, y0, kAngles[i + 1], i + 1 == 4 ? rc : rm, t);
     Line(a.x, a.y, b.x, b.y, kRoundBendAxis);
   }
 }
@@ -316,40 +320,19 @@ std::int32_t CTurn90Cir::DrawSketch(const CElemData& p) {
 
 // --- the 45-degree round bend ---
 
-CTurn45Cir::CTurn45Cir() {
-  data.variant = 45;
-  type = 14;
-  InitTypeName();
-}
+CTurn45Cir::CTurn45Cir() : CTurn90Cir(types::kRoundBend45, 45) {}
 
 void CTurn45Cir::CalcGeometry() {
-  KeepAngleCode(45);
-  data.conn2.width = data.conn1.width;
-  data.conn2.height = data.conn1.height;
+  TakeAngleAndSection(45);
   CalcGeometry45(data.conn1.width, data.conn1.width);
 }
 
 void CTurn45Cir::DrawPlanSegments(double x0, double y0, double D, double r, int t, bool marks) {
-  const auto at = [&](double angle, double radius) {
-    RbPt p = dt::MovePoint(x0, y0, angle, radius);
-    if (t == 1) p.y = -p.y;
-    return p;
-  };
-  const double ro = r + D, rc = r + D / 2;
-  const double ri = r / dt::CosD(11.25), roo = ro / dt::CosD(11.25), rm = (ri + roo) / 2;
-  const double angles[4] = {45, 56.25, 78.75, 90};
-  const auto radius = [&](int i, double end, double seam) { return i == 0 || i == 3 ? end : seam; };
-  for (int i = 0; i < 3; ++i) {
-    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i + 1], radius(i + 1, r, ri));
-    const RbPt c = at(angles[i], radius(i, ro, roo)), e = at(angles[i + 1], radius(i + 1, ro, roo));
-    Line(a.x, a.y, b.x, b.y);
-    Line(c.x, c.y, e.x, e.y);
-  }
+  static constexpr double kAngles[4] = {45, 56.25, 78.75, 90};
+  const double rm = DrawSegmentWalls(x0, y0, D, r, t, kAngles, 11.25, marks);
   if (!marks) return;
-  for (int i = 0; i < 4; ++i) {
-    const RbPt a = at(angles[i], radius(i, r, ri)), b = at(angles[i], radius(i, ro, roo));
-    Line(a.x, a.y, b.x, b.y);
-  }
+  const double rc = r + D / 2;
+  const auto at = [&](double angle, double radius) { return PlanPoint(x0, y0, angle, radius, t); };
   const RbPt a45 = at(45, rc), a56 = at(56.25, rm), a90 = at(90, rc), a78 = at(78.75, rm);
   Line(a45.x, a45.y, a56.x, a56.y, kRoundBendAxis);
   Line(a90.x, a90.y, a78.x, a78.y, kRoundBendAxis);

@@ -9,6 +9,7 @@
 #include "vediruvavor/elements/tees.h"
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -16,6 +17,7 @@
 #include "hostapi/types.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/elements/text_rows.h"
 
 namespace vent {
 namespace {
@@ -37,32 +39,20 @@ struct RoundTeeRecord {
 static_assert(sizeof(RoundTeeRecord) == 66);
 
 bool ReadRoundTeeRows(const std::string& file, std::vector<RoundTeeRecord>& rows) {
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, file);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"D", "d", "L", "S"}) dt::RDouble(n);
-    dt::RChar("Mk", 10);
-    for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 5 7 8 9 10");
-    RoundTeeRecord r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<RoundTeeRecord>(
+      file, "2 3 4 5 7 8 9 10",
+      [] {
+        for (const char* n : {"D", "d", "L", "S"}) dt::RDouble(n);
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const RoundTeeRecord& r) { rows.push_back(r); });
 }
 
 }  // namespace
 
 CThreeCir::CThreeCir() {
-  type = 8;
+  type = types::kRoundTee;
   axisLimit = 3;
   orientationLimit = 3;
   savedDirection = -1;
@@ -171,13 +161,8 @@ void CThreeCir::SetRequestMenu() {
 }
 
 void CThreeCir::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass == 0) {
-    const double D = p.conn1.width, d = p.conn2.width;
-    p.area = static_cast<float>((D * 3.1416 * p.length + d * 3.1416 * (p.dimension2 - D / 2)) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  } else {
-    AreaFromRow(p);
-  }
+  const double D = p.conn1.width, d = p.conn2.width;
+  SheetAreaAndMass(p, D * 3.1416 * p.length + d * 3.1416 * (p.dimension2 - D / 2));
   p.coefficient = 0.1f;
 }
 
@@ -236,12 +221,8 @@ bool CThreeCir::ShowDialog(int mode) {
 void CThreeCir::OrientToCursor(double x, double y) {
   if (placing >= 2) return;
   CElemData& d = data;
-  const double ductAngle = dt::AngleOf(ductStart[0], ductStart[1], ductEnd[0], ductEnd[1]);
-  const dt::MathPoint f = dt::PerpendicularFoot(x, y, ductStart[0], ductStart[1], ductAngle);
-  UpdateGeometry(-1);
-  const double a1 = dt::AngleOf(d.axisX, d.axisY, d.conn2.x, d.conn2.y);
-  const double a2 = dt::AngleOf(f.x, f.y, x, y);
-  const bool otherSide = std::fabs(a2 - a1) > 1;
+  dt::MathPoint f{};
+  const bool otherSide = CursorBeyondBranch(x, y, f);
   const double dist = dt::DistancePntPnt(f.x, f.y, x, y), r = ductWidth / 2;
   d.axis = 0;
   if (savedDirection < 0) savedDirection = d.direction;

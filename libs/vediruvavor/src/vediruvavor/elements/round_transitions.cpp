@@ -6,8 +6,9 @@
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/transitions.h"
+#include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -39,25 +40,14 @@ int WholeDegrees(dt::MathPoint a, dt::MathPoint b) {
 
 bool CReadDtaCirCir::LoadFile(const std::string& listFile) {
   if (!rows.empty()) return true;
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"D", "d", "L"}) dt::RDouble(n);
-    dt::RChar("Mk", 10);
-    for (const char* n : {"t2", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 7 8 9 10");
-    CirCirRow r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
+  const bool ok = ReadTextRows<CirCirRow>(
+      listFile, "2 3 4 7 8 9 10",
+      [] {
+        for (const char* n : {"D", "d", "L"}) dt::RDouble(n);
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t2", "m", "p"}) dt::RDouble(n);
+      },
+      [this](const CirCirRow& r) { rows.push_back(r); });
   if (!ok) return false;
   std::stable_sort(rows.begin(), rows.end(), [](const CirCirRow& a, const CirCirRow& b) {
     return std::fabs(a.D - b.D) >= kRoundTransSame ? a.D < b.D : a.d < b.d;
@@ -84,7 +74,7 @@ void FreeCirCirTable() { CirCirCache().reset(); }
 // --- the round-to-rectangular transition ---
 
 CCirRect::CCirRect() {
-  type = 5;
+  type = types::kCirRectTransition;
   orientationLimit = 3;
   InitTypeName();
 }
@@ -138,12 +128,7 @@ void CCirRect::SetRequestMenu() {
 }
 
 void CCirRect::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass) {
-    AreaFromRow(p);
-  } else {
-    p.area = static_cast<float>(1.1 * p.length * (p.conn2.width * 3.1416 * 0.25 + p.conn1.height + p.conn1.width) * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  }
+  SheetAreaAndMass(p, 1.1 * p.length * (p.conn2.width * 3.1416 * 0.25 + p.conn1.height + p.conn1.width));
   p.coefficient = 0.1f;
 }
 
@@ -226,7 +211,7 @@ void CCirRect::DrawAlongAxis(bool firstPass) {
 // --- the round transition ---
 
 CCirCir::CCirCir() {
-  type = 9;
+  type = types::kCirCirTransition;
   orientationLimit = 3;
   InitTypeName();
 }
@@ -263,15 +248,10 @@ void CCirCir::SetRequestMenu() {
 }
 
 void CCirCir::AreaAndMass(CElemData& p) const {
-  if (p.hasRowMass) {
-    AreaFromRow(p);
-  } else {
-    double d1 = p.conn1.width, d2 = p.conn2.width;
-    if (d1 == 0) d1 = p.conn1.height;
-    if (d2 == 0) d2 = p.conn2.height;
-    p.area = static_cast<float>((d1 + d2) * 3.1416 * p.length * 0.5 * 1e-6);
-    p.massPerMetre = static_cast<float>(p.area * p.thickness * p.density);
-  }
+  double d1 = p.conn1.width, d2 = p.conn2.width;
+  if (d1 == 0) d1 = p.conn1.height;
+  if (d2 == 0) d2 = p.conn2.height;
+  SheetAreaAndMass(p, (d1 + d2) * 3.1416 * p.length * 0.5);
   p.coefficient = 0.1f;
 }
 

@@ -2,6 +2,7 @@
 
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
@@ -59,7 +60,7 @@ class RunSBend : public RunOffsetBend {
     ~Working() { bend.type = kOwnType; }
     CTurnSRect& bend;
   };
-  static constexpr int kOwnType = 20;
+  static constexpr int kOwnType = types::kSBend;
   void DropPhantom() {
     if (bend_.phantomGroup != 0 && dt::ExistObj(bend_.phantomGroup)) dt::DeleteGroup(bend_.phantomGroup);
     bend_.phantomGroup = bend_.phantomObject = 0;

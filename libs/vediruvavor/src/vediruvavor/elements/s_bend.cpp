@@ -9,7 +9,7 @@
 
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/context_menus.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/processes.h"
@@ -17,6 +17,7 @@
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent {
 namespace {
@@ -28,7 +29,7 @@ constexpr double kSideGap = 5;  // degrees: the cursor counts as on the axis's l
 constexpr double kAxisStep = 10;
 constexpr int kExitRestartSBend = 9;
 constexpr int kPromptBase = 710;
-constexpr int kTextOffset = 6005, kTextLength = 6006, kTextMm = 601;
+constexpr int kTextOffset = 6005, kTextLength = 6006;
 constexpr int kMenuMeasuring = 847, kMenuRunMeasuring = 874;
 
 std::string SBendText(int id) {
@@ -331,8 +332,8 @@ void CTurnSRect::OnDirection(double x, double y, dt::RequestInfo* req) {
   DrawPhantom();
   rebuild = 0;
   measurePrompt = SBendText(kTextOffset) + std::to_string(static_cast<long>(data.dimension2)) + " " +
-                  SBendText(kTextMm) + ", " + SBendText(kTextLength) + " " +
-                  std::to_string(static_cast<long>(data.length)) + SBendText(kTextMm);
+                  SBendText(ids::kMillimetres) + ", " + SBendText(kTextLength) + " " +
+                  std::to_string(static_cast<long>(data.length)) + SBendText(ids::kMillimetres);
   menu = type == kRunType ? kMenuRunMeasuring : kMenuMeasuring;
   request.prompt = measurePrompt;
   if (req) {

@@ -56,6 +56,9 @@ class CThreeRect : public CElement {
   virtual std::int32_t DrawSketch(const CElemData& record);
 
   virtual void OrientToCursor(double x, double y);
+  // The cursor's foot on the broken duct's axis (`foot`) and whether the cursor lies across the axis
+  // from the branch as the tee now stands (its geometry brought up to date first).
+  bool CursorBeyondBranch(double x, double y, dt::MathPoint& foot);
   virtual double MainLength() const;
   virtual double BranchOffset() const;
   virtual double GetSize2() const;
@@ -63,19 +66,15 @@ class CThreeRect : public CElement {
   // The connection points in the element's own frame.
   void TeeGeometry();
 
-  bool systemHasElements = false;  // the menus of a system with elements also outside a command
   std::int16_t savedDirection = -1;
   std::int16_t savedAnchor = 0;
 
  protected:
-  virtual bool ListFile(std::string& path) const;
-  bool HasElements() const;
   virtual void DrawTee(int kind, bool first);
   // The plan outline: main walls with the branch opening, branch walls, ends in the first pass.
   void DrawPlanOutline(double mainWidth, double branchWidth, bool first, bool roundJoint);
   // The sketch's branch size, branch length beyond the main's face and branch offset.
   void DrawBranchDims(double offset, double height);
-  void Line(double x1, double y1, double x2, double y2, int style = -1) const;
 
  private:
   TeeBlock block_{};

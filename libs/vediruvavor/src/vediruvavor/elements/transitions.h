@@ -74,12 +74,7 @@ class CRectRect : public CElement {
   virtual void DrawAlongAxis(bool firstPass);
   void DrawTransitionPlan(double widthA, double widthB, double a, double b, bool diagonals, bool ends);
 
-  bool systemHasElements = false;  // the menus of a system with elements also outside a command
   std::int16_t workingWord = 0;
-
- protected:
-  virtual bool ListFile(std::string& path) const;
-  bool HasElements() const;
 
  private:
   TransitionBlock block_{};

@@ -1,4 +1,5 @@
 #include "vediruvavor/elements/turn_s_table.h"
+#include "vediruvavor/elements/text_rows.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -45,27 +46,15 @@ const CSHturnS* Nearest(const std::vector<const CSHturnS*>& rows, double wanted,
 
 bool LoadTurnSTable(const std::string& listFile, std::vector<CSHturnS>& rows) {
   rows.clear();
-  const dt::reference db = dt::CreateDB("TXT_DB");
-  if (db == 0) return false;
-  bool ok = dt::ConnectDB(db, listFile);
-  if (ok) {
-    const dt::reference rel = dt::Relation(db);
-    for (const char* n : {"s", "h", "dR", "dR2", "dL"}) dt::RDouble(n);
-    dt::RChar("Isp", 10);
-    dt::RChar("Mk", 10);
-    for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
-    dt::EndRelation();
-    ok = dt::DoStatement(db, rel, "2 3 4 5 6 7 8 9 10 11");
-    CSHturnS r{};
-    while (ok && dt::ReadRecord(db, rel, &r, sizeof r) == static_cast<int>(sizeof r)) {
-      rows.push_back(r);
-      std::memset(&r, 0, sizeof r);
-    }
-    dt::FreeStatement(db, rel, 0);
-    dt::DisconnectDB(db);
-  }
-  dt::DeleteDB(db);
-  return ok;
+  return ReadTextRows<CSHturnS>(
+      listFile, "2 3 4 5 6 7 8 9 10 11",
+      [] {
+        for (const char* n : {"s", "h", "dR", "dR2", "dL"}) dt::RDouble(n);
+        dt::RChar("Isp", 10);
+        dt::RChar("Mk", 10);
+        for (const char* n : {"t", "m", "p"}) dt::RDouble(n);
+      },
+      [&rows](const CSHturnS& r) { rows.push_back(r); });
 }
 
 const CSHturnS* ChooseNearestOffsetRow(const std::vector<CSHturnS>& candidates, double& s, bool writeBack) {

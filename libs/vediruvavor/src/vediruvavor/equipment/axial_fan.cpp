@@ -5,7 +5,7 @@
 
 #include "vediruvavor/equipment/axial_fan_dlg.h"
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/equipment/equipment_view.h"
@@ -44,7 +44,7 @@ bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
 }
 
 CVentOs::CVentOs() {
-  type = kAxialFanType;
+  type = types::kAxialFan;
   InitTypeName();
   row.kIsp = -1;
   row.kNazn = -1;
@@ -257,7 +257,7 @@ void CVentOs::ShowStoredParams(const CElemData& block) {
   SetFieldText(row.MK_VENT, sizeof row.MK_VENT, mk);
   SetFieldText(row.MK_Motor, sizeof row.MK_Motor, motor);
   std::vector<CRecordVentOs> rows;
-  if (!fit::ReadCatalogRows(kAxialFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kAxialFan, rows)) return;
   for (const CRecordVentOs& r : rows) {
     const std::string rowMk = FieldText(r.MK_VENT, sizeof r.MK_VENT);
     const std::string rowMotor = FieldText(r.MK_Motor, sizeof r.MK_Motor);

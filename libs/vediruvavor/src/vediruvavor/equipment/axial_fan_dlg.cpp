@@ -17,6 +17,7 @@
 #include "vediruvavor/base/frame.h"
 #include "platform/codepage.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -53,7 +54,7 @@ TVentOsDlg4::TVentOsDlg4(ui::TComponent* owner, const CRecordVentOs& row, const 
   nearestFlow.kIsp = nearestFlow.kNazn = nearestPres.kIsp = nearestPres.kNazn = -1;
   if (mode == 10) bEditable = 0;
   Params = block;
-  ElemType = kAxialFanType;
+  ElemType = types::kAxialFan;
 
   GroupBox1 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox1", "Типоразмер вентилятора", {8, 168, 250, 46});
   pComboBoxMarka = ui::NewControl<ui::TComboBox>(this, GroupBox1, "pComboBoxMarka", {8, 18, 234, 21});
@@ -142,7 +143,7 @@ void TVentOsDlg4::OnShowForm() {
   FillPurposes();
   RebuildLists(true);
   ShowMountHeight();
-  if (ElemType == kAxialFanType || ElemType == kRoofFanType) {
+  if (ElemType == types::kAxialFan || ElemType == types::kRoofFan) {
     Updating = false;
     UpdatePreview();
   }
@@ -446,9 +447,9 @@ std::string TVentOsDlg4::NotFoundText() const {
   const auto ranges = [&](const CRecordVentOs& r, const char* flowPattern, const char* presPattern) {
     char text[512];
     std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), Rounded(r.Min_Work), Rounded(r.Max_Work));
-    std::string out = text + TheText(kTextFlowUnit);
+    std::string out = text + TheText(ids::kCubicMetresPerHour);
     std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), Rounded(r.Min_Pres), Rounded(r.Max_Pres));
-    return out + text + TheText(kTextPressureUnit) + "\n";
+    return out + text + TheText(ids::kPascal) + "\n";
   };
   std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
   const auto outside = [](float low, float high, float value) { return low + kNear > value - kNear || value > high; };
@@ -534,8 +535,10 @@ void TVentOsDlg4::UpdatePreview() {
 void TVentOsDlg4::pButtonHarClick(ui::TObject*) {
   FanChartRequest request;
   request.elementType = ElemType;
-  request.helpTopic = ElemType == 24 ? kHelpChart24 : ElemType == 25 ? kHelpChart25 : ElemType == 26 ? kHelpChart26
-                                                                                                      : kHelpChart23;
+  request.helpTopic = ElemType == types::kRoofFan        ? kHelpChart24
+                      : ElemType == types::kDuctFan      ? kHelpChart25
+                      : ElemType == types::kRoundDuctFan ? kHelpChart26
+                                                         : kHelpChart23;
   request.flow = dialogs::TextToNumber(pEditWork->Text());
   request.pressure = dialogs::TextToNumber(pEditPres->Text());
   request.viewText = FieldText(ViewRec.systemText, sizeof ViewRec.systemText);

@@ -5,6 +5,7 @@
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -27,7 +28,7 @@ void CVentOs::SpecText(std::string& name, std::string& designation, bool oneLine
   if (isolators > 0) {
     if (!powered) name += ",\r\n";
     char count[64];
-    std::snprintf(count, sizeof count, " - %i %s", isolators, TheText(kTextPieces).c_str());
+    std::snprintf(count, sizeof count, " - %i %s", isolators, TheText(ids::kPieces).c_str());
     name += TheText(kTextWithIsolators) + " " + ShownField(row.tip_vizol, sizeof row.tip_vizol) + count;
   }
   designation = mk;

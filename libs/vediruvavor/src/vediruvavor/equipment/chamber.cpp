@@ -38,7 +38,7 @@ bool ChamberFits(double inner, double outer) { return inner <= outer + chamber::
 std::string CSHCam::Designation() const { return FieldText(designation, sizeof designation); }
 
 CCamera::CCamera() {
-  type = kChamberType;
+  type = types::kChamber;
   axisLimit = kChamberMaxAxis;
   orientationLimit = kChamberMaxRotation;
   InitTypeName();
@@ -98,7 +98,7 @@ bool CCamera::SplitRecord(const CamRecord& record, CSHCam& side, CSHCam& top, CS
   return side.Usable() || top.Usable() || back.Usable();
 }
 
-bool CCamera::ReadTable(std::vector<CamRecord>& records) { return fit::ReadCatalogRows(kChamberType, records); }
+bool CCamera::ReadTable(std::vector<CamRecord>& records) { return fit::ReadCatalogRows(types::kChamber, records); }
 
 void CCamera::PutRowValues(CElemData& block, const CSHCam& row) {
   SetSections(block, row.s1, row.h1, row.s2, row.h2, row.s3, row.h3);

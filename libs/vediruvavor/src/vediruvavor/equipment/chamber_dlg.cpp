@@ -44,7 +44,7 @@ bool ChamberComboHas(ui::TComboBox& combo, const std::string& text) { return com
 
 TCameraDlg::TCameraDlg(ui::TComponent* owner, short mode, const CElemData* block) : TBaseDlg(owner, mode, block) {
   SetName("TCameraDlg");
-  elementType = kChamberType;
+  elementType = types::kChamber;
   fit::TypeDefaults(elementType, params);
   SetHelpTopic(kHelpChamberDlg);
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabelMat, pLabelS, pComboBoxMarka, pComboBoxT, pLabelH,
@@ -540,7 +540,7 @@ void TCameraDlg::ShowCharacteristics(bool modal) {
   const std::string caption = Caption() + " " + pComboBoxObozn->Text();
   double pressure = params.density;
   std::int16_t setting = params.conn3.axisCode;
-  if (dialogs::ShowAeroChart(caption, kChamberType, modal, FieldText(current.chart, sizeof current.chart), current.qmin,
+  if (dialogs::ShowAeroChart(caption, types::kChamber, modal, FieldText(current.chart, sizeof current.chart), current.qmin,
                              current.qmax, params.thickness, pressure, setting, kHelpChamberChart) == 0)
     return;
   params.density = static_cast<float>(pressure);

@@ -11,12 +11,12 @@
 #include "hostapi/geometry.h"
 #include "vediruvavor/base/vent_helpers.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 namespace {
 
 
-constexpr int kChamberRefusedFan = 15;
 constexpr int kChamberParamsCommand = 20;
 
 
@@ -152,7 +152,7 @@ double CCamera::DirectionAngle() const {
 }
 
 bool CCamera::ConnectionAccepted(const ParamTest& c) const {
-  if (std::abs(c.axisCode) > 1 || c.type == kChamberRefusedFan) return false;
+  if (std::abs(c.axisCode) > 1 || c.type == types::kRadialFan) return false;
   const double anchorHeight = data.anchor == 2 ? data.conn2.height : data.conn1.height;
   return (c.b < chamber::kSame) == (anchorHeight < chamber::kSame);
 }

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 // The expansion chamber's catalogue rows (list file 22) and the block it stores with a placed
 // chamber.
 
 namespace vent::equip {
-
-inline constexpr int kChamberType = 22;
 
 #pragma pack(push, 1)
 

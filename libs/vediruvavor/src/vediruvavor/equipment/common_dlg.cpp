@@ -15,6 +15,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 namespace {
@@ -44,7 +45,7 @@ std::int16_t FromBox(const ui::TCheckBox* box) { return box != nullptr && box->C
 TCommonDlg::TCommonDlg(ui::TComponent* owner) : dialogs::TDlg(owner) {
   std::memset(&Params, 0, sizeof Params);
   std::memset(&ViewRec, 0, sizeof ViewRec);
-  ViewRec.systemKind = -1;
+  ViewRec.systemKind = kSystemNone;
   if (Frame* f = LoadedFrame(); f != nullptr && f->HasObjects()) GetViewRecord(Host().CurrentView(), ViewRec, f->Dic());
   previousDoc_ = dt::ActiveDocument();
   dt::DocumentRecord record{};
@@ -249,7 +250,8 @@ void TCommonDlg::ExchangeAxis(bool toControls, ui::TCheckBox* axisBox, ui::TChec
     UpdatePreview();
   } else {
     Params.direction = 0;
-    const bool cut = (Params.anchor != 3 && HasRoundDucts() && ElemType == 26) || (HasRectDucts() && ElemType == 25);
+    const bool cut = (Params.anchor != 3 && HasRoundDucts() && ElemType == types::kRoundDuctFan) ||
+                     (HasRectDucts() && ElemType == types::kDuctFan);
     if (cutBox != nullptr) cutBox->SetEnabled(cut);
     if (turnBox != nullptr) turnBox->SetEnabled(false);
     ExchangeAnchor(true);
@@ -276,9 +278,8 @@ void TCommonDlg::ExchangeTurnFlag(bool toControls, ui::TCheckBox* box) {
 }
 
 void TCommonDlg::ExchangeInsertBox(ui::TCheckBox* box, bool needRect, bool needRound) {
-  constexpr int kRectInserts = 16, kRoundInserts = 17;
-  const bool available = !EditingPlacedObject() && (!needRect || ListFileExists(kRectInserts)) &&
-                         (!needRound || ListFileExists(kRoundInserts));
+  const bool available = !EditingPlacedObject() && (!needRect || ListFileExists(types::kFlexRect)) &&
+                         (!needRound || ListFileExists(types::kFlexRound));
   if (available) {
     if (box != nullptr) {
       box->SetEnabled(true);

@@ -27,6 +27,7 @@
 #include "ui/strings.h"
 #include "ui/types.h"
 #include "ui/updown.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 
@@ -86,7 +87,7 @@ class TCommonDlg : public dialogs::TDlg {
 
   CElemData Params{};
   bool FromDefaults = false;
-  std::int32_t ElemType = 0;
+  std::int32_t ElemType = types::kNone;
   ViewRecord ViewRec{};
   bool Updating = true;
   std::int32_t PreviewDoc = 0;

@@ -6,6 +6,7 @@
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/dialogs/form_input.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 namespace {
@@ -14,7 +15,6 @@ constexpr int kCounterTop = 32456;
 constexpr int kEditMax = 33;
 constexpr int kNumberKeys = 9;
 constexpr int kDuctSizeText = 6043, kRectDuctSizeText = 6044;
-constexpr int kRectDuctFan = 25;
 
 bool FlowButtonAllowed(const ui::TEdit& edit) {
   const std::string text = edit.Text();
@@ -164,7 +164,7 @@ void TCommonDlg2::ClearDataRow() {
 }
 
 void TCommonDlg2::SetGridHeader() {
-  const std::array<int, 7> titles = {1818, ElemType == kRectDuctFan ? kRectDuctSizeText : kDuctSizeText,
+  const std::array<int, 7> titles = {1818, ElemType == types::kDuctFan ? kRectDuctSizeText : kDuctSizeText,
                                      1819, 1820, 1821, 1822, 1823};
   for (std::size_t i = 0; i < titles.size(); ++i) SetHeaderCell(static_cast<int>(i), fit::TheText(titles[i]));
 }

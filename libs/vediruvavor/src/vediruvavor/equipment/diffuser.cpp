@@ -50,7 +50,7 @@ GrilleVariant DecodeOlderDiffuserVariant(int word) {
 }
 
 CPlaphCir::CPlaphCir() {
-  type = kDiffuserType;
+  type = types::kDiffuser;
   InitTypeName();
   ownName_ = name;
   diffuser = true;
@@ -130,7 +130,7 @@ void CPlaphCir::AreaAndMass(CElemData& record) const {
 }
 
 bool CPlaphCir::ConnectionAccepted(const ParamTest& c) const {
-  return c.type != kDiffuserType && c.axisCode >= -1 && c.axisCode <= 1 && c.b < kDfSame && data.anchor == 1;
+  return c.type != types::kDiffuser && c.axisCode >= -1 && c.axisCode <= 1 && c.b < kDfSame && data.anchor == 1;
 }
 
 bool CPlaphCir::SnapToElement(double x, double y, bool fit) {
@@ -192,7 +192,7 @@ void CPlaphCir::DrawTaper() {
   DrawGuardedLine(c1.x, c1.y, c2.x, c2.y, kDfAxisStyle);
   if (!arrows) return;
   const ViewRecord view = CurrentViewRecord();
-  const int flow = view.systemKind != -1 ? view.systemKind : (data.variant >= kDfOlderSupplyFrom ? 1 : 0);
+  const int flow = view.systemKind != kSystemNone ? view.systemKind : (data.variant >= kDfOlderSupplyFrom ? 1 : 0);
   DrawFlowArrow(c2.x + 1.5 * e, 0, flow);
 }
 

@@ -15,6 +15,7 @@
 #include "ui/form_kit.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/fittingdlg/fitting_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -35,7 +36,7 @@ int ButtonOfDd(FaceShape shape) {
 }  // namespace
 
 TPlaphCirDlg2::TPlaphCirDlg2(ui::TComponent* owner, short mode, const CElemData* params_in)
-    : TReshetkaDlg(owner, mode, params_in, kDiffuserType) {
+    : TReshetkaDlg(owner, mode, params_in, types::kDiffuser) {
   pGroupPriv->SetVisible(true);
   pGroupPriv->SetEnabled(true);
   pGroupPriv->SetBounds(290, 306, 276, 42);
@@ -69,15 +70,15 @@ TPlaphCirDlg2::TPlaphCirDlg2(ui::TComponent* owner, short mode, const CElemData*
 }
 
 int TPlaphCirDlg2::SystemFlowKind() {
-  if (view.systemKind != -1) return view.systemKind;
+  if (view.systemKind != kSystemNone) return view.systemKind;
   return (currentForm ? DecodeGrilleVariant(params.variant) : DecodeOlderDiffuserVariant(params.variant)).flow;
 }
 
 bool TPlaphCirDlg2::ReadTable() {
   std::vector<CSHPlaph> all;
-  if (!fit::ReadCatalogRows(kDiffuserType, all)) return false;
+  if (!fit::ReadCatalogRows(types::kDiffuser, all)) return false;
   const int flow = SystemFlowKind();
-  if (view.systemKind == -1) view.systemKind = flow;
+  if (view.systemKind == kSystemNone) view.systemKind = flow;
   rows.clear();
   for (const CSHPlaph& r : all) {
     const int kind = CodeDd(r.Tip, sizeof r.Tip);
@@ -194,12 +195,12 @@ void TPlaphCirDlg2::UpdateGrid() {
     SetGridTitle(col, TheText(kTextSquareSide));
     SetGridNumber(col++, IntStringDd(current.s2));
   } else {
-    SetGridTitle(col, TheText(kTextLargeSide));
+    SetGridTitle(col, TheText(fit::kTextLargerSide));
     SetGridNumber(col++, IntStringDd(current.s2));
-    SetGridTitle(col, TheText(kTextSmallSide));
+    SetGridTitle(col, TheText(fit::kTextSmallerSide));
     SetGridNumber(col++, IntStringDd(current.h2));
   }
-  SetGridTitle(col, TheText(kTextLengthL));
+  SetGridTitle(col, TheText(fit::kTextLength));
   SetGridNumber(col++, IntStringDd(current.dL));
   SetGridTitle(col, TheText(kTextFreeArea));
   SetGridText(col++, fit::NumberText("%.3f", current.dAr));

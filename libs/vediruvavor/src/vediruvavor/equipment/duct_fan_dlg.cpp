@@ -143,7 +143,7 @@ void TDuctFanDlg::UpdatePreview() {
 // --- rectangular ---
 
 TVentCnlDlg::TVentCnlDlg(ui::TComponent* owner, const CRecordVentCnl& row, const CElemData& block, int mode)
-    : TDuctFanDlg(owner, DialogRowOf(row), block, mode, kRectDuctFanType), fullRow(row) {
+    : TDuctFanDlg(owner, DialogRowOf(row), block, mode, types::kDuctFan), fullRow(row) {
   SetName("TVentCnlDlg");
   SetCaption("Вентилятор канальный прямоугольного сечения");
   SetHelpTopic(kHelpRectDuctFan);
@@ -193,7 +193,7 @@ std::int32_t TVentCnlDlg::DrawShownRow() {
 // --- round ---
 
 TVentCnlDlg2::TVentCnlDlg2(ui::TComponent* owner, const CRecordVentCnl2& row, const CElemData& block, int mode)
-    : TDuctFanDlg(owner, DialogRowOf(row), block, mode, kRoundDuctFanType), fullRow(row) {
+    : TDuctFanDlg(owner, DialogRowOf(row), block, mode, types::kRoundDuctFan), fullRow(row) {
   SetName("TVentCnlDlg2");
   SetCaption("Вентилятор канальный круглого сечения");
   SetHelpTopic(kHelpRoundDuctFan);

@@ -25,7 +25,7 @@ class TDuctFanDlg : public TVentOsDlg4 {
   // The full row of the shown designation is read again and drawn.
   virtual std::int32_t DrawShownRow() = 0;
   virtual void ReadFullRow() = 0;
-  bool RectangularFan() const { return ElemType == kRectDuctFanType; }
+  bool RectangularFan() const { return ElemType == types::kDuctFan; }
   // Half the height a rectangular fan in a plan is kept at above its axis while a placed one is edited.
   double HalfHeightCorrection() const;
 };

@@ -327,7 +327,7 @@ void CVentCnlX::SpecText(std::string& name, std::string& designation, bool oneLi
 // --- rectangular ---
 
 CVentCnl::CVentCnl() {
-  type = kRectDuctFanType;
+  type = types::kDuctFan;
   InitTypeName();
   row.kNazn = row.Orient = -1;
 }
@@ -387,7 +387,7 @@ std::int32_t CVentCnl::BuildPreview(const CElemData& block, const CRecordVentCnl
 // --- round ---
 
 CVentCnl2::CVentCnl2() {
-  type = kRoundDuctFanType;
+  type = types::kRoundDuctFan;
   InitTypeName();
   row.kNazn = row.Set = row.Orient = -1;
 }

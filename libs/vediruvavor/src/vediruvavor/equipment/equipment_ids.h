@@ -1,13 +1,9 @@
 #pragma once
 
-// Element types, context menus and shared limits of the fans.
-namespace vent::equip {
+#include "vediruvavor/dbfiles/element_types.h"
 
-inline constexpr int kRadialFanType = 15;
-inline constexpr int kAxialFanType = 23;
-inline constexpr int kRoofFanType = 24;
-inline constexpr int kRectDuctFanType = 25;
-inline constexpr int kRoundDuctFanType = 26;
+// Context menus and shared limits of the fans.
+namespace vent::equip {
 
 inline constexpr int kMenuParamsOnly = 847;    // "Параметры"
 inline constexpr int kMenuParamsAnchor = 848;  // + "Сменить точку привязки"
@@ -18,7 +14,6 @@ inline constexpr int kMenuNoAnchorAngleOn = 916;
 inline constexpr int kMenuNoAnchorAngleOff = 917;
 
 // Texts of the specification lines.
-inline constexpr int kTextPieces = 610;             // "шт."
 inline constexpr int kTextWithMotor = 1828;         // "в комплекте с электродвигателем"
 inline constexpr int kTextKw = 1829;                // "кВт"
 inline constexpr int kTextRpm = 1830;               // "об/мин"
@@ -34,8 +29,6 @@ inline constexpr int kTextByFlow = 1840;            // "производител
 inline constexpr int kTextByPressure = 1839;        // "полному давлению:"
 inline constexpr int kTextFlowWord = 1841;          // "производительность"
 inline constexpr int kTextPressureWord = 1842;      // "полное давление"
-inline constexpr int kTextFlowUnit = 688;           // "м3/ч"
-inline constexpr int kTextPressureUnit = 687;       // "Па"
 
 // A motor below this power is no motor: the specification leaves the motor part out.
 inline constexpr double kNoPower = 0.001;

@@ -2,7 +2,7 @@
 
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/equipment/axial_fan.h"
 #include "vediruvavor/equipment/chamber.h"
 #include "vediruvavor/equipment/chamber_texts.h"

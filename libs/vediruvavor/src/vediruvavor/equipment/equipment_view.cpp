@@ -8,7 +8,7 @@ namespace vent::equip {
 
 ViewRecord CurrentViewRecord() {
   ViewRecord record{};
-  record.systemKind = -1;
+  record.systemKind = kSystemNone;
   if (Frame* f = LoadedFrame(); f != nullptr && f->HasObjects()) GetViewRecord(Host().CurrentView(), record, f->Dic());
   return record;
 }

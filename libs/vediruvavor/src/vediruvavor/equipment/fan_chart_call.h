@@ -5,13 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "vediruvavor/dbfiles/element_types.h"
+
 namespace vent::equip {
 
 // What the fan dialogs hand to the characteristics chart and take back from it: the rows of the
 // chosen size (their table records), the duty point and the motor. The chart form belongs to the
 // project dialogs; until it is installed the call answers as a database without characteristics.
 struct FanChartRequest {
-  int elementType = 0;
+  int elementType = types::kNone;
   int helpTopic = 0;
   double flow = 0, pressure = 0;  // in and out
   std::string viewText;

@@ -24,7 +24,7 @@ CMotorVariant VariantOfAxialRow(const std::vector<std::uint8_t>& bytes) {
 }
 
 bool ShowChart(FanChartRequest& request) {
-  const bool radial = request.elementType == kRadialFanType;
+  const bool radial = request.elementType == types::kRadialFan;
   const std::size_t rowSize = radial ? sizeof(CRecordVentRad) : sizeof(CRecordVentOs);
   std::vector<CMotorVariant> variants;
   for (const auto& row : request.rows) {

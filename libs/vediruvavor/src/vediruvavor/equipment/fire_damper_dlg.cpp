@@ -178,7 +178,7 @@ TStopFireDlg2::TStopFireDlg2(ui::TComponent* owner, const CElemData& block, cons
 }
 
 TStopFireDlg::TStopFireDlg(ui::TComponent* owner, const CElemData& block, const CRecordSFX& row, int mode)
-    : TStopFireDlg2(owner, block, row, mode, kRectFireDamperType) {
+    : TStopFireDlg2(owner, block, row, mode, types::kRectFireDamper) {
   Label2 = ui::NewLabel(this, this, "Label2", "Меньшая сторона В, мм", {8, 170, 0, 0});
   pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {170, 166, 88, 21});
   pComboBoxH1->SetStyle(ui::csDropDownList);

@@ -5,6 +5,7 @@
 
 #include "vediruvavor/equipment/common_dlg2.h"
 #include "vediruvavor/equipment/fire_damper_rows.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
 
@@ -13,7 +14,7 @@ namespace vent::equip {
 // second size.
 class TStopFireDlg2 : public TCommonDlg2 {
  public:
-  TStopFireDlg2(ui::TComponent* owner, const CElemData& block, const CRecordSFX& row, int mode, int type = 28);
+  TStopFireDlg2(ui::TComponent* owner, const CElemData& block, const CRecordSFX& row, int mode, int type = types::kRoundFireDamper);
 
   void OnShowForm() override;
   void OnHideForm();
@@ -65,7 +66,7 @@ class TStopFireDlg2 : public TCommonDlg2 {
   std::string fireClass;
 
  protected:
-  bool Rectangular() const { return ElemType == 27; }
+  bool Rectangular() const { return ElemType == types::kRectFireDamper; }
   void ShowHeight();
   double Flow() const;
   std::string ShownMark(const CRecordSFX& row) const;

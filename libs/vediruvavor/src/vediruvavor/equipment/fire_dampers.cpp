@@ -29,27 +29,27 @@ std::int32_t FdRounded(double v) { return libkit::WholeOr0<std::int32_t>(std::fl
 }  // namespace
 
 void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round) {
-  DialogSlot<CRecordSFX, kRectFireDamperType>() = std::move(rect);
-  DialogSlot<CRecordSFX, kRoundFireDamperType>() = std::move(round);
+  DialogSlot<CRecordSFX, types::kRectFireDamper>() = std::move(rect);
+  DialogSlot<CRecordSFX, types::kRoundFireDamper>() = std::move(round);
 }
 
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, kRectFireDamperType>(mode, block, row, &RunStopFireDlg);
+  return ShowThroughSlot<CRecordSFX, types::kRectFireDamper>(mode, block, row, &RunStopFireDlg);
 }
 
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, kRoundFireDamperType>(mode, block, row, &RunStopFireDlg2);
+  return ShowThroughSlot<CRecordSFX, types::kRoundFireDamper>(mode, block, row, &RunStopFireDlg2);
 }
 
 CStopFireX::CStopFireX() { data.conn3.axisCode = 0; }
 
 CStopFire::CStopFire() {
-  type = kRectFireDamperType;
+  type = types::kRectFireDamper;
   InitTypeName();
 }
 
 CStopFire2::CStopFire2() {
-  type = kRoundFireDamperType;
+  type = types::kRoundFireDamper;
   InitTypeName();
 }
 
@@ -143,7 +143,7 @@ void CStopFireX::UnpackTail() {
 }
 
 bool CStopFireX::ShowDialog(int mode) {
-  const bool ok = type == kRoundFireDamperType ? ShowStopFireDlg2(mode, data, sfx) : ShowStopFireDlg(mode, data, sfx);
+  const bool ok = type == types::kRoundFireDamper ? ShowStopFireDlg2(mode, data, sfx) : ShowStopFireDlg(mode, data, sfx);
   if (!ok) return false;
   storedFireIndex = FdRounded(data.dimension3);
   return true;
@@ -201,7 +201,7 @@ std::int32_t CStopFireX::BuildPreview(const CElemData& block, int elementType) {
 
 std::int32_t StopFirePreview(CElemData block, int elementType) {
   std::unique_ptr<CStopFireX> damper;
-  if (elementType == kRoundFireDamperType) damper = std::make_unique<CStopFire2>();
+  if (elementType == types::kRoundFireDamper) damper = std::make_unique<CStopFire2>();
   else damper = std::make_unique<CStopFire>();
   return damper->BuildPreview(block, elementType);
 }

@@ -5,11 +5,9 @@
 #include "vediruvavor/equipment/duct_fans.h"
 #include "vediruvavor/equipment/fire_damper_rows.h"
 #include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
-
-inline constexpr int kRectFireDamperType = 27;
-inline constexpr int kRoundFireDamperType = 28;
 
 // The fire dampers: placed like the round duct fan, with the damper's own row, block, outline and
 // placement rules of its installation kind.

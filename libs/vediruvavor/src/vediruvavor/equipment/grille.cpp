@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
@@ -63,7 +63,7 @@ std::string FullDesignation(int list, std::size_t width, const std::string& stor
 }
 
 CReshetka::CReshetka() : chamberBlock(EmptyElemData()) {
-  type = kGrilleType;
+  type = types::kGrille;
   InitTypeName();
   ownName_ = name;
   data.anchor = 1;
@@ -75,7 +75,7 @@ CReshetka::~CReshetka() = default;
 
 std::int16_t CReshetka::FlowKind() {
   const ViewRecord view = CurrentViewRecord();
-  if (view.systemKind != -1) return static_cast<std::int16_t>(view.systemKind);
+  if (view.systemKind != kSystemNone) return static_cast<std::int16_t>(view.systemKind);
   if (decoded.flow < 0) decoded = DecodeGrilleVariant(data.variant);
   return decoded.flow;
 }
@@ -332,7 +332,7 @@ int CReshetka::OnMenuCommand(int command) {
 
 bool CReshetka::ConnectionAccepted(const ParamTest& c) const {
   if (OnCutIn() && ductUnderCursor == 0) return false;
-  if (c.type == kGrilleType) return false;
+  if (c.type == types::kGrille) return false;
   return c.axisCode >= -1 && c.axisCode <= 1 && c.b >= kGrSame;
 }
 
@@ -372,10 +372,10 @@ void CReshetka::UnpackTail() {
   TakeChartValues(b, data);
   // A designation of the full 24 characters may have been cut: the table has it whole.
   std::string mk = FieldText(b.designation, sizeof b.designation);
-  if (mk.size() == kGrStoredDesignation) mk = FullDesignation(kGrilleType, kGrGrilleDesignationWidth, mk);
+  if (mk.size() == kGrStoredDesignation) mk = FullDesignation(types::kGrille, kGrGrilleDesignationWidth, mk);
   SetFieldText(data.text1, sizeof data.text1, mk);
   std::string cam = FieldText(b.chamber, sizeof b.chamber);
-  if (cam.size() == kGrStoredDesignation) cam = FullDesignation(kChamberType, kGrChamberDesignationWidth, cam);
+  if (cam.size() == kGrStoredDesignation) cam = FullDesignation(types::kChamber, kGrChamberDesignationWidth, cam);
   SetFieldText(data.text2, sizeof data.text2, cam);
   data.insertIntoDuct = 0;
   data.optionFlag = 0;
@@ -512,7 +512,7 @@ bool CReshetka::PlaceOnChamber() {
   chamberData.conn1.direction = chamberData.conn2.direction = -180;
   chamberData.conn2.axisCode = 2;
   if (command) {
-    command->AddConnections(kChamberType, chamberData);
+    command->AddConnections(types::kChamber, chamberData);
     command->AddConnections(type, data);
   }
   if (Frame* f = LoadedFrame()) f->systemChanged = 1;

@@ -23,6 +23,10 @@
 #include "ui/form_kit.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/dbfiles/element_types.h"
+#include "vediruvavor/base/resource_ids.h"
+#include "vediruvavor/fittingdlg/fitting_ids.h"
+#include "vediruvavor/equipment/chamber_texts.h"
 
 namespace vent::equip {
 namespace {
@@ -36,7 +40,6 @@ constexpr int kGdCutChanged = 1, kGdCamChanged = 2;
 constexpr int kGdHelpGrille = 2055, kGdHelpDiffuser = 2026;
 constexpr std::uint32_t kGdChartHelpGrille = 2056, kGdChartHelpDiffuser = 20261;
 constexpr int kGdGrilleColumns = 10;
-constexpr int kGdCutInList = 18;
 constexpr int kGdHeightRoom = 30;
 constexpr int kGdUpDownMax = 32767;
 
@@ -67,9 +70,9 @@ CSHResh TReshetkaDlg::EmptyRow() {
 
 TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* params_in, int type)
     : TBaseDlg(owner, mode, params_in), chamberParams(EmptyElemData()) {
-  SetName(type == kGrilleType ? "TReshetkaDlg" : "TPlaphCirDlg2");
+  SetName(type == types::kGrille ? "TReshetkaDlg" : "TPlaphCirDlg2");
   elementType = type;
-  SetHelpTopic(type == kGrilleType ? kGdHelpGrille : kGdHelpDiffuser);
+  SetHelpTopic(type == types::kGrille ? kGdHelpGrille : kGdHelpDiffuser);
   current = nearest = EmptyRow();
   // A new element may come with stand-in sizes: one without a designation is new as well.
   newGrille = !Editing() && (params.conn1.width < kGdSame || FieldText(params.text1, sizeof params.text1).empty());
@@ -103,7 +106,7 @@ TReshetkaDlg::TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* p
   pEditWork->SetText("0");
   pButtonWork = ui::NewButton(this, GroupBox2, "pButtonWork", "м3/ч", {214, 16, 46, 21});
   Label2 = ui::NewLabel(this, GroupBox2, "Label2",
-                        type == kGrilleType ? "Количество решеток, шт." : "Количество плафонов, шт.", {10, 48, 0, 0});
+                        type == types::kGrille ? "Количество решеток, шт." : "Количество плафонов, шт.", {10, 48, 0, 0});
   pEditCount = ui::NewControl<ui::TEdit>(this, GroupBox2, "pEditCount", {150, 44, 60, 21});
   pEditCount->SetText("0");
   pUpDownWork = ui::NewControl<ui::TUpDown>(this, GroupBox2, "pUpDownWork", {210, 16, 15, 21});
@@ -177,7 +180,7 @@ bool TReshetkaDlg::Editing() const {
 }
 
 int TReshetkaDlg::SystemFlowKind() {
-  if (view.systemKind != -1) return view.systemKind;
+  if (view.systemKind != kSystemNone) return view.systemKind;
   return DecodeGrilleVariant(params.variant).flow;
 }
 
@@ -198,7 +201,7 @@ int TReshetkaDlg::ChosenPlacement() const {
 
 bool TReshetkaDlg::ReadTable() {
   std::vector<CSHResh> all;
-  if (!fit::ReadCatalogRows(kGrilleType, all)) return false;
+  if (!fit::ReadCatalogRows(types::kGrille, all)) return false;
   const int flow = SystemFlowKind();
   rows.clear();
   for (const CSHResh& r : all) {
@@ -309,9 +312,9 @@ void TReshetkaDlg::UpdateSizes(int) {
     if (messages) {
       std::string text = TheText(kTextNoDistributor) + "\n";
       if (fitted) {
-        text += TheText(kTextChangeSelection) + "\n" + TheText(kTextNearestFlow) + "\n" + TheText(kTextPerDistributor) +
+        text += TheText(kTextChangeChoice) + "\n" + TheText(kTextClosestFlowRange) + "\n" + TheText(kTextPerDistributor) +
                 " " + IntStringGd(RoundedGd(nearest.Qmin)) + "-" + IntStringGd(RoundedGd(nearest.Qmax)) + " " +
-                TheText(kTextM3h);
+                TheText(ids::kCubicMetresPerHour);
       }
       dialogs::TheDialogHost().Error(text);
     }
@@ -432,9 +435,9 @@ void TReshetkaDlg::UpdateMountOptions(int change) {
   }
   const bool listed = pComboBoxObozn->Items().Count() > 0;
   // The cut-in needs straight ducts, a cut-in list and the cut-in element to place.
-  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(kGdCutInList) && elementType == kGrilleType;
+  const bool cutAllowed = listed && HasStraightDucts() && ListFileExists(types::kRectCutIn) && elementType == types::kGrille;
   const std::string cam = Field(current.Cam);
-  const bool camAllowed = listed && ListFileExists(kChamberType) && cam.size() >= 2 &&
+  const bool camAllowed = listed && ListFileExists(types::kChamber) && cam.size() >= 2 &&
                           pComboBoxCam->Items().Count() > 0 && Chambers().Has(chosenCamera);
   if (!cutAllowed || pCheckBoxCam->Checked()) {
     pCheckBoxCut->SetChecked(false);
@@ -641,7 +644,7 @@ void TReshetkaDlg::pCheckBoxCamMouseUp() {
 
 void TReshetkaDlg::pButtonCamClick() {
   if (pComboBoxObozn->Items().Count() == 0) {
-    ErrorMsg(kTextElementNotFound);
+    ErrorMsg(fit::kTextNotFound);
     return;
   }
   CCamera::FillForGrille(chosenCamera, chamberParams, chosenMarka, params);
@@ -661,7 +664,7 @@ void TReshetkaDlg::ShowChart(bool show) {
   const std::string caption = Caption() + " " + (pComboBoxObozn->ItemIndex() >= 0 ? pComboBoxObozn->Text() : "");
   double pressure = params.density, relative = params.rowScale;
   std::int16_t setting = params.conn3.axisCode;
-  const std::uint32_t help = elementType == kDiffuserType ? kGdChartHelpDiffuser : kGdChartHelpGrille;
+  const std::uint32_t help = elementType == types::kDiffuser ? kGdChartHelpDiffuser : kGdChartHelpGrille;
   if (dialogs::ShowAeroChartVR2(caption, elementType, show, Field(current.JPG), current.Qmin, current.Qmax,
                                 params.conn3.width, current.dAr, pressure, relative, setting, help) == 0)
     return;
@@ -685,7 +688,7 @@ void TReshetkaDlg::DecodeVariant() {
 
 void TReshetkaDlg::SetDialogCaption() {
   const int flow = Editing() ? CodeGd(current.Potok) : SystemFlowKind();
-  SetCaption(TheText(kTextGrille) + " " + TheText(flow == 0 ? kTextExhaustGrille : kTextSupplyGrille));
+  SetCaption(TheText(kTextGrille) + " " + TheText(flow == 0 ? ids::kExhaust : ids::kSupply));
 }
 
 void TReshetkaDlg::ShowCommon() {
@@ -715,7 +718,7 @@ void TReshetkaDlg::ShowCommon() {
   messages = true;
   pEditH->SetEnabled(view.sectionFlag == 0);
   // The diffuser titles its columns by the face shape.
-  if (elementType == kGrilleType)
+  if (elementType == types::kGrille)
     for (int c = 0; c < kGdGrilleColumns; ++c) SetGridTitle(c, TheText(kTextGrilleColumn0 + c));
   ApplyDirectionBox();
   UpdatePreview();

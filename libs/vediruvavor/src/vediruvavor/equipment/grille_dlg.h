@@ -17,7 +17,7 @@ namespace vent::equip {
 // the row's expansion chamber; the grid, the preview and the distributor chart.
 class TReshetkaDlg : public fit::TBaseDlg {
  public:
-  TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* params, int type = kGrilleType);
+  TReshetkaDlg(ui::TComponent* owner, short mode, const CElemData* params, int type = types::kGrille);
 
   void ShowCommon() override;
   void SelectThickness() override {}

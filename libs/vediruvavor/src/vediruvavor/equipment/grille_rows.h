@@ -8,14 +8,12 @@
 
 #include "vediruvavor/equipment/chamber_rows.h"
 #include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 // Catalogue rows of the air distributors (grilles, list 21; ceiling diffusers, list 10) as the
 // library reads them, and the blocks the grille and the diffuser store with their placed objects.
 
 namespace vent::equip {
-
-inline constexpr int kDiffuserType = 10;
-inline constexpr int kGrilleType = 21;
 
 #pragma pack(push, 1)
 

@@ -6,32 +6,23 @@ namespace vent::equip {
 inline constexpr int kTextGrille = 2475;             // "Решетка"
 inline constexpr int kTextCeiling = 2484;            // "Потолок"
 inline constexpr int kTextWall = 2485;               // "Стена"
-inline constexpr int kTextExhaustGrille = 2486;      // "вытяжная"
-inline constexpr int kTextSupplyGrille = 2487;       // "приточная"
 inline constexpr int kTextNoCutInFor = 2489;
 inline constexpr int kTextRoundWord = 2490;
 inline constexpr int kTextRectWord = 2491;
 inline constexpr int kTextStraightDuct = 2492;
 inline constexpr int kTextNoDistributor = 2494;
-inline constexpr int kTextNearestFlow = 2496;
 inline constexpr int kTextPerDistributor = 2497;
-inline constexpr int kTextChangeSelection = 2498;
 inline constexpr int kTextGrilleColumn0 = 2499;      // 2499-2508: the grid titles
 inline constexpr int kTextFreeArea = 2505;
 inline constexpr int kTextFlowRange = 2506;
 inline constexpr int kTextGrilleBodyMaterial = 2507;
 inline constexpr int kTextMassKg = 2508;
-inline constexpr int kTextM3h = 688;
 inline constexpr int kTextExhaustDiffuser = 1555;    // "вытяжной"
 inline constexpr int kTextSupplyDiffuser = 1556;     // "приточный"
 inline constexpr int kTextNeckDiameter = 6054;
 inline constexpr int kTextDataNotFound = 6055;
-inline constexpr int kTextElementNotFound = 6056;
 inline constexpr int kTextFaceDiameter = 649;
 inline constexpr int kTextSquareSide = 650;
-inline constexpr int kTextLargeSide = 550;
-inline constexpr int kTextSmallSide = 551;
-inline constexpr int kTextLengthL = 564;
 inline constexpr int kTextDiffuser = 505;            // "Плафон"
 
 // The text of an id of the grille dialogs; nullptr for another id.

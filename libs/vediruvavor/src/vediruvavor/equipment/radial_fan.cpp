@@ -22,6 +22,7 @@
 #include "hostapi/record_bytes.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -57,7 +58,7 @@ bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
 }
 
 CVentRad::CVentRad() {
-  type = kRadialFanType;
+  type = types::kRadialFan;
   InitTypeName();
   orientationLimit = 3;
   const ViewRecord view = CurrentViewRecord();
@@ -465,7 +466,7 @@ void CVentRad::ShowStoredParams(const CElemData& block) {
   sel.direction = std::lround(static_cast<double>(block.materialIndex)) != 0 ? 1 : 0;
   sel.casingAngle = static_cast<std::int16_t>(std::lround(data.thickness));
   std::vector<CRecordVentRad> rows;
-  if (!fit::ReadCatalogRows(kRadialFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kRadialFan, rows)) return;
   const std::string size = FieldText(sel.size, sizeof sel.size), motor = FieldText(sel.motor, sizeof sel.motor);
   for (const CRecordVentRad& r : rows) {
     if (size.find(FieldText(r.MK_VENT, sizeof r.MK_VENT)) == std::string::npos) continue;
@@ -491,7 +492,7 @@ void CVentRad::SpecText(std::string& name, std::string& designation, bool oneLin
   name += text;
   std::snprintf(text, sizeof text, "n=%.0f %s\r\n", static_cast<double>(sel.speed), TheText(kTextRpm).c_str());
   name += text + TheText(kTextWithIsolators) + " " + ShownField(sel.isolator, sizeof sel.isolator);
-  std::snprintf(text, sizeof text, " - %i %s", static_cast<int>(sel.isolatorCount), TheText(kTextPieces).c_str());
+  std::snprintf(text, sizeof text, " - %i %s", static_cast<int>(sel.isolatorCount), TheText(ids::kPieces).c_str());
   name += text;
   designation = size + "\r\n" + ShownField(sel.motor, sizeof sel.motor);
 }

@@ -22,6 +22,7 @@
 #include "ui/form_kit.h"
 #include "ui/toolbar.h"
 #include "libkit/whole_number.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::equip {
 namespace {
@@ -60,7 +61,7 @@ TVentRadDlg2::TVentRadDlg2(ui::TComponent* owner, const CParamVentRad& selection
   if (mode == 10) bEditable = 0;
   Params = block;
   SelRec = selection;
-  ElemType = kRadialFanType;
+  ElemType = types::kRadialFan;
 
   GroupBox3 = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox3", "Исполнение по назначению", {8, 4, 250, 46});
   pComboBoxIspNazn = ui::NewControl<ui::TComboBox>(this, GroupBox3, "pComboBoxIspNazn", {8, 18, 234, 21});
@@ -286,7 +287,7 @@ void TVentRadDlg2::OnShowForm() {
 void TVentRadDlg2::LoadRows() {
   FillPurposeList(PurposeList);
   std::vector<CRecordVentRad> rows;
-  if (!fit::ReadCatalogRows(kRadialFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kRadialFan, rows)) return;
   AllRows.clear();
   pComboBoxIspKonstr->Items().Clear();
   for (const CRecordVentRad& r : rows) {
@@ -413,10 +414,10 @@ std::string TVentRadDlg2::NotFoundText(const CRecordVentRad& nearFlow, const CRe
     char text[512];
     std::snprintf(text, sizeof text, flowPattern, TheText(kTextFlowWord).c_str(), libkit::WholeOr0<int>(r.Min_Work),
                   libkit::WholeOr0<int>(r.Max_Work));
-    std::string out = text + TheText(kTextFlowUnit);
+    std::string out = text + TheText(ids::kCubicMetresPerHour);
     std::snprintf(text, sizeof text, presPattern, TheText(kTextPressureWord).c_str(), libkit::WholeOr0<int>(r.Min_Pres),
                   libkit::WholeOr0<int>(r.Max_Pres));
-    return out + text + TheText(kTextPressureUnit) + "\n";
+    return out + text + TheText(ids::kPascal) + "\n";
   };
   std::string text = " " + TheText(kTextNoFanFound) + "\n " + TheText(kTextChangeConditions) + "\n";
   const auto outside = [](double low, double high, double v) { return v < low + 0.1 || v + 0.1 > high; };

@@ -43,7 +43,7 @@ bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
 }
 
 CVentRoof::CVentRoof() {
-  type = kRoofFanType;
+  type = types::kRoofFan;
   InitTypeName();
   row.Vbros = row.kNazn = -1;
 }
@@ -251,7 +251,7 @@ bool CVentRoof::ShowDialog(int mode) {
 void CVentRoof::ShowStoredParams(const CElemData& block) {
   data = block;
   std::vector<CRecordVentRoof> rows;
-  if (!fit::ReadCatalogRows(kRoofFanType, rows)) return;
+  if (!fit::ReadCatalogRows(types::kRoofFan, rows)) return;
   const std::string mk = FieldText(block.text1, sizeof block.text1);
   const std::string motor = FieldText(block.text2, sizeof block.text2);
   bool found = false;

@@ -44,7 +44,7 @@ TVentRoofDlg::TVentRoofDlg(ui::TComponent* owner, const CRecordVentOs& row, cons
   SetHelpTopic(kHelpRoofFan);
   SetClientWidth(487);
   SetClientHeight(388);
-  ElemType = kRoofFanType;
+  ElemType = types::kRoofFan;
   Label2->SetEnabled(false);
   Label2->SetVisible(false);
   pEditH1->SetVisible(false);

@@ -175,7 +175,7 @@ TSoundStopDlg::TSoundStopDlg(ui::TComponent* owner, const CSHSoundStopCom& row, 
 }
 
 TSoundStopDlg2::TSoundStopDlg2(ui::TComponent* owner, const CSHSoundStopCom& row, const CElemData& block, int mode)
-    : TSoundStopDlg(owner, row, block, mode, kRoundSilencerType) {
+    : TSoundStopDlg(owner, row, block, mode, types::kRoundSilencer) {
   Label1 = ui::NewLabel(this, this, "Label1", "Тип исполение", {8, 224, 0, 0});
   // Captions besides the hints: the buttons have no pictures here.
   pSpeedButton1 = ui::NewControl<ui::TSpeedButton>(this, this, "pSpeedButton1", "Соосное", {106, 220, 74, 22});

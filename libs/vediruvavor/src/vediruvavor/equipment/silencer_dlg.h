@@ -5,6 +5,7 @@
 
 #include "vediruvavor/equipment/common_dlg2.h"
 #include "vediruvavor/equipment/silencer_rows.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "ui/speedbutton.h"
 
 namespace vent::equip {
@@ -13,7 +14,7 @@ namespace vent::equip {
 // area is large enough for the air flow at the velocity. The round dialog adds the execution.
 class TSoundStopDlg : public TCommonDlg2 {
  public:
-  TSoundStopDlg(ui::TComponent* owner, const CSHSoundStopCom& row, const CElemData& block, int mode, int type = 29);
+  TSoundStopDlg(ui::TComponent* owner, const CSHSoundStopCom& row, const CElemData& block, int mode, int type = types::kRectSilencer);
 
   void OnShowForm() override;
   void OnHideForm();
@@ -65,7 +66,7 @@ class TSoundStopDlg : public TCommonDlg2 {
   bool ready = false;
 
  protected:
-  bool Round() const { return ElemType == 30; }
+  bool Round() const { return ElemType == types::kRoundSilencer; }
   void CutBoxRule();
   double HalfHeight() const;
   void SetEditText(ui::TEdit* edit, const std::string& text);

@@ -44,32 +44,32 @@ Point3 SsShifted(const Point3& p, const Point3& dir, double d) { return {p.x + d
 }  // namespace
 
 void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round) {
-  DialogSlot<CSHSoundStopCom, kRectSilencerType>() = std::move(rect);
-  DialogSlot<CSHSoundStopCom, kRoundSilencerType>() = std::move(round);
+  DialogSlot<CSHSoundStopCom, types::kRectSilencer>() = std::move(rect);
+  DialogSlot<CSHSoundStopCom, types::kRoundSilencer>() = std::move(round);
 }
 
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, kRectSilencerType>(mode, block, row, &RunSoundStopDlg);
+  return ShowThroughSlot<CSHSoundStopCom, types::kRectSilencer>(mode, block, row, &RunSoundStopDlg);
 }
 
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, kRoundSilencerType>(mode, block, row, &RunSoundStopDlg2);
+  return ShowThroughSlot<CSHSoundStopCom, types::kRoundSilencer>(mode, block, row, &RunSoundStopDlg2);
 }
 
 CSoundStop::CSoundStop() {
-  type = kRectSilencerType;
+  type = types::kRectSilencer;
   InitTypeName();
   axisLimit = 3;
   takeDuctSize = 0;
 }
 
 CSoundStop2::CSoundStop2() {
-  type = kRoundSilencerType;
+  type = types::kRoundSilencer;
   InitTypeName();
 }
 
 int CSoundStop::Variant() {
-  if (type != kRoundSilencerType) return 0;
+  if (type != types::kRoundSilencer) return 0;
   int purpose = 0, design = 0;
   DecodeSilencerCode(data.variant, purpose, design, variantMember);
   return variantMember;
@@ -106,7 +106,7 @@ void CSoundStop::UnpackTail() { SilencerRowToParams(data, stored.row, stored.flo
 
 bool CSoundStop::ShowDialog(int mode) {
   InitTypeName();
-  return type == kRoundSilencerType ? ShowSoundStopDlg2(mode, data, stored.row) : ShowSoundStopDlg(mode, data, stored.row);
+  return type == types::kRoundSilencer ? ShowSoundStopDlg2(mode, data, stored.row) : ShowSoundStopDlg(mode, data, stored.row);
 }
 
 // --- placing ---
@@ -114,7 +114,7 @@ bool CSoundStop::ShowDialog(int mode) {
 bool CSoundStop::PlacementAccepted(double x, double y) { return BreakDuctForInsert(x, y, 2, 0, data.length, 0, 0); }
 
 bool CSoundStop::ConnectionAccepted(const ParamTest& c) const {
-  return type == kRoundSilencerType ? c.b <= kSsSame : c.b >= kSsSame;
+  return type == types::kRoundSilencer ? c.b <= kSsSame : c.b >= kSsSame;
 }
 
 void CSoundStop::AreaAndMass(CElemData& record) const { record.coefficient = kSsShapeRatio; }
@@ -136,14 +136,14 @@ void CSoundStop::SetAxisCodes() {
 
 bool CSoundStop::SameEnd3(const CElemData& record) {
   const auto square = [](double a, double b) { return std::fabs(a - b) < kSsSame; };
-  if (type == kRectSilencerType) {
+  if (type == types::kRectSilencer) {
     if (square(data.conn1.width, data.conn1.height) && square(data.conn3.width, data.conn3.height)) return true;
   } else {
     if (variantMember < 0) Variant();
     if (variantMember == kCoaxial || variantMember == kBothCoaxial) return true;
   }
   if (CElement::SameEnd3(record)) return true;
-  if (type != kRectSilencerType) return false;
+  if (type != types::kRectSilencer) return false;
   const Point3 moved = SsAlong(Point3Of(data.conn3), Point3Of(data.conn1), kSsEnd3Shift);
   data.conn3.x = moved.x, data.conn3.y = moved.y, data.conn3.z = moved.z;
   return CElement::SameEnd3(record);
@@ -164,7 +164,7 @@ bool CSoundStop::SnapToElement(double x, double y, bool fit) {
 void CSoundStop::SetRequestMenu() {
   bool rot = false, turn = false, axisChange = false;
   SilencerViewRules(data, rot, turn, axisChange);
-  const bool round = type == kRoundSilencerType;
+  const bool round = type == types::kRoundSilencer;
   const bool snap = data.angleInput != 0;
   if (SystemHasElements() == 0) {
     data.insertIntoDuct = 0;
@@ -238,7 +238,7 @@ int CSoundStop::DrawShape(int kind) {
     NormalizeSection(data, data.conn1);
     NormalizeSection(data, data.conn3);
   }
-  const bool offAxis = type == kRoundSilencerType && variantMember != kCoaxial && variantMember != kBothCoaxial;
+  const bool offAxis = type == types::kRoundSilencer && variantMember != kCoaxial && variantMember != kBothCoaxial;
   if (data.axis == 1) DrawEndView(offAxis);
   else DrawSide(offAxis);
   return 2;
@@ -252,7 +252,7 @@ void CSoundStop::DrawEndView(bool offAxis) {
     const double toward = dt::AngleOf(c1.x, c1.y, data.conn3.x, data.conn3.y);
     c3 = dt::MovePoint(c1.x, c1.y, toward, (a1 - a) * 0.5);
   }
-  if (type == kRectSilencerType) {
+  if (type == types::kRectSilencer) {
     DrawRectCentred(c1.x, c1.y, b, a);
     DrawRectCentred(c1.x, c1.y, b1, a1);
   } else {
@@ -294,7 +294,7 @@ void CSoundStop::DrawSide(bool offAxis) {
     DrawSegmentOutline(p1.x, p1.y, s1u.x, s1u.y, a, true, false, true, true, 1);
     DrawSegmentOutline(s2u.x, s2u.y, p2.x, p2.y, a, false, true, true, true, 1);
   }
-  if (type == kRoundSilencerType) {
+  if (type == types::kRoundSilencer) {
     if (offAxis) {
       DrawGuardedLine(p1.x, p1.y, s1u.x, s1u.y, kSsAxisStyle);
       DrawGuardedLine(s2u.x, s2u.y, p2.x, p2.y, kSsAxisStyle);

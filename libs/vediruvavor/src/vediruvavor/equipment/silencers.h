@@ -5,11 +5,9 @@
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/silencer_rows.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
-
-inline constexpr int kRectSilencerType = 29;
-inline constexpr int kRoundSilencerType = 30;
 
 // The rectangular silencer: a duct-sized inlet and outlet around a wider sound-absorbing body, put
 // into a straight duct of its own section kind.
@@ -38,7 +36,7 @@ class CSoundStop : public CConstRect {
   void SetRequestMenu() override;
   bool Place() override;
   int OnParamChange(int command) override;
-  bool RoundSection() const override { return type == kRoundSilencerType; }
+  bool RoundSection() const override { return type == types::kRoundSilencer; }
   // The dialogs' picture of a block: 0 without a section width.
   std::int32_t BuildDialogPreview(int elementType, const CElemData& block);
   // The variant of the block's code (round), 0 for the rectangular silencer.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "vediruvavor/base/format_amount.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
 #include "platform/numtext.h"
 #include "libkit/plane_geometry.h"

@@ -26,7 +26,7 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/base/view_records.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/fittingdlg/preview_element.h"
 

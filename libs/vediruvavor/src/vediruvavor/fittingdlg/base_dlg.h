@@ -27,6 +27,7 @@
 #include "ui/speedbutton.h"
 #include "ui/types.h"
 #include "ui/updown.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 
@@ -98,7 +99,7 @@ class TBaseDlg : public dialogs::TDlg {
   static constexpr int kRowLabelX = 290, kRowFieldX = 470, kRowFieldWidth = 90;
   static constexpr int RowY(int row) { return 214 + 26 * row; }
 
-  int elementType = 0;
+  int elementType = types::kNone;
   int modeWord = 0;
   CElemData params{};
   CElemData initial{};
@@ -168,5 +169,25 @@ class TBaseDlg : public dialogs::TDlg {
 void SetCatalogRow(CElemData& block, const std::string& codeText, double thickness, double mass, double price);
 // The fourth value of the chosen material (kept in a 32-bit field of the block).
 void SetMaterialValue4(CElemData& block, float value);
+
+// How a fitting's dialog is closed: `Validated` through Execute (OK again until the data are valid,
+// then the command's insulation taken from the box), `Plain` on the first OK.
+enum class DialogClose { Validated, Plain };
+
+// Runs a fitting's dialog on `data` and hands the edited block back; `after` then reads what else
+// the dialog answers. False on Cancel (the block untouched).
+template <class Dialog, class After>
+bool RunFittingDialog(int mode, CElemData& data, DialogClose close, After after) {
+  Dialog dialog(&ui::Application(), static_cast<short>(mode), &data);
+  const bool ok = close == DialogClose::Validated ? dialog.Execute() : dialog.ShowModal() == ui::mrOk;
+  if (!ok) return false;
+  TBaseDlg::GetResultParams(dialog, &data);
+  after(dialog);
+  return true;
+}
+template <class Dialog>
+bool RunFittingDialog(int mode, CElemData& data, DialogClose close = DialogClose::Validated) {
+  return RunFittingDialog<Dialog>(mode, data, close, [](const Dialog&) {});
+}
 
 }  // namespace vent::fit

@@ -9,7 +9,7 @@
 
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/fitting_ids.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
@@ -345,18 +345,14 @@ void TTurnRectDlg::UpdatePreview() {
 // --- show functions ---
 
 bool ShowTurnCirDlg(int mode, CElemData& data) {
-  TTurnCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
+  if (!RunFittingDialog<TTurnCirDlg>(mode, data)) return false;
   if (data.anchor == 2 && data.orientation == 0) CTurn::ResolveTurnSide(data);
   return true;
 }
 
 bool ShowTurnRectDlg(int mode, CElemData& data, bool& otherExecution) {
-  TTurnRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  otherExecution = dialog.otherExecution != 0;
+  const auto other = [&otherExecution](const TTurnRectDlg& d) { otherExecution = d.otherExecution != 0; };
+  if (!RunFittingDialog<TTurnRectDlg>(mode, data, DialogClose::Validated, other)) return false;
   if (data.anchor == 2 && data.orientation == 0) CTurn::ResolveTurnSide(data);
   return true;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "vediruvavor/base/catalog_rows.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/cir_rect_dlg.h"
 #include "ui/canvas.h"
 

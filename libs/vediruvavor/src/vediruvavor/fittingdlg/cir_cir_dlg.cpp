@@ -11,11 +11,11 @@
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kRoundTransition = 9;
 constexpr int kHelpRoundTransition = 2023;
 constexpr int kTextAsymmetric = 565;
 constexpr int kTextSymmetric = 566;
@@ -26,7 +26,7 @@ constexpr std::int16_t kAsymmetric = 1, kSymmetric = 3;
 TCirCirDlg::TCirCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TCirDialog(owner, mode, params_in) {
   SetName("TCirCirDlg");
-  elementType = kRoundTransition;
+  elementType = types::kCirCirTransition;
   highestRotation = 3;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundTransition);
@@ -55,7 +55,7 @@ TCirCirDlg::TCirCirDlg(ui::TComponent* owner, short mode, const CElemData* param
   };
   // The rows the transition itself reads, from the command's cache (read once, sorted by D, then d).
   static_assert(sizeof(CSH9) == sizeof(CirCirRow));
-  if (GetCirCirTable(kRoundTransition)) {
+  if (GetCirCirTable(types::kCirCirTransition)) {
     const std::vector<CirCirRow>& cached = CirCirTable()->rows;
     rows.resize(cached.size());
     if (!cached.empty()) std::memcpy(rows.data(), cached.data(), cached.size() * sizeof(CSH9));
@@ -148,11 +148,6 @@ void TCirCirDlg::UpdatePreview() {
   DrawPreview(BuildPreview(elementType, params));
 }
 
-bool ShowCirCirDlg(int mode, CElemData& data) {
-  TCirCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
+bool ShowCirCirDlg(int mode, CElemData& data) { return RunFittingDialog<TCirCirDlg>(mode, data); }
 
 }  // namespace vent::fit

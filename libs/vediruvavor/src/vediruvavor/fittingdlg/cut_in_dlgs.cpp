@@ -8,12 +8,13 @@
 
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/fittingdlg/combo_numbers.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/fitting_ids.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::fit {
 namespace {
@@ -323,8 +324,8 @@ TCutCirDlg::TCutCirDlg(ui::TComponent* owner, short mode, const CElemData* param
 
 void TCutCirDlg::ShowCommon() {
   TCutRectDlg::ShowCommon();
-  SetGridTitle(0, "L, " + TheText(kTextMm));
-  SetGridTitle(1, "R, " + TheText(kTextMm));
+  SetGridTitle(0, "L, " + TheText(ids::kMillimetres));
+  SetGridTitle(1, "R, " + TheText(ids::kMillimetres));
 }
 
 void TCutCirDlg::UpdateSizes(int) {

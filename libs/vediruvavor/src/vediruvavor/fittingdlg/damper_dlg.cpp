@@ -15,12 +15,11 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kRectDamper = 11;
-constexpr int kRoundDamper = 12;
 constexpr double kDamperLength = 200;
 constexpr int kDriveChanged = 3;
 constexpr int kConnectionChanged = 4;
@@ -51,34 +50,6 @@ bool SelectText(ui::TComboBox& combo, const std::string& text, bool noFallback) 
   return index >= 0;
 }
 
-void MakeDamperForm(TBaseDlg& d, ui::TComboBox*& drives, ui::TGroupBox*& group, ui::TLabel*& label,
-                    ui::TCheckBox*& cut) {
-  d.pLabelMat->SetVisible(false);
-  d.pLabelMat->SetEnabled(false);
-  d.pLabelS->SetVisible(false);
-  d.pLabelS->SetEnabled(false);
-  d.pComboBoxT->SetVisible(false);
-  d.pComboBoxT->SetEnabled(false);
-  d.pGroupParam->SetCaption("");
-  group = ui::NewControl<ui::TGroupBox>(&d, &d, "GroupBox1", "Обозначение",
-                                       {TBaseDlg::kRowLabelX, TBaseDlg::RowY(2), 276, 50});
-  d.pComboBoxMarka->SetParent(group);
-  d.pComboBoxMarka->SetBounds(10, 18, 250, 21);
-  label = ui::NewLabel(&d, d.pGroupParam, "Label1", "Привод", {10, 18, 0, 0});
-  drives = ui::NewControl<ui::TComboBox>(&d, d.pGroupParam, "pComboBoxPr", {100, 14, 120, 21});
-  drives->SetStyle(ui::csDropDownList);
-  d.GrowBy(kCutRoom);
-  cut = ui::NewCheckBox(&d, &d, "pCheckBoxCut", "Вставка с разрывом воздуховода", {8, 304, 0, 0});
-  cut->OnMouseUp = [&d](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
-    d.pCheckBoxCutMouseUp(s, b, sh, x, y);
-  };
-  d.pCheckBoxTurn->SetVisible(false);
-  d.pCheckBoxTurn->SetEnabled(false);
-  d.pGrid->SetColCount(2);
-  d.pGrid->SetColWidth(0, 198);
-  d.pGrid->SetColWidth(1, 200);
-}
-
 }  // namespace
 
 std::string DriveText(int code) {
@@ -91,17 +62,96 @@ std::string ConnectionText(int code) {
   return {};
 }
 
+// --- what both share ---
+
+template <class Section>
+TDamperDlg<Section>::TDamperDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
+    : Section(owner, mode, params_in) {
+  this->pCheckBoxNos->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { AxisMouseUp(); };
+}
+
+template <class Section>
+void TDamperDlg<Section>::MakeDamperForm() {
+  TBaseDlg& d = *this;
+  d.pLabelMat->SetVisible(false);
+  d.pLabelMat->SetEnabled(false);
+  d.pLabelS->SetVisible(false);
+  d.pLabelS->SetEnabled(false);
+  d.pComboBoxT->SetVisible(false);
+  d.pComboBoxT->SetEnabled(false);
+  d.pGroupParam->SetCaption("");
+  GroupBox1 = ui::NewControl<ui::TGroupBox>(&d, &d, "GroupBox1", "Обозначение",
+                                       {TBaseDlg::kRowLabelX, TBaseDlg::RowY(2), 276, 50});
+  d.pComboBoxMarka->SetParent(GroupBox1);
+  d.pComboBoxMarka->SetBounds(10, 18, 250, 21);
+  Label1 = ui::NewLabel(&d, d.pGroupParam, "Label1", "Привод", {10, 18, 0, 0});
+  pComboBoxPr = ui::NewControl<ui::TComboBox>(&d, d.pGroupParam, "pComboBoxPr", {100, 14, 120, 21});
+  pComboBoxPr->SetStyle(ui::csDropDownList);
+  d.GrowBy(kCutRoom);
+  pCheckBoxCut = ui::NewCheckBox(&d, &d, "pCheckBoxCut", "Вставка с разрывом воздуховода", {8, 304, 0, 0});
+  pCheckBoxCut->OnMouseUp = [this](ui::TObject* s, ui::TMouseButton b, ui::TShiftState sh, int x, int y) {
+    this->pCheckBoxCutMouseUp(s, b, sh, x, y);
+  };
+  d.pCheckBoxTurn->SetVisible(false);
+  d.pCheckBoxTurn->SetEnabled(false);
+  d.pGrid->SetColCount(2);
+  d.pGrid->SetColWidth(0, 198);
+  d.pGrid->SetColWidth(1, 200);
+}
+
+template <class Section>
+std::int16_t TDamperDlg<Section>::DriveCode() const {
+  const int i = pComboBoxPr->ItemIndex();
+  if (i < 0) return 0;
+  const std::string text = pComboBoxPr->Items()[i];
+  return text == TheText(kTextDrivePneumatic) ? 2 : text == TheText(kTextDriveElectric) ? 1 : 0;
+}
+
+template <class Section>
+void TDamperDlg<Section>::AxisMouseUp() {
+  CElemData& params = this->params;
+  params.axis = this->pCheckBoxNos->Checked() ? 1 : 0;
+  pCheckBoxCut->SetEnabled(params.axis == 0);
+  this->InitCutBox(pCheckBoxCut);
+  if (params.axis != 0 && params.insertIntoDuct != 0) {
+    params.insertIntoDuct = 0;
+    pCheckBoxCut->SetChecked(false);
+  }
+  UpdatePreview();
+}
+
+template <class Section>
+void TDamperDlg<Section>::EnableControls() {
+  Section::EnableControls();
+  for (ui::TControl* c : std::initializer_list<ui::TControl*>{this->pComboBoxMarka, pComboBoxPr})
+    c->SetEnabled(this->controlsEnabled);
+  if (pCheckBoxCut->Enabled()) pCheckBoxCut->SetEnabled(this->controlsEnabled);
+}
+
+template <class Section>
+void TDamperDlg<Section>::UpdateGrid() {
+  this->ShowLengthAndMass();
+}
+
+template <class Section>
+void TDamperDlg<Section>::UpdatePreview() {
+  this->DrawPreview(BuildPreview(this->elementType, this->params));
+}
+
+template class TDamperDlg<TCirDialog>;
+template class TDamperDlg<TRectDialog>;
+
 // --- round ---
 
 TShiftCirDlg::TShiftCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
-    : TCirDialog(owner, mode, params_in) {
+    : TDamperDlg(owner, mode, params_in) {
   SetName("TShiftCirDlg");
-  elementType = kRoundDamper;
+  elementType = types::kRoundDamper;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundDamper);
   SetClientWidth(574);
   pLabelS1->SetCaption("Диаметр D, мм");
-  MakeDamperForm(*this, pComboBoxPr, GroupBox1, Label1, pCheckBoxCut);
+  MakeDamperForm();
   Label2 = ui::NewLabel(this, pGroupParam, "Label2", "Соединение", {10, 62, 0, 0});
   pComboBoxCon = ui::NewControl<ui::TComboBox>(this, pGroupParam, "pComboBoxCon", {100, 58, 120, 21});
   pComboBoxCon->SetStyle(ui::csDropDownList);
@@ -116,14 +166,6 @@ TShiftCirDlg::TShiftCirDlg(ui::TComponent* owner, short mode, const CElemData* p
     params.variant = static_cast<std::int16_t>(DriveCode() + 10 * ConnectionCode());
     UpdateSizes(kConnectionChanged);
   };
-  pCheckBoxNos->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { AxisMouseUp(); };
-}
-
-std::int16_t TShiftCirDlg::DriveCode() const {
-  const int i = pComboBoxPr->ItemIndex();
-  if (i < 0) return 0;
-  const std::string text = pComboBoxPr->Items()[i];
-  return text == TheText(kTextDrivePneumatic) ? 2 : text == TheText(kTextDriveElectric) ? 1 : 0;
 }
 
 std::int16_t TShiftCirDlg::ConnectionCode() const {
@@ -204,7 +246,7 @@ void TShiftCirDlg::UpdateSizes(int changed) {
   // One reading of the table serves every pass of the fill.
   passes = 0;
   std::vector<CSHsr> rows;
-  if (!ReadCatalogRows(kRoundDamper, rows)) return;
+  if (!ReadCatalogRows(types::kRoundDamper, rows)) return;
   Pass(changed, rows);
   bool again[4] = {};
   const auto code = [this] { return static_cast<std::int16_t>(DriveCode() + 10 * ConnectionCode()); };
@@ -235,6 +277,11 @@ void TShiftCirDlg::UpdateSizes(int changed) {
   UpdateGrid();
 }
 
+void TShiftCirDlg::EnableControls() {
+  TDamperDlg::EnableControls();
+  pComboBoxCon->SetEnabled(controlsEnabled);
+}
+
 void TShiftCirDlg::OnMaterialChange() {
   const int k = pComboBoxMarka->ItemIndex();
   if (k < 0 || k >= static_cast<int>(records.size())) return;
@@ -245,48 +292,20 @@ void TShiftCirDlg::OnMaterialChange() {
   UpdateSizes(-k);
 }
 
-void TShiftCirDlg::AxisMouseUp() {
-  params.axis = pCheckBoxNos->Checked() ? 1 : 0;
-  pCheckBoxCut->SetEnabled(params.axis == 0);
-  InitCutBox(pCheckBoxCut);
-  if (params.axis != 0 && params.insertIntoDuct != 0) {
-    params.insertIntoDuct = 0;
-    pCheckBoxCut->SetChecked(false);
-  }
-  UpdatePreview();
-}
-
-void TShiftCirDlg::EnableControls() {
-  TCirDialog::EnableControls();
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pComboBoxMarka, pComboBoxPr, pComboBoxCon})
-    c->SetEnabled(controlsEnabled);
-  if (pCheckBoxCut->Enabled()) pCheckBoxCut->SetEnabled(controlsEnabled);
-}
-
-void TShiftCirDlg::UpdateGrid() { ShowLengthAndMass(); }
-void TShiftCirDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, params)); }
 
 // --- rectangular ---
 
 TShiftRectDlg::TShiftRectDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
-    : TRectDialog(owner, mode, params_in) {
+    : TDamperDlg(owner, mode, params_in) {
   SetName("TShiftRectDlg");
-  elementType = kRectDamper;
+  elementType = types::kRectDamper;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRectDamper);
-  MakeDamperForm(*this, pComboBoxPr, GroupBox1, Label1, pCheckBoxCut);
+  MakeDamperForm();
   pComboBoxPr->OnChange = [this](ui::TObject*) {
     params.variant = DriveCode();
     UpdateSizes(kConnectionChanged);
   };
-  pCheckBoxNos->OnMouseUp = [this](ui::TObject*, ui::TMouseButton, ui::TShiftState, int, int) { AxisMouseUp(); };
-}
-
-std::int16_t TShiftRectDlg::DriveCode() const {
-  const int i = pComboBoxPr->ItemIndex();
-  if (i < 0) return 0;
-  const std::string text = pComboBoxPr->Items()[i];
-  return text == TheText(kTextDrivePneumatic) ? 2 : text == TheText(kTextDriveElectric) ? 1 : 0;
 }
 
 void TShiftRectDlg::ShowCommon() {
@@ -362,7 +381,7 @@ void TShiftRectDlg::UpdateSizes(int changed) {
   pLabelH1->SetCaption(TheText(kTextSmallerSide));
   passes = 0;
   std::vector<CSHsc> rows;
-  if (!ReadCatalogRows(kRectDamper, rows)) return;
+  if (!ReadCatalogRows(types::kRectDamper, rows)) return;
   double s = 0, h = 0;
   Pass(changed, rows, s, h);
   bool again[2] = {};
@@ -397,41 +416,15 @@ void TShiftRectDlg::OnMaterialChange() {
   UpdateSizes(-k);
 }
 
-void TShiftRectDlg::AxisMouseUp() {
-  params.axis = pCheckBoxNos->Checked() ? 1 : 0;
-  pCheckBoxCut->SetEnabled(params.axis == 0);
-  InitCutBox(pCheckBoxCut);
-  if (params.axis != 0 && params.insertIntoDuct != 0) {
-    params.insertIntoDuct = 0;
-    pCheckBoxCut->SetChecked(false);
-  }
-  UpdatePreview();
-}
-
-void TShiftRectDlg::EnableControls() {
-  TRectDialog::EnableControls();
-  for (ui::TControl* c : std::initializer_list<ui::TControl*>{pComboBoxMarka, pComboBoxPr}) c->SetEnabled(controlsEnabled);
-  if (pCheckBoxCut->Enabled()) pCheckBoxCut->SetEnabled(controlsEnabled);
-}
-
-void TShiftRectDlg::UpdateGrid() { ShowLengthAndMass(); }
-void TShiftRectDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, params)); }
 
 // --- show functions ---
 
-namespace {
-
-template <class Dlg>
-bool RunDamperDialog(int mode, CElemData& data) {
-  Dlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+// A damper joins no duct fitting's insulation: its dialog closes on the first OK.
+bool ShowShiftCirDlg(int mode, CElemData& data) {
+  return RunFittingDialog<TShiftCirDlg>(mode, data, DialogClose::Plain);
 }
-
-}  // namespace
-
-bool ShowShiftCirDlg(int mode, CElemData& data) { return RunDamperDialog<TShiftCirDlg>(mode, data); }
-bool ShowShiftRectDlg(int mode, CElemData& data) { return RunDamperDialog<TShiftRectDlg>(mode, data); }
+bool ShowShiftRectDlg(int mode, CElemData& data) {
+  return RunFittingDialog<TShiftRectDlg>(mode, data, DialogClose::Plain);
+}
 
 }  // namespace vent::fit

@@ -22,55 +22,58 @@ struct DamperRecord {
 // The regulating dampers' dialogs: a catalogue article chosen by section, drive ("Привод") and, for
 // the round damper, connection ("Соединение"); the table then offers the designations that fit and
 // the chosen one gives L and the mass. The material list of the base serves as the designation list.
-class TShiftCirDlg : public TCirDialog {
+// What both share over their section's dialog: the drive list, the cut box and its axis rule, the
+// designations offered, the grid and the preview.
+template <class Section>
+class TDamperDlg : public Section {
+ public:
+  TDamperDlg(ui::TComponent* owner, short mode, const CElemData* params);
+  void LoadMaterials() override {}
+  void EnableControls() override;
+  void UpdatePreview() override;
+  void UpdateGrid() override;
+  std::int16_t DriveCode() const;
+
+  ui::TGroupBox* GroupBox1 = nullptr;
+  ui::TLabel* Label1 = nullptr;
+  ui::TComboBox* pComboBoxPr = nullptr;
+  ui::TCheckBox* pCheckBoxCut = nullptr;
+  std::vector<DamperRecord> records;
+  int passes = 0;  // passes over the table in the last fill
+
+ protected:
+  // Lays the damper's controls over the section dialog's.
+  void MakeDamperForm();
+
+ private:
+  void AxisMouseUp();
+};
+
+class TShiftCirDlg : public TDamperDlg<TCirDialog> {
  public:
   TShiftCirDlg(ui::TComponent* owner, short mode, const CElemData* params);
   void ShowCommon() override;
   void UpdateSizes(int changed) override;
-  void LoadMaterials() override {}
   void EnableControls() override;
-  void UpdatePreview() override;
-  void UpdateGrid() override;
   void OnMaterialChange() override;
-  std::int16_t DriveCode() const;
   std::int16_t ConnectionCode() const;
 
-  ui::TGroupBox* GroupBox1;
-  ui::TLabel* Label1;
-  ui::TComboBox* pComboBoxPr;
   ui::TLabel* Label2;
   ui::TComboBox* pComboBoxCon;
-  ui::TCheckBox* pCheckBoxCut;
-  std::vector<DamperRecord> records;
-  int passes = 0;  // passes over the table in the last fill
 
  private:
   void Pass(int changed, const std::vector<CSHsr>& rows);
-  void AxisMouseUp();
 };
 
-class TShiftRectDlg : public TRectDialog {
+class TShiftRectDlg : public TDamperDlg<TRectDialog> {
  public:
   TShiftRectDlg(ui::TComponent* owner, short mode, const CElemData* params);
   void ShowCommon() override;
   void UpdateSizes(int changed) override;
-  void LoadMaterials() override {}
-  void EnableControls() override;
-  void UpdatePreview() override;
-  void UpdateGrid() override;
   void OnMaterialChange() override;
-  std::int16_t DriveCode() const;
-
-  ui::TGroupBox* GroupBox1;
-  ui::TLabel* Label1;
-  ui::TComboBox* pComboBoxPr;
-  ui::TCheckBox* pCheckBoxCut;
-  std::vector<DamperRecord> records;
-  int passes = 0;
 
  private:
   void Pass(int changed, const std::vector<CSHsc>& rows, double& s, double& h);
-  void AxisMouseUp();
 };
 
 // The drive text of a code (any code but 1 and 2 is "ручной") and the connection text (none for a

@@ -15,12 +15,11 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kRectInsert = 16;
-constexpr int kRoundInsert = 17;
 constexpr int kInsertFlowMax = 500000;
 constexpr int kInsertFlowRoom = 48;
 constexpr int kInsertCutRoom = 30;
@@ -55,10 +54,10 @@ std::int16_t FanWord(const std::string& text) { return static_cast<std::int16_t>
 
 TInsertCirDlg::TInsertCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in, int type)
     : TCirDialog(owner, mode, params_in) {
-  SetName(type == kRoundInsert ? "TInsertCirDlg" : "TInsertRectDlg");
+  SetName(type == types::kFlexRound ? "TInsertCirDlg" : "TInsertRectDlg");
   elementType = type;
   TypeDefaults(elementType, params);
-  SetHelpTopic(type == kRoundInsert ? kHelpRoundInsert : kHelpRectInsert);
+  SetHelpTopic(type == types::kFlexRound ? kHelpRoundInsert : kHelpRectInsert);
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{pLabelMat, pComboBoxMarka, pLabelS, pComboBoxT}) {
     c->SetVisible(false);
     c->SetEnabled(false);
@@ -192,7 +191,7 @@ void TInsertCirDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, para
 // --- rectangular ---
 
 TInsertRectDlg::TInsertRectDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
-    : TInsertCirDlg(owner, mode, params_in, kRectInsert) {
+    : TInsertCirDlg(owner, mode, params_in, types::kFlexRect) {
   pLabelS1->SetCaption("А");
   pLabelH1 = ui::NewLabel(this, this, "pLabelH1", "B", {kRowLabelX, RowY(1) + 4, 0, 0});
   pComboBoxH1 = ui::NewControl<ui::TComboBox>(this, this, "pComboBoxH1", {kRowFieldX, RowY(1), kRowFieldWidth, 21});
@@ -323,18 +322,12 @@ void TInsertRectDlg::EnableControls() {
 
 // --- show functions ---
 
+// An insert joins no duct fitting's insulation: its dialog closes on the first OK.
 bool ShowInsertCirDlg(int mode, CElemData& data) {
-  TInsertCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+  return RunFittingDialog<TInsertCirDlg>(mode, data, DialogClose::Plain);
 }
-
 bool ShowInsertRectDlg(int mode, CElemData& data) {
-  TInsertRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (dialog.ShowModal() != ui::mrOk) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
+  return RunFittingDialog<TInsertRectDlg>(mode, data, DialogClose::Plain);
 }
 
 }  // namespace vent::fit

@@ -5,6 +5,7 @@
 #include "vediruvavor/base/catalog_rows.h"
 #include "vediruvavor/fittingdlg/cir_rect_dlg.h"
 #include "vediruvavor/fittingdlg/flow_group.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 
@@ -21,7 +22,7 @@ struct InsertRow {
 // first fan number and its first row.
 class TInsertCirDlg : public TCirDialog {
  public:
-  TInsertCirDlg(ui::TComponent* owner, short mode, const CElemData* params, int type = 17);
+  TInsertCirDlg(ui::TComponent* owner, short mode, const CElemData* params, int type = types::kFlexRound);
   void ShowCommon() override;
   void UpdateSizes(int changed) override;
   void EnableControls() override;

@@ -13,11 +13,11 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kSBend = 20;
 constexpr std::int16_t kSBendAxB = 1, kSBendBxA = 181;
 constexpr std::int16_t kSBendOther = 180;
 constexpr int kSBendPasses = 4;
@@ -78,10 +78,10 @@ TTurnSRectDlg::TTurnSRectDlg(ui::TComponent* owner, short mode, const CElemData*
 }
 
 void TTurnSRectDlg::InitElement() {
-  elementType = kSBend;
+  elementType = types::kSBend;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpSBend);
-  ReadCatalogRows(kSBend, rows);
+  ReadCatalogRows(types::kSBend, rows);
 }
 
 void TTurnSRectDlg::ShowCommon() {
@@ -108,7 +108,7 @@ void TTurnSRectDlg::AddRange(std::vector<std::pair<double, double>>& list, doubl
 }
 
 void TTurnSRectDlg::UpdateSizes(int) {
-  if (rows.empty()) ReadCatalogRows(kSBend, rows);
+  if (rows.empty()) ReadCatalogRows(types::kSBend, rows);
   if (rows.empty()) return;
   const auto usable = [](const CSHturnS& r) { return r.dL >= kSame; };
   if (std::none_of(rows.begin(), rows.end(), usable)) {
@@ -352,11 +352,8 @@ void TTurnSRectDlg::UpdatePreview() {
 }
 
 bool ShowTurnSRectDlg(int mode, CElemData& data, bool& otherExecution) {
-  TTurnSRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  otherExecution = dialog.otherExecution != 0;
-  return true;
+  const auto other = [&otherExecution](const TTurnSRectDlg& d) { otherExecution = d.otherExecution != 0; };
+  return RunFittingDialog<TTurnSRectDlg>(mode, data, DialogClose::Validated, other);
 }
 
 }  // namespace vent::fit

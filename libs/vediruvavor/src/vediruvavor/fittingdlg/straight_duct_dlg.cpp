@@ -11,12 +11,11 @@
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::fit {
 namespace {
 
-constexpr int kRectDuct = 1;
-constexpr int kRoundDuct = 6;
 constexpr double kRoundDuctLength = 2002;
 constexpr int kFlowMax = 500000;
 constexpr int kFlowRoom = 48;
@@ -74,7 +73,7 @@ void EnableLengthAndFlow(Dlg& d) {
 TConCirDlg::TConCirDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TCirDialog(owner, mode, params_in) {
   SetName("TConCirDlg");
-  elementType = kRoundDuct;
+  elementType = types::kRoundDuct;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRoundDuct);
   MakeLengthAndFlow(*this, LabelDistL, "LabelDistL");
@@ -95,7 +94,7 @@ void TConCirDlg::ShowCommon() {
 
 void TConCirDlg::UpdateSizes(int) {
   std::vector<CSHconC> rows;
-  if (!ReadCatalogRows(kRoundDuct, rows)) return;
+  if (!ReadCatalogRows(types::kRoundDuct, rows)) return;
   pComboBoxS1->Items().Clear();
   for (const CSHconC& r : rows) {
     if (params.conn1.width < kSame) params.conn1.width = r.d;
@@ -134,7 +133,7 @@ void TConCirDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, params)
 TConRectDlg::TConRectDlg(ui::TComponent* owner, short mode, const CElemData* params_in)
     : TRectDialog(owner, mode, params_in) {
   SetName("TConRectDlg");
-  elementType = kRectDuct;
+  elementType = types::kRectDuct;
   TypeDefaults(elementType, params);
   SetHelpTopic(kHelpRectDuct);
   MakeLengthAndFlow(*this, pLabelL, "pLabelL");
@@ -153,7 +152,7 @@ void TConRectDlg::ShowCommon() {
 void TConRectDlg::UpdateSizes(int changed) {
   if (changed == 0) OrderSection1();
   std::vector<CSHconR> rows;
-  if (!ReadCatalogRows(kRectDuct, rows)) return;
+  if (!ReadCatalogRows(types::kRectDuct, rows)) return;
   pComboBoxS1->Items().Clear();
   pComboBoxH1->Items().Clear();
   pLabelS1->SetCaption(TheText(kTextLargerSide));
@@ -209,26 +208,19 @@ void TConRectDlg::UpdatePreview() { DrawPreview(BuildPreview(elementType, params
 
 // --- show functions ---
 
-bool ShowConCirDlg(int mode, CElemData& data, int& resultMode) {
-  TConCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) {
-    resultMode = 0;
-    return false;
-  }
-  TBaseDlg::GetResultParams(dialog, &data);
-  resultMode = dialog.modeWord;
-  return true;
+// The mode the dialog was left with ("Измерить" gives 3); 0 after Cancel.
+template <class Dialog>
+bool ShowStraightDuct(int mode, CElemData& data, int& resultMode) {
+  resultMode = 0;
+  const auto takeMode = [&resultMode](const Dialog& d) { resultMode = d.modeWord; };
+  return RunFittingDialog<Dialog>(mode, data, DialogClose::Validated, takeMode);
 }
 
+bool ShowConCirDlg(int mode, CElemData& data, int& resultMode) {
+  return ShowStraightDuct<TConCirDlg>(mode, data, resultMode);
+}
 bool ShowConRectDlg(int mode, CElemData& data, int& resultMode) {
-  TConRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) {
-    resultMode = 0;
-    return false;
-  }
-  TBaseDlg::GetResultParams(dialog, &data);
-  resultMode = dialog.modeWord;
-  return true;
+  return ShowStraightDuct<TConRectDlg>(mode, data, resultMode);
 }
 
 }  // namespace vent::fit

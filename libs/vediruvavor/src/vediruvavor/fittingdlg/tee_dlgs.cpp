@@ -10,12 +10,13 @@
 #include "vediruvavor/fittingdlg/bend_dlgs.h"
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/fittingdlg/combo_numbers.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/fitting_ids.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/fittingdlg/preview_element.h"
 #include "vediruvavor/fittingdlg/show_dialogs.h"
 #include "ui/form_kit.h"
+#include "vediruvavor/base/resource_ids.h"
 
 namespace vent::fit {
 namespace {
@@ -109,8 +110,8 @@ TThreeCirDlg::TThreeCirDlg(ui::TComponent* owner, short mode, const CElemData* p
 void TThreeCirDlg::ShowCommon() {
   TCirDialog::ShowCommon();
   pRadioButtonPoint3->SetChecked(params.anchor == 3);
-  SetGridTitle(0, "L, " + TheText(kTextMm));
-  SetGridTitle(1, "S, " + TheText(kTextMm));
+  SetGridTitle(0, "L, " + TheText(ids::kMillimetres));
+  SetGridTitle(1, "S, " + TheText(ids::kMillimetres));
   SetGridTitle(2, TheText(kTextMassKg));
   SetGridTitle(3, TheText(kTextArea));
   UpdateSizes(0);
@@ -285,7 +286,7 @@ void TThreeRectDlg::ShowCommon() {
   if (params.conn2.width > kSame && params.conn2.height > kSame) branchSide = TeeBranchSide(params);
   TRectDialog::ShowCommon();
   pRadioButtonPoint3->SetChecked(params.anchor == 3);
-  SetGridTitle(0, "R, " + TheText(kTextMm));
+  SetGridTitle(0, "R, " + TheText(ids::kMillimetres));
   SetGridTitle(1, TheText(kTextMassKg));
   SetGridTitle(2, TheText(kTextArea));
   if (modeWord == kModeConnected) {
@@ -434,18 +435,7 @@ void TThreeRectDlg::UpdatePreview() {
 
 // --- show functions ---
 
-bool ShowThreeCirDlg(int mode, CElemData& data) {
-  TThreeCirDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
-
-bool ShowThreeRectDlg(int mode, CElemData& data) {
-  TThreeRectDlg dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
+bool ShowThreeCirDlg(int mode, CElemData& data) { return RunFittingDialog<TThreeCirDlg>(mode, data); }
+bool ShowThreeRectDlg(int mode, CElemData& data) { return RunFittingDialog<TThreeRectDlg>(mode, data); }
 
 }  // namespace vent::fit

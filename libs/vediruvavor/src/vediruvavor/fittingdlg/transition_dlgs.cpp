@@ -5,7 +5,7 @@
 
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/fittingdlg/combo_numbers.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/fittingdlg/fitting_ids.h"
 #include "vediruvavor/fittingdlg/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
@@ -369,19 +369,7 @@ void TRectRectDlg::EnableControls() {
 
 // --- show functions ---
 
-namespace {
-
-template <class Dialog>
-bool ShowTransition(int mode, CElemData& data) {
-  Dialog dialog(&ui::Application(), static_cast<short>(mode), &data);
-  if (!dialog.Execute()) return false;
-  TBaseDlg::GetResultParams(dialog, &data);
-  return true;
-}
-
-}  // namespace
-
-bool ShowCirRectDlg(int mode, CElemData& data) { return ShowTransition<TCirRectDlg>(mode, data); }
-bool ShowRectRectDlg(int mode, CElemData& data) { return ShowTransition<TRectRectDlg>(mode, data); }
+bool ShowCirRectDlg(int mode, CElemData& data) { return RunFittingDialog<TCirRectDlg>(mode, data); }
+bool ShowRectRectDlg(int mode, CElemData& data) { return RunFittingDialog<TRectRectDlg>(mode, data); }
 
 }  // namespace vent::fit

@@ -81,7 +81,7 @@ int TSBildVDC::NewLayer() {
   ViewRecord record{};
   std::snprintf(record.systemText, sizeof record.systemText, "%s", layer.szLayerName.c_str());
   record.firstValue = layer.dFloorLevel;
-  record.systemKind = -1;
+  record.systemKind = kSystemNone;
   AddLayerRow(view, 0, record, dialogs::FormatThousandths(layer.dVentLevel), true);
   ViewParams params{};
   if (Host().ReadViewParams(view, params)) {

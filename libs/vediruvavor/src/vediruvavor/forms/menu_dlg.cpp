@@ -14,13 +14,12 @@
 #include "vediruvavor/base/vent_helpers.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
 
 constexpr int kGroupNumber = 31;
-constexpr int kLastType = 30;
-constexpr int kRectCutInType = 18, kRoundCutInType = 19, kGrilleType = 21;
 constexpr std::uint32_t kMenuHelpTopic = 2005;
 constexpr int kPictureFolderKind = 1;
 constexpr int kPreviewSide = 200, kPreviewPanelWidth = 202;
@@ -138,8 +137,8 @@ void TMenuDlg::BuildTree() {
     // A group is shown only with an item in it.
     std::vector<MenuItem> shown;
     for (const MenuItem& item : g.items) {
-      if ((item.type == kRectCutInType || item.type == kRoundCutInType) && !straightDucts_) continue;
-      if (item.type == kGrilleType && !HasGrillesForSystem()) continue;
+      if ((item.type == types::kRectCutIn || item.type == types::kRoundCutIn) && !straightDucts_) continue;
+      if (item.type == types::kGrille && !HasGrillesForSystem()) continue;
       if (hasList_(item.type)) shown.push_back(item);
     }
     if (shown.empty()) continue;
@@ -159,7 +158,7 @@ std::string TMenuDlg::PicturePath(int type) {
 }
 
 void TMenuDlg::ShowPreview() {
-  const int type = type_ > kLastType || pTreeViewMenu->Nodes().empty() ? 0 : type_;
+  const int type = type_ > types::kLastType || pTreeViewMenu->Nodes().empty() ? 0 : type_;
   const std::string path = PicturePath(type);
   if (path == shownPicture) return;
   shownPicture = path;
@@ -192,13 +191,13 @@ void TMenuDlg::FormShow(ui::TObject*) {
 
 void TMenuDlg::TreeChange(ui::TObject*, ui::TTreeNode* node) {
   const int number = node ? static_cast<int>(node->Data()) : 0;
-  type_ = number > kLastType ? 0 : number;
-  pButtonOk->SetEnabled(type_ != 0);
+  type_ = number > types::kLastType ? types::kNone : number;
+  pButtonOk->SetEnabled(type_ != types::kNone);
   ShowPreview();
 }
 
 void TMenuDlg::TreeDblClick(ui::TObject*) {
-  if (type_ >= 1 && type_ <= kLastType && !pTreeViewMenu->Nodes().empty()) SetModalResult(ui::mrOk);
+  if (type_ >= types::kFirstType && type_ <= types::kLastType && !pTreeViewMenu->Nodes().empty()) SetModalResult(ui::mrOk);
 }
 
 void TMenuDlg::BaseChange(ui::TObject*) {
@@ -213,10 +212,10 @@ void TMenuDlg::BaseChange(ui::TObject*) {
 
 void TMenuDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
   if (key == ui::VK_RETURN || key == ui::VK_SPACE) {
-    if (type_ <= kLastType && !pTreeViewMenu->Nodes().empty()) SetModalResult(ui::mrOk);
+    if (type_ <= types::kLastType && !pTreeViewMenu->Nodes().empty()) SetModalResult(ui::mrOk);
     key = 0;
   } else if (key == ui::VK_ESCAPE) {
-    type_ = 0;
+    type_ = types::kNone;
     SetModalResult(ui::mrCancel);
     key = 0;
   } else if (key == ui::VK_F1) {

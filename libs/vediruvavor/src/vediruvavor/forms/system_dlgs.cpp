@@ -274,7 +274,7 @@ void TContDlg::FillSystems() {
     // The two lists hold the type and the number of each system listed.
     lstExhaustCodes.push_back(+record.systemKind);
     lstSupplyCodes.push_back(+record.systemNumber);
-    if (nCurType < 0 && nCurNumber < 0) {
+    if (nCurType < kSystemExhaust && nCurNumber < 0) {  // none taken yet
       nCurType = record.systemKind;
       nCurNumber = record.systemNumber;
       nCurFloor = record.baseView;
@@ -324,41 +324,32 @@ void TContDlg::CheckSystems() {
   bHasSystems = false;
 }
 
-void TContDlg::ActivateLayers() {
+bool TContDlg::ChosenRow(int& row, int& view, int& state, ViewRecord& record) {
   if (pComboBoxMarka->Items().Count() == 0) {
     nResult = -1;
     SetModalResult(ui::mrCancel);
-    return;
+    return false;
   }
-  const int row = pListLayer->ItemIndex();
-  if (row < 0) return;
-  const int rowView = RowView(row);
+  row = pListLayer->ItemIndex();
+  if (row < 0) return false;
+  view = RowView(row);
+  record = ViewRecord{};
+  state = kNoRow;
+  ReadViewRecord(view, state, record, dic_);
+  return true;
+}
+
+void TContDlg::ActivateLayers() {
+  int row = -1, rowView = 0, rowState = kNoRow;
   ViewRecord rowRecord{};
-  int rowState = kNoRow;
-  ReadViewRecord(rowView, rowState, rowRecord, dic_);
+  if (!ChosenRow(row, rowView, rowState, rowRecord)) return;
   const bool rowIsLayer = rowState != kWithSystem;
   if (rowIsLayer) recSystem.firstValue = dialogs::ParseThousandths(pListLayer->Cell(row, kColFloor));
-  constexpr std::int16_t kOfFloor = 1, kOther = 2, kCurrent = 3;
-  constexpr double kSameSection = 0.05;
-  for (const int view : Host().ViewNumbers()) {
-    ViewRecord record{};
-    int state = kNoRow;
-    ReadViewRecord(view, state, record, dic_);
-    std::int16_t mark = kOther;
-    if (state == kNoSystem) {
-      mark = view == rowView && rowIsLayer ? kOfFloor : kOther;
-    } else if (state == kWithSystem && rowIsLayer) {
-      if (record.baseView == rowView)
-        mark = record.systemKind == nCurType && record.systemNumber == nCurNumber ? kCurrent : kOfFloor;
-    } else if (state == kWithSystem && rowRecord.sectionFlag != 0) {
-      const bool same = std::fabs(record.firstValue - rowRecord.firstValue) < kSameSection &&
-                        std::fabs(record.secondValue - rowRecord.secondValue) < kSameSection &&
-                        record.sectionValue == rowRecord.sectionValue && record.sectionFlag == rowRecord.sectionFlag;
-      if (same) mark = view == rowView ? kCurrent : kOfFloor;
-    }
-    SetViewState(view, mark);
-    if (mark == kCurrent) Host().SetCurrentView(view);
-  }
+  // A floor row marks the floor and the chosen system's view on it; a section row the views of its
+  // section.
+  ViewRecord reference = rowRecord;
+  if (rowIsLayer) reference.systemKind = nCurType, reference.systemNumber = nCurNumber;
+  MarkViews(rowView, rowIsLayer ? 0 : 1, reference, dic_);
 }
 
 TSReVDlg::TSReVDlg(ui::TComponent* owner, DatabaseList& databases, const std::string& base, Dictionary& dic)
@@ -404,17 +395,9 @@ void TSReVDlg::NewLayerClick(ui::TObject*) {
 
 void TSReVDlg::OkClick(ui::TObject*) {
   SetFocusedControl(pButtonOk);
-  if (pComboBoxMarka->Items().Count() == 0) {
-    nResult = -1;
-    SetModalResult(ui::mrCancel);
-    return;
-  }
-  const int row = pListLayer->ItemIndex();
-  if (row < 0) return;
-  const int view = RowView(row);
+  int row = -1, view = 0, state = kNoRow;
   ViewRecord record{};
-  int state = kNoRow;
-  ReadViewRecord(view, state, record, dic_);
+  if (!ChosenRow(row, view, state, record)) return;
   ViewRecord candidate = recSystem;
   if (state != kWithSystem) {
     recSystem.firstValue = dialogs::ParseThousandths(pListLayer->Cell(row, kColVent));

@@ -51,11 +51,14 @@ class TContDlg : public TSBildVDC {
 
   ui::TComboBox* pComboBoxMarka = nullptr;
   bool bHasSystems = true;
-  int nCurType = -1, nCurNumber = -1, nCurFloor = 0;
+  int nCurType = kSystemNone, nCurNumber = -1, nCurFloor = 0;
   std::int16_t nResult = 0;
 
  protected:
   std::string EntryText(int type, int number) const;
+  // The layer row chosen, its view and that view's record; false without one (and the dialog
+  // cancelled when no system is listed).
+  bool ChosenRow(int& row, int& view, int& state, ViewRecord& record);
 };
 
 // Command 104: the system and the floor to go on placing on; a floor may be added.

@@ -6,6 +6,7 @@
 
 #include "vediruvavor/elements/element.h"
 #include "hostapi/objects.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent {
 namespace {
@@ -37,7 +38,7 @@ bool IsCopyOfOthers(dt::reference selection, dt::reference others) {
   std::unordered_map<std::string, bool> sourceFound;
   for (const dt::reference o : dt::GroupObjects(selection)) {
     const int type = VentObjectType(o);
-    if (type <= 0) continue;
+    if (type < types::kFirstType) continue;
     if (AtStoredPlace(type, o)) return false;
     std::string block = StoredBlock(o);
     if (block.empty()) return false;
@@ -50,7 +51,7 @@ bool IsCopyOfOthers(dt::reference selection, dt::reference others) {
     const auto it = sourceFound.find(StoredBlock(s));
     if (it == sourceFound.end() || it->second) continue;
     const int type = VentObjectType(s);
-    if (type <= 0 || !AtStoredPlace(type, s)) continue;
+    if (type < types::kFirstType || !AtStoredPlace(type, s)) continue;
     it->second = true;
     if (--waiting == 0) return true;
   }

@@ -8,7 +8,7 @@
 #include "vediruvavor/base/database_paths.h"
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
@@ -24,7 +24,6 @@
 namespace vent {
 namespace {
 
-constexpr int kCeilingDiffuserType = 10;  // takes part with its first connection only
 constexpr double kAttachRadius = 10.0;
 constexpr double kAttachAngle = 10.0 / 3.0;
 constexpr double kOppositeTolerance = 0.5;
@@ -52,7 +51,7 @@ std::vector<int> TestedConnections(int type, const CElemData& data) {
   std::vector<int> out;
   const CElemConn* conns[] = {&data.conn1, &data.conn2, &data.conn3};
   for (int k = 1; k <= 3; ++k) {
-    if (k == 2 && type == kCeilingDiffuserType) continue;
+    if (k == 2 && type == types::kDiffuser) continue;  // a diffuser takes part with its first end only
     if (k == 3 && !IsTeeType(type)) continue;
     if (conns[k - 1]->axisCode == 0) out.push_back(k);
   }
@@ -193,7 +192,7 @@ bool CMoveVent::WasAttached(dt::MathPoint p, dt::MathPoint q, dt::MathPoint o, d
 bool CMoveVent::FollowMove(double axisDirection, int callNumber, bool stamped) {
   std::int32_t object = dt::MacroUnderEdit();
   const int type = VentObjectType(object);
-  if (type <= 0) return false;
+  if (type < types::kFirstType) return false;
   CElemData before = EmptyElemData();
   ElementParamsOfObject(type, object, before, 0);
   double x1 = 0, y1 = 0, angle = 0;
@@ -238,7 +237,7 @@ void CMoveVent::RefitMovedDuct(std::int32_t duct, const CElemData& ductData, dou
   for (const std::int32_t o : ViewMacroObjects()) {
     if (o == duct || std::fabs(stamps.GetValue(o) - stamp2) >= kStampTolerance) continue;
     const int type = VentObjectType(o);
-    if (type <= 0) continue;
+    if (type < types::kFirstType) continue;
     ++considered;
     CElemData other = EmptyElemData();
     ElementParamsOfObject(type, o, other, 1);

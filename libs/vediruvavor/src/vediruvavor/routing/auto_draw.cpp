@@ -7,7 +7,7 @@
 
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/const_cir.h"
-#include "vediruvavor/elements/element_types.h"
+#include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/tees.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/documents.h"
@@ -213,7 +213,7 @@ bool CAutoDraw::PickAt(double x, double y, CAutoPick& pick) {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     if (!dt::GetObjGabaritRect(o, x1, y1, x2, y2) || x < x1 - 1 || x > x2 + 1 || y < y1 - 1 || y > y2 + 1) continue;
     const int type = VentObjectType(o);
-    if (type <= 0) continue;
+    if (type < types::kFirstType) continue;
     CElemData block = EmptyElemData();
     ElementParamsOfObject(type, o, block, 1);
     if (!HitTest(type, block, x, y)) continue;

@@ -13,7 +13,7 @@ constexpr std::size_t kMaxBlankPicture = 5;
 }  // namespace
 
 std::string ListFileExtension(int type) {
-  if (type < 1 || type > kListTypeCount) return {};
+  if (type < types::kFirstType || type > kListTypeCount) return {};
   char text[8];
   std::snprintf(text, sizeof text, ".l%02d", type);
   return text;

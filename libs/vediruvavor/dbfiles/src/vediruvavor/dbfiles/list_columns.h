@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <span>
 
+#include "vediruvavor/dbfiles/element_types.h"
+
 namespace vent::files {
 
-inline constexpr int kListTypeCount = 30;
+inline constexpr int kListTypeCount = types::kLastType;
 
 enum class FieldKind : unsigned char { None, Double, Float, Text };
 

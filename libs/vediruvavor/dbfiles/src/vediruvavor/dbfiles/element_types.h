@@ -1,6 +1,7 @@
 #pragma once
 
-// Element types as the library's commands number them, where the shared rules name them.
+// Element types as the library's commands and the database's list files number them (list file n
+// holds the rows of type n).
 namespace vent::types {
 
 inline constexpr int kRectDuct = 1;
@@ -36,5 +37,8 @@ inline constexpr int kRectSilencer = 29;
 inline constexpr int kRoundSilencer = 30;
 // Below it a macro is none of the library's elements.
 inline constexpr int kFirstType = kRectDuct;
+inline constexpr int kLastType = kRoundSilencer;
+// No element yet (a fresh block, a host object of another kind).
+inline constexpr int kNone = 0;
 
 }  // namespace vent::types
