@@ -28,6 +28,13 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
   return panel ? panel->Handle() : 0;
 }
 
+void AddClosingButtons(std::vector<ui::mfc::LayoutItem>& items, int top) {
+  using ui::mfc::Kind;
+  items.push_back({ui::mfc::IDOK, Kind::Button, {10, top, 100, top + 25}, "OK", ui::mfc::kDefault});
+  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, top, 200, top + 25}, "Отмена", 0});
+  items.push_back({kBtnHelp, Kind::Button, {210, top, 300, top + 25}, "Справка", 0});
+}
+
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index) {
   hatches.SetImageList(&HatchImageList());
   const auto& names = settings.hatchNames;

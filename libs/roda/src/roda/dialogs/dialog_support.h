@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/mfc/dialog.h"
 
@@ -26,6 +27,8 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId);
 // The hatch names of `settings` with their pictures into a hatch list, its items rewritten in place
 // when it has them (after the names were edited), and the item of `index` selected.
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index);
+// The "OK", "Отмена" and "Справка" row the element dialogs end with, from their left edge at `top`.
+void AddClosingButtons(std::vector<ui::mfc::LayoutItem>& items, int top);
 // The library's warning box, system-modal, with the library's name as caption.
 void SystemModalWarning(const std::string& text);
 
