@@ -126,7 +126,7 @@ std::string ErSheetText(std::int32_t sheet) {
 }  // namespace
 
 CDialogExternalElement::CDialogExternalElement(CExternalElement& reference, bool isNew)
-    : CSymdocDialog(EeRefLayout(), kEeRefSection, kHelpExternalElement), reference_(reference), isNew_(isNew) {
+    : CSymbolDialog(EeRefLayout(), kEeRefSection, kHelpExternalElement), reference_(reference), isNew_(isNew) {
   ErLastDesignation().clear();
   ErLastLowerText().clear();
   EeRefMessageMap().Connect(*this);
@@ -199,7 +199,7 @@ bool CDialogExternalElement::OnInitDialog() {
     GetDlgItem(kChkErLinked)->SetEnabled(detailView != 0);
     if (detailView) ApplyLinkRule();
   }
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -332,18 +332,10 @@ void CDialogExternalElement::OnOK() {
   // The document then holds the next number (a stored number at the top stays there).
   if (number < std::numeric_limits<decltype(number)>::max()) ++number;
   UpdateData(false);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogExternalElement::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogExternalElement::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogExternalElement::Closing() {
   WriteSetting("MinScale", ErBox(*this, kCmbErScale).Text());
   WriteSetting("EELabel", StoredHistory(ErBox(*this, kCmbErDesignation)));
   WriteSetting("EENumDesign", StoredHistory(ErBox(*this, kCmbErLowerText)));

@@ -9,7 +9,7 @@ namespace symdoc {
 class CExternalElement;
 
 // "Ссылка на выносной элемент": the labels, the boundary shape, the view options and the view's scale.
-class CDialogExternalElement final : public CSymdocDialog {
+class CDialogExternalElement final : public CSymbolDialog {
  public:
   CDialogExternalElement(CExternalElement& reference, bool isNew);
   ~CDialogExternalElement() override;
@@ -30,18 +30,15 @@ class CDialogExternalElement final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
   void ApplyLinkRule();
   void EnableSheets();
   // The settings and the document's next number, on every closing.
-  void Close();
+  void Closing() override;
   CExternalElement& reference_;
   bool isNew_;
-  bool shown_ = false;
-  bool closed_ = false;
 };
 
 // "Символ ссылки на выносной элемент": the label font, sizes A and B and the scale series.

@@ -121,7 +121,7 @@ std::string SeNumberText(std::int32_t value) {
 }  // namespace
 
 CDialogSectionEE::CDialogSectionEE(CSectionEE& reference, bool isNew)
-    : CSymdocDialog(SectionEeLayout(), kSeSection, kHelpSectionEe), reference_(reference), isNew_(isNew) {
+    : CSymbolDialog(SectionEeLayout(), kSeSection, kHelpSectionEe), reference_(reference), isNew_(isNew) {
   SeLastDesignation().clear();
   SeLastLowerText().clear();
   SectionEeMessageMap().Connect(*this);
@@ -177,7 +177,7 @@ bool CDialogSectionEE::OnInitDialog() {
   }
   UpdateData(false);
   EnableControls();
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -258,18 +258,10 @@ void CDialogSectionEE::OnOK() {
   if (!isNew_) d.leaderY = std::abs(d.leaderY);
   if (number < std::numeric_limits<int>::max()) ++number;  // a stored number at the top stays there
   UpdateData(false);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogSectionEE::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogSectionEE::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogSectionEE::Closing() {
   WriteSetting("EELabel", StoredHistory(SeBox(*this, kCmbErDesignation)));
   WriteSetting("EENumDesign", StoredHistory(SeBox(*this, kCmbErLowerText)));
   WriteSetting("EEForm", kind == kSectionEeDouble ? kSeFormDouble : kSeFormSingle);

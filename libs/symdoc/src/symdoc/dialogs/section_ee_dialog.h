@@ -8,7 +8,7 @@ class CSectionEE;
 
 // "Ссылка на выносной элемент в сечении": the shelf's texts and numbers, single or double, the mark's
 // orientation.
-class CDialogSectionEE final : public CSymdocDialog {
+class CDialogSectionEE final : public CSymbolDialog {
  public:
   CDialogSectionEE(CSectionEE& reference, bool isNew);
   ~CDialogSectionEE() override;
@@ -27,17 +27,14 @@ class CDialogSectionEE final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
   void EnableControls();
   void ShowChoices();
-  void Close();
+  void Closing() override;
   CSectionEE& reference_;
   bool isNew_;
-  bool shown_ = false;
-  bool closed_ = false;
 };
 
 // "Символ ссылки на выносной элемент в сечении": sizes A to E and the font.
