@@ -18,17 +18,9 @@
 #include "hostapi/selection.h"
 #include "utilnet/items/segment.h"
 #include "libkit/library_dir.h"
+#include "a3_sheet.h"
 
 namespace {
-
-void ElemBenchSheet() {
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
 
 // A fragment library of ten views of a valve-like drawing with two tap points.
 std::string ElemBenchLibrary() {
@@ -76,7 +68,7 @@ void ElemBenchSegments(int n) {
 }
 
 void BM_ElementBuildWithViewCheck(benchmark::State& state) {
-  ElemBenchSheet();
+  utilnet::bench::NewA3Sheet();
   const dt::reference user = dt::ActiveDocument();
   dt::DocumentRecord record{};
   record.hidden = 1;
@@ -101,7 +93,7 @@ void BM_ElementBuildWithViewCheck(benchmark::State& state) {
 BENCHMARK(BM_ElementBuildWithViewCheck)->Unit(benchmark::kMillisecond);
 
 void BM_MoveSelectionOfLibraryObjects(benchmark::State& state) {
-  ElemBenchSheet();
+  utilnet::bench::NewA3Sheet();
   ElemBenchSegments(1000);
   // The sheet's sinks alone: the bench's folder holds no line styles, which the full hand-over's
   // reading of the settings would look for at every stored block.
@@ -120,7 +112,7 @@ void BM_RebuildOfMarkedObjects(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ElemBenchLibraryDir();
-    ElemBenchSheet();
+    utilnet::bench::NewA3Sheet();
     ElemBenchSegments(2000);
     const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, 0);
     for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))

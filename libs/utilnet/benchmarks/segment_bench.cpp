@@ -6,6 +6,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/records.h"
 #include "utilnet/items/segment.h"
+#include "a3_sheet.h"
 
 namespace {
 
@@ -17,17 +18,8 @@ utilnet::CElementLine BenchPiece(utilnet::coord a, utilnet::coord b) {
   return p;
 }
 
-void BenchSheet() {
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
-
 void BM_FindItemAtBothEnds(benchmark::State& state) {
-  BenchSheet();
+  utilnet::bench::NewA3Sheet();
   std::vector<utilnet::coord> ends;
   for (int i = 0; i < 2000; ++i) {
     // A grid of short pipes, each end 100 mm from the next pipe's.
@@ -56,7 +48,7 @@ void BM_FindItemAtBothEnds(benchmark::State& state) {
 BENCHMARK(BM_FindItemAtBothEnds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CursorStepOfTwentyPieces(benchmark::State& state) {
-  BenchSheet();
+  utilnet::bench::NewA3Sheet();
   utilnet::CSegment s(0);
   s.segPar.displayName = "57х3,5";
   for (int i = 0; i < 20; ++i) s.segPar.pieces.push_back(BenchPiece({i * 100.0, (i % 2) * 100.0}, {(i + 1) * 100.0, ((i + 1) % 2) * 100.0}));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "hostapi/documents.h"
+#include "hostapi/records.h"
+
+namespace utilnet::bench {
+
+// A new A3 landscape sheet of the first sheet style.
+inline void NewA3Sheet() {
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.styleNumber = 1;
+  r.sheet.format.standard = {3, 1, 1};
+  dt::CreateDocument(r);
+}
+
+}  // namespace utilnet::bench
