@@ -6,6 +6,7 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
+#include "roda/elements/draw_element.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "ui/combobox.h"
@@ -27,6 +28,10 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
   auto* panel = dialog.Subclass(pictureId, new ui::TPanel(&dialog));
   return panel ? panel->Handle() : 0;
 }
+
+int InputTypeLine(int inputType, int redefineLine) { return inputType == kInputRedefine ? redefineLine : inputType; }
+
+int InputTypeOfLine(int line, int redefineLine) { return line == redefineLine ? kInputRedefine : line; }
 
 void AddClosingButtons(std::vector<ui::mfc::LayoutItem>& items, int top) {
   using ui::mfc::Kind;

@@ -35,6 +35,10 @@ void SystemModalWarning(const std::string& text);
 // The element dialogs' lists of how an element is placed: the texts of `modes`, then
 // "Переопределить макрообъект" when redefining; `inputType` selected, none when it is not offered.
 void FillInputTypes(ui::TComboBox& list, std::initializer_list<int> modes, bool redefine, int inputType);
+// A record's input choice as the line of such a list whose line `redefineLine` is the redefining, and
+// the line chosen as the record's choice.
+int InputTypeLine(int inputType, int redefineLine);
+int InputTypeOfLine(int line, int redefineLine);
 
 // The marker diameters the axes and meshes dialogs offer, 6 to 12 mm, and the text heights: the
 // application's first six.
