@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "symdoc/dialogs/symdoc_dialog.h"
+#include "symdoc/dialogs/reference_dialog.h"
 
 namespace symdoc {
 
 class CExternalElement;
 
 // "Ссылка на выносной элемент": the labels, the boundary shape, the view options and the view's scale.
-class CDialogExternalElement final : public CSymbolDialog {
+class CDialogExternalElement final : public CReferenceDialog {
  public:
   CDialogExternalElement(CExternalElement& reference, bool isNew);
   ~CDialogExternalElement() override;
@@ -20,11 +20,6 @@ class CDialogExternalElement final : public CSymbolDialog {
   int number = 1;
   // Read by the dispatcher after OK: the labels, shape or options of an edited reference changed.
   bool changed = false;
-
-  void OnDesignationLeft();
-  void OnDesignationChosen();
-  void OnLowerLeft();
-  void OnLowerChosen();
 
  protected:
   bool OnInitDialog() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "symdoc/dialogs/symdoc_dialog.h"
+#include "symdoc/dialogs/reference_dialog.h"
 
 namespace symdoc {
 
@@ -8,7 +8,7 @@ class CSectionEE;
 
 // "Ссылка на выносной элемент в сечении": the shelf's texts and numbers, single or double, the mark's
 // orientation.
-class CDialogSectionEE final : public CSymbolDialog {
+class CDialogSectionEE final : public CReferenceDialog {
  public:
   CDialogSectionEE(CSectionEE& reference, bool isNew);
   ~CDialogSectionEE() override;
@@ -17,11 +17,6 @@ class CDialogSectionEE final : public CSymbolDialog {
   int sheetAny = 0, lowerSheetAny = 0;
   int kind = 1, orientation = 1;
   int number = 1;
-
-  void OnDesignationLeft();
-  void OnDesignationChosen();
-  void OnLowerLeft();
-  void OnLowerChosen();
 
  protected:
   bool OnInitDialog() override;
