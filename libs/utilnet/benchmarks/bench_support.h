@@ -2,6 +2,7 @@
 
 #include "hostapi/documents.h"
 #include "hostapi/records.h"
+#include "utilnet/items/segment.h"
 
 namespace utilnet::bench {
 
@@ -13,6 +14,15 @@ inline void NewA3Sheet() {
   r.sheet.styleNumber = 1;
   r.sheet.format.standard = {3, 1, 1};
   dt::CreateDocument(r);
+}
+
+// A communication's piece from a to b.
+inline CElementLine Piece(coord a, coord b) {
+  CElementLine p;
+  p.start.pos = a;
+  p.end.pos = b;
+  p.Recompute();
+  return p;
 }
 
 }  // namespace utilnet::bench

@@ -18,7 +18,7 @@
 #include "hostapi/selection.h"
 #include "utilnet/items/segment.h"
 #include "libkit/library_dir.h"
-#include "a3_sheet.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -47,21 +47,13 @@ void ElemBenchLibraryDir() {
   libkit::SetLibraryDirForTests(dir.string() + "/");
 }
 
-utilnet::CElementLine ElemBenchPiece(utilnet::coord a, utilnet::coord b) {
-  utilnet::CElementLine p;
-  p.start.pos = a;
-  p.end.pos = b;
-  p.Recompute();
-  return p;
-}
-
 // `n` stored one-piece segments in a grid.
 void ElemBenchSegments(int n) {
   for (int i = 0; i < n; ++i) {
     const double x = (i % 50) * 400.0, y = (i / 50) * 300.0;
     utilnet::CSegment s(0);
     s.segPar.diameter = 20;
-    s.segPar.pieces = {ElemBenchPiece({x, y}, {x + 300, y})};
+    s.segPar.pieces = {utilnet::bench::Piece({x, y}, {x + 300, y})};
     s.segPar.RecomputeJoints();
     s.CreateMacro(false);
   }

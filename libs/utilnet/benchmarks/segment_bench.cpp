@@ -6,17 +6,9 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/records.h"
 #include "utilnet/items/segment.h"
-#include "a3_sheet.h"
+#include "bench_support.h"
 
 namespace {
-
-utilnet::CElementLine BenchPiece(utilnet::coord a, utilnet::coord b) {
-  utilnet::CElementLine p;
-  p.start.pos = a;
-  p.end.pos = b;
-  p.Recompute();
-  return p;
-}
 
 void BM_FindItemAtBothEnds(benchmark::State& state) {
   utilnet::bench::NewA3Sheet();
@@ -26,7 +18,7 @@ void BM_FindItemAtBothEnds(benchmark::State& state) {
     const double x = (i % 50) * 400.0, y = (i / 50) * 300.0;
     utilnet::CSegment s(0);
     s.segPar.diameter = 20;
-    s.segPar.pieces = {BenchPiece({x, y}, {x + 300, y})};
+    s.segPar.pieces = {utilnet::bench::Piece({x, y}, {x + 300, y})};
     s.segPar.RecomputeJoints();
     s.CreateMacro(false);
     ends.push_back({x, y});
@@ -51,7 +43,9 @@ void BM_CursorStepOfTwentyPieces(benchmark::State& state) {
   utilnet::bench::NewA3Sheet();
   utilnet::CSegment s(0);
   s.segPar.displayName = "57х3,5";
-  for (int i = 0; i < 20; ++i) s.segPar.pieces.push_back(BenchPiece({i * 100.0, (i % 2) * 100.0}, {(i + 1) * 100.0, ((i + 1) % 2) * 100.0}));
+  for (int i = 0; i < 20; ++i) {
+    s.segPar.pieces.push_back(utilnet::bench::Piece({i * 100.0, (i % 2) * 100.0}, {(i + 1) * 100.0, ((i + 1) % 2) * 100.0}));
+  }
   s.segPar.RecomputeJoints();
   s.current.start = s.segPar.pieces.back().end;
   s.current.end = s.current.start;
