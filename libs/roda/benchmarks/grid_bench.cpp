@@ -2,7 +2,6 @@
 // the host as the library reaches it (goal: under 100 ms a drawing).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "roda/frame/entry.h"
@@ -10,25 +9,14 @@
 #include "appbase/binding/host_binding.h"
 #include "roda/grids/coord_mesh.h"
 #include "host/inspect.h"
-#include "hostapi/api2d.h"
-#include "platform/host_executable.h"
+#include "new_sheet.h"
 
 namespace {
 
 using namespace roda;
 
 bool OpenGridSheet() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  GetVoreApp().Reset();
-  if (!BindRodaHost()) return false;
-  GetVoreApp().Init();
+  if (!bench::OpenNewSheet()) return false;
   GetVoreApp().context.settings.viewScale = 0.01;
   return true;
 }

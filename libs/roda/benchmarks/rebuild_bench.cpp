@@ -6,8 +6,6 @@
 //   (goal: linear, 4000 walls rebuilt under 2 s).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "roda/frame/entry.h"
 #include "roda/frame/vore_app.h"
 #include "roda/base/ids.h"
@@ -16,10 +14,10 @@
 #include "roda/columns/pole.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
-#include "platform/host_executable.h"
 #include "roda/rebuild/wall_network.h"
 #include "roda/stairs/ladder.h"
 #include "roda/walls/wall.h"
+#include "new_sheet.h"
 
 namespace {
 
@@ -28,17 +26,7 @@ using namespace roda;
 constexpr double kBay = 3000;
 
 bool OpenPlan() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  GetVoreApp().Reset();
-  if (!BindRodaHost()) return false;
-  GetVoreApp().Init();
+  if (!bench::OpenNewSheet()) return false;
   GetVoreApp().context.settings.rebuildAfterPlacing = 0;
   CBrowser& browser = GetVoreApp().context.Styles();
   CWallStyle wall;

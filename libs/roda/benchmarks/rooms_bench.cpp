@@ -3,16 +3,14 @@
 // after a scale change). Goal: under 300 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "roda/frame/entry.h"
 #include "roda/frame/vore_app.h"
 #include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
-#include "hostapi/api2d.h"
-#include "platform/host_executable.h"
 #include "roda/rooms/room.h"
+#include "new_sheet.h"
 
 namespace {
 
@@ -22,17 +20,7 @@ constexpr int kRoomColumns = 20, kRoomRows = 15;
 constexpr double kRoomSide = 3000;
 
 bool OpenRoomPlan() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  GetVoreApp().Reset();
-  if (!BindRodaHost()) return false;
-  GetVoreApp().Init();
+  if (!bench::OpenNewSheet()) return false;
   auto& doc = *appbase::GetDocument2D();
   CRoom room(GetVoreApp().context);
   for (int i = 0; i < kRoomColumns; ++i) {

@@ -7,28 +7,13 @@
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
 #include "appbase/binding/host_binding.h"
-#include "host/inspect.h"
-#include "hostapi/api2d.h"
-#include "platform/host_executable.h"
 #include "symdoc/symbols/dim_chain.h"
+#include "new_sheet.h"
 
 namespace {
 
 void DimensionChainOf500Points(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  symdoc::GetSymdocApp().Reset();
-  if (!symdoc::BindSymdocHost()) {
-    state.SkipWithError("no host");
-    return;
-  }
-  symdoc::GetSymdocApp().viewScale = 1;
+  if (!symdoc::bench::BindNewSheetOrSkip(state)) return;
   constexpr int kPoints = 500;
   std::size_t parts = 0;
   for (auto _ : state) {

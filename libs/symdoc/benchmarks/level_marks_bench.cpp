@@ -3,7 +3,6 @@
 // step alone under 200 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/layer_views.h"
@@ -11,11 +10,10 @@
 #include "symdoc/app/symdoc_app.h"
 #include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
-#include "hostapi/api2d.h"
 #include "symdoc/levels/level_mark.h"
-#include "platform/host_executable.h"
 #include "symdoc/symbols/element.h"
 #include "symdoc/symbols/external_element.h"
+#include "new_sheet.h"
 
 namespace {
 
@@ -26,20 +24,7 @@ int ClickReference(symdoc::CExternalElement& e, double x, double y) {
 }
 
 bool MakeDrawing(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  symdoc::GetSymdocApp().Reset();
-  if (!symdoc::BindSymdocHost()) {
-    state.SkipWithError("no host");
-    return false;
-  }
-  symdoc::GetSymdocApp().viewScale = 1;
+  if (!symdoc::bench::BindNewSheetOrSkip(state)) return false;
   auto& doc = appbase::GetDocument2D();
   // The regions the references frame: a dense patch of segments each.
   for (int k = 0; k < kBenchReferences; ++k) {

@@ -2,34 +2,19 @@
 // and redrawn in place. Goal: under 300 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/rebuild.h"
 #include "symdoc/app/symdoc_app.h"
 #include "appbase/binding/host_binding.h"
 #include "host/inspect.h"
-#include "hostapi/api2d.h"
-#include "platform/host_executable.h"
 #include "symdoc/symbols/cut_line.h"
+#include "new_sheet.h"
 
 namespace {
 
 void RebuildBreakLines(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  symdoc::GetSymdocApp().Reset();
-  if (!symdoc::BindSymdocHost()) {
-    state.SkipWithError("no host");
-    return;
-  }
-  symdoc::GetSymdocApp().viewScale = 1;
+  if (!symdoc::bench::BindNewSheetOrSkip(state)) return;
   constexpr int kLines = 500;
   int objects = 0;
   for (int i = 0; i < kLines; ++i) {

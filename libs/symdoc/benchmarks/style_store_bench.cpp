@@ -8,10 +8,8 @@
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
 #include "appbase/binding/host_binding.h"
-#include "host/inspect.h"
-#include "hostapi/api2d.h"
 #include "symdoc/msk/vore_format.h"
-#include "platform/host_executable.h"
+#include "new_sheet.h"
 
 namespace {
 
@@ -42,21 +40,8 @@ void StyleFileWriteAndRead(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
-bool BindBenchSheet() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
-  symdoc::GetSymdocApp().Reset();
-  return symdoc::BindSymdocHost();
-}
-
 void DocumentStylesSave(benchmark::State& state) {
-  if (!BindBenchSheet()) return state.SkipWithError("no host");
+  if (!symdoc::bench::BindNewSheet()) return state.SkipWithError("no host");
   auto& store = symdoc::GetSymdocApp().styleStore;
   const symdoc::MskAssemblyList list = LargeStyleList();
   for (auto _ : state) {
@@ -71,7 +56,7 @@ void DocumentStylesSave(benchmark::State& state) {
 }
 
 void DocumentStylesLoad(benchmark::State& state) {
-  if (!BindBenchSheet()) return state.SkipWithError("no host");
+  if (!symdoc::bench::BindNewSheet()) return state.SkipWithError("no host");
   auto& store = symdoc::GetSymdocApp().styleStore;
   const symdoc::MskAssemblyList list = LargeStyleList();
   store.documentList = list;

@@ -62,6 +62,28 @@ TEST_F(ExternalElementDialogTest, NumbersFollowOnEveryCloseAndAnEditNeverLowersT
   EXPECT_EQ(NextNumber(), 21) << "one numbered beyond it moves it on";
 }
 
+TEST_F(ExternalElementDialogTest, TheLabelTextsTypedJoinTheHistoriesTheNextReferenceOffers) {
+  {
+    CExternalElement e;
+    CDialogExternalElement dialog(e, true);
+    Steps(R"([{"form": "CDialogExternalElement"}, {"click": "#1054"}, {"type": "#1079", "text": "А"},
+              {"type": "#1080", "text": "Узел"}, {"focus": "#1057"}, {"click": "#1"}])");
+    ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+    EXPECT_EQ(dialog.ReadSetting("EELabel"), "А$");
+    EXPECT_EQ(dialog.ReadSetting("EENumDesign"), "Узел$");
+    EXPECT_EQ(dialog.ReadSetting("EENumDesignLast"), "Узел");
+  }
+  CExternalElement e;
+  CDialogExternalElement dialog(e, true);
+  Steps(R"([{"form": "CDialogExternalElement"}, {"click": "#1054"}, {"type": "#1079", "text": "Б"},
+            {"focus": "#1080"}, {"choose": "#1079", "item": "А"}, {"choose": "#1080", "item": "Узел"},
+            {"click": "#1"}])");
+  ASSERT_EQ(dialog.DoModal(), ui::mfc::IDOK);
+  EXPECT_EQ(e.Ref().designation, "А") << "chosen from the first reference's list";
+  EXPECT_EQ(e.Ref().lowerText, "Узел");
+  EXPECT_EQ(dialog.ReadSetting("EELabel"), "А$Б$") << "the new text joins the list";
+}
+
 TEST_F(ExternalElementDialogTest, HiddenLabelsAutoSheetsAndAScaleThatDoesNotParse) {
   CExternalElement e;
   e.Ref().designation = "$А", e.Ref().sheet = -kAnySheet, e.Ref().lowerSheet = 4, e.Ref().outsideRebuild = true;

@@ -18,17 +18,9 @@
 #include "hostapi/selection.h"
 #include "utilnet/items/segment.h"
 #include "libkit/library_dir.h"
+#include "bench_support.h"
 
 namespace {
-
-void ElemBenchSheet() {
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
 
 // A fragment library of ten views of a valve-like drawing with two tap points.
 std::string ElemBenchLibrary() {
@@ -55,28 +47,20 @@ void ElemBenchLibraryDir() {
   libkit::SetLibraryDirForTests(dir.string() + "/");
 }
 
-utilnet::CElementLine ElemBenchPiece(utilnet::coord a, utilnet::coord b) {
-  utilnet::CElementLine p;
-  p.start.pos = a;
-  p.end.pos = b;
-  p.Recompute();
-  return p;
-}
-
 // `n` stored one-piece segments in a grid.
 void ElemBenchSegments(int n) {
   for (int i = 0; i < n; ++i) {
     const double x = (i % 50) * 400.0, y = (i / 50) * 300.0;
     utilnet::CSegment s(0);
     s.segPar.diameter = 20;
-    s.segPar.pieces = {ElemBenchPiece({x, y}, {x + 300, y})};
+    s.segPar.pieces = {utilnet::bench::Piece({x, y}, {x + 300, y})};
     s.segPar.RecomputeJoints();
     s.CreateMacro(false);
   }
 }
 
 void BM_ElementBuildWithViewCheck(benchmark::State& state) {
-  ElemBenchSheet();
+  utilnet::bench::NewA3Sheet();
   const dt::reference user = dt::ActiveDocument();
   dt::DocumentRecord record{};
   record.hidden = 1;
@@ -101,7 +85,7 @@ void BM_ElementBuildWithViewCheck(benchmark::State& state) {
 BENCHMARK(BM_ElementBuildWithViewCheck)->Unit(benchmark::kMillisecond);
 
 void BM_MoveSelectionOfLibraryObjects(benchmark::State& state) {
-  ElemBenchSheet();
+  utilnet::bench::NewA3Sheet();
   ElemBenchSegments(1000);
   // The sheet's sinks alone: the bench's folder holds no line styles, which the full hand-over's
   // reading of the settings would look for at every stored block.
@@ -120,7 +104,7 @@ void BM_RebuildOfMarkedObjects(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ElemBenchLibraryDir();
-    ElemBenchSheet();
+    utilnet::bench::NewA3Sheet();
     ElemBenchSegments(2000);
     const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, 0);
     for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))

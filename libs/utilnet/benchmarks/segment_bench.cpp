@@ -6,35 +6,19 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/records.h"
 #include "utilnet/items/segment.h"
+#include "bench_support.h"
 
 namespace {
 
-utilnet::CElementLine BenchPiece(utilnet::coord a, utilnet::coord b) {
-  utilnet::CElementLine p;
-  p.start.pos = a;
-  p.end.pos = b;
-  p.Recompute();
-  return p;
-}
-
-void BenchSheet() {
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
-
 void BM_FindItemAtBothEnds(benchmark::State& state) {
-  BenchSheet();
+  utilnet::bench::NewA3Sheet();
   std::vector<utilnet::coord> ends;
   for (int i = 0; i < 2000; ++i) {
     // A grid of short pipes, each end 100 mm from the next pipe's.
     const double x = (i % 50) * 400.0, y = (i / 50) * 300.0;
     utilnet::CSegment s(0);
     s.segPar.diameter = 20;
-    s.segPar.pieces = {BenchPiece({x, y}, {x + 300, y})};
+    s.segPar.pieces = {utilnet::bench::Piece({x, y}, {x + 300, y})};
     s.segPar.RecomputeJoints();
     s.CreateMacro(false);
     ends.push_back({x, y});
@@ -56,10 +40,12 @@ void BM_FindItemAtBothEnds(benchmark::State& state) {
 BENCHMARK(BM_FindItemAtBothEnds)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_CursorStepOfTwentyPieces(benchmark::State& state) {
-  BenchSheet();
+  utilnet::bench::NewA3Sheet();
   utilnet::CSegment s(0);
   s.segPar.displayName = "57х3,5";
-  for (int i = 0; i < 20; ++i) s.segPar.pieces.push_back(BenchPiece({i * 100.0, (i % 2) * 100.0}, {(i + 1) * 100.0, ((i + 1) % 2) * 100.0}));
+  for (int i = 0; i < 20; ++i) {
+    s.segPar.pieces.push_back(utilnet::bench::Piece({i * 100.0, (i % 2) * 100.0}, {(i + 1) * 100.0, ((i + 1) % 2) * 100.0}));
+  }
   s.segPar.RecomputeJoints();
   s.current.start = s.segPar.pieces.back().end;
   s.current.end = s.current.start;

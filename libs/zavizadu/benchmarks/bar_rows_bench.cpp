@@ -16,6 +16,7 @@
 #include "host/inspect.h"
 #include "hostapi/documents.h"
 #include "platform/paths.h"
+#include "fresh_sheet.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ class BenchApp final : public zavizadu::CZavizaduApp {
   std::string GetLibDir() const override { return std::string(DRAFTON_ROOT_DEFAULT) + "/libs/Zavizadu/"; }
 };
 
-// A fresh sheet, the library's settings in a scratch folder with the host's style library.
-void RowsFreshSheet() {
-  host::inspect::Reset();
-  dt::DocumentRecord doc;
-  dt::ZeroRecord(doc);
-  doc.type = dt::kDocSheetStandard;
-  dt::CreateDocument(doc);
-  appbase::GetDraftonObject() = dt::automation::CreateDraftonObject();
-  appbase::GetDocument2D() = appbase::GetDraftonObject()->ActiveDocument2D();
-}
-
+// The library's settings in a scratch folder with the host's style library.
 void RowsSetUp(BenchApp& app) {
   const auto folder = std::filesystem::temp_directory_path() / ("zavizadu_rows_bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
@@ -42,7 +33,7 @@ void RowsSetUp(BenchApp& app) {
                              std::filesystem::copy_options::overwrite_existing);
   platform::SetFolder(3, folder.string());
   appbase::SetLibModule(&app);
-  RowsFreshSheet();
+  zavizadu::bench::FreshSheet();
   zavizadu::EnsureCfg().BarCatalogue().EnsureLoaded();
 }
 
@@ -51,7 +42,7 @@ void MeshPlanRows(benchmark::State& state) {
   RowsSetUp(app);
   for (auto _ : state) {
     state.PauseTiming();
-    RowsFreshSheet();
+    zavizadu::bench::FreshSheet();
     state.ResumeTiming();
     zavizadu::CBarRows rows;
     rows.specMode = 1;
@@ -99,7 +90,7 @@ void CageOfTwelvePieces(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    RowsFreshSheet();
+    zavizadu::bench::FreshSheet();
     state.ResumeTiming();
     const auto& document = appbase::GetDocument2D();
     zavizadu::CDimensionChains chains(document, 1.0);

@@ -15,6 +15,7 @@
 #include "appbase/host/lib_attr.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
+#include "fresh_sheet.h"
 
 namespace {
 
@@ -50,13 +51,7 @@ void SideView(benchmark::State& state) {
 BENCHMARK(SideView)->Unit(benchmark::kMillisecond);
 
 void FormworkFinder(benchmark::State& state) {
-  host::inspect::Reset();
-  dt::DocumentRecord doc;
-  dt::ZeroRecord(doc);
-  doc.type = dt::kDocSheetStandard;
-  dt::CreateDocument(doc);
-  appbase::GetDraftonObject() = dt::automation::CreateDraftonObject();
-  appbase::GetDocument2D() = appbase::GetDraftonObject()->ActiveDocument2D();
+  zavizadu::bench::FreshSheet();
   const auto types = std::filesystem::temp_directory_path() / ("zavizadu_formwork_bench-" + std::to_string(::getpid()) + ".lat");
   std::ofstream(types) << "170560895940 1 \"Наименование опалубки\" \"Наименование\"\n";
   const auto& document = appbase::GetDocument2D();

@@ -10,6 +10,7 @@
 #include "host/inspect.h"
 #include "hostapi/automation.h"
 #include "hostapi/documents.h"
+#include "fresh_sheet.h"
 
 namespace {
 
@@ -40,13 +41,7 @@ zavizadu::CLintelSchedule ThirtyGroups() {
 }
 
 void LintelSchedule(benchmark::State& state) {
-  host::inspect::Reset();
-  dt::DocumentRecord doc;
-  dt::ZeroRecord(doc);
-  doc.type = dt::kDocSheetStandard;
-  dt::CreateDocument(doc);
-  appbase::GetDraftonObject() = dt::automation::CreateDraftonObject();
-  appbase::GetDocument2D() = appbase::GetDraftonObject()->ActiveDocument2D();
+  zavizadu::bench::FreshSheet();
   const auto& document = appbase::GetDocument2D();
   zavizadu::CLintelSchedule schedule = ThirtyGroups();
   zavizadu::CLintelCatalog catalog;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
+#include "appbase/binding/host_binding.h"
 #include "roda/elements/draw_element.h"
+#include "roda/geometry/plan_point.h"
 
 namespace roda {
 
@@ -52,6 +56,28 @@ class TAxisElement : public CDrawElement {
   // A new element's own adjustment of the defaults it took.
   virtual void TakeDefaults(int) {}
 
+  // A hot point moved to a point of the element's frame: the point, the turn it makes about the
+  // placement point (degrees; 90 on the y axis) and the placement angle. Taken, the element no longer
+  // stands for its stored object or group. None without a point or a placement.
+  struct HotMove {
+    double x = 0, y = 0, turn = 0, placementAngle = 0;
+  };
+  std::optional<HotMove> BeginHotMove(const double* point) {
+    const appbase::DocumentDriver& doc = Document();
+    HotMove m;
+    double x0 = 0, y0 = 0;
+    if (!point || !doc || !doc->ReadPlacement(0, x0, y0, m.placementAngle)) return std::nullopt;
+    m.x = point[0], m.y = point[1];
+    m.turn = std::fabs(m.x) < kTolerance ? 90.0 : std::atan(m.y / m.x) * kRadian;
+    data->objectRef = 0;
+    group = 0;
+    return m;
+  }
+  // The origin hot point: the macro object moved as it is.
+  bool MoveTo(const HotMove& m) {
+    Document()->SetMacroPlacement(0, m.x, m.y, 0, 1);
+    return true;
+  }
   // The turn hot point: drawn at the placement angle plus the turn, kept at the turn.
   bool Turn(double phi, double placementAngle) {
     SetAngle(phi + placementAngle);

@@ -150,25 +150,20 @@ bool CCoordAxe::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CCoordAxe::SetHotPoint(const double* point, int index) {
-  const appbase::DocumentDriver& doc = Document();
-  double x0 = 0, y0 = 0, a0 = 0;
-  if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
-  const double px = point[0], py = point[1];
-  const double phi = std::fabs(px) < kTolerance ? 90.0 : std::atan(py / px) * kRadian;
-  data->objectRef = 0;
-  group = 0;
+  const auto m = BeginHotMove(point);
+  if (!m) return false;
   CCoordAxeData& a = Axis();
   switch (index) {
-    case kHotOrigin: doc->SetMacroPlacement(0, px, py, 0, 1); return true;
-    case kHotAngle: return Turn(phi, a0);
-    case kHotLength: a.value = command == kCmdConcentricAxis ? std::hypot(px, py) : px; break;
+    case kHotOrigin: return MoveTo(*m);
+    case kHotAngle: return Turn(m->turn, m->placementAngle);
+    case kHotLength: a.value = command == kCmdConcentricAxis ? std::hypot(m->x, m->y) : m->x; break;
     case kHotOpening:
       if (command != kCmdConcentricAxis) return true;
-      a.openingAngle = AngleFromTo({1, 0}, {px, py}) * kRadian;
+      a.openingAngle = AngleFromTo({1, 0}, {m->x, m->y}) * kRadian;
       break;
     default: return true;
   }
-  return Redraw(a0);
+  return Redraw(m->placementAngle);
 }
 
 bool CCoordAxe::GetHotPointHint(int index, const char** text) {

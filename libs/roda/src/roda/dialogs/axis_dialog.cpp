@@ -54,9 +54,7 @@ ui::mfc::DialogTemplate Layout(bool concentric) {
     items.push_back({kSpnOpening, Kind::Spin, {230, 145, 246, 165}, "", ui::mfc::kAutoBuddy});
   }
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 180, 350, 202}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 260, 100, 285}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 260, 200, 285}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 260, 300, 285}, "Справка", 0});
+  AddClosingButtons(items, 260);
   return t;
 }
 

@@ -6,6 +6,7 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
+#include "roda/elements/draw_element.h"
 #include "platform/help.h"
 #include "platform/paths.h"
 #include "ui/combobox.h"
@@ -26,6 +27,17 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId) {
   if (auto* panel = dynamic_cast<ui::TPanel*>(dialog.GetDlgItem(pictureId))) return panel->Handle();
   auto* panel = dialog.Subclass(pictureId, new ui::TPanel(&dialog));
   return panel ? panel->Handle() : 0;
+}
+
+int InputTypeLine(int inputType, int redefineLine) { return inputType == kInputRedefine ? redefineLine : inputType; }
+
+int InputTypeOfLine(int line, int redefineLine) { return line == redefineLine ? kInputRedefine : line; }
+
+void AddClosingButtons(std::vector<ui::mfc::LayoutItem>& items, int top) {
+  using ui::mfc::Kind;
+  items.push_back({ui::mfc::IDOK, Kind::Button, {10, top, 100, top + 25}, "OK", ui::mfc::kDefault});
+  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, top, 200, top + 25}, "Отмена", 0});
+  items.push_back({kBtnHelp, Kind::Button, {210, top, 300, top + 25}, "Справка", 0});
 }
 
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index) {

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/mfc/dialog.h"
 
@@ -26,12 +27,18 @@ std::int32_t PreviewWindow(ui::mfc::CDialog& dialog, int pictureId);
 // The hatch names of `settings` with their pictures into a hatch list, its items rewritten in place
 // when it has them (after the names were edited), and the item of `index` selected.
 void FillHatchList(ui::mfc::CComboBoxEx& hatches, const LibrarySettings& settings, int index);
+// The "OK", "Отмена" and "Справка" row the element dialogs end with, from their left edge at `top`.
+void AddClosingButtons(std::vector<ui::mfc::LayoutItem>& items, int top);
 // The library's warning box, system-modal, with the library's name as caption.
 void SystemModalWarning(const std::string& text);
 
 // The element dialogs' lists of how an element is placed: the texts of `modes`, then
 // "Переопределить макрообъект" when redefining; `inputType` selected, none when it is not offered.
 void FillInputTypes(ui::TComboBox& list, std::initializer_list<int> modes, bool redefine, int inputType);
+// A record's input choice as the line of such a list whose line `redefineLine` is the redefining, and
+// the line chosen as the record's choice.
+int InputTypeLine(int inputType, int redefineLine);
+int InputTypeOfLine(int line, int redefineLine);
 
 // The marker diameters the axes and meshes dialogs offer, 6 to 12 mm, and the text heights: the
 // application's first six.

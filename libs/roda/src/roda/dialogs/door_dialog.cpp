@@ -55,38 +55,23 @@ CDialogDoor::CDialogDoor(const LibrarySettings& settings, CDoor& element, bool r
 }
 
 void CDialogDoor::Seed(const CDoorData& r) {
-  mark = r.mark;
-  anchor = r.anchor;
-  depth = r.depth;
-  width = r.width;
-  quarter1 = r.quarter1;
-  quarter2 = r.quarter2;
-  quarterDepth = r.quarterDepth;
+  SeedOpening(r);
   orientation = r.orientation;
   doorType = r.doorType;
   doorHand = r.doorHand;
   threshold = r.threshold;
   sidePanel1 = r.sidePanel1;
   sidePanel2 = r.sidePanel2;
-  quarter = static_cast<int>(r.value);
 }
 
 void CDialogDoor::Record(CDoorData& r) const {
-  r.mark = mark;
-  r.anchor = anchor;
-  r.depth = depth;
-  r.width = width;
-  r.quarter1 = quarter1;
-  r.quarter2 = quarter2;
-  r.quarterDepth = quarterDepth;
+  RecordOpening(r, kDoorDlgRedefine);
   r.orientation = orientation;
   r.doorType = doorType;
   r.doorHand = doorHand;
   r.threshold = threshold;
   r.sidePanel1 = sidePanel1;
   r.sidePanel2 = sidePanel2;
-  r.inputType = inputType == kDoorDlgRedefine ? kInputRedefine : inputType;
-  r.value = quarter ? 1.0 : 0.0;
 }
 
 void CDialogDoor::TickBoxes() {

@@ -9,8 +9,6 @@
 #include "roda/browser/browser.h"
 #include "roda/dialogs/dialog_support.h"
 #include "roda/geometry/plan_point.h"
-#include "platform/help.h"
-#include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
 #include "ui/message_map.h"
@@ -19,7 +17,6 @@ namespace roda {
 namespace {
 
 using ui::mfc::Kind;
-constexpr unsigned kLadderHelpCommand = 1;  // HELP_CONTEXT
 
 const int kViewBoxes[] = {kChkStairFull, kChkStairSectionOutline, kChkStairSection, kChkStairSide};
 const int kViewTips[] = {kStrDrawFully, kStrStairSectionOutline, kStrStairSection, kStrStairSide};
@@ -35,12 +32,7 @@ const char* const kSizeDefaults[] = {"1200", "2400", "2683", "8",   "500", "500"
 ui::mfc::DialogTemplate LadderDialogLayout() {
   ui::mfc::DialogTemplate t{kDlgStair, "Лестница", 620, 420, {}};
   auto& items = t.items;
-  items.push_back({kLstStyles, Kind::ListBox, {10, 10, 200, 200}, "", ui::mfc::kSort});
-  items.push_back({kPicPreview, Kind::Picture, {210, 10, 400, 160}, "", 0});
-  items.push_back({kBtnCreateStyle, Kind::Button, {10, 205, 100, 228}, "Создать...", 0});
-  items.push_back({kBtnEditStyle, Kind::Button, {110, 205, 200, 228}, "Изменить...", 0});
-  items.push_back({kBtnDeleteStyle, Kind::Button, {10, 232, 100, 255}, "Удалить", 0});
-  items.push_back({kBtnOrganizer, Kind::Button, {110, 232, 200, 255}, "Организатор...", 0});
+  StyleListButtons::AddLayout(items, 400);
   for (std::size_t i = 0; i < std::size(kSizeTexts); ++i) {
     const int row = static_cast<int>(i) % 8, column = static_cast<int>(i) / 8;
     items.push_back({kSizeTexts[i], Kind::Static, {410 + 100 * column, 10 + 24 * row, 500 + 100 * column, 30 + 24 * row},
@@ -59,9 +51,7 @@ ui::mfc::DialogTemplate LadderDialogLayout() {
   items.push_back({kChkFlipQuarter, Kind::CheckBox, {310, 210, 350, 240}, "", ui::mfc::kPushLike});
   items.push_back({kChkThinOutline, Kind::CheckBox, {355, 210, 395, 240}, "", ui::mfc::kPushLike});
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 300, 400, 322}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 380, 100, 405}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 380, 200, 405}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 380, 300, 405}, "Справка", 0});
+  AddClosingButtons(items, 380);
   return t;
 }
 
@@ -167,8 +157,7 @@ bool CDialogLadder::OnCommand(int id) {
 }
 
 void CDialogLadder::OnHelpCommand() {
-  platform::ShowHelp(settings_.HelpPath(), kLadderHelpCommand,
-                     static_cast<std::uint32_t>(kHelpStair));
+  ShowRodaHelp(settings_, kHelpStair);
 }
 
 void CDialogLadder::DoDataExchange(ui::mfc::CDataExchange& dx) {

@@ -89,9 +89,7 @@ ui::mfc::DialogTemplate MeshLayout(bool concentric) {
   items.push_back({kEdtMarkerBreak, Kind::Edit, {400, 435, 470, 457}, "", 0});
   items.push_back({kSpnMarkerBreak, Kind::Spin, {470, 435, 486, 457}, "", ui::mfc::kAutoBuddy});
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 468, 350, 490}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 505, 100, 530}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 505, 200, 530}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 505, 300, 530}, "Справка", 0});
+  AddClosingButtons(items, 505);
   return t;
 }
 

@@ -8,6 +8,7 @@
 #include "roda/app/library_settings.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/axis_dialog.h"
+#include "roda/dialogs/dialog_support.h"
 #include "roda/dialogs/door_dialog.h"
 #include "roda/dialogs/ladder_dialog.h"
 #include "roda/dialogs/ladder_style_dialog.h"
@@ -98,7 +99,7 @@ bool MeshDialog(const LibrarySettings& settings, CCoordMeshData& g, bool concent
   d.show2 = g.show2;
   d.markerGap = g.markerGap;
   d.markerBreak = g.markerBreak;
-  d.inputType = g.inputType == kInputRedefine ? kModelMeshByTwoPointsIndex : g.inputType;
+  d.inputType = InputTypeLine(g.inputType, kModelMeshByTwoPointsIndex);
   if (d.DoModal() != ui::mfc::IDOK) return false;
   for (auto* table : {&d.longitudinal, &d.transverse}) {
     for (CMeshStep& row : *table) IsNotEmptyTrimmed(row.name);
@@ -120,7 +121,7 @@ bool MeshDialog(const LibrarySettings& settings, CCoordMeshData& g, bool concent
   g.show2 = d.show2;
   g.markerGap = d.markerGap;
   g.markerBreak = d.markerBreak;
-  g.inputType = d.inputType == kModelMeshByTwoPointsIndex ? kInputRedefine : d.inputType;
+  g.inputType = InputTypeOfLine(d.inputType, kModelMeshByTwoPointsIndex);
   return true;
 }
 
@@ -156,7 +157,7 @@ bool PoleDialog(const LibrarySettings& settings, CBrowser& browser, CPoleData& c
   dialog.hatched = c.hatched ? 1 : 0;
   dialog.anchor = c.anchor;
   dialog.thin = c.thickOutline ? 0 : 1;
-  dialog.inputType = c.inputType == kInputRedefine ? kModelPoleListRedefine : c.inputType;
+  dialog.inputType = InputTypeLine(c.inputType, kModelPoleListRedefine);
   dialog.rebuildAfterPlacing = rebuildAfterPlacing;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
   c.styleName = dialog.styleName;
@@ -166,7 +167,7 @@ bool PoleDialog(const LibrarySettings& settings, CBrowser& browser, CPoleData& c
   c.hatched = dialog.hatched;
   c.anchor = dialog.anchor;
   c.thickOutline = dialog.thin ? 0 : 1;
-  c.inputType = dialog.inputType == kModelPoleListRedefine ? kInputRedefine : dialog.inputType;
+  c.inputType = InputTypeOfLine(dialog.inputType, kModelPoleListRedefine);
   rebuildAfterPlacing = dialog.rebuildAfterPlacing;
   return true;
 }
@@ -178,14 +179,14 @@ bool LadderDialog(const LibrarySettings& settings, CBrowser& browser, CLadderDat
   dialog.view = r.view;
   dialog.anchor = r.anchor;
   dialog.mirrored = r.mirrored;
-  dialog.inputType = r.inputType == kInputRedefine ? kModelLadderListRedefine : r.inputType;
+  dialog.inputType = InputTypeLine(r.inputType, kModelLadderListRedefine);
   dialog.thin = r.thickOutline ? 0 : 1;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
   r.styleName = dialog.styleName;
   r.view = dialog.view;
   r.anchor = dialog.anchor;
   r.mirrored = dialog.mirrored;
-  r.inputType = dialog.inputType == kModelLadderListRedefine ? kInputRedefine : dialog.inputType;
+  r.inputType = InputTypeOfLine(dialog.inputType, kModelLadderListRedefine);
   r.thickOutline = dialog.thin ? 0 : 1;
   styleEdited = dialog.styleEdited;
   return true;
@@ -194,18 +195,9 @@ bool LadderDialog(const LibrarySettings& settings, CBrowser& browser, CLadderDat
 bool SlotDialog(const LibrarySettings& settings, CSlot& element, CSlotData& s, bool edit,
                 std::int32_t& rebuildAfterPlacing) {
   CDialogSlot dialog(settings, element, edit);
-  dialog.mark = s.mark;
-  dialog.anchor = s.anchor;
-  dialog.depth = s.depth;
-  dialog.width = s.width;
-  dialog.quarter1 = s.quarter1;
-  dialog.quarter2 = s.quarter2;
-  dialog.quarterDepth = s.quarterDepth;
-  dialog.flipped = s.flipped;
-  dialog.inputType = s.inputType == kInputRedefine ? kModelSlotListRedefine : s.inputType;
-  dialog.quarter = static_cast<int>(s.value);
+  dialog.Seed(s);
+  dialog.inputType = InputTypeLine(s.inputType, kModelSlotListRedefine);
   dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  dialog.glazing = s.glazing - 1;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
   dialog.Record(s);
   IsNotEmptyTrimmed(s.mark);
@@ -217,7 +209,7 @@ bool DoorDialog(const LibrarySettings& settings, CDoor& element, CDoorData& d, b
                 std::int32_t& rebuildAfterPlacing) {
   CDialogDoor dialog(settings, element, edit);
   dialog.Seed(d);
-  dialog.inputType = d.inputType == kInputRedefine ? kModelDoorListRedefine : d.inputType;
+  dialog.inputType = InputTypeLine(d.inputType, kModelDoorListRedefine);
   dialog.rebuildAfterPlacing = rebuildAfterPlacing;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
   dialog.Record(d);

@@ -6,9 +6,8 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
+#include "roda/dialogs/dialog_support.h"
 #include "roda/geometry/plan_point.h"
-#include "platform/help.h"
-#include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/message_map.h"
 #include "ui/panel.h"
@@ -17,7 +16,6 @@ namespace roda {
 namespace {
 
 using ui::mfc::Kind;
-constexpr unsigned kOpeningHelpCommand = 1;  // HELP_CONTEXT
 constexpr int kStcOpeningMarkLabel = 1135;
 constexpr double kLeastSide = 1.0, kLeastQuarter = 0.0;
 
@@ -94,9 +92,7 @@ ui::mfc::DialogTemplate COpeningDialog::OpeningLayout(int id, const std::string&
   }
   items.push_back({kChkRebuildAfter, Kind::CheckBox, {410, 130, 450, 160}, "", ui::mfc::kPushLike});
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 300, 270, 322}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 360, 100, 385}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 360, 200, 385}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 360, 300, 385}, "Справка", 0});
+  AddClosingButtons(items, 360);
   return t;
 }
 
@@ -199,8 +195,7 @@ bool COpeningDialog::OnCommand(int id) {
 }
 
 void COpeningDialog::OnHelpCommand() {
-  platform::ShowHelp(settings_.HelpPath(), kOpeningHelpCommand,
-                     static_cast<std::uint32_t>(helpContext_));
+  ShowRodaHelp(settings_, helpContext_);
 }
 
 void COpeningDialog::DoDataExchange(ui::mfc::CDataExchange& dx) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "roda/dialogs/dialog_support.h"
 #include "ui/mfc/dialog.h"
 #include "ui/mfc/tooltip_ctrl.h"
 
@@ -39,6 +40,33 @@ class COpeningDialog : public ui::mfc::CDialog {
   // The help is that of `settings`.
   COpeningDialog(const ui::mfc::DialogTemplate& layout, const LibrarySettings& settings, bool redefine,
                  int helpContext);
+
+  // The values a window's and a door's record both hold: taken in (the input choice and the rebuild
+  // flag are the caller's), and given back with the input choice, whose list line `redefineLine` is
+  // the redefining.
+  template <class OpeningRecord>
+  void SeedOpening(const OpeningRecord& r) {
+    mark = r.mark;
+    anchor = r.anchor;
+    depth = r.depth;
+    width = r.width;
+    quarter1 = r.quarter1;
+    quarter2 = r.quarter2;
+    quarterDepth = r.quarterDepth;
+    quarter = static_cast<int>(r.value);
+  }
+  template <class OpeningRecord>
+  void RecordOpening(OpeningRecord& r, int redefineLine) const {
+    r.mark = mark;
+    r.anchor = anchor;
+    r.depth = depth;
+    r.width = width;
+    r.quarter1 = quarter1;
+    r.quarter2 = quarter2;
+    r.quarterDepth = quarterDepth;
+    r.inputType = InputTypeOfLine(inputType, redefineLine);
+    r.value = quarter ? 1.0 : 0.0;
+  }
 
   bool OnInitDialog() override;
   bool OnCommand(int id) override;

@@ -7,8 +7,6 @@
 #include "roda/base/strings.h"
 #include "roda/browser/browser.h"
 #include "roda/dialogs/dialog_support.h"
-#include "platform/help.h"
-#include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
 #include "ui/message_map.h"
@@ -17,7 +15,6 @@ namespace roda {
 namespace {
 
 using ui::mfc::Kind;
-constexpr unsigned kPoleHelpCommand = 1;  // HELP_CONTEXT
 constexpr int kStcMarkLabel = 1135;
 
 const int kPoleAnchorBoxes[] = {kChkAnchor1, kChkAnchor2, kChkAnchor3, kChkAnchor4, kChkAnchor5,
@@ -26,12 +23,7 @@ const int kPoleAnchorBoxes[] = {kChkAnchor1, kChkAnchor2, kChkAnchor3, kChkAncho
 ui::mfc::DialogTemplate PoleDialogLayout() {
   ui::mfc::DialogTemplate t{kDlgColumn, "Колонна", 480, 360, {}};
   auto& items = t.items;
-  items.push_back({kLstStyles, Kind::ListBox, {10, 10, 200, 200}, "", ui::mfc::kSort});
-  items.push_back({kPicPreview, Kind::Picture, {210, 10, 360, 160}, "", 0});
-  items.push_back({kBtnCreateStyle, Kind::Button, {10, 205, 100, 228}, "Создать...", 0});
-  items.push_back({kBtnEditStyle, Kind::Button, {110, 205, 200, 228}, "Изменить...", 0});
-  items.push_back({kBtnDeleteStyle, Kind::Button, {10, 232, 100, 255}, "Удалить", 0});
-  items.push_back({kBtnOrganizer, Kind::Button, {110, 232, 200, 255}, "Организатор...", 0});
+  StyleListButtons::AddLayout(items, 360);
   items.push_back({kStcMarkLabel, Kind::Static, {370, 10, 470, 30}, "Марка колонны:", 0});
   items.push_back({kEdtColumnMark, Kind::Edit, {370, 32, 470, 52}, "", 0});
   items.push_back({kPicAnchor, Kind::Picture, {370, 60, 470, 160}, "", 0});
@@ -46,9 +38,7 @@ ui::mfc::DialogTemplate PoleDialogLayout() {
   items.push_back({kChkThinOutline, Kind::CheckBox, {300, 200, 340, 230}, "", ui::mfc::kPushLike});
   items.push_back({kChkRebuildAfter, Kind::CheckBox, {345, 200, 385, 230}, "", ui::mfc::kPushLike});
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 270, 360, 292}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 320, 100, 345}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 320, 200, 345}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 320, 300, 345}, "Справка", 0});
+  AddClosingButtons(items, 320);
   return t;
 }
 
@@ -124,8 +114,7 @@ bool CDialogPole::OnCommand(int id) {
 }
 
 void CDialogPole::OnHelpCommand() {
-  platform::ShowHelp(settings_.HelpPath(), kPoleHelpCommand,
-                     static_cast<std::uint32_t>(kHelpColumn));
+  ShowRodaHelp(settings_, kHelpColumn);
 }
 
 void CDialogPole::DoDataExchange(ui::mfc::CDataExchange& dx) {

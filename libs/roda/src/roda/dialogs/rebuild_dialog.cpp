@@ -3,15 +3,13 @@
 #include "roda/app/library_settings.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
+#include "roda/dialogs/dialog_support.h"
 #include "roda/elements/wall_records.h"
-#include "platform/help.h"
-#include "platform/paths.h"
 
 namespace roda {
 namespace {
 
 using ui::mfc::Kind;
-constexpr unsigned kRebuildHelpCommand = 1;  // HELP_CONTEXT
 
 // A one-of group of icon boxes: their ids in value order (or the values given), icons and tips.
 struct RebuildGroup {
@@ -62,9 +60,7 @@ ui::mfc::DialogTemplate RebuildDialogLayout() {
   x = 120;
   for (int id : StairGroup().boxes) box(id, x, 145), x += 45;
   box(kChkStairThin, 300, 145);
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 220, 100, 245}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 220, 200, 245}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 220, 300, 245}, "Справка", 0});
+  AddClosingButtons(items, 220);
   return t;
 }
 
@@ -148,8 +144,7 @@ bool CDialogWallRebuild::OnCommand(int id) {
 }
 
 void CDialogWallRebuild::OnHelpCommand() {
-  platform::ShowHelp(settings_.HelpPath(), kRebuildHelpCommand,
-                     static_cast<std::uint32_t>(kHelpRebuild));
+  ShowRodaHelp(settings_, kHelpRebuild);
 }
 
 void CDialogWallRebuild::DoDataExchange(ui::mfc::CDataExchange& dx) {

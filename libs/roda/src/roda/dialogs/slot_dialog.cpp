@@ -62,17 +62,15 @@ void CDialogSlot::DoDataExchange(ui::mfc::CDataExchange& dx) {
   if (dx.SaveAndValidate()) glazing = Item<ui::TComboBox>(kCmbGlazing)->ItemIndex();
 }
 
+void CDialogSlot::Seed(const CSlotData& r) {
+  SeedOpening(r);
+  flipped = r.flipped;
+  glazing = r.glazing - 1;
+}
+
 void CDialogSlot::Record(CSlotData& r) const {
-  r.mark = mark;
-  r.anchor = anchor;
-  r.depth = depth;
-  r.width = width;
-  r.quarter1 = quarter1;
-  r.quarter2 = quarter2;
-  r.quarterDepth = quarterDepth;
+  RecordOpening(r, kSlotDlgRedefine);
   r.flipped = flipped;
-  r.inputType = inputType == kSlotDlgRedefine ? kInputRedefine : inputType;
-  r.value = quarter ? 1.0 : 0.0;
   r.glazing = glazing + 1;
 }
 

@@ -15,6 +15,8 @@ class CDialogSlot final : public COpeningDialog {
   int flipped = 0;
   int glazing = 0;  // list index: the record's glazing - 1
 
+  // Takes the record's values (the input choice and the rebuild flag are the caller's).
+  void Seed(const CSlotData& r);
   // The record of the dialog's values, as the window takes them after OK (the mark trimmed there).
   void Record(CSlotData& r) const;
   void OnGlazingChosen();

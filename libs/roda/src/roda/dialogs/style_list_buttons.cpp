@@ -10,6 +10,16 @@
 #include "ui/listbox.h"
 
 namespace roda {
+
+void StyleListButtons::AddLayout(std::vector<ui::mfc::LayoutItem>& items, int previewRight) {
+  using ui::mfc::Kind;
+  items.push_back({kLstStyles, Kind::ListBox, {10, 10, 200, 200}, "", ui::mfc::kSort});
+  items.push_back({kPicPreview, Kind::Picture, {210, 10, previewRight, 160}, "", 0});
+  items.push_back({kBtnCreateStyle, Kind::Button, {10, 205, 100, 228}, "Создать...", 0});
+  items.push_back({kBtnEditStyle, Kind::Button, {110, 205, 200, 228}, "Изменить...", 0});
+  items.push_back({kBtnDeleteStyle, Kind::Button, {10, 232, 100, 255}, "Удалить", 0});
+  items.push_back({kBtnOrganizer, Kind::Button, {110, 232, 200, 255}, "Организатор...", 0});
+}
 namespace {
 
 ui::TListBox* StyleList(ui::mfc::CDialog& dialog) {

@@ -26,6 +26,10 @@ class StyleListButtons {
         chosen_(std::move(chosen)),
         edited_(std::move(edited)) {}
 
+  // The list with the preview beside it (up to `previewRight`) and the four buttons under the list, as
+  // the wall, column and stair dialogs place them.
+  static void AddLayout(std::vector<ui::mfc::LayoutItem>& items, int previewRight);
+
   // Handles the four buttons; false for another control.
   bool OnCommand(CBrowser& controller, int id);
   // "Удалить" is enabled exactly when the list holds more than one line.

@@ -12,8 +12,6 @@
 #include "roda/browser/browser.h"
 #include "roda/dialogs/dialog_support.h"
 #include "roda/geometry/plan_point.h"
-#include "platform/help.h"
-#include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
 #include "ui/message_map.h"
@@ -22,7 +20,6 @@ namespace roda {
 namespace {
 
 using ui::mfc::Kind;
-constexpr unsigned kWallHelpCommand = 1;  // HELP_CONTEXT
 constexpr int kWallByTwoPoints = 2, kWallContinuous = 3;
 constexpr int kStcOffsetLabel = 1245, kStcLengthLabel = 1246, kStcThicknessLabel = 1247;
 
@@ -40,12 +37,7 @@ const char* const kWallLengths[] = {"100",  "200",  "250",  "300",  "400",  "500
 ui::mfc::DialogTemplate WallDialogLayout() {
   ui::mfc::DialogTemplate t{kDlgWall, "Стены", 520, 380, {}};
   auto& items = t.items;
-  items.push_back({kLstStyles, Kind::ListBox, {10, 10, 200, 200}, "", ui::mfc::kSort});
-  items.push_back({kPicPreview, Kind::Picture, {210, 10, 360, 160}, "", 0});
-  items.push_back({kBtnCreateStyle, Kind::Button, {10, 205, 100, 228}, "Создать...", 0});
-  items.push_back({kBtnEditStyle, Kind::Button, {110, 205, 200, 228}, "Изменить...", 0});
-  items.push_back({kBtnDeleteStyle, Kind::Button, {10, 232, 100, 255}, "Удалить", 0});
-  items.push_back({kBtnOrganizer, Kind::Button, {110, 232, 200, 255}, "Организатор...", 0});
+  StyleListButtons::AddLayout(items, 360);
   items.push_back({kStcThicknessLabel, Kind::Static, {370, 10, 450, 30}, "Толщина:", 0});
   items.push_back({kStcThickness, Kind::Static, {455, 10, 515, 30}, "10.0", 0});
   items.push_back({kStcOffsetLabel, Kind::Static, {370, 40, 450, 60}, "Смещение:", 0});
@@ -63,9 +55,7 @@ ui::mfc::DialogTemplate WallDialogLayout() {
   items.push_back({kChkThinOutline, Kind::CheckBox, {350, 240, 390, 270}, "", ui::mfc::kPushLike});
   items.push_back({kChkRebuildAfter, Kind::CheckBox, {400, 240, 440, 270}, "", ui::mfc::kPushLike});
   items.push_back({kCmbInputType, Kind::ComboDropList, {10, 290, 360, 312}, "", 0});
-  items.push_back({ui::mfc::IDOK, Kind::Button, {10, 340, 100, 365}, "OK", ui::mfc::kDefault});
-  items.push_back({ui::mfc::IDCANCEL, Kind::Button, {110, 340, 200, 365}, "Отмена", 0});
-  items.push_back({kBtnHelp, Kind::Button, {210, 340, 300, 365}, "Справка", 0});
+  AddClosingButtons(items, 340);
   return t;
 }
 
@@ -255,8 +245,7 @@ void CDialogWall::OnOK() {
 }
 
 void CDialogWall::OnHelpCommand() {
-  platform::ShowHelp(settings_.HelpPath(), kWallHelpCommand,
-                     static_cast<std::uint32_t>(kHelpWall));
+  ShowRodaHelp(settings_, kHelpWall);
 }
 
 void CDialogWall::DoDataExchange(ui::mfc::CDataExchange& dx) {

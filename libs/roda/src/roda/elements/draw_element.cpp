@@ -226,26 +226,25 @@ int CDrawElement::OnStrain(int cmd, double* px, double* py, IParamStruct* /*requ
     waitFirstPoint = false;
     return lastAnswer_ = 1;
   }
-  SetEnd(*px, *py);
-  RefreshPhantom(phantom, true, false);
-  StoreParams(0);
-  group = 0;
-  OnPlaced();
-  if (!continueInput) return lastAnswer_ = 0;
+  if (!EndAt(phantom, *px, *py)) return lastAnswer_ = 0;
   waitFirstPoint = true;
   RefreshPhantom(phantom, true, false);
   return lastAnswer_ = 1;
 }
 
-int CDrawElement::OnStrainInfinity(int cmd, double* px, double* py, IParamStruct* request, IParamStruct* phantom,
-                                   int dynamic) {
-  if (!px || !py || cmd != kCommandPick || waitFirstPoint) return OnStrain(cmd, px, py, request, phantom, dynamic);
-  SetEnd(*px, *py);
+bool CDrawElement::EndAt(IParamStruct* phantom, double x, double y) {
+  SetEnd(x, y);
   RefreshPhantom(phantom, true, false);
   StoreParams(0);
   group = 0;
   OnPlaced();
-  if (!continueInput) return lastAnswer_ = 0;
+  return continueInput;
+}
+
+int CDrawElement::OnStrainInfinity(int cmd, double* px, double* py, IParamStruct* request, IParamStruct* phantom,
+                                   int dynamic) {
+  if (!px || !py || cmd != kCommandPick || waitFirstPoint) return OnStrain(cmd, px, py, request, phantom, dynamic);
+  if (!EndAt(phantom, *px, *py)) return lastAnswer_ = 0;
   // One click ends an element and starts the next where it ended.
   waitFirstPoint = true;
   RefreshPhantom(phantom, true, false);

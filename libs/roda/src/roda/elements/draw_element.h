@@ -104,6 +104,9 @@ class CDrawElement : public CCommandElement {
 
  private:
   void RefreshPhantom(IParamStruct* phantom, bool erase, bool setPlacement);
+  // The input's last point: the element ends there, is stored and placed; true when the input goes on
+  // with a next element.
+  bool EndAt(IParamStruct* phantom, double x, double y);
   // The group into the phantom: the host's record (2) and the phantom's own parameters.
   void SetPhantomGroup(IParamStruct& phantom, dt::reference group) const;
   // Runs the host's cursor process with the callback until the person ends it or a callback answers 0.

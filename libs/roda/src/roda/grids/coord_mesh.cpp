@@ -92,21 +92,14 @@ bool CCoordMesh::GetHotPoint(HotPointRecord* record, int index) {
 }
 
 bool CCoordMesh::SetHotPoint(const double* point, int index) {
-  const appbase::DocumentDriver& doc = Document();
-  double x0 = 0, y0 = 0, a0 = 0;
-  if (!point || !doc || !doc->ReadPlacement(0, x0, y0, a0)) return false;
-  const double px = point[0], py = point[1];
-  const double phi = std::fabs(px) < kTolerance ? 90.0 : std::atan(py / px) * kRadian;
-  data->objectRef = 0;
-  group = 0;
+  const auto m = BeginHotMove(point);
+  if (!m) return false;
+  const double px = m->x, py = m->y;
   CCoordMeshData& g = Mesh();
   const bool concentric = command == kCmdConcentricGrid;
   const int move = concentric ? kMeshHot0 : kMeshHot4, turn = concentric ? kMeshHot1 : kMeshHot5;
-  if (index == move) {
-    doc->SetMacroPlacement(0, px, py, 0, 1);
-    return true;
-  }
-  if (index == turn) return Turn(phi, a0);
+  if (index == move) return MoveTo(*m);
+  if (index == turn) return Turn(m->turn, m->placementAngle);
   if (concentric) {
     switch (index) {
       case kMeshHot2: g.extent3 = px - g.extent1; break;
@@ -123,7 +116,7 @@ bool CCoordMesh::SetHotPoint(const double* point, int index) {
       default: return true;
     }
   }
-  return Redraw(a0);
+  return Redraw(m->placementAngle);
 }
 
 bool CCoordMesh::GetHotPointHint(int index, const char** text) {

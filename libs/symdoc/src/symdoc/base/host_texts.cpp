@@ -15,6 +15,18 @@ constexpr std::int16_t kTextSettingBeforeItems = 1;
 
 }  // namespace
 
+void InitTextPlacement(dt::automation::IParamStruct& placement, double x, double y, double angle) {
+  placement.Init();
+  placement.SetProperty(2, x);
+  placement.SetProperty(3, y);
+  placement.SetProperty(4, angle);
+  placement.SetProperty(7, std::int32_t{0});
+  placement.SetProperty(8, std::int32_t{0});
+  placement.SetProperty(5, kUnboundedFrame);
+  placement.SetProperty(6, kUnboundedFrame);
+  placement.SetProperty(1, std::int32_t{0});
+}
+
 std::int32_t DrawTextLine(double x, double y, double angle, const std::string& text, const CFontParams& font) {
   const auto& host = appbase::GetDraftonObject();
   const auto& doc = appbase::GetDocument2D();
@@ -23,15 +35,7 @@ std::int32_t DrawTextLine(double x, double y, double angle, const std::string& t
   const auto item = host->NewParamStruct(param::kTextLineItem);
   const auto fontPart = host->NewParamStruct(param::kTextFont);
   if (!placement || !item || !fontPart) return 0;
-  placement->Init();
-  placement->SetProperty(2, x);
-  placement->SetProperty(3, y);
-  placement->SetProperty(4, angle);
-  placement->SetProperty(7, std::int32_t{0});
-  placement->SetProperty(8, std::int32_t{0});
-  placement->SetProperty(5, kUnboundedFrame);
-  placement->SetProperty(6, kUnboundedFrame);
-  placement->SetProperty(1, std::int32_t{0});
+  InitTextPlacement(*placement, x, y, angle);
   fontPart->Init();
   fontPart->SetProperty(5, font.flags);
   fontPart->SetProperty(4, font.colour);

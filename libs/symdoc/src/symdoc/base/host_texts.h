@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/automation.h"
 #include "symdoc/base/font_params.h"
 
 namespace symdoc {
@@ -10,6 +11,10 @@ namespace symdoc {
 // One line of text at (x, y), turned by the angle (degrees), in the font; its reference, 0 when the host
 // refused it.
 std::int32_t DrawTextLine(double x, double y, double angle, const std::string& text, const CFontParams& font);
+
+// A text's placement (the host's structure) at (x, y), turned by the angle (degrees), in a frame the
+// host takes as unbounded.
+void InitTextPlacement(dt::automation::IParamStruct& placement, double x, double y, double angle);
 
 // The first column of the object's first attribute of the type key; -1 when it has none.
 double ReadAttrDouble(std::int32_t object, double typeKey);

@@ -10,13 +10,11 @@
 #include "symdoc/base/shared_functions.h"
 #include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
-#include "symdoc/dialogs/history_combo.h"
 #include "symdoc/dialogs/layer_combo.h"
 #include "symdoc/dialogs/scale_lists.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/marker_ee.h"
 #include "ui/combobox.h"
-#include "ui/message_map.h"
 #include "ui/updown.h"
 
 namespace symdoc {
@@ -97,39 +95,12 @@ ui::mfc::DialogTemplate EeRefSettingsLayout() {
           }};
 }
 
-std::string& ErLastDesignation() {
-  static std::string last;
-  return last;
-}
-std::string& ErLastLowerText() {
-  static std::string last;
-  return last;
-}
-
-const ui::TMessageMap<CDialogExternalElement>& EeRefMessageMap() {
-  static const ui::TMessageMap<CDialogExternalElement> map{
-      {kCmbErDesignation, ui::TNotify::KillFocus, &CDialogExternalElement::OnDesignationLeft},
-      {kCmbErDesignation, ui::TNotify::SelChange, &CDialogExternalElement::OnDesignationChosen},
-      {kCmbErLowerText, ui::TNotify::KillFocus, &CDialogExternalElement::OnLowerLeft},
-      {kCmbErLowerText, ui::TNotify::SelChange, &CDialogExternalElement::OnLowerChosen},
-  };
-  return map;
-}
-
 ui::TComboBox& ErBox(const CDialogExternalElement& d, int id) { return *d.Item<ui::TComboBox>(id); }
-
-std::string ErSheetText(std::int32_t sheet) {
-  const std::int32_t a = MagnitudeInt32(sheet);
-  return a == kAnySheet ? "#" : std::to_string(a);
-}
 
 }  // namespace
 
 CDialogExternalElement::CDialogExternalElement(CExternalElement& reference, bool isNew)
-    : CSymdocDialog(EeRefLayout(), kEeRefSection, kHelpExternalElement), reference_(reference), isNew_(isNew) {
-  ErLastDesignation().clear();
-  ErLastLowerText().clear();
-  EeRefMessageMap().Connect(*this);
+    : CReferenceDialog(EeRefLayout(), kEeRefSection, kHelpExternalElement), reference_(reference), isNew_(isNew) {
 }
 
 CDialogExternalElement::~CDialogExternalElement() { Close(); }
@@ -158,15 +129,12 @@ bool CDialogExternalElement::OnInitDialog() {
     if (!SelectComboText(scales, scale.empty() ? kErDefaultScale : scale) && scales.Items().Count() > 0) {
       scales.SetItemIndex(0);
     }
-    FillHistory(ErBox(*this, kCmbErDesignation), ReadSetting("EELabel"));
-    FillHistory(ErBox(*this, kCmbErLowerText), ReadSetting("EENumDesign"));
-    ErLastDesignation() = ReadSetting("EELabelLast");
+    FillHistories();
     RestoreLayer();
     const double next = doc ? ReadAttrDouble(doc->Reference(), kNextDetailNumberKey) : -1;
     number = next < 0 ? 1 : static_cast<int>(next);
     SetDlgItemText(kEdtErSheet, "1");
     SetDlgItemText(kEdtErLower, "1");
-    ErBox(*this, kCmbErLowerText).SetText(ErLastLowerText());
     hideDesignation = 1;
     hideSheet = 1;
     UpdateData(false);
@@ -179,11 +147,11 @@ bool CDialogExternalElement::OnInitDialog() {
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     ErBox(*this, kCmbErDesignation).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
     number = MagnitudeInt32(d.number);
-    SetDlgItemText(kEdtErSheet, ErSheetText(d.sheet));
+    SetDlgItemText(kEdtErSheet, SheetText(d.sheet));
     hideSheet = d.sheet < 0 ? 1 : 0;
     sheetAuto = MagnitudeInt32(d.sheet) == kAnySheet ? 1 : 0;
     ErBox(*this, kCmbErLowerText).SetText(d.lowerText);
-    SetDlgItemText(kEdtErLower, ErSheetText(d.lowerSheet));
+    SetDlgItemText(kEdtErLower, SheetText(d.lowerSheet));
     hideLowerSheet = d.lowerSheet < 0 ? 1 : 0;
     lowerSheetAuto = MagnitudeInt32(d.lowerSheet) == kAnySheet ? 1 : 0;
     markerInView = d.markerInView, detailView = d.detailView, viewLinked = d.viewLinked;
@@ -199,7 +167,7 @@ bool CDialogExternalElement::OnInitDialog() {
     GetDlgItem(kChkErLinked)->SetEnabled(detailView != 0);
     if (detailView) ApplyLinkRule();
   }
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -240,11 +208,6 @@ void CDialogExternalElement::ApplyLinkRule() {
   GetDlgItem(kEdtErLower)->SetEnabled(l && !hideLowerSheet);
   GetDlgItem(kSpnErLower)->SetEnabled(l && !hideLowerSheet);
 }
-
-void CDialogExternalElement::OnDesignationLeft() { LeaveHistory(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
-void CDialogExternalElement::OnDesignationChosen() { ChooseHistory(ErBox(*this, kCmbErDesignation), ErLastDesignation()); }
-void CDialogExternalElement::OnLowerLeft() { LeaveHistory(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
-void CDialogExternalElement::OnLowerChosen() { ChooseHistory(ErBox(*this, kCmbErLowerText), ErLastLowerText()); }
 
 bool CDialogExternalElement::OnCommand(int id) {
   switch (id) {
@@ -332,22 +295,13 @@ void CDialogExternalElement::OnOK() {
   // The document then holds the next number (a stored number at the top stays there).
   if (number < std::numeric_limits<decltype(number)>::max()) ++number;
   UpdateData(false);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogExternalElement::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogExternalElement::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogExternalElement::Closing() {
   WriteSetting("MinScale", ErBox(*this, kCmbErScale).Text());
-  WriteSetting("EELabel", StoredHistory(ErBox(*this, kCmbErDesignation)));
-  WriteSetting("EENumDesign", StoredHistory(ErBox(*this, kCmbErLowerText)));
-  WriteSetting("EENumDesignLast", ErLastLowerText());
+  StoreHistories();
+  StoreLastLowerText();
   StoreLayer();
   // Written on every closing, Cancel and edited references included.
   WriteDocumentNumber(kNextDetailNumberKey, number, !isNew_);

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "symdoc/dialogs/symdoc_dialog.h"
+#include "symdoc/dialogs/reference_dialog.h"
 
 namespace symdoc {
 
 class CExternalElement;
 
 // "Ссылка на выносной элемент": the labels, the boundary shape, the view options and the view's scale.
-class CDialogExternalElement final : public CSymdocDialog {
+class CDialogExternalElement final : public CReferenceDialog {
  public:
   CDialogExternalElement(CExternalElement& reference, bool isNew);
   ~CDialogExternalElement() override;
@@ -21,27 +21,19 @@ class CDialogExternalElement final : public CSymdocDialog {
   // Read by the dispatcher after OK: the labels, shape or options of an edited reference changed.
   bool changed = false;
 
-  void OnDesignationLeft();
-  void OnDesignationChosen();
-  void OnLowerLeft();
-  void OnLowerChosen();
-
  protected:
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
   void ApplyLinkRule();
   void EnableSheets();
   // The settings and the document's next number, on every closing.
-  void Close();
+  void Closing() override;
   CExternalElement& reference_;
   bool isNew_;
-  bool shown_ = false;
-  bool closed_ = false;
 };
 
 // "Символ ссылки на выносной элемент": the label font, sizes A and B and the scale series.

@@ -110,7 +110,7 @@ ui::TComboBox& FdBox(const CDialogFragment& d, int id) { return *d.Item<ui::TCom
 }  // namespace
 
 CDialogFragment::CDialogFragment(CFragment& fragment, bool isNew)
-    : CSymdocDialog(FragmentLayout(), kFdSection, kHelpFragment), fragment_(fragment), isNew_(isNew) {
+    : CSymbolDialog(FragmentLayout(), kFdSection, kHelpFragment), fragment_(fragment), isNew_(isNew) {
   FdLastDesignation().clear();
   FragmentMessageMap().Connect(*this);
 }
@@ -173,7 +173,7 @@ bool CDialogFragment::OnInitDialog() {
     if (makeFragment) ApplyLinkRule();
   }
   placementAtOpen_ = d.textPlacement;
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -258,18 +258,10 @@ void CDialogFragment::OnOK() {
   if (d.textPlacement != placementAtOpen_) fragment_.AutoLabelPoint();
   if (number < std::numeric_limits<int>::max()) ++number;  // a stored number at the top stays there
   UpdateData(false);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogFragment::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogFragment::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogFragment::Closing() {
   WriteSetting("MinScale", FdBox(*this, kCmbFrScale).Text());
   WriteSetting("FRLabel", StoredHistory(FdBox(*this, kCmbFrDesignation)));
   WriteSetting("FRName", FdBox(*this, kCmbFrDesignation).Text());

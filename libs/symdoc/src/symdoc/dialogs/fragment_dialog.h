@@ -7,7 +7,7 @@ namespace symdoc {
 class CFragment;
 
 // "Ссылка на фрагмент": the label's texts and numbers, the fragment's options, scale and break sides.
-class CDialogFragment final : public CSymdocDialog {
+class CDialogFragment final : public CSymbolDialog {
  public:
   CDialogFragment(CFragment& fragment, bool isNew);
   ~CDialogFragment() override;
@@ -27,16 +27,14 @@ class CDialogFragment final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
   void ApplyLinkRule();
-  void Close();
+  void Closing() override;
   CFragment& fragment_;
   bool isNew_;
   int placementAtOpen_ = 0;
-  bool shown_ = false, closed_ = false;
 };
 
 // "Символ ссылки на фрагмент": the label placement, sizes A and R, the font and the scale series.

@@ -123,7 +123,7 @@ ui::TChar InclineLengthKey(ui::TChar key) {
 }
 
 CDialogIncline::CDialogIncline(CIncline& marker, bool isNew)
-    : CSymdocDialog(InclineLayout(), kIdSection, kHelpIncline), marker_(marker), isNew_(isNew) {
+    : CSymbolDialog(InclineLayout(), kIdSection, kHelpIncline), marker_(marker), isNew_(isNew) {
   InclineMessageMap().Connect(*this);
 }
 
@@ -189,7 +189,7 @@ bool CDialogIncline::OnInitDialog() {
   EnableEdits();
   valueEdited = false;
   filling_ = false;
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -341,18 +341,10 @@ void CDialogIncline::OnOK() {
     if (parsed != -1) value = parsed;
   }
   d.value = hideValue ? -std::fabs(value) : std::fabs(value);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogIncline::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogIncline::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogIncline::Closing() {
   StoreLayer();
   WriteSetting("ILType", plan ? "0" : "1");
   WriteSetting("ILShowSymb", showSymbol ? "1" : "0");

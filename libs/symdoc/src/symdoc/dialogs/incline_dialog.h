@@ -10,7 +10,7 @@ namespace symdoc {
 class CIncline;
 
 // "Маркер уклона": view kind, direction, orientation, format, the letter, value and length.
-class CDialogIncline final : public CSymdocDialog {
+class CDialogIncline final : public CSymbolDialog {
  public:
   CDialogIncline(CIncline& marker, bool isNew);
   ~CDialogIncline() override;
@@ -29,7 +29,6 @@ class CDialogIncline final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
@@ -39,10 +38,10 @@ class CDialogIncline final : public CSymdocDialog {
   void OnDirection();
   void OnSymbol();
   void EnableEdits();
-  void Close();
+  void Closing() override;
   CIncline& marker_;
   bool isNew_;
-  bool filling_ = false, shown_ = false, closed_ = false;
+  bool filling_ = false;
 };
 
 // "Символ маркера уклона": sizes A to D (their signs kept) and each format's precision.

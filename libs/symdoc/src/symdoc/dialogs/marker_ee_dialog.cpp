@@ -90,7 +90,7 @@ std::string& LastDesignation() {
 }
 
 CDialogMarkerEE::CDialogMarkerEE(CMarkerEE& marker, bool isNew)
-    : CSymdocDialog(MarkerEeLayout(), kMarkerEeSection, kHelpMarkerEe), marker_(marker), isNew_(isNew) {
+    : CSymbolDialog(MarkerEeLayout(), kMarkerEeSection, kHelpMarkerEe), marker_(marker), isNew_(isNew) {
   LastDesignation().clear();
   MarkerEeMessageMap().Connect(*this);
 }
@@ -129,7 +129,7 @@ bool CDialogMarkerEE::OnInitDialog() {
   EnableControls();
   savedScale_ = GetSymdocApp().viewScale;
   GetSymdocApp().viewScale = 1.0;
-  shown_ = true;
+  MarkShown();
   ApplyToRecord();
   DrawPreview();
   return true;
@@ -214,10 +214,7 @@ bool CDialogMarkerEE::OnCommand(int id) {
   }
 }
 
-void CDialogMarkerEE::Close() {
-  // Only a dialog that was shown writes its section.
-  if (closed_ || !shown_) return;
-  closed_ = true;
+void CDialogMarkerEE::Closing() {
   WriteSetting("EELabel", StoredHistory(List(*this)));
   WriteSetting("EELabelLast", LastDesignation());
   StoreLayer();
@@ -226,14 +223,8 @@ void CDialogMarkerEE::Close() {
 
 void CDialogMarkerEE::OnOK() {
   ApplyToRecord();
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
   if (!marker_.Marker().standalone && changed) appbase::ShowWarning(TableText(kStrChangeReference));
-}
-
-void CDialogMarkerEE::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
 }
 
 CDialogSettingsMarker::CDialogSettingsMarker(CMarkerEE& marker)

@@ -9,7 +9,7 @@ namespace symdoc {
 class CMarkerEE;
 
 // "Маркер выносного элемента": designation, number and sheet of a detail-element marker, with a preview.
-class CDialogMarkerEE final : public CSymdocDialog {
+class CDialogMarkerEE final : public CSymbolDialog {
  public:
   CDialogMarkerEE(CMarkerEE& marker, bool isNew);
   ~CDialogMarkerEE() override;
@@ -26,7 +26,6 @@ class CDialogMarkerEE final : public CSymdocDialog {
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
@@ -34,12 +33,10 @@ class CDialogMarkerEE final : public CSymdocDialog {
   void DrawPreview();
   void EnableControls();
   // The designations, the last one and the layer go to the settings file, and the view's scale back.
-  void Close();
+  void Closing() override;
   CMarkerEE& marker_;
   bool isNew_;
   double savedScale_ = 0;
-  bool shown_ = false;
-  bool closed_ = false;
 };
 
 // "Символ маркера выносного элемента": the circle's diameter, the texts' gap and their font.

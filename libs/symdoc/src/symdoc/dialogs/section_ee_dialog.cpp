@@ -11,12 +11,10 @@
 #include "symdoc/base/shared_functions.h"
 #include "appbase/binding/host_binding.h"
 #include "symdoc/dialogs/font_dialog.h"
-#include "symdoc/dialogs/history_combo.h"
 #include "symdoc/dialogs/layer_combo.h"
 #include "symdoc/symbols/marker_ee.h"
 #include "symdoc/symbols/section_ee.h"
 #include "ui/combobox.h"
-#include "ui/message_map.h"
 #include "ui/updown.h"
 
 namespace symdoc {
@@ -92,40 +90,12 @@ ui::mfc::DialogTemplate SectionSettingsLayout() {
           }};
 }
 
-std::string& SeLastDesignation() {
-  static std::string last;
-  return last;
-}
-std::string& SeLastLowerText() {
-  static std::string last;
-  return last;
-}
-
-const ui::TMessageMap<CDialogSectionEE>& SectionEeMessageMap() {
-  static const ui::TMessageMap<CDialogSectionEE> map{
-      {kCmbErDesignation, ui::TNotify::KillFocus, &CDialogSectionEE::OnDesignationLeft},
-      {kCmbErDesignation, ui::TNotify::SelChange, &CDialogSectionEE::OnDesignationChosen},
-      {kCmbErLowerText, ui::TNotify::KillFocus, &CDialogSectionEE::OnLowerLeft},
-      {kCmbErLowerText, ui::TNotify::SelChange, &CDialogSectionEE::OnLowerChosen},
-  };
-  return map;
-}
-
 ui::TComboBox& SeBox(const CDialogSectionEE& d, int id) { return *d.Item<ui::TComboBox>(id); }
-
-std::string SeNumberText(std::int32_t value) {
-  const std::int32_t a = MagnitudeInt32(value);
-  return a == kAnySheet ? "#" : std::to_string(a);
-}
 
 }  // namespace
 
 CDialogSectionEE::CDialogSectionEE(CSectionEE& reference, bool isNew)
-    : CSymdocDialog(SectionEeLayout(), kSeSection, kHelpSectionEe), reference_(reference), isNew_(isNew) {
-  SeLastDesignation().clear();
-  SeLastLowerText().clear();
-  SectionEeMessageMap().Connect(*this);
-}
+    : CReferenceDialog(SectionEeLayout(), kSeSection, kHelpSectionEe), reference_(reference), isNew_(isNew) {}
 
 CDialogSectionEE::~CDialogSectionEE() { Close(); }
 
@@ -146,27 +116,24 @@ bool CDialogSectionEE::OnInitDialog() {
   }
   const CSectionEEData& d = reference_.Ref();
   if (isNew_) {
-    FillHistory(SeBox(*this, kCmbErDesignation), ReadSetting("EELabel"));
-    FillHistory(SeBox(*this, kCmbErLowerText), ReadSetting("EENumDesign"));
+    FillHistories();
     auto& doc = appbase::GetDocument2D();
     const double next = doc ? ReadAttrDouble(doc->Reference(), kNextSectionEeNumberKey) : -1;
     number = next < 1 ? 1 : static_cast<int>(next);
     kind = ReadSetting("EEForm") == kSeFormDouble ? kSectionEeDouble : kSectionEeSingle;
-    SeLastDesignation() = ReadSetting("EELabelLast");
     RestoreLayer();
     SetDlgItemText(kEdtErSheet, "1");
     SetDlgItemText(kEdtErLower, "1");
-    SeBox(*this, kCmbErLowerText).SetText(SeLastLowerText());
     hideDesignation = 1, hideSheet = 1;
   } else {
     hideDesignation = !d.designation.empty() && d.designation[0] == '$' ? 1 : 0;
     SeBox(*this, kCmbErDesignation).SetText(hideDesignation ? d.designation.substr(1) : d.designation);
     number = MagnitudeInt32(d.number);
-    SetDlgItemText(kEdtErSheet, SeNumberText(d.sheet));
+    SetDlgItemText(kEdtErSheet, SheetText(d.sheet));
     sheetAny = MagnitudeInt32(d.sheet) == kAnySheet ? 1 : 0;
     hideSheet = d.sheet < 0 ? 1 : 0;
     SeBox(*this, kCmbErLowerText).SetText(d.lowerText);
-    SetDlgItemText(kEdtErLower, SeNumberText(d.lowerSheet));
+    SetDlgItemText(kEdtErLower, SheetText(d.lowerSheet));
     lowerSheetAny = MagnitudeInt32(d.lowerSheet) == kAnySheet ? 1 : 0;
     hideLowerSheet = d.lowerSheet < 0 ? 1 : 0;
     kind = d.referenceKind == kSectionEeDouble ? kSectionEeDouble : kSectionEeSingle;
@@ -177,7 +144,7 @@ bool CDialogSectionEE::OnInitDialog() {
   }
   UpdateData(false);
   EnableControls();
-  shown_ = true;
+  MarkShown();
   return true;
 }
 
@@ -205,11 +172,6 @@ void CDialogSectionEE::EnableControls() {
   GetDlgItem(kEdtErLower)->SetEnabled(!hideLowerSheet && !lowerSheetAny);
   GetDlgItem(kSpnErLower)->SetEnabled(!hideLowerSheet && !lowerSheetAny);
 }
-
-void CDialogSectionEE::OnDesignationLeft() { LeaveHistory(SeBox(*this, kCmbErDesignation), SeLastDesignation()); }
-void CDialogSectionEE::OnDesignationChosen() { ChooseHistory(SeBox(*this, kCmbErDesignation), SeLastDesignation()); }
-void CDialogSectionEE::OnLowerLeft() { LeaveHistory(SeBox(*this, kCmbErLowerText), SeLastLowerText()); }
-void CDialogSectionEE::OnLowerChosen() { ChooseHistory(SeBox(*this, kCmbErLowerText), SeLastLowerText()); }
 
 bool CDialogSectionEE::OnCommand(int id) {
   switch (id) {
@@ -258,22 +220,13 @@ void CDialogSectionEE::OnOK() {
   if (!isNew_) d.leaderY = std::abs(d.leaderY);
   if (number < std::numeric_limits<int>::max()) ++number;  // a stored number at the top stays there
   UpdateData(false);
-  Close();
-  EndDialog(ui::mfc::IDOK);
+  CloseWith(ui::mfc::IDOK);
 }
 
-void CDialogSectionEE::OnCancel() {
-  Close();
-  EndDialog(ui::mfc::IDCANCEL);
-}
-
-void CDialogSectionEE::Close() {
-  if (closed_ || !shown_) return;
-  closed_ = true;
-  WriteSetting("EELabel", StoredHistory(SeBox(*this, kCmbErDesignation)));
-  WriteSetting("EENumDesign", StoredHistory(SeBox(*this, kCmbErLowerText)));
+void CDialogSectionEE::Closing() {
+  StoreHistories();
   WriteSetting("EEForm", kind == kSectionEeDouble ? kSeFormDouble : kSeFormSingle);
-  WriteSetting("EENumDesignLast", SeLastLowerText());
+  StoreLastLowerText();
   StoreLayer();
   WriteDocumentNumber(kNextSectionEeNumberKey, number, !isNew_);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "symdoc/dialogs/symdoc_dialog.h"
+#include "symdoc/dialogs/reference_dialog.h"
 
 namespace symdoc {
 
@@ -8,7 +8,7 @@ class CSectionEE;
 
 // "Ссылка на выносной элемент в сечении": the shelf's texts and numbers, single or double, the mark's
 // orientation.
-class CDialogSectionEE final : public CSymdocDialog {
+class CDialogSectionEE final : public CReferenceDialog {
  public:
   CDialogSectionEE(CSectionEE& reference, bool isNew);
   ~CDialogSectionEE() override;
@@ -18,26 +18,18 @@ class CDialogSectionEE final : public CSymdocDialog {
   int kind = 1, orientation = 1;
   int number = 1;
 
-  void OnDesignationLeft();
-  void OnDesignationChosen();
-  void OnLowerLeft();
-  void OnLowerChosen();
-
  protected:
   bool OnInitDialog() override;
   bool OnCommand(int id) override;
   void OnOK() override;
-  void OnCancel() override;
   void DoDataExchange(ui::mfc::CDataExchange& dx) override;
 
  private:
   void EnableControls();
   void ShowChoices();
-  void Close();
+  void Closing() override;
   CSectionEE& reference_;
   bool isNew_;
-  bool shown_ = false;
-  bool closed_ = false;
 };
 
 // "Символ ссылки на выносной элемент в сечении": sizes A to E and the font.

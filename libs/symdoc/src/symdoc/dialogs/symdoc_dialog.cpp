@@ -101,4 +101,17 @@ void CSymdocDialog::StoreLayer() const {
 
 void CSymdocDialog::OnHelpCommand() { ShowSymdocHelp(helpTopic_); }
 
+void CSymbolDialog::Close() {
+  if (closed_ || !shown_) return;
+  closed_ = true;
+  Closing();
+}
+
+void CSymbolDialog::CloseWith(int answer) {
+  Close();
+  EndDialog(answer);
+}
+
+void CSymbolDialog::OnCancel() { CloseWith(ui::mfc::IDCANCEL); }
+
 }  // namespace symdoc

@@ -43,6 +43,27 @@ class CSymdocDialog : public ui::mfc::CDialog {
   CLayerComboBox* layerBox_ = nullptr;
 };
 
+// A symbol's own dialog, whose closing work (its settings, layer and numbers) runs once: on OK, on
+// Cancel or when the dialog goes without either, and only once it was shown. Each such dialog's
+// destructor calls Close(), as the work is its own.
+class CSymbolDialog : public CSymdocDialog {
+ public:
+  using CSymdocDialog::CSymdocDialog;
+
+ protected:
+  // The dialog is up: from now on its closing work runs.
+  void MarkShown() { shown_ = true; }
+  void Close();
+  // Closes and ends the dialog with `answer`.
+  void CloseWith(int answer);
+  void OnCancel() override;
+  // The closing work itself.
+  virtual void Closing() = 0;
+
+ private:
+  bool shown_ = false, closed_ = false;
+};
+
 // Opens the library's help at a topic; without the help file the host shows string 6.
 void ShowSymdocHelp(int topic);
 // Full path of the settings file ("" before the library was bound).

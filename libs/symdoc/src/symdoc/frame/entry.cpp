@@ -1,5 +1,8 @@
 #include "symdoc/frame/entry.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "symdoc/app/global_settings.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/hp_processor.h"
@@ -17,6 +20,16 @@
 
 namespace symdoc {
 namespace {
+
+// The commands that make a symbol; every one but adding chain points (which extends a chain) edits its
+// symbols by hot points.
+constexpr int kSymbolCommands[] = {kCmdNoteLineMsk,   kCmdExternalElement, kCmdSectionEe,  kCmdMarkerEe,
+                                   kCmdChangeMarker,  kCmdCutLine,         kCmdFragment,   kCmdDimensionChain,
+                                   kCmdAddChainPoints, kCmdCombLine,       kCmdChainLine,  kCmdIncline,
+                                   kCmdUniMarker,     kCmdSection,         kCmdObjectMarker};
+
+bool IsSymbolCommand(int command) { return std::ranges::find(kSymbolCommands, command) != std::end(kSymbolCommands); }
+bool HasSymbolHotPoints(int command) { return command != kCmdAddChainPoints && IsSymbolCommand(command); }
 
 bool IsLevelCommand(int command) {
   return command == kCmdLevelMarks || command == kCmdAlignByPoints || command == kCmdAlignByArrows;
@@ -53,21 +66,6 @@ int RunLibraryEntry(int command) {
   if (HasActiveDocument()) {
     app.currentCommand = command;
     switch (command) {
-      case kCmdNoteLineMsk:
-      case kCmdExternalElement:
-      case kCmdSectionEe:
-      case kCmdMarkerEe:
-      case kCmdChangeMarker:
-      case kCmdCutLine:
-      case kCmdFragment:
-      case kCmdDimensionChain:
-      case kCmdAddChainPoints:
-      case kCmdCombLine:
-      case kCmdChainLine:
-      case kCmdIncline:
-      case kCmdUniMarker:
-      case kCmdSection:
-      case kCmdObjectMarker: app.RunSymbolCommand(command); break;
       case kCmdRebuild:
         RebuildAll(kRebuildEverything);
         LevelModel().RebuildLevelMarks();
@@ -76,7 +74,9 @@ int RunLibraryEntry(int command) {
       case kCmdAlignByPoints: RunAlignment(true); break;
       case kCmdAlignByArrows: RunAlignment(false); break;
       case kCmdStyleOrganizer: RunStyleOrganizer(); break;
-      default: break;
+      default:
+        if (IsSymbolCommand(command)) app.RunSymbolCommand(command);
+        break;
     }
   }
   ResetHostResult();
@@ -90,27 +90,10 @@ void RunLibObjInterfaceEntry(int kind, int command, dt::ILibHPObject** out) {
   GetSymdocApp().viewScale = EntryViewScale();
   GetSymdocApp().styleStore.LoadFromDocument();
   if (HasActiveDocument() && kind == dt::kLibObjectHotPoints && out) {
-    switch (command) {
-      case kCmdNoteLineMsk:
-      case kCmdExternalElement:
-      case kCmdSectionEe:
-      case kCmdMarkerEe:
-      case kCmdChangeMarker:
-      case kCmdCutLine:
-      case kCmdFragment:
-      case kCmdDimensionChain:
-      case kCmdCombLine:
-      case kCmdChainLine:
-      case kCmdIncline:
-      case kCmdUniMarker:
-      case kCmdSection:
-      case kCmdObjectMarker:
-        if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
-        break;
-      case kCmdLevelMarks:
-        if (dt::ILibHPObject* hp = CreateLevelMarkHP()) *out = hp;
-        break;
-      default: break;
+    if (command == kCmdLevelMarks) {
+      if (dt::ILibHPObject* hp = CreateLevelMarkHP()) *out = hp;
+    } else if (HasSymbolHotPoints(command)) {
+      if (dt::ILibHPObject* processor = CreateHPProcessor(command)) *out = processor;
     }
   }
   ResetHostResult();

@@ -146,6 +146,37 @@ bool CElementData::GetText(int i, std::string& value) const {
   return true;
 }
 
+void CElementData::AppendDefaults(std::span<const ItemKind> kinds) {
+  for (ItemKind kind : kinds) {
+    if (kind == ItemKind::kText) {
+      Append(kind, std::string());
+    } else if (kind == ItemKind::kDouble) {
+      Append(kind, 0.0);
+    } else {
+      Append(kind, std::int32_t{0});
+    }
+  }
+}
+
+bool CElementData::ReadItems(std::span<const ItemKind> kinds, BlockItems& items) const {
+  const auto values = Values();
+  const int count = static_cast<int>(kinds.size());
+  if (!values || values->Count() != paramBase + count) return false;
+  items.texts.assign(kinds.size(), std::string());
+  items.doubles.assign(kinds.size(), 0.0);
+  items.ints.assign(kinds.size(), 0);
+  for (int i = 0; i < count; ++i) {
+    const int at = ParamIndex(&i);
+    const auto k = static_cast<std::size_t>(i);
+    const ItemKind kind = kinds[k];
+    const bool ok = kind == ItemKind::kText     ? GetText(at, items.texts[k])
+                    : kind == ItemKind::kDouble ? GetDouble(at, items.doubles[k])
+                                                : GetInt(at, kind, items.ints[k]);
+    if (!ok) return false;
+  }
+  return true;
+}
+
 CElement::CElement(std::unique_ptr<CElementData> record) : data(std::move(record)) {}
 
 CElement::~CElement() = default;

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "hostapi/automation.h"
 
@@ -35,6 +38,14 @@ struct HotPointRecord {
 };
 static_assert(offsetof(HotPointRecord, cursor) == 20 && offsetof(HotPointRecord, module) == 24);
 
+// A stored block's items after the base's, read by their kinds: each at its index in the array of its
+// kind (texts, doubles or the integers of every width), the other arrays holding 0 or "" there.
+struct BlockItems {
+  std::vector<std::string> texts;
+  std::vector<double> doubles;
+  std::vector<std::int32_t> ints;
+};
+
 // The parameter record of a symbol; each symbol's record derives from it and appends its values.
 class CElementData {
  public:
@@ -56,6 +67,11 @@ class CElementData {
   bool GetDouble(int i, double& value) const;
   bool GetInt(int i, ItemKind kind, std::int32_t& value) const;
   bool GetText(int i, std::string& value) const;
+  // The default value array of a record of fixed items: one "" or 0 of each kind, in order.
+  void AppendDefaults(std::span<const ItemKind> kinds);
+  // A stored block is outside input: false unless it holds exactly these items after the base's,
+  // each of its kind.
+  bool ReadItems(std::span<const ItemKind> kinds, BlockItems& items) const;
 
   std::uint8_t skipSignatureCheck = 0;
   std::int32_t attrId = -1;

@@ -108,27 +108,13 @@ CExternalElementData::CExternalElementData() {
 bool CExternalElementData::ReadParams(std::int32_t object) {
   if (!CElementData::ReadParams(object)) return false;
   if (object == kDefaults) {
-    for (ItemKind kind : kEeRefKinds) {
-      if (kind == ItemKind::kText) Append(kind, std::string());
-      if (kind == ItemKind::kDouble) Append(kind, 0.0);
-      if (kind == ItemKind::kInteger) Append(kind, std::int32_t{0});
-    }
+    AppendDefaults(kEeRefKinds);
     return true;
   }
   // A stored block is outside input: 22 items of their kinds, else nothing is taken.
-  const auto values = Values();
-  if (!values || values->Count() != paramBase + kExternalElementItems) return false;
-  auto at = [this](int i) { return ParamIndex(&i); };
-  std::string texts[kExternalElementItems];
-  double doubles[kExternalElementItems] = {};
-  std::int32_t ints[kExternalElementItems] = {};
-  for (int i = 0; i < kExternalElementItems; ++i) {
-    const ItemKind kind = kEeRefKinds[i];
-    const bool ok = kind == ItemKind::kText     ? GetText(at(i), texts[i])
-                    : kind == ItemKind::kDouble ? GetDouble(at(i), doubles[i])
-                                                : GetInt(at(i), kind, ints[i]);
-    if (!ok) return false;
-  }
+  BlockItems items;
+  if (!ReadItems(kEeRefKinds, items)) return false;
+  const auto& [texts, doubles, ints] = items;
   font.fontName = texts[kErFontName];
   font.height = doubles[kErFontHeight];
   font.narrowing = doubles[kErFontNarrowing];

@@ -93,27 +93,13 @@ void CFragmentData::SetSecondPoint(double out[2], double* px, double* py, int) {
 bool CFragmentData::ReadParams(std::int32_t object) {
   if (!CElementData::ReadParams(object)) return false;
   if (object == kDefaults) {
-    for (ItemKind kind : kFrKinds) {
-      if (kind == ItemKind::kText) Append(kind, std::string());
-      if (kind == ItemKind::kDouble) Append(kind, 0.0);
-      if (kind == ItemKind::kInteger) Append(kind, std::int32_t{0});
-    }
+    AppendDefaults(kFrKinds);
     return true;
   }
   // A stored block is outside input: 28 items of their kinds, else nothing is taken.
-  const auto values = Values();
-  if (!values || values->Count() != paramBase + kFragmentItems) return false;
-  std::string texts[kFragmentItems];
-  double doubles[kFragmentItems] = {};
-  std::int32_t ints[kFragmentItems] = {};
-  for (int i = 0; i < kFragmentItems; ++i) {
-    const int at = ParamIndex(&i);
-    const ItemKind kind = kFrKinds[i];
-    const bool ok = kind == ItemKind::kText     ? GetText(at, texts[i])
-                    : kind == ItemKind::kDouble ? GetDouble(at, doubles[i])
-                                                : GetInt(at, kind, ints[i]);
-    if (!ok) return false;
-  }
+  BlockItems items;
+  if (!ReadItems(kFrKinds, items)) return false;
+  const auto& [texts, doubles, ints] = items;
   if (doubles[kFrFontHeight] <= 0 || doubles[kFrFontNarrowing] <= 0 || doubles[kFrRadius] < 0) return false;
   radiusR = doubles[kFrRadius], gapA = doubles[kFrGap], textX = doubles[kFrTextX], textY = doubles[kFrTextY];
   fixedDirection = ints[kFrFixed] != 0, braceLength = doubles[kFrLength], labelWidth = doubles[kFrLabelWidth];

@@ -117,30 +117,14 @@ CInclineData::CInclineData() {
 bool CInclineData::ReadParams(std::int32_t object) {
   if (!CElementData::ReadParams(object)) return false;
   if (object == kDefaults) {
-    for (ItemKind kind : kInKinds) {
-      if (kind == ItemKind::kText) Append(kind, std::string());
-      else if (kind == ItemKind::kDouble) Append(kind, 0.0);
-      else if (kind == ItemKind::kShort) Append(kind, std::int16_t{0});
-      else Append(kind, std::int32_t{0});
-    }
+    AppendDefaults(kInKinds);
     return true;
   }
   // A stored block is outside input: 24 items of their kinds, else nothing is taken.
-  const auto values = Values();
-  if (!values || values->Count() != paramBase + kInclineItems) return false;
-  std::string text;
-  double doubles[kInclineItems] = {};
-  std::int32_t ints[kInclineItems] = {};
-  for (int i = 0; i < kInclineItems; ++i) {
-    const int at = ParamIndex(&i);
-    const ItemKind kind = kInKinds[i];
-    bool ok = false;
-    if (kind == ItemKind::kText) ok = GetText(at, text);
-    else if (kind == ItemKind::kDouble) ok = GetDouble(at, doubles[i]);
-    else ok = GetInt(at, kind, ints[i]);
-    if (!ok) return false;
-  }
-  orientation = ints[0], viewKind = ints[1], letter = text, value = doubles[3], length = doubles[4];
+  BlockItems items;
+  if (!ReadItems(kInKinds, items)) return false;
+  const auto& [texts, doubles, ints] = items;
+  orientation = ints[0], viewKind = ints[1], letter = texts[2], value = doubles[3], length = doubles[4];
   sizeA = doubles[5], sizeC = doubles[6];
   elementStart = {doubles[7], doubles[8]}, elementEnd = {doubles[9], doubles[10]};
   risingLeft = ints[11] != 0, leaderOffset = doubles[12], shelfDirection = ints[13], format = ints[14];

@@ -52,28 +52,14 @@ CSectionEEData::CSectionEEData() {
 bool CSectionEEData::ReadParams(std::int32_t object) {
   if (!CElementData::ReadParams(object)) return false;
   if (object == kDefaults) {
-    for (ItemKind kind : kSeKinds) {
-      if (kind == ItemKind::kText) Append(kind, std::string());
-      if (kind == ItemKind::kDouble) Append(kind, 0.0);
-      if (kind == ItemKind::kInteger) Append(kind, std::int32_t{0});
-    }
+    AppendDefaults(kSeKinds);
     storedScale = DrawingScale();
     return true;
   }
   // A stored block is outside input: 25 items of their kinds and a scale above 0, else nothing is taken.
-  const auto values = Values();
-  if (!values || values->Count() != paramBase + kSectionEeItems) return false;
-  auto at = [this](int i) { return ParamIndex(&i); };
-  std::string t[kSectionEeItems];
-  double f[kSectionEeItems] = {};
-  std::int32_t n[kSectionEeItems] = {};
-  for (int i = 0; i < kSectionEeItems; ++i) {
-    const ItemKind kind = kSeKinds[i];
-    const bool ok = kind == ItemKind::kText     ? GetText(at(i), t[i])
-                    : kind == ItemKind::kDouble ? GetDouble(at(i), f[i])
-                                                : GetInt(at(i), kind, n[i]);
-    if (!ok) return false;
-  }
+  BlockItems items;
+  if (!ReadItems(kSeKinds, items)) return false;
+  const auto& [t, f, n] = items;
   if (!(f[kSeScale] > 0)) return false;
   font.fontName = t[kSeFontName], font.height = f[kSeFontHeight], font.narrowing = f[kSeFontNarrowing];
   font.colour = n[kSeFontColour], font.flags = n[kSeFontFlags];

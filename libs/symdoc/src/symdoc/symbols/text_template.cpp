@@ -1,6 +1,7 @@
 #include "symdoc/symbols/text_template.h"
 
 #include "appbase/binding/host_binding.h"
+#include "symdoc/base/host_texts.h"
 
 namespace symdoc {
 namespace {
@@ -8,7 +9,6 @@ namespace {
 namespace param = dt::automation::param;
 // The item's font (its 5) carries the item's kind in its 5.
 constexpr int kItemFontPart = 5, kItemKindProperty = 5, kItemTextProperty = 2;
-constexpr double kUnboundedTextFrame = 100000;
 constexpr std::int16_t kTextSettingFirst = 1;
 
 }  // namespace
@@ -136,15 +136,7 @@ std::int32_t DrawTextObject(double x, double y, double angle, const cExpression*
   if (!root || !host || !doc) return 0;
   const auto placement = host->NewParamStruct(param::kTextPlacement);
   if (!placement) return 0;
-  placement->Init();
-  placement->SetProperty(2, x);
-  placement->SetProperty(3, y);
-  placement->SetProperty(4, angle);
-  placement->SetProperty(7, std::int32_t{0});
-  placement->SetProperty(8, std::int32_t{0});
-  placement->SetProperty(5, kUnboundedTextFrame);
-  placement->SetProperty(6, kUnboundedTextFrame);
-  placement->SetProperty(1, std::int32_t{0});
+  InitTextPlacement(*placement, x, y, angle);
   // The lines that open, divide and close a two-level group hold their item; a literal's item goes
   // into the fourth line only while that line is added.
   std::shared_ptr<dt::automation::IParamStruct> lines[4], parts[4];

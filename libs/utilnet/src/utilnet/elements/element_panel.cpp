@@ -64,15 +64,10 @@ bool CElement::CreatePanel() {
   if (IsEditing) processVariant = kVariantEditing;
   if (!MakePanel(caption, {{{element::kCaptionElement, true, true}, {}}}, IsEditing ? kPanelOptionEditing : kPanelOptionNew))
     return false;
-  try {
+  return ShowingErrors([this] {
     if (AddPage(element::kPageParameters, true, false)) FillParamsPage();
     return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  } catch (const std::exception& error) {
-    LibMessage(error.what(), ui::MB_ICONERROR);
-  }
-  return false;
+  });
 }
 
 void CElement::FillPanel() {

@@ -202,7 +202,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
   AttachApplication();
   app7::IApplication* application = libkit::Application7();
   if (!application) return false;
-  try {
+  return ShowingErrors([&] {
     com::Check(app7::kIidApplication, application->NewProcess(panel.Out()));
     if (!panel) return false;
     AdvisePanelSink(panel.get(), this);
@@ -216,12 +216,7 @@ bool PropertyManagerObject::MakePanel(int captionId, const std::array<PageSpec, 
     }
     FillPanel();
     return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  } catch (const std::exception& error) {
-    LibMessage(error.what(), ui::MB_ICONERROR);
-  }
-  return false;
+  });
 }
 
 bool PropertyManagerObject::AddPage(int captionId, bool flagA, bool flagB) {

@@ -111,6 +111,17 @@ void ShowComError(const dt::com::ComError& error) {
   LibMessage(text, ui::MB_ICONERROR);
 }
 
+bool ShowingErrors(const std::function<bool()>& step) {
+  try {
+    return step();
+  } catch (const dt::com::ComError& error) {
+    ShowComError(error);
+  } catch (const std::exception& error) {
+    LibMessage(error.what(), ui::MB_ICONERROR);
+  }
+  return false;
+}
+
 std::string LineStateName(int state) {
   return LoadStr(ids::kStateDesigned + (state >= 1 && state <= 3 ? state : 0));
 }

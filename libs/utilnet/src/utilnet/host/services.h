@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ std::string ComErrorText(dt::com::HResult code);
 // One message with the code, its system text, the error's source and description when it has them,
 // and the interface.
 void ShowComError(const dt::com::ComError& error);
+// Runs a step that talks to the host's panels: what it throws (a COM error or another) is shown and
+// answers false.
+bool ShowingErrors(const std::function<bool()>& step);
 
 std::string LineStateName(int state);
 int LineStateFromName(const std::string& name);

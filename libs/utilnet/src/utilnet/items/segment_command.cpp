@@ -52,16 +52,10 @@ void CmdEnabled(app7::IControl* c, bool on) {
 bool CSegment::CreatePanel() {
   if (!AttachApplicationOrSay()) return false;
   if (!MakePanel(panel::kSegmentCaption, {{{panel::kPageCommunication, true, true}, {}}})) return false;
-  try {
-    if (!AddPage(panel::kPageParameters, false, true)) return true;
-    FillParamsPage();
+  return ShowingErrors([this] {
+    if (AddPage(panel::kPageParameters, false, true)) FillParamsPage();
     return true;
-  } catch (const com::ComError& error) {
-    ShowComError(error);
-  } catch (const std::exception& error) {
-    LibMessage(error.what(), ui::MB_ICONERROR);
-  }
-  return false;
+  });
 }
 
 void CSegment::FillPanel() {

@@ -18,7 +18,9 @@ struct RowPoint {
   double y = 0.0;
 };
 
-struct BarRowSpec {
+// What a row of bars in a plan and a row of bar sections both are: a mark and diameter at a step from
+// start to end, in a document.
+struct RowSpecBase {
   appbase::DocumentDriver document;
   bool alongY = false;  // the row advances along y (bars lie along x)
   bool startSideA = false;
@@ -28,6 +30,9 @@ struct BarRowSpec {
   int step = 0;
   double minStepFraction = 0.0;
   RowPoint start, end;
+};
+
+struct BarRowSpec : RowSpecBase {
   bool drawStartBar = true;
   bool drawEndBar = true;
   bool firstLastOnly = false;
@@ -38,16 +43,7 @@ struct BarRowSpec {
   bool doubleTarget = false;
 };
 
-struct SectionRowSpec {
-  appbase::DocumentDriver document;
-  bool alongY = false;
-  bool startSideA = false;
-  bool startSideB = false;
-  std::string mark;
-  int diameter = 0;
-  int step = 0;
-  double minStepFraction = 0.0;
-  RowPoint start, end;
+struct SectionRowSpec : RowSpecBase {
   double startShift = 0.0;  // in bar radii
   double endShift = 0.0;
   bool drawStartBar = true;

@@ -21,19 +21,31 @@ void Bounded(const CMacroParam& b, std::int32_t& value, std::int32_t least, std:
   if (!b.IsWriting() && (value < least || value > most)) value = fallback;
 }
 
+void ExchangeBounded(CMacroParam& b, std::int32_t& value, std::int32_t least, std::int32_t most,
+                     std::int32_t fallback) {
+  b.ExchangeInt(value);
+  Bounded(b, value, least, most, fallback);
+}
+
 // A cover or outlet (mm).
 void ExchangeLength(CMacroParam& b, std::int32_t& value, std::int32_t fallback) {
-  b.ExchangeInt(value);
-  Bounded(b, value, -kMostBarValue, kMostBarValue, fallback);
+  ExchangeBounded(b, value, -kMostBarValue, kMostBarValue, fallback);
+}
+
+void ExchangeBarStep(CMacroParam& b, std::int32_t& step) { ExchangeBounded(b, step, 0, kMostBarValue, kDefaultBarStep); }
+
+// A bar's diameter, length and count, as the opening and the cage store them.
+template <class Bar>
+void ExchangeBarSizes(CMacroParam& b, Bar& a) {
+  b.ExchangeInt(a.nDiameter);
+  b.ExchangeReal(a.dLength);
+  ExchangeBounded(b, a.nCount, 0, kMostBarCount, 0);
 }
 
 void ExchangeForm(CMacroParam& b, CFormworkRecord& f) {
-  b.ExchangeInt(f.nWxf);
-  Bounded(b, f.nWxf, 0, kMostFormSize, kDefaultFormWidth);
-  b.ExchangeInt(f.nHyf);
-  Bounded(b, f.nHyf, 0, kMostFormSize, kDefaultFormHeight);
-  b.ExchangeInt(f.nHzf);
-  Bounded(b, f.nHzf, 0, kMostFormSize, kDefaultFormDepth);
+  ExchangeBounded(b, f.nWxf, 0, kMostFormSize, kDefaultFormWidth);
+  ExchangeBounded(b, f.nHyf, 0, kMostFormSize, kDefaultFormHeight);
+  ExchangeBounded(b, f.nHzf, 0, kMostFormSize, kDefaultFormDepth);
   b.ExchangeText(f.strName);
   b.ExchangeReal(f.dHz_set);
   b.ExchangeReal(f.dHz0_set);
@@ -56,43 +68,29 @@ void ExchangeSetup(CMacroParam& b, DlgSetupParam& s) {
 void ExchangeMeshBar(CMacroParam& b, CArmParam& a, std::string& text) {
   b.ExchangeText(text);
   b.ExchangeInt(a.nDiameter);
-  b.ExchangeInt(a.nStep);
-  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
+  ExchangeBarStep(b, a.nStep);
   b.ExchangeInt(a.nFlag);
-  b.ExchangeInt(a.nOutPut);
-  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
+  ExchangeLength(b, a.nOutPut, 0);
 }
 
 void ExchangeOpeningBar(CMacroParam& b, CArmParam& a, std::string& text) {
-  b.ExchangeInt(a.nDiameter);
-  b.ExchangeReal(a.dLength);
-  b.ExchangeInt(a.nCount);
-  Bounded(b, a.nCount, 0, kMostBarCount, 0);
-  b.ExchangeInt(a.nStep);
-  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
+  ExchangeBarSizes(b, a);
+  ExchangeBarStep(b, a.nStep);
   b.ExchangeInt(a.nFlag);
-  b.ExchangeInt(a.nOutPut);
-  Bounded(b, a.nOutPut, -kMostBarValue, kMostBarValue, 0);
+  ExchangeLength(b, a.nOutPut, 0);
   b.ExchangeText(text);
 }
 
 void ExchangeCageBar(CMacroParam& b, CArmStepItem& a, std::string& text) {
-  b.ExchangeInt(a.nDiameter);
-  b.ExchangeReal(a.dLength);
-  b.ExchangeInt(a.nCount);
-  Bounded(b, a.nCount, 0, kMostBarCount, 0);
-  b.ExchangeInt(a.nStep);
-  Bounded(b, a.nStep, 0, kMostBarValue, kDefaultBarStep);
+  ExchangeBarSizes(b, a);
+  ExchangeBarStep(b, a.nStep);
   b.ExchangeText(text);
 }
 
 void ExchangePiece(CMacroParam& b, CSkeletonPiece& p) {
   b.ExchangeInt(p.nStored);
   ExchangeCageBar(b, p.arm1, p.strArm1Text);
-  b.ExchangeInt(p.arm2.nDiameter);
-  b.ExchangeReal(p.arm2.dLength);
-  b.ExchangeInt(p.arm2.nCount);
-  Bounded(b, p.arm2.nCount, 0, kMostBarCount, 0);
+  ExchangeBarSizes(b, p.arm2);
   b.ExchangeText(p.strArm2Text);
 }
 
