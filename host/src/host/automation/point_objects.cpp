@@ -11,6 +11,7 @@
 #include "host/automation/document_calls.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_contour.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
