@@ -1,0 +1,86 @@
+#include "valvia/forms/steep_bend_view_dlg.h"
+
+#include "valvia/fittings/fitting_ids.h"
+
+namespace valvia {
+
+TSteepBendViewDlg::TSteepBendViewDlg(ui::TComponent* owner, CElement* bend, const char* name,
+                                     const std::string& caption)
+    : TFittingDlg(owner, bend, name, caption, help::kOtvod), viewed_(bend) {}
+
+void TSteepBendViewDlg::BindViewControls() {
+  viewRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::ViewRadioClick);
+  leftRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::LeftRadioClick);
+  pCutCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickCut);
+  pRadioButtonBase1->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
+  pRadioButtonBase2->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
+  pOs->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickAxis);
+  pSpecObj->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickSpc);
+  pDirCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickTrend);
+}
+
+void TSteepBendViewDlg::ShowViewControls() {
+  CElement& b = *viewed_;
+  const int view = b.GetView();
+  const bool main = view == 0 || view == 1;
+  pCutCheck->SetEnabled(main);
+  pOs->SetChecked(b.GetAxis());
+  pSpecObj->SetChecked(b.GetSpc());
+  pDirCheck->SetChecked(b.GetTrend() || view == 6);
+  pCutCheck->SetChecked(view == 1);
+  (main ? viewRadio : leftRadio)->SetChecked(true);
+  (b.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
+  EnableHatch(pCutCheck->Checked());
+}
+
+void TSteepBendViewDlg::ViewRadioClick(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  pCutCheck->SetEnabled(true);
+  UpdatePreview();
+}
+
+void TSteepBendViewDlg::LeftRadioClick(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetView(pDirCheck->Checked() ? 6 : 4);
+  EnableHatch(false);
+  pCutCheck->SetEnabled(false);
+  UpdatePreview();
+}
+
+void TSteepBendViewDlg::OnClickCut(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetView(pCutCheck->Checked() ? 1 : 0);
+  EnableHatch(pCutCheck->Checked());
+  UpdatePreview();
+}
+
+void TSteepBendViewDlg::OnClickBase(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
+}
+
+void TSteepBendViewDlg::OnClickAxis(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetAxis(pOs->Checked());
+  UpdatePreview();
+}
+
+void TSteepBendViewDlg::OnClickSpc(ui::TObject*) {
+  if (updating) return;
+  viewed_->SetSpc(pSpecObj->Checked());
+}
+
+void TSteepBendViewDlg::OnClickTrend(ui::TObject*) {
+  if (updating) return;
+  const int view = viewed_->GetView();
+  if (view == 4 || view == 6) {
+    viewed_->SetView(pDirCheck->Checked() ? 6 : 4);
+    UpdatePreview();
+  } else {
+    viewed_->SetTrend(pDirCheck->Checked());
+  }
+}
+
+}  // namespace valvia
