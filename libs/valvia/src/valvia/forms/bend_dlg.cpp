@@ -26,13 +26,7 @@ TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
   viewRadio = AddRadio(pGroupBoxView, "viewRadio", "Главный вид", 0);
   leftRadio = AddRadio(pGroupBoxView, "leftRadio", "Вид слева", 1);
   pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {96, 16, 46, 17});
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
-  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
-  pOs = AddCheck("pOs", "Ось рисовать", 1);
-  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
-  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TOtvodDlg::SetupWindow);
   pPass->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Dy);

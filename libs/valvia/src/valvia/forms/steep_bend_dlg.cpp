@@ -58,13 +58,7 @@ TSteepBendDlg<Bend>::TSteepBendDlg(ui::TComponent* owner, Bend* bend)
   viewRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "viewRadio", "Главный вид", {4, 12, 80, 17});
   leftRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "leftRadio", "Вид слева", {84, 12, 60, 17});
   pCutCheck = AddCheck("pCutCheck", "Разрез", 3);
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
-  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
-  pOs = AddCheck("pOs", "Ось рисовать", 1);
-  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
-  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TSteepBendDlg::SetupWindow);
   for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TSteepBendDlg::ComboChange);

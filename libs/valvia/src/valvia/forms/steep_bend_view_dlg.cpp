@@ -8,6 +8,16 @@ TSteepBendViewDlg::TSteepBendViewDlg(ui::TComponent* owner, CElement* bend, cons
                                      const std::string& caption)
     : TFittingDlg(owner, bend, name, caption, help::kOtvod), viewed_(bend) {}
 
+void TSteepBendViewDlg::AddBaseFlagsAndHatch(float hatchAngle, float hatchStep) {
+  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
+  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
+  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
+  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
+  pOs = AddCheck("pOs", "Ось рисовать", 1);
+  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
+  AddHatch(hatchAngle, hatchStep);
+}
+
 void TSteepBendViewDlg::BindViewControls() {
   viewRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::ViewRadioClick);
   leftRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::LeftRadioClick);

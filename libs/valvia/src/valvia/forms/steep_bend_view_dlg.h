@@ -23,6 +23,9 @@ class TSteepBendViewDlg : public TFittingDlg {
   ui::TCheckBox* pDirCheck = nullptr;
 
  protected:
+  // The base-point group, the direction, axis and specification boxes and the hatch, after the view
+  // group the form lays out itself.
+  void AddBaseFlagsAndHatch(float hatchAngle, float hatchStep);
   void BindViewControls();
   // The controls from the element's view, base point and flags (the side view seen from the right
   // shows as the direction), the hatch enabled with the cut.
