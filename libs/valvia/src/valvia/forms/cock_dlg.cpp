@@ -147,6 +147,14 @@ void TCockDlg::ShowParams() {
   for (int c = 0; c < 6; ++c) pStringGridParam->SetCell(c, 1, DoubleToStr(values[c]));
 }
 
+void TCockDlg::RefillFrom(int first) {
+  if (first <= kListDy) FillDy();
+  if (first <= kListP) FillP();
+  if (first <= kListH) FillH();
+  ReadRow();
+  ShowParams();
+}
+
 void TCockDlg::OnChange_TU(ui::TObject*) {
   if (updating) return;
   const int item = pComboBox_TU->ItemIndex();
@@ -162,46 +170,32 @@ void TCockDlg::OnChange_TU(ui::TObject*) {
     return;
   }
   SetupDrive();
-  FillDy();
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListDy);
   UpdatePreview();
 }
 
 void TCockDlg::OnChange_Dy(ui::TObject*) {
   if (updating) return;
   cock_->Rec().dy = static_cast<float>(StrToDouble(pComboBox_Dy->Text()));
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListP);
 }
 
 void TCockDlg::OnChange_P(ui::TObject*) {
   if (updating) return;
   cock_->Rec().p = static_cast<float>(StrToDouble(pComboBox_P->Text()));
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListH);
 }
 
 void TCockDlg::OnChange_H(ui::TObject*) {
   if (updating) return;
   cock_->Rec().h = static_cast<float>(StrToDouble(pComboBox_H->Text()));
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListNone);
 }
 
 void TCockDlg::OnClickPneumo(ui::TObject*) {
   if (updating) return;
   cock_->Rec().drive = pCheckBoxPneumo->Checked() ? kCockPneumatic : kCockManual;
-  FillDy();
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListDy);
   UpdatePreview();
 }
 

@@ -36,6 +36,9 @@ class TCockDlg : public TBaseDlg {
   void FillH();
   void ReadRow();
   void ShowParams();
+  // The lists from `first` on filled again (each depends on those before), the row read and shown.
+  enum { kListDy, kListP, kListH, kListNone };
+  void RefillFrom(int first);
   void pButtonHelpClick(ui::TObject*) override;
 
  private:
