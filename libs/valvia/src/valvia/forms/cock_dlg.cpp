@@ -71,8 +71,8 @@ TCockDlg::TCockDlg(ui::TComponent* owner, CCock* cock) : TBaseDlg(owner, cock), 
   pComboBox_P->OnChange = ui::Bind(this, &TCockDlg::OnChange_P);
   pComboBox_H->OnChange = ui::Bind(this, &TCockDlg::OnChange_H);
   pCheckBoxPneumo->OnClick = ui::Bind(this, &TCockDlg::OnClickPneumo);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TCockDlg::OnClickTrend);
-  pCheckBoxSpc->OnClick = ui::Bind(this, &TCockDlg::OnClickSpc);
+  BindTrendBox(pCheckBoxTrend);
+  BindSpcBox(pCheckBoxSpc);
   pCheckBoxAxis->OnClick = ui::Bind(this, &TCockDlg::OnClickAxis);
   pRadioButtonBase1->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
   pRadioButtonBase2->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
@@ -202,16 +202,6 @@ void TCockDlg::OnClickPneumo(ui::TObject*) {
 void TCockDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   cock_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TCockDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  cock_->SetSpc(pCheckBoxSpc->Checked());
-}
-
-void TCockDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  cock_->SetTrend(pCheckBoxTrend->Checked());
 }
 
 void TCockDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kCock); }

@@ -48,8 +48,6 @@ class TCockDlg : public TBaseDlg {
   void OnChange_H(ui::TObject*);
   void OnClickPneumo(ui::TObject*);
   void OnClickBase(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   void OnClickAxis(ui::TObject*) {}
   float FillList(ui::TComboBox& combo, const std::string& condition, int column, float value);
   CCock* cock_;

@@ -32,4 +32,16 @@ dt::reference TBaseDlg::MakePreviewGroup() { return element_->MakePreviewGroup()
 int TBaseDlg::PreviewSlide() { return element_->GetPreviewSlide(); }
 std::string TBaseDlg::SlideLibrary() const { return LibraryModulePath(); }
 
+void TBaseDlg::BindAxisBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetAxis, true); }
+void TBaseDlg::BindSpcBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetSpc, false); }
+void TBaseDlg::BindTrendBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetTrend, false); }
+
+void TBaseDlg::BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw) {
+  box->OnClick = [this, box, set, redraw](ui::TObject*) {
+    if (updating) return;
+    (element_->*set)(box->Checked());
+    if (redraw) UpdatePreview();
+  };
+}
+
 }  // namespace valvia

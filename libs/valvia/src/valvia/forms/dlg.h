@@ -52,12 +52,19 @@ class TBaseDlg : public libkit::TParamDlg {
   virtual void pButtonHelpClick(ui::TObject*) {}
 
  protected:
+  // Binds a flag box to the element's flag: a click outside an update sets it; the axis also redraws
+  // the preview.
+  void BindAxisBox(ui::TCheckBox* box);
+  void BindSpcBox(ui::TCheckBox* box);
+  void BindTrendBox(ui::TCheckBox* box);
+
   int PreviewKind() const override;
   dt::reference MakePreviewGroup() override;
   int PreviewSlide() override;
   std::string SlideLibrary() const override;
 
  private:
+  void BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw);
   CElement* element_;
 };
 

@@ -87,8 +87,8 @@ TPr15180Dlg::TPr15180Dlg(ui::TComponent* owner, CProk* prok)
   pSectionCheck->OnClick = ui::Bind(this, &TPr15180Dlg::SectionCheckClick);
   pRadioButtonBase1->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
   pRadioButtonBase2->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
-  pOs->OnClick = ui::Bind(this, &TPr15180Dlg::OsClick);
-  pSpecObj->OnClick = ui::Bind(this, &TPr15180Dlg::SpecObjClick);
+  BindAxisBox(pOs);
+  BindSpcBox(pSpecObj);
 }
 
 void TPr15180Dlg::FillDyCombo() {
@@ -227,17 +227,6 @@ void TPr15180Dlg::SectionCheckClick(ui::TObject*) {
 void TPr15180Dlg::BaseClick(ui::TObject*) {
   if (updating) return;
   prok_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TPr15180Dlg::OsClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TPr15180Dlg::SpecObjClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetSpc(pSpecObj->Checked());
 }
 
 bool RunProkDialog(CProk& copy) {

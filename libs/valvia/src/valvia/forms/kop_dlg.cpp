@@ -77,9 +77,9 @@ TKlapanDlg::TKlapanDlg(ui::TComponent* owner, CKop* kop) : TBaseDlg(owner, kop),
   pViewGroup->OnClick = ui::Bind(this, &TKlapanDlg::OnClickView);
   simpleCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickView);
   pPointGroup->OnClick = ui::Bind(this, &TKlapanDlg::OnClickBase);
-  pAxisCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickAxis);
-  pAttrCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickSpc);
-  pTrendCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickTrend);
+  BindAxisBox(pAxisCheck);
+  BindSpcBox(pAttrCheck);
+  BindTrendBox(pTrendCheck);
 }
 
 void TKlapanDlg::FillDy() {
@@ -204,22 +204,6 @@ void TKlapanDlg::OnClickView(ui::TObject*) {
 void TKlapanDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   kop_->SetBasePoint(pPointGroup->ItemIndex() == 1 ? 1 : 0);
-}
-
-void TKlapanDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  kop_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-void TKlapanDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  kop_->SetSpc(pAttrCheck->Checked());
-}
-
-void TKlapanDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  kop_->SetTrend(pTrendCheck->Checked());
 }
 
 void TKlapanDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kKop); }

@@ -68,9 +68,9 @@ TKppDlg::TKppDlg(ui::TComponent* owner, CKpp* kpp) : TBaseDlg(owner, kpp), kpp_(
   pViewGroup->OnClick = ui::Bind(this, &TKppDlg::OnClickView);
   simpleCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickView);
   pPointGroup->OnClick = ui::Bind(this, &TKppDlg::OnClickBase);
-  pAxisCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickAxis);
-  pAttrCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickSpc);
-  pTrendCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickTrend);
+  BindAxisBox(pAxisCheck);
+  BindSpcBox(pAttrCheck);
+  BindTrendBox(pTrendCheck);
 }
 
 void TKppDlg::FillDy() {
@@ -173,22 +173,6 @@ void TKppDlg::OnClickView(ui::TObject*) {
 void TKppDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   kpp_->SetBasePoint(pPointGroup->ItemIndex() == 1 ? 1 : 0);
-}
-
-void TKppDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-void TKppDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetSpc(pAttrCheck->Checked());
-}
-
-void TKppDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetTrend(pTrendCheck->Checked());
 }
 
 void TKppDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kKpp); }

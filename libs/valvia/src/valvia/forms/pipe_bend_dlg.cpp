@@ -75,9 +75,9 @@ TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char
   baseRadio1->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
   baseRadio2->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
   cutCheck->OnClick = ui::Bind(this, &TPipeBendDlg::CutClick);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TPipeBendDlg::TrendClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TPipeBendDlg::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TPipeBendDlg::AttrClick);
+  BindTrendBox(pCheckBoxTrend);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
 }
 
 ui::TComboBox* TPipeBendDlg::AddPageCombo(ui::TTabSheet* page, const char* name, const char* labelName,
@@ -207,22 +207,6 @@ void TPipeBendDlg::CutClick(ui::TObject*) {
                                                               hatchStepLabel, hatchStepEdit})
     c->SetEnabled(section);
   UpdatePreview();
-}
-
-void TPipeBendDlg::TrendClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetTrend(pCheckBoxTrend->Checked());
-}
-
-void TPipeBendDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TPipeBendDlg::AttrClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 }  // namespace valvia

@@ -85,9 +85,6 @@ class TPipeBendDlg : public TBaseDlg {
   void HatchChange(ui::TObject*);
   void BaseClick(ui::TObject*);
   void CutClick(ui::TObject*);
-  void TrendClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
 };
 
 }  // namespace valvia

@@ -81,8 +81,8 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
   pRadioButtonBase2->OnClick = ui::Bind(this, &TPipeDlg::OnBaseClick);
   pEditHatchAngle->OnChange = ui::Bind(this, &TPipeDlg::OnHatchAngleChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TPipeDlg::OnHatchStepChange);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TPipeDlg::OnAxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TPipeDlg::OnAttrClick);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
   viewRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
   leftRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
   topRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
@@ -297,17 +297,6 @@ void TPipeDlg::OnHatchAngleChange(ui::TObject*) {
 void TPipeDlg::OnHatchStepChange(ui::TObject*) {
   if (updating || !pEditHatchStep->IsValid(false)) return;
   pipe_->Rec().hatchStep = static_cast<float>(pEditHatchStep->GetValue());
-}
-
-void TPipeDlg::OnAxisClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TPipeDlg::OnAttrClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 void TPipeDlg::OnCutClick(ui::TObject*) {

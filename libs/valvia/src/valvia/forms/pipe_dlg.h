@@ -64,8 +64,6 @@ class TPipeDlg : public TBaseDlg {
   void OnBaseClick(ui::TObject* sender);
   void OnHatchAngleChange(ui::TObject* sender);
   void OnHatchStepChange(ui::TObject* sender);
-  void OnAxisClick(ui::TObject* sender);
-  void OnAttrClick(ui::TObject* sender);
   void OnCutClick(ui::TObject* sender);
   void pCheckBoxCutClick(ui::TObject* sender);
   void OnTrendClick(ui::TObject* sender);

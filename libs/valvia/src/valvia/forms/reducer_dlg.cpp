@@ -64,8 +64,8 @@ TReducerViewDlg::TReducerViewDlg(ui::TComponent* owner, CElement* element, bool 
   pCheckBoxCut->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
   for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2}) r->OnClick = ui::Bind(this, &TReducerViewDlg::BaseClick);
   if (pDirCheck) pDirCheck->OnClick = ui::Bind(this, &TReducerViewDlg::DirClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TReducerViewDlg::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TReducerViewDlg::AttrClick);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
 }
 
 void TReducerViewDlg::SetUpViews() {
@@ -135,17 +135,6 @@ void TReducerViewDlg::BaseClick(ui::TObject*) {
 }
 
 void TReducerViewDlg::DirClick(ui::TObject*) { element_->SetTrend(pDirCheck->Checked()); }
-
-void TReducerViewDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TReducerViewDlg::AttrClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pCheckBoxAttr->Checked());
-}
 
 // --- 1983
 

@@ -37,8 +37,6 @@ class TReducerViewDlg : public TFittingDlg {
   void ViewClick(ui::TObject*);
   void BaseClick(ui::TObject*);
   void DirClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
   CElement* element_;
 };
 

@@ -24,8 +24,8 @@ void TSteepBendViewDlg::BindViewControls() {
   pCutCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickCut);
   pRadioButtonBase1->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
   pRadioButtonBase2->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
-  pOs->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickAxis);
-  pSpecObj->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickSpc);
+  BindAxisBox(pOs);
+  BindSpcBox(pSpecObj);
   pDirCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickTrend);
 }
 
@@ -69,17 +69,6 @@ void TSteepBendViewDlg::OnClickCut(ui::TObject*) {
 void TSteepBendViewDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   viewed_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TSteepBendViewDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  viewed_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TSteepBendViewDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  viewed_->SetSpc(pSpecObj->Checked());
 }
 
 void TSteepBendViewDlg::OnClickTrend(ui::TObject*) {

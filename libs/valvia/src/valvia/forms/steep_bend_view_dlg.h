@@ -36,8 +36,6 @@ class TSteepBendViewDlg : public TFittingDlg {
   void LeftRadioClick(ui::TObject*);
   void OnClickCut(ui::TObject*);
   void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
   void OnClickTrend(ui::TObject*);
   CElement* viewed_;
 };

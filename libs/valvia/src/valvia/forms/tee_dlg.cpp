@@ -100,9 +100,9 @@ TTeeDlgBase::TTeeDlgBase(ui::TComponent* owner, CTeeBase* tee, const char* name)
   pCheckBoxCut->OnClick = ui::Bind(this, &TTeeDlgBase::ViewClick);
   for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2, pRadioButtonBase3})
     r->OnClick = ui::Bind(this, &TTeeDlgBase::BaseClick);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TTeeDlgBase::TrendClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TTeeDlgBase::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TTeeDlgBase::AttrClick);
+  BindTrendBox(pCheckBoxTrend);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
   pEditHatchAngle->OnChange = ui::Bind(this, &TTeeDlgBase::HatchChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TTeeDlgBase::HatchChange);
 }
@@ -169,22 +169,6 @@ void TTeeDlgBase::BaseClick(ui::TObject*) {
   if (updating) return;
   tee_->SetBasePoint(pRadioButtonBase3->Checked() ? 2 : pRadioButtonBase2->Checked() ? 1 : 0);
   UpdateViewControls();
-}
-
-void TTeeDlgBase::TrendClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetTrend(pCheckBoxTrend->Checked());
-}
-
-void TTeeDlgBase::AxisClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TTeeDlgBase::AttrClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 void TTeeDlgBase::HatchChange(ui::TObject*) {

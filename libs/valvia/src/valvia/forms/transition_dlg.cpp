@@ -88,9 +88,9 @@ TTrasitionDlg::TTrasitionDlg(ui::TComponent* owner, CTrasition* element)
   pCutCheck->OnClick = ui::Bind(this, &TTrasitionDlg::pCutCheckClick);
   pRadioButtonBase1->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
   pRadioButtonBase2->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
-  pOs->OnClick = ui::Bind(this, &TTrasitionDlg::pOsClick);
+  BindAxisBox(pOs);
   pSimple->OnClick = ui::Bind(this, &TTrasitionDlg::pSimpleClick);
-  pSpecObj->OnClick = ui::Bind(this, &TTrasitionDlg::pSpecObjClick);
+  BindSpcBox(pSpecObj);
 }
 
 void TTrasitionDlg::FillPassV() {
@@ -212,21 +212,10 @@ void TTrasitionDlg::pRadioButtonBaseClick(ui::TObject*) {
   element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
-void TTrasitionDlg::pOsClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
 void TTrasitionDlg::pSimpleClick(ui::TObject*) {
   if (updating) return;
   element_->Rec().detailed = pSimple->Checked() ? 0 : 1;
   UpdatePreview();
-}
-
-void TTrasitionDlg::pSpecObjClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pSpecObj->Checked());
 }
 
 void TTrasitionDlg::HatchChanged(float angle, float step) {
