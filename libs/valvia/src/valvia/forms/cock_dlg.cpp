@@ -74,8 +74,7 @@ TCockDlg::TCockDlg(ui::TComponent* owner, CCock* cock) : TBaseDlg(owner, cock), 
   BindTrendBox(pCheckBoxTrend);
   BindSpcBox(pCheckBoxSpc);
   pCheckBoxAxis->OnClick = ui::Bind(this, &TCockDlg::OnClickAxis);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
 }
 
 TCockDlg::~TCockDlg() { cock_->CloseTable(); }
@@ -197,11 +196,6 @@ void TCockDlg::OnClickPneumo(ui::TObject*) {
   cock_->Rec().drive = pCheckBoxPneumo->Checked() ? kCockPneumatic : kCockManual;
   RefillFrom(kListDy);
   UpdatePreview();
-}
-
-void TCockDlg::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  cock_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TCockDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kCock); }

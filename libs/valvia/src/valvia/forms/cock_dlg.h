@@ -47,7 +47,6 @@ class TCockDlg : public TBaseDlg {
   void OnChange_P(ui::TObject*);
   void OnChange_H(ui::TObject*);
   void OnClickPneumo(ui::TObject*);
-  void OnClickBase(ui::TObject*);
   void OnClickAxis(ui::TObject*) {}
   float FillList(ui::TComboBox& combo, const std::string& condition, int column, float value);
   CCock* cock_;

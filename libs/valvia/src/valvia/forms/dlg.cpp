@@ -36,6 +36,15 @@ void TBaseDlg::BindAxisBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::Set
 void TBaseDlg::BindSpcBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetSpc, false); }
 void TBaseDlg::BindTrendBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetTrend, false); }
 
+void TBaseDlg::BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second) {
+  for (ui::TRadioButton* radio : {first, second}) {
+    radio->OnClick = [this, second](ui::TObject*) {
+      if (updating) return;
+      element_->SetBasePoint(second->Checked() ? 1 : 0);
+    };
+  }
+}
+
 void TBaseDlg::BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw) {
   box->OnClick = [this, box, set, redraw](ui::TObject*) {
     if (updating) return;

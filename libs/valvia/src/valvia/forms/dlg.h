@@ -57,6 +57,8 @@ class TBaseDlg : public libkit::TParamDlg {
   void BindAxisBox(ui::TCheckBox* box);
   void BindSpcBox(ui::TCheckBox* box);
   void BindTrendBox(ui::TCheckBox* box);
+  // Binds the radios of base points 0 and 1: a click outside an update sets the element's base point.
+  void BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second);
 
   int PreviewKind() const override;
   dt::reference MakePreviewGroup() override;

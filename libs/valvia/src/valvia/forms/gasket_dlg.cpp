@@ -85,8 +85,7 @@ TPr15180Dlg::TPr15180Dlg(ui::TComponent* owner, CProk* prok)
   pTopRadio->OnClick = ui::Bind(this, &TPr15180Dlg::ViewRadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TPr15180Dlg::CutCheckClick);
   pSectionCheck->OnClick = ui::Bind(this, &TPr15180Dlg::SectionCheckClick);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   BindAxisBox(pOs);
   BindSpcBox(pSpecObj);
 }
@@ -222,11 +221,6 @@ void TPr15180Dlg::SectionCheckClick(ui::TObject*) {
   prok_->SetView(pSectionCheck->Checked() ? 3 : 0);
   EnableHatch(prok_->GetView() == 3);
   UpdatePreview();
-}
-
-void TPr15180Dlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 bool RunProkDialog(CProk& copy) {

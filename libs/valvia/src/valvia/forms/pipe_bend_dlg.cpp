@@ -72,8 +72,7 @@ TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char
   for (TValidEdit* e : {linEdit, pEditLength1, pEditLength2}) e->OnChange = ui::Bind(this, &TPipeBendDlg::LengthChange);
   hatchAngleEdit->OnChange = ui::Bind(this, &TPipeBendDlg::HatchChange);
   hatchStepEdit->OnChange = ui::Bind(this, &TPipeBendDlg::HatchChange);
-  baseRadio1->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
-  baseRadio2->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
+  BindBaseRadios(baseRadio1, baseRadio2);
   cutCheck->OnClick = ui::Bind(this, &TPipeBendDlg::CutClick);
   BindTrendBox(pCheckBoxTrend);
   BindAxisBox(pCheckBoxAxis);
@@ -192,11 +191,6 @@ void TPipeBendDlg::HatchChange(ui::TObject*) {
   // Either edit stores both, each when it holds a valid number.
   if (hatchAngleEdit->IsValid(false)) p.hatchAngle = static_cast<float>(hatchAngleEdit->GetValue());
   if (hatchStepEdit->IsValid(false)) p.hatchStep = static_cast<float>(hatchStepEdit->GetValue());
-}
-
-void TPipeBendDlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(baseRadio2->Checked() ? 1 : 0);
 }
 
 void TPipeBendDlg::CutClick(ui::TObject*) {

@@ -83,7 +83,6 @@ class TPipeBendDlg : public TBaseDlg {
   void BendClick(ui::TObject*);
   void LengthChange(ui::TObject*);
   void HatchChange(ui::TObject*);
-  void BaseClick(ui::TObject*);
   void CutClick(ui::TObject*);
 };
 

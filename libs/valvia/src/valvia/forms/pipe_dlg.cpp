@@ -77,8 +77,7 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
   pCheckBoxPart2->OnClick = ui::Bind(this, &TPipeDlg::OnPart2Click);
   pCheckBoxPart3->OnClick = ui::Bind(this, &TPipeDlg::OnPart3Click);
   Label1->OnClick = ui::Bind(this, &TPipeDlg::Label1Click);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TPipeDlg::OnBaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TPipeDlg::OnBaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   pEditHatchAngle->OnChange = ui::Bind(this, &TPipeDlg::OnHatchAngleChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TPipeDlg::OnHatchStepChange);
   BindAxisBox(pCheckBoxAxis);
@@ -282,11 +281,6 @@ void TPipeDlg::Label1Click(ui::TObject*) {
     pCheckBoxPart1->SetChecked(!pCheckBoxPart1->Checked());
   }
   OnPart1Click(pCheckBoxPart1);
-}
-
-void TPipeDlg::OnBaseClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TPipeDlg::OnHatchAngleChange(ui::TObject*) {

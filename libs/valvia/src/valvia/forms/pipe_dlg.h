@@ -61,7 +61,6 @@ class TPipeDlg : public TBaseDlg {
   void OnPart2Click(ui::TObject* sender);
   void OnPart3Click(ui::TObject* sender);
   void Label1Click(ui::TObject* sender);
-  void OnBaseClick(ui::TObject* sender);
   void OnHatchAngleChange(ui::TObject* sender);
   void OnHatchStepChange(ui::TObject* sender);
   void OnCutClick(ui::TObject* sender);

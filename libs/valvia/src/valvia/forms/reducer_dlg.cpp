@@ -62,7 +62,7 @@ TReducerViewDlg::TReducerViewDlg(ui::TComponent* owner, CElement* element, bool 
   for (ui::TRadioButton* r : {pRadioButtonMain, pRadioButtonRight}) r->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
   if (topRadio) topRadio->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
   pCheckBoxCut->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
-  for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2}) r->OnClick = ui::Bind(this, &TReducerViewDlg::BaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   if (pDirCheck) pDirCheck->OnClick = ui::Bind(this, &TReducerViewDlg::DirClick);
   BindAxisBox(pCheckBoxAxis);
   BindSpcBox(pCheckBoxAttr);
@@ -127,11 +127,6 @@ void TReducerViewDlg::ViewClick(ui::TObject*) {
   }
   UpdateBaseControls();
   UpdateDirCheck();
-}
-
-void TReducerViewDlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TReducerViewDlg::DirClick(ui::TObject*) { element_->SetTrend(pDirCheck->Checked()); }

@@ -35,7 +35,6 @@ class TReducerViewDlg : public TFittingDlg {
 
  private:
   void ViewClick(ui::TObject*);
-  void BaseClick(ui::TObject*);
   void DirClick(ui::TObject*);
   CElement* element_;
 };

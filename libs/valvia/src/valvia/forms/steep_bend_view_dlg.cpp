@@ -22,8 +22,7 @@ void TSteepBendViewDlg::BindViewControls() {
   viewRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::ViewRadioClick);
   leftRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::LeftRadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickCut);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickBase);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   BindAxisBox(pOs);
   BindSpcBox(pSpecObj);
   pDirCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickTrend);
@@ -64,11 +63,6 @@ void TSteepBendViewDlg::OnClickCut(ui::TObject*) {
   viewed_->SetView(pCutCheck->Checked() ? 1 : 0);
   EnableHatch(pCutCheck->Checked());
   UpdatePreview();
-}
-
-void TSteepBendViewDlg::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  viewed_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TSteepBendViewDlg::OnClickTrend(ui::TObject*) {

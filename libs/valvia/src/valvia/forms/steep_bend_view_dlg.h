@@ -35,7 +35,6 @@ class TSteepBendViewDlg : public TFittingDlg {
   void ViewRadioClick(ui::TObject*);
   void LeftRadioClick(ui::TObject*);
   void OnClickCut(ui::TObject*);
-  void OnClickBase(ui::TObject*);
   void OnClickTrend(ui::TObject*);
   CElement* viewed_;
 };

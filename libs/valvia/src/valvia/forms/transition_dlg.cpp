@@ -86,8 +86,7 @@ TTrasitionDlg::TTrasitionDlg(ui::TComponent* owner, CTrasition* element)
   leftRadio->OnClick = ui::Bind(this, &TTrasitionDlg::RadioClick);
   rightRadio->OnClick = ui::Bind(this, &TTrasitionDlg::RadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TTrasitionDlg::pCutCheckClick);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   BindAxisBox(pOs);
   pSimple->OnClick = ui::Bind(this, &TTrasitionDlg::pSimpleClick);
   BindSpcBox(pSpecObj);
@@ -205,11 +204,6 @@ void TTrasitionDlg::pCutCheckClick(ui::TObject*) {
   element_->SetView(pCutCheck->Checked() ? 1 : 0);
   EnableHatch(pCutCheck->Checked());
   UpdatePreview();
-}
-
-void TTrasitionDlg::pRadioButtonBaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
 }
 
 void TTrasitionDlg::pSimpleClick(ui::TObject*) {

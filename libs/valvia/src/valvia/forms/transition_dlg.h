@@ -45,7 +45,6 @@ class TTrasitionDlg : public TFittingDlg {
   void viewRadioClick(ui::TObject*);
   void RadioClick(ui::TObject*);
   void pCutCheckClick(ui::TObject*);
-  void pRadioButtonBaseClick(ui::TObject*);
   void pSimpleClick(ui::TObject*);
   void MainViewControls(bool main);
   CTrasition* element_;
