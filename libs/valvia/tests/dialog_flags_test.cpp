@@ -77,5 +77,30 @@ TEST_F(DialogFlags, EachFormsFlagBoxesAndBaseRadiosSetTheElementAndOnlyOnOk) {
   }
 }
 
+TEST_F(DialogFlags, InASideViewTheDirectionBoxTurnsToTheOtherSideAndTheCutBoxCuts) {
+  struct SideForm {
+    int command;
+    const char* form;
+    const char* direction;
+  };
+  for (const SideForm& f : {SideForm{5, "TOtvodDlg", "pDirCheck"}, SideForm{32, "TO22793Dlg", "pDirCheck"},
+                            SideForm{36, "TOtvodDlg_01", "pDirCheck"}}) {
+    SCOPED_TRACE(f.form);
+    auto element = CreateElement(f.command);
+    ASSERT_NE(element, nullptr);
+    ASSERT_TRUE(element->SetView(4));
+    element->SetTrend(false);
+    Steps(json::array({{{"form", f.form}}, {{"check", f.direction}}, {{"click", "pButtonOk"}}}));
+    ASSERT_TRUE(element->Edit());
+    EXPECT_EQ(element->GetView(), 6);
+    EXPECT_FALSE(element->GetTrend());
+    ASSERT_TRUE(element->SetView(0));
+    Steps(json::array({{{"form", f.form}}, {{"check", "pCutCheck"}}, {{"check", f.direction}}, {{"click", "pButtonOk"}}}));
+    ASSERT_TRUE(element->Edit());
+    EXPECT_EQ(element->GetView(), 1);
+    EXPECT_TRUE(element->GetTrend());
+  }
+}
+
 }  // namespace
 }  // namespace valvia::testing

@@ -21,11 +21,11 @@ void TSteepBendViewDlg::AddBaseFlagsAndHatch(float hatchAngle, float hatchStep) 
 void TSteepBendViewDlg::BindViewControls() {
   viewRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::ViewRadioClick);
   leftRadio->OnClick = ui::Bind(this, &TSteepBendViewDlg::LeftRadioClick);
-  pCutCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickCut);
+  BindCutBox(pCutCheck);
   BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   BindAxisBox(pOs);
   BindSpcBox(pSpecObj);
-  pDirCheck->OnClick = ui::Bind(this, &TSteepBendViewDlg::OnClickTrend);
+  BindSideDirectionBox(pDirCheck);
 }
 
 void TSteepBendViewDlg::ShowViewControls() {
@@ -56,24 +56,6 @@ void TSteepBendViewDlg::LeftRadioClick(ui::TObject*) {
   EnableHatch(false);
   pCutCheck->SetEnabled(false);
   UpdatePreview();
-}
-
-void TSteepBendViewDlg::OnClickCut(ui::TObject*) {
-  if (updating) return;
-  viewed_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  UpdatePreview();
-}
-
-void TSteepBendViewDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  const int view = viewed_->GetView();
-  if (view == 4 || view == 6) {
-    viewed_->SetView(pDirCheck->Checked() ? 6 : 4);
-    UpdatePreview();
-  } else {
-    viewed_->SetTrend(pDirCheck->Checked());
-  }
 }
 
 }  // namespace valvia

@@ -34,8 +34,6 @@ class TSteepBendViewDlg : public TFittingDlg {
  private:
   void ViewRadioClick(ui::TObject*);
   void LeftRadioClick(ui::TObject*);
-  void OnClickCut(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   CElement* viewed_;
 };
 
