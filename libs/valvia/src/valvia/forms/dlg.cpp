@@ -21,6 +21,14 @@ void EnableControls(bool enable, ui::TControl* first, ui::TControl* second) {
   EnableControl(enable, second);
 }
 
+TValidEdit* NewNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
+                          double max) {
+  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
+  edit->SetMinValue(min);
+  edit->SetMaxValue(max);
+  return edit;
+}
+
 TBaseDlg::TBaseDlg(ui::TComponent* owner, CElement* element)
     : libkit::TParamDlg(owner, kLayout, kGridStyle), element_(element) {
   pButtonHelp->OnClick = [this](ui::TObject* sender) { pButtonHelpClick(sender); };

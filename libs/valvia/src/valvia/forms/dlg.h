@@ -37,6 +37,10 @@ using libkit::TranslateControls;
 void EnableControl(bool enable, ui::TControl* control);
 void EnableControls(bool enable, ui::TControl* first, ui::TControl* second);
 
+// A numeric edit that takes values from min to max.
+TValidEdit* NewNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
+                          double max);
+
 using TDlg = libkit::TDlg;
 
 // The base of the element dialogs, on the libraries' one dialog base: Valvia's form, its grid fitted
