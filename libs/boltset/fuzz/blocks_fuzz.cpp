@@ -1,29 +1,16 @@
 // Stored blocks of the fasteners: a block of exactly a thing's size is taken, anything else leaves the
 // defaults; a taken block is recalculated and described without harm.
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "boltset/core/config.h"
-#include "boltset/core/library_dir.h"
-#include "boltset/core/module_state.h"
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/thing_factory.h"
-#include "platform/paths.h"
-#include "fuzzing/scratch_file.h"
+#include "installed_library.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static boltset::TConfig config;
-  static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    const char* root = std::getenv("DRAFTON_ROOT");
-    boltset::SetLibraryDirForTests(std::string(root ? root : "") + "/libs/Boltset");
-    boltset::SetCurrentConfig(&config);
-    return true;
-  }();
-  (void)once;
+  boltset::fuzz::UseInstalledLibrary();
   if (size < 1) return 0;
   static const int kCommands[] = {boltset::cmd::kBolt,       boltset::cmd::kNut2038,    boltset::cmd::kNut2041,
                                   boltset::cmd::kNut9064,    boltset::cmd::kWasher2042, boltset::cmd::kWasher9065};

@@ -47,17 +47,30 @@ dt::reference StoredPipeLine() {
   return group;
 }
 
-void ContinueAndStep(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  valvia::SetLibraryDirForTests(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/libs/Valvia");
-  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+// A fragment document with the installed library and a configuration of its own, left unsaved.
+struct BenchDocument {
+  BenchDocument() {
+    host::inspect::Reset();
+    const char* root = std::getenv("DRAFTON_ROOT");
+    valvia::SetLibraryDirForTests(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/libs/Valvia");
+    platform::SetFolder(3, std::filesystem::temp_directory_path().string());
+    dt::DocumentRecord r;
+    dt::ZeroRecord(r);
+    r.type = dt::kDocFragment;
+    dt::CreateDocument(r);
+    valvia::SetCurrentConfig(&config);
+  }
+  ~BenchDocument() {
+    config.changed = 0;
+    valvia::SetCurrentConfig(nullptr);
+  }
+  BenchDocument(const BenchDocument&) = delete;
+  BenchDocument& operator=(const BenchDocument&) = delete;
   valvia::LibraryConfig config;
-  valvia::SetCurrentConfig(&config);
+};
+
+void ContinueAndStep(benchmark::State& state) {
+  const BenchDocument document;
   const dt::reference group = StoredPipeLine();
   nlohmann::json steps = nlohmann::json::array(
       {{{"form", "TMenuDlg"}},
@@ -76,30 +89,17 @@ void ContinueAndStep(benchmark::State& state) {
     valvia::CPipeLine line;
     benchmark::DoNotOptimize(line.ContinuePipeLine(group));
   }
-  config.changed = 0;
-  valvia::SetCurrentConfig(nullptr);
 }
 BENCHMARK(ContinueAndStep)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The part of it that reads the stored pipeline back.
 void ReadStoredOnly(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  valvia::SetLibraryDirForTests(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/libs/Valvia");
-  platform::SetFolder(3, std::filesystem::temp_directory_path().string());
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
-  valvia::LibraryConfig config;
-  valvia::SetCurrentConfig(&config);
+  const BenchDocument document;
   const dt::reference group = StoredPipeLine();
   for (auto _ : state) {
     valvia::CPipeLine line;
     benchmark::DoNotOptimize(line.ReadStored(group));
   }
-  config.changed = 0;
-  valvia::SetCurrentConfig(nullptr);
 }
 BENCHMARK(ReadStoredOnly)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -20,6 +20,21 @@ constexpr double kTan30 = 0.57735026918962576;
 // The minor diameter of a thread of pitch p.
 double MinorDiameter(double d, double p) { return d - 1.083 * p; }
 
+
+// One side (s = 1 above, -1 below) of the shank: the fillet under the head, the shank, the chamfer
+// and the end down to the axis.
+void ShankSide(const BoltPart& p, int s) {
+  const double L = p.length, c = p.chamfer, R = p.radius, ds = p.shank;
+  if (s > 0) {
+    dt::ArcByAngle(R, s * (ds / 2 + R), R, 180, 270, 1, dt::kStyleMain);
+  } else {
+    dt::ArcByAngle(R, s * (ds / 2 + R), R, 90, 180, 1, dt::kStyleMain);
+  }
+  dt::LineSeg(R, s * ds / 2, L - c, s * ds / 2, dt::kStyleMain);
+  dt::LineSeg(L - c, s * ds / 2, L, s * (ds / 2 - c), dt::kStyleMain);
+  dt::LineSeg(L, s * (ds / 2 - c), L, 0, dt::kStyleMain);
+}
+
 }  // namespace
 
 double TBolt::AcrossCorners() const { return Part().s / kCos30; }
@@ -81,17 +96,10 @@ void TBolt::DrawView() {
 
 void TBolt::DrawShank(int s) {
   const BoltPart& p = Part();
-  const double L = p.length, b = p.thread, c = p.chamfer, R = p.radius, ds = p.shank, d = p.d;
+  const double L = p.length, b = p.thread, c = p.chamfer, R = p.radius, d = p.d;
   const double d1 = MinorDiameter(d, p.pitch);
   const double t = (d - d1) / 2;
-  if (s > 0) {
-    dt::ArcByAngle(R, s * (ds / 2 + R), R, 180, 270, 1, dt::kStyleMain);
-  } else {
-    dt::ArcByAngle(R, s * (ds / 2 + R), R, 90, 180, 1, dt::kStyleMain);
-  }
-  dt::LineSeg(R, s * ds / 2, L - c, s * ds / 2, dt::kStyleMain);
-  dt::LineSeg(L - c, s * ds / 2, L, s * (ds / 2 - c), dt::kStyleMain);
-  dt::LineSeg(L, s * (ds / 2 - c), L, 0, dt::kStyleMain);
+  ShankSide(p, s);
   const double threadEnd = L > b ? L - b : R;
   dt::LineSeg(L - c + t, s * d1 / 2, threadEnd, s * d1 / 2, dt::kStyleThin);
   dt::LineSeg(threadEnd, s * d / 2, threadEnd, 0, dt::kStyleMain);
@@ -215,18 +223,11 @@ void TBolt::DrawOutline(dt::reference& object) {
   object = dt::NewGroup(1);
   dt::Macro(0);
   if (View() == kViewSide) {
-    const double L = p.length, c = p.chamfer, R = p.radius, ds = p.shank;
+    const double R = p.radius, ds = p.shank;
     for (int s : {1, -1}) {
       if (p.drawShank != 1) continue;
       dt::LineSeg(0, 0, 0, s * (ds / 2 + R), dt::kStyleMain);
-      if (s > 0) {
-        dt::ArcByAngle(R, s * (ds / 2 + R), R, 180, 270, 1, dt::kStyleMain);
-      } else {
-        dt::ArcByAngle(R, s * (ds / 2 + R), R, 90, 180, 1, dt::kStyleMain);
-      }
-      dt::LineSeg(R, s * ds / 2, L - c, s * ds / 2, dt::kStyleMain);
-      dt::LineSeg(L - c, s * ds / 2, L, s * (ds / 2 - c), dt::kStyleMain);
-      dt::LineSeg(L, s * (ds / 2 - c), L, 0, dt::kStyleMain);
+      ShankSide(p, s);
     }
     const double H = p.h, D = p.circle, e = AcrossCorners();
     const double k = kTan30 * (e - 0.9 * D) / 2;

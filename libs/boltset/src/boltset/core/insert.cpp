@@ -3,6 +3,7 @@
 
 #include "boltset/core/abstract_thing.h"
 #include "boltset/core/config.h"
+#include "boltset/core/insertion_scope.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/placement_menus.h"
 #include "boltset/core/resource_ids.h"
@@ -145,14 +146,7 @@ void TabstractThing::Insert() {
   dt::PhantomRecord phantom = dt::PlacedGroupPhantom(0);
   int loop = 1;
   if (dt::ResultCode() != 0) return;
-  EditMode = HostEditsMacro() ? 1 : 0;
-  SetCurrentThing(this);
-  struct Done {
-    ~Done() {
-      SetCurrentThing(nullptr);
-      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
-    }
-  } done;
+  const InsertionScope scope(*this);
   if (!Edit()) return;
   const TConfig* config = CurrentConfig();
   while (loop != 0) {

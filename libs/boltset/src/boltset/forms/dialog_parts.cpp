@@ -1,11 +1,13 @@
 #include "boltset/forms/dialog_parts.h"
 
 #include "boltset/core/library_dir.h"
+#include "boltset/core/number_text.h"
 #include "boltset/forms/message_dialog.h"
 #include "hostapi/dialogs.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "platform/paths.h"
+#include "ui/messagebox.h"
 
 namespace boltset {
 
@@ -16,6 +18,12 @@ void OpenLibraryHelp() {
   } else {
     ShowErrorMessage("Файл справки не найден!", nullptr, 20, 2);
   }
+}
+
+bool ReadHatchFields(const ui::TEdit& stepEdit, const ui::TEdit& angleEdit, double& step, double& angle) {
+  if (StrToFloatDot(stepEdit.Text(), step) && StrToFloatDot(angleEdit.Text(), angle)) return true;
+  ui::MessageDlg("Недопустимое значение шага или угла штриховки!", ui::mtError, ui::mbOK, 0);
+  return false;
 }
 
 void PaintThingPreview(TabstractThing& thing, ui::TPanel& panel) {

@@ -63,13 +63,7 @@ TfrmDlgApperture::TfrmDlgApperture(ui::TComponent* owner, TApperture& copy) : ui
 
 void TfrmDlgApperture::HatchChange() {
   if (updating) return;
-  double step = 0, angle = 0;
-  if (StrToFloatDot(edtStepHatch->Text(), step) && StrToFloatDot(edtAngHatch->Text(), angle)) {
-    copy_.Part().hatchStep = step;
-    copy_.Part().hatchAngle = angle;
-  } else {
-    ui::MessageDlg("Недопустимое значение шага или угла штриховки!", ui::mtError, ui::mbOK, 0);
-  }
+  TakeHatchFields(*edtStepHatch, *edtAngHatch, copy_.Part());
   Repaint();
 }
 

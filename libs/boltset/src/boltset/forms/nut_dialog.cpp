@@ -162,13 +162,7 @@ void TfrmGaykaDlg::chbStepTypeClick(ui::TObject*) {
 
 void TfrmGaykaDlg::edtAngHatchChange(ui::TObject*) {
   if (updating) return;
-  double step = 0, angle = 0;
-  if (StrToFloatDot(edtStepHatch->Text(), step) && StrToFloatDot(edtAngHatch->Text(), angle)) {
-    copy_.Part().hatchStep = step;
-    copy_.Part().hatchAngle = angle;
-  } else {
-    ui::MessageDlg("Недопустимое значение шага или угла штриховки!", ui::mtError, ui::mbOK, 0);
-  }
+  TakeHatchFields(*edtStepHatch, *edtAngHatch, copy_.Part());
   Repaint();
 }
 

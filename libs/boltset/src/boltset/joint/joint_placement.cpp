@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "boltset/core/config.h"
+#include "boltset/core/insertion_scope.h"
 #include "boltset/core/dialog_hooks.h"
 #include "boltset/core/hot_point_moves.h"
 #include "boltset/core/module_state.h"
@@ -192,14 +193,7 @@ std::int32_t TAssmFix::PlaceStored(dt::PhantomRecord& phantom) {
 
 void TAssmFix::Insert() {
   if (dt::ResultCode() != 0) return;
-  EditMode = HostEditsMacro() ? 1 : 0;
-  SetCurrentThing(this);
-  struct Done {
-    ~Done() {
-      SetCurrentThing(nullptr);
-      NoteEditedSpcObjects(false);  // an edit's objects are renewed within its own insertion only
-    }
-  } done;
+  const InsertionScope scope(*this);
   FirstClick = 1;
   if (!Edit()) return;
   const TConfig* config = CurrentConfig();

@@ -63,16 +63,10 @@ void DrawOtvodView(const OtvodParams& p, int view, bool axis) {
 }
 
 void COtvod::DrawPreview(int view) {
-  const OtvodParams kept = rec_;
-  InitOtvodParams(rec_);
-  Draw(view);
-  const double R = rec_.l1;
-  const bool main = view == 0 || view == 1;
-  dt::Point(main ? -R : 0, 0, kBendMark);
-  dt::Point(0, R, kBendMark);
-  dt::Text(main ? 8 - R : 8, -17, 0, 10, 1, 0, "1");
-  dt::Text(11, R, 0, 10, 1, 0, "2");
-  rec_ = kept;
+  DrawOnDefaults(&InitOtvodParams, [&] {
+    Draw(view);
+    DrawSteepBendMarks(view, rec_.l1, kBendMark);
+  });
 }
 
 }  // namespace valvia

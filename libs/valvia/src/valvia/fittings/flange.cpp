@@ -108,8 +108,7 @@ std::unique_ptr<CFlange> CFlange822::Clone() const {
 }
 
 void CFlange::CopyFrom(const CFlange& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
+  TRecordElement::CopyFrom(other);
   standard_ = other.standard_;
   availD3_ = other.availD3_;
   availD7_ = other.availD7_;
@@ -307,13 +306,7 @@ bool CFlange::FitToPipeLine(float dy, float, float p, int, float, float d, float
   return false;
 }
 
-bool CFlange::Edit() {
-  if (!IsValid()) return false;
-  const std::unique_ptr<CFlange> copy = Clone();
-  const bool ok = RunEditDialog<CFlange>(*copy);
-  if (ok) CopyFrom(*copy);
-  return ok;
-}
+bool CFlange::Edit() { return EditOnClone(*this, &RunEditDialog<CFlange>); }
 
 bool CFlange::FillSpcObject() {
   HostServices& host = Services();

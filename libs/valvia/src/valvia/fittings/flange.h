@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/flange_records.h"
 
@@ -20,7 +20,7 @@ struct FlangePiece {
 
 // The flat welded flange (12820); the weld-neck (12821) and loose (12822) flanges derive from it. The
 // connecting dimensions and the nine sealing faces come from one table, the type's own from another.
-class CFlange : public CElement {
+class CFlange : public TRecordElement<FlangeParams> {
  public:
   explicit CFlange(int standard = kStandard820);
   bool CanView(int view) const override;
@@ -28,18 +28,13 @@ class CFlange : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override { return false; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(FlangeParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
 
   virtual void CopyFrom(const CFlange& other);
   virtual std::unique_ptr<CFlange> Clone() const;
@@ -47,8 +42,6 @@ class CFlange : public CElement {
   virtual void DrawBackExtra() {}
   virtual void DrawHalf(bool upper);
 
-  FlangeParams& Rec() { return rec_; }
-  const FlangeParams& Rec() const { return rec_; }
   int Standard() const { return standard_; }
   int TypeRowCount() const { return typeRows_; }
   // The availability values of the last standards row: D3 of row 1 and D7.
@@ -88,7 +81,6 @@ class CFlange : public CElement {
 
  private:
   bool OpenTables();
-  alignas(4) FlangeParams rec_{};  // aligned: fields are bound by reference
   int standard_;
   FittingTable standards_, types_;
   dt::reference standardRel_ = 0, pressureList_ = 0, boreList_ = 0, typeRel_ = 0;

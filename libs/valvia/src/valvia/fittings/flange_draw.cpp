@@ -29,6 +29,17 @@ void Chain(std::vector<FlangePiece>& out, std::initializer_list<std::pair<double
 
 void FlSeg(double x1, double y1, double x2, double y2, int style = kFlMain) { dt::LineSeg(x1, y1, x2, y2, style); }
 
+// The hatched band of the disc outside the bolt hole, from x1 to x2 between the hole's outer side and
+// the rim.
+void FlHatchBand(const FlangeParams& r, double x1, double x2, double yIn, double yOut) {
+  dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, 5, 5);
+  FlSeg(x1, yOut, x2, yOut);
+  FlSeg(x1, yIn, x2, yIn);
+  FlSeg(x1, yIn, x1, yOut);
+  FlSeg(x2, yIn, x2, yOut);
+  dt::EndObj();
+}
+
 }  // namespace
 
 double CFlange::SealingTop(double h) const {
@@ -174,12 +185,7 @@ void CFlange::DrawHalf(bool upper) {
   FlSeg(xb, s * R0, 0, s * R0);
   FlSeg(0, s * Rk, -b, s * Rk);
   FlSeg(0, s * Rh, chamfered ? xh : -b, s * Rh);
-  dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, 5, 5);
-  FlSeg(0, s * D, -b, s * D);
-  FlSeg(0, s * Rk, -b, s * Rk);
-  FlSeg(0, s * Rk, 0, s * D);
-  FlSeg(-b, s * Rk, -b, s * D);
-  dt::EndObj();
+  FlHatchBand(r, 0, -b, s * Rk, s * D);
   dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, -1, s * R0 + 1);
   FlSeg(0, s * R0, 0, s * Rh);
   FlSeg(0, s * Rh, chamfered ? xh : -b, s * Rh);
@@ -234,12 +240,7 @@ void CFlange821::DrawHalf(bool upper) {
   FlSeg(xb, s * R0, xe, s * R0);
   FlSeg(0, s * Rk, -b, s * Rk);
   FlSeg(0, s * Rh, chamfered ? xh : -b, s * Rh);
-  dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, 5, 5);
-  FlSeg(0, s * D, -b, s * D);
-  FlSeg(0, s * Rk, -b, s * Rk);
-  FlSeg(0, s * Rk, 0, s * D);
-  FlSeg(-b, s * Rk, -b, s * D);
-  dt::EndObj();
+  FlHatchBand(r, 0, -b, s * Rk, s * D);
   dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, -1, s * (R0 + 1));
   FlSeg(xe, s * R0, xe, s * (R0 + 1));
   FlSeg(xe, s * (R0 + 1), p1x, s * Dn);
@@ -293,12 +294,7 @@ void CFlange822::DrawHalf(bool upper) {
   if (GetAxis() && upper) FlSeg(c - h, -R0, c - h, R0);
   FlSeg(back, s * Rk, -h, s * Rk);
   FlSeg(back, s * Rh, -h, s * Rh);
-  dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, 5, 5);
-  FlSeg(-h, s * D, back, s * D);
-  FlSeg(-h, s * Rk, back, s * Rk);
-  FlSeg(-h, s * Rk, -h, s * D);
-  FlSeg(back, s * Rk, back, s * D);
-  dt::EndObj();
+  FlHatchBand(r, -h, back, s * Rk, s * D);
   dt::Hatch(0, r.hatchAngle, r.hatchStep, 0, -1, s * R0 + 1);
   FlSeg(back, s * R0, back, s * Rh);
   FlSeg(back, s * Rh, -h, s * Rh);

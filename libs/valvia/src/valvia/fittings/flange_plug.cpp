@@ -144,23 +144,11 @@ bool CFlangePlugBase::FitToPipeLine(float dy, float, float, int, float, float d,
 
 // --- the flange plug
 
-CFlngPlug::CFlngPlug() : CFlangePlugBase("22815.loa", 11) { InitFlngPlugParams(rec_); }
-
-void CFlngPlug::Assign(const CFlngPlug& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
+CFlngPlug::CFlngPlug() : TFlangePlug("22815.loa", 11) { InitFlngPlugParams(rec_); }
 
 int CFlngPlug::GetMenuId() const { return ids::kFlngPlugMenu; }
 
-bool CFlngPlug::Edit() {
-  if (!IsValid()) return false;
-  CFlngPlug copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CFlngPlug>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CFlngPlug::Edit() { return EditOnCopy(*this, &RunEditDialog<CFlngPlug>); }
 
 bool CFlngPlug::FillSpcObject() {
   HostServices& host = Services();
@@ -175,23 +163,11 @@ bool CFlngPlug::FillSpcObject() {
 
 // --- the flange plug with insert
 
-CFpi::CFpi() : CFlangePlugBase("22816.loa", 13) { InitFpiParams(rec_); }
-
-void CFpi::Assign(const CFpi& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
+CFpi::CFpi() : TFlangePlug("22816.loa", 13) { InitFpiParams(rec_); }
 
 int CFpi::GetMenuId() const { return ids::kFpiMenu; }
 
-bool CFpi::Edit() {
-  if (!IsValid()) return false;
-  CFpi copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CFpi>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CFpi::Edit() { return EditOnCopy(*this, &RunEditDialog<CFpi>); }
 
 bool CFpi::FillSpcObject() {
   HostServices& host = Services();

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/flange_plug_records.h"
 
@@ -23,11 +23,8 @@ class CFlangePlugBase : public CElement {
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool value) override;
   bool FlipTrend() override;
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
 
   dt::reference PlugDb() const { return plugs_.Db(); }
@@ -68,64 +65,48 @@ class CFlangePlugBase : public CElement {
   int columns_;
 };
 
+// A flange plug over its record: both records name the grade, pressures, hatch, pipe and mass alike.
+template <class Params>
+class TFlangePlug : public TRecordElement<Params, CFlangePlugBase> {
+ public:
+  using TRecordElement<Params, CFlangePlugBase>::TRecordElement;
+  char* Mark() override { return this->rec_.mark; }
+  float& PNominal() override { return this->rec_.pNominal; }
+  float& PTest() override { return this->rec_.pTest; }
+  float& HatchAngle() override { return this->rec_.hatchAngle; }
+  float& HatchStep() override { return this->rec_.hatchStep; }
+  float& PipeDn() override { return this->rec_.pipeDn; }
+  float Mass() override { return this->rec_.m; }
+};
+
 // The flange plug of command 30.
-class CFlngPlug : public CFlangePlugBase {
+class CFlngPlug : public TFlangePlug<FlngPlugParams> {
  public:
   CFlngPlug();
   int GetMenuId() const override;
   bool Edit() override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(FlngPlugParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CFlngPlug& other);
-
-  FlngPlugParams& Rec() { return rec_; }
-  char* Mark() override { return rec_.mark; }
-  float& PNominal() override { return rec_.pNominal; }
-  float& PTest() override { return rec_.pTest; }
-  float& HatchAngle() override { return rec_.hatchAngle; }
-  float& HatchStep() override { return rec_.hatchStep; }
-  float& PipeDn() override { return rec_.pipeDn; }
-  float Mass() override { return rec_.m; }
 
  protected:
   void DrawSection() override;
   void DrawFaceCircles() override;
-
- private:
-  alignas(4) FlngPlugParams rec_{};  // aligned: fields are bound by reference
 };
 
 // The flange plug with insert of command 33.
-class CFpi : public CFlangePlugBase {
+class CFpi : public TFlangePlug<FpiParams> {
  public:
   CFpi();
   int GetMenuId() const override;
   bool Edit() override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(FpiParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CFpi& other);
-
-  FpiParams& Rec() { return rec_; }
-  char* Mark() override { return rec_.mark; }
-  float& PNominal() override { return rec_.pNominal; }
-  float& PTest() override { return rec_.pTest; }
-  float& HatchAngle() override { return rec_.hatchAngle; }
-  float& HatchStep() override { return rec_.hatchStep; }
-  float& PipeDn() override { return rec_.pipeDn; }
-  float Mass() override { return rec_.m; }
   // The insert's hatch angle: a quarter turn from the disc's.
   static float InsertHatchAngle(float angle) { return angle > 0 ? angle - 90 : angle + 90; }
 
  protected:
   void DrawSection() override;
   void DrawFaceCircles() override;
-
- private:
-  alignas(4) FpiParams rec_{};  // aligned: fields are bound by reference
 };
 
 }  // namespace valvia

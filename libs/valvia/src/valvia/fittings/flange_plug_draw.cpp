@@ -100,11 +100,10 @@ void CFlngPlug::DrawFaceCircles() {
 }
 
 void CFlngPlug::DrawPreview(int view) {
-  const FlngPlugParams kept = rec_;
-  InitFlngPlugParams(rec_);
-  Draw(view);
-  dt::Point(0, 0, kFpMark);
-  rec_ = kept;
+  DrawOnDefaults(&InitFlngPlugParams, [&] {
+    Draw(view);
+    dt::Point(0, 0, kFpMark);
+  });
 }
 
 // --- the flange plug with insert
@@ -153,11 +152,10 @@ void CFpi::DrawFaceCircles() {
 }
 
 void CFpi::DrawPreview(int view) {
-  const FpiParams kept = rec_;
-  InitFpiParams(rec_);
-  Draw(view);
-  dt::Point(0, 0, kFpMark);
-  rec_ = kept;
+  DrawOnDefaults(&InitFpiParams, [&] {
+    Draw(view);
+    dt::Point(0, 0, kFpMark);
+  });
 }
 
 }  // namespace valvia

@@ -90,11 +90,6 @@ bool CProk::OpenTable() {
   return pressures_ != 0;
 }
 
-void CProk::CopyFrom(const CProk& other) {
-  CElement::CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 std::unique_ptr<CProk> CProk::Clone() const {
   std::unique_ptr<CProk> copy(new CProk(Shared{}, table_, main_, pressures_));
   copy->CopyFrom(*this);
@@ -168,13 +163,7 @@ bool CProk::FitToPipeLine(float dy, float, float p, int, float, float d, float d
   return true;
 }
 
-bool CProk::Edit() {
-  if (!IsValid()) return false;
-  const std::unique_ptr<CProk> copy = Clone();
-  const bool ok = RunEditDialog<CProk>(*copy);
-  if (ok) CopyFrom(*copy);
-  return ok;
-}
+bool CProk::Edit() { return EditOnClone(*this, &RunEditDialog<CProk>); }
 
 bool CProk::FillSpcObject() {
   HostServices& host = Services();

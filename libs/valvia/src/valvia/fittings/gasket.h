@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/gasket_records.h"
 
@@ -11,7 +11,7 @@ namespace valvia {
 
 // The flat elastic gasket of command 28: a ring drawn edge-on (view 0), cut (1), from above (2) or as
 // a section (3); base points at its two faces.
-class CProk : public CElement {
+class CProk : public TRecordElement<ProkParams> {
  public:
   CProk();
   bool CanView(int view) const override { return view >= 0 && view <= 3; }
@@ -19,25 +19,17 @@ class CProk : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override { return false; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(ProkParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
 
-  virtual void CopyFrom(const CProk& other);
   // A working copy that shares this element's tables.
   virtual std::unique_ptr<CProk> Clone() const;
 
-  ProkParams& Rec() { return rec_; }
-  const ProkParams& Rec() const { return rec_; }
   dt::reference Db() const { return table_ ? table_->Db() : 0; }
   dt::reference Main() const { return main_; }
   dt::reference Pressures() const { return pressures_; }
@@ -52,7 +44,6 @@ class CProk : public CElement {
   struct Shared {};
   CProk(Shared, std::shared_ptr<FittingTable> table, dt::reference main, dt::reference pressures);
   bool OpenTable();
-  alignas(4) ProkParams rec_{};  // aligned: fields are bound by reference
   std::shared_ptr<FittingTable> table_;
   dt::reference main_ = 0, pressures_ = 0;
 };

@@ -82,11 +82,6 @@ CPlug::CPlug() {
   SetValid(ok);
 }
 
-void CPlug::Assign(const CPlug& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 int CPlug::GetMenuId() const { return ids::kPlugMenu; }
 
 const char* CPlug::PressureColumn(std::uint32_t medium) {
@@ -174,11 +169,7 @@ bool CPlug::Edit() {
     const dt::reference object = Services().EditedObject();
     if (object != 0 && dt::GetMacroParamSize(object) != kPlugBlockSize) ConvertOldBlock();
   }
-  CPlug copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CPlug>(copy);
-  if (ok) Assign(copy);
-  return ok;
+  return EditOnCopy(*this, &RunEditDialog<CPlug>);
 }
 
 bool CPlug::FillSpcObject() {
@@ -204,11 +195,6 @@ CPlug_01::CPlug_01() {
     ok = rel_ != 0;
   }
   SetValid(ok);
-}
-
-void CPlug_01::Assign(const CPlug_01& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 int CPlug_01::GetMenuId() const { return ids::kPlug01Menu; }
@@ -265,14 +251,7 @@ bool CPlug_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, f
   return taken;
 }
 
-bool CPlug_01::Edit() {
-  if (!IsValid()) return false;
-  CPlug_01 copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CPlug_01>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CPlug_01::Edit() { return EditOnCopy(*this, &RunEditDialog<CPlug_01>); }
 
 bool CPlug_01::FillSpcObject() {
   HostServices& host = Services();

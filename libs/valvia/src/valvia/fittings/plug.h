@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/fitting_table.h"
 #include "valvia/fittings/plug_records.h"
 
@@ -16,9 +16,6 @@ class CPlugBase : public CElement {
   bool CanBasePoint(int index) const override { return index == 0; }
   bool GetBasePos(int index, BasePosition& position) override;
   bool CanTrend(bool) override { return false; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
-  int GetPreviewKind() const override { return kPreviewGroup; }
 
   dt::reference Db() const { return table_ ? table_->Db() : 0; }
 
@@ -27,7 +24,7 @@ class CPlugBase : public CElement {
 };
 
 // The elliptic plug of the 1983 standard: command 10, kept for stored objects.
-class CPlug : public CPlugBase {
+class CPlug : public TRecordElement<PlugParams, CPlugBase> {
  public:
   CPlug();
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
@@ -37,13 +34,7 @@ class CPlug : public CPlugBase {
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(PlugParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CPlug& other);
-
-  PlugParams& Rec() { return rec_; }
-  const PlugParams& Rec() const { return rec_; }
   dt::reference RelationA() const { return relA_; }
   dt::reference RelationB() const { return relB_; }
   // P from the pressure column of the record's medium (another code keeps P).
@@ -55,12 +46,11 @@ class CPlug : public CPlugBase {
   static const char* PressureColumn(std::uint32_t medium);
 
  private:
-  alignas(4) PlugParams rec_{};  // aligned: fields are bound by reference
   dt::reference relA_ = 0, relB_ = 0;
 };
 
 // The elliptic plug of the 2001 standard: command 37.
-class CPlug_01 : public CPlugBase {
+class CPlug_01 : public TRecordElement<Plug01Params, CPlugBase> {
  public:
   CPlug_01();
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
@@ -70,19 +60,12 @@ class CPlug_01 : public CPlugBase {
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(Plug01Params); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CPlug_01& other);
-
-  Plug01Params& Rec() { return rec_; }
-  const Plug01Params& Rec() const { return rec_; }
   dt::reference Relation() const { return rel_; }
   // Reads the first row under the condition into the row fields; false (record kept) without one.
   bool ReadFull(const std::string& condition);
 
  private:
-  alignas(4) Plug01Params rec_{};  // aligned: fields are bound by reference
   dt::reference rel_ = 0;
 };
 

@@ -74,11 +74,10 @@ void CPlug::Draw(int view) {
 }
 
 void CPlug::DrawPreview(int view) {
-  const PlugParams kept = rec_;
-  InitPlugParams(rec_);
-  Draw(view);
-  dt::Point(0, 0, kPlugMark);
-  rec_ = kept;
+  DrawOnDefaults(&InitPlugParams, [&] {
+    Draw(view);
+    dt::Point(0, 0, kPlugMark);
+  });
 }
 
 void CPlug_01::Draw(int view) {
@@ -109,11 +108,10 @@ void CPlug_01::Draw(int view) {
 }
 
 void CPlug_01::DrawPreview(int view) {
-  const Plug01Params kept = rec_;
-  InitPlug01Params(rec_);
-  Draw(view);
-  dt::Point(0, 0, kPlugMark);
-  rec_ = kept;
+  DrawOnDefaults(&InitPlug01Params, [&] {
+    Draw(view);
+    dt::Point(0, 0, kPlugMark);
+  });
 }
 
 }  // namespace valvia

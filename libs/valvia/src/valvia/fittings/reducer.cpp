@@ -55,12 +55,7 @@ void InitReducer01Params(Reducer01Params& p) {
 
 // --- the reducer of the 1983 standard
 
-CReducer::CReducer(std::uint32_t kind) {
-  std::memset(&rec_, 0, sizeof rec_);
-  rec_.kind = kind;
-  InitReducerParams(rec_);
-  SetValid(OpenTable());
-}
+CReducer::CReducer(std::uint32_t kind) : TReducer(kind) { SetValid(OpenTable()); }
 
 std::unique_ptr<CElement> NewReducer(std::uint32_t kind) { return std::make_unique<CReducer>(kind); }
 
@@ -97,11 +92,6 @@ const char* CReducer::PressureColumn(std::uint32_t medium) {
 bool CReducer::CanView(int view) const {
   if (view == 6) return GetMode() != kModePipeDock;
   return view == 0 || view == 1 || view == 2;
-}
-
-bool CReducer::SetView(int view) {
-  if (view == 6 && GetBasePoint() == 1) SetBasePoint(0);
-  return CElement::SetView(view);
 }
 
 bool CReducer::CanBasePoint(int index) const { return index == 0 || (index == 1 && GetView() != 6); }
@@ -219,10 +209,7 @@ bool CReducer::FillSpcObject() {
 
 // --- the reducer of the 2001 standard
 
-CReducer_01::CReducer_01(std::uint32_t kind) {
-  std::memset(&rec_, 0, sizeof rec_);
-  rec_.kind = kind;
-  InitReducer01Params(rec_);
+CReducer_01::CReducer_01(std::uint32_t kind) : TReducer(kind) {
   bool ok = table_->Connect("17378_01.loa");
   if (ok) {
     rel_ = table_->AddRelation([] {
@@ -234,11 +221,6 @@ CReducer_01::CReducer_01(std::uint32_t kind) {
 }
 
 std::unique_ptr<CElement> NewReducer_01(std::uint32_t kind) { return std::make_unique<CReducer_01>(kind); }
-
-bool CReducer_01::SetView(int view) {
-  if (view == 6 && GetBasePoint() == 1) SetBasePoint(0);
-  return CElement::SetView(view);
-}
 
 bool CReducer_01::CanBasePoint(int index) const {
   if (index == 0) return true;

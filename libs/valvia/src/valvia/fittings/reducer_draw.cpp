@@ -20,6 +20,16 @@ void RedProfile(const double x[6], double a, double b, bool mirror, int style = 
   DrawProfileCurve(x, y, mirror, style);
 }
 
+// The axis of the main view: straight, or a curve through the centres of both ends, from y1 to y2.
+void RedAxis(double l, bool straight, double y1, double y2) {
+  if (straight) {
+    dt::LineSeg(-kRedAxisOver, 0, l + kRedAxisOver, 0, dt::kStyleAxis);
+    return;
+  }
+  const double x[6] = {-kRedAxisOver, 3, 6, l - 6, l - 3, l + kRedAxisOver};
+  RedProfile(x, y1, y2, false, dt::kStyleAxis);
+}
+
 void RedHatch(float angle, float step) { dt::Hatch(0, angle, step, 0, 0, 0); }
 
 void RedMarks(double l, double y1, double y2) {
@@ -84,13 +94,7 @@ void CReducer::DrawMain(bool cut, bool marks) {
   }
   const double centre = r.dnLarge / 2.0 - r.dnSmall / 2.0;
   if (marks) RedMarks(L, symmetric ? 0 : centre, 0);
-  if (!GetAxis()) return;
-  if (symmetric) {
-    dt::LineSeg(-kRedAxisOver, 0, L + kRedAxisOver, 0, dt::kStyleAxis);
-  } else {
-    const double AX[6] = {-kRedAxisOver, 3, 6, L - 6, L - 3, L + kRedAxisOver};
-    RedProfile(AX, centre, 0, false, dt::kStyleAxis);
-  }
+  if (GetAxis()) RedAxis(L, symmetric, symmetric ? 0 : centre, 0);
 }
 
 void CReducer::DrawSide(bool marks) {
@@ -109,29 +113,6 @@ void CReducer::DrawSide(bool marks) {
   if (marks) dt::Point(0, 0, kRedMark);
 }
 
-void CReducer::Draw(int view) {
-  if (view == 0 || view == 2) {
-    DrawMain(false, false);
-  } else if (view == 1) {
-    DrawMain(true, false);
-  } else if (view == 6) {
-    DrawSide(false);
-  }
-}
-
-void CReducer::DrawPreview(int view) {
-  const ReducerParams kept = rec_;
-  InitReducerParams(rec_);
-  if (view == 0 || view == 2) {
-    DrawMain(false, true);
-  } else if (view == 1) {
-    DrawMain(true, true);
-  } else if (view == 6) {
-    DrawSide(true);
-  }
-  rec_ = kept;
-}
-
 // --- 2001
 
 void CReducer_01::DrawMain(bool cut, bool marks) {
@@ -140,20 +121,8 @@ void CReducer_01::DrawMain(bool cut, bool marks) {
   const double X[6] = {0, 3, 6, L - 6, L - 3, L};
   const bool symmetric = !Eccentric() || GetView() == 2;
   const double c = R2 - R1;  // the small end's centre in the eccentric outline
-  if (marks) {
-    dt::Point(0, 0, kRedMark);
-    dt::Point(L, symmetric ? 0 : c, kRedMark);
-    dt::Text(-10, -2, 0, kRedMarkHeight, 1, 0, "  1");
-    dt::Text(L + 5, -2, 0, kRedMarkHeight, 1, 0, "2");
-  }
-  if (GetAxis()) {
-    if (symmetric) {
-      dt::LineSeg(-kRedAxisOver, 0, L + kRedAxisOver, 0, dt::kStyleAxis);
-    } else {
-      const double AX[6] = {-kRedAxisOver, 3, 6, L - 6, L - 3, L + kRedAxisOver};
-      RedProfile(AX, 0, c, false, dt::kStyleAxis);
-    }
-  }
+  if (marks) RedMarks(L, 0, symmetric ? 0 : c);
+  if (GetAxis()) RedAxis(L, symmetric, 0, symmetric ? 0 : c);
   if (symmetric) {
     RedSeg(0, R1, 0, -R1);
     RedSeg(L, R2, L, -R2);
@@ -220,29 +189,6 @@ void CReducer_01::DrawSide(bool marks) {
   dt::Text(-5, 0, 0, kRed01MarkHeight, 0, 0, "1");
   dt::Point(0, R2 - R1, kRedMark);
   dt::Text(5, R2 - R1, 0, kRed01MarkHeight, 0, 0, "2");
-}
-
-void CReducer_01::Draw(int view) {
-  if (view == 0 || view == 2) {
-    DrawMain(false, false);
-  } else if (view == 1) {
-    DrawMain(true, false);
-  } else if (view == 6) {
-    DrawSide(false);
-  }
-}
-
-void CReducer_01::DrawPreview(int view) {
-  const Reducer01Params kept = rec_;
-  InitReducer01Params(rec_);
-  if (view == 0 || view == 2) {
-    DrawMain(false, true);
-  } else if (view == 1) {
-    DrawMain(true, true);
-  } else if (view == 6) {
-    DrawSide(true);
-  }
-  rec_ = kept;
 }
 
 }  // namespace valvia

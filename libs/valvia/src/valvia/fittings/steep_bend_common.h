@@ -29,18 +29,22 @@ void SteepBendDockParams(const Params& rec, PipeParams& params) {
   params.dn = rec.di;
 }
 
+// The preview's marks of base points 0 and 1 of a steep bend of radius R.
+inline void DrawSteepBendMarks(int view, double R, int mark) {
+  const bool main = view == 0 || view == 1;
+  dt::Point(main ? -R : 0, 0, mark);
+  dt::Point(0, R, mark);
+  dt::Text(main ? 8 - R : 8, -17, 0, 10, 1, 0, "1");
+  dt::Text(11, R, 0, 10, 1, 0, "2");
+}
+
 // The preview draws the first table row with its two base points marked, then restores the record.
 template <class Bend, class Params>
 void DrawSteepBendPreview(Bend& bend, Params& rec, void (*init)(Params&), int view, int mark) {
   const Params kept = rec;
   init(rec);
   bend.Draw(view);
-  const double R = rec.r;
-  const bool main = view == 0 || view == 1;
-  dt::Point(main ? -R : 0, 0, mark);
-  dt::Point(0, R, mark);
-  dt::Text(main ? 8 - R : 8, -17, 0, 10, 1, 0, "1");
-  dt::Text(11, R, 0, 10, 1, 0, "2");
+  DrawSteepBendMarks(view, rec.r, mark);
   rec = kept;
 }
 

@@ -102,11 +102,6 @@ CTee::CTee() {
   SetValid(OpenTable("17376.loa", {"Dy", "dy", "Dn", "dn", "", "", "s", "", "Pna", "Psa", "Pwt", ""}));
 }
 
-void CTee::Assign(const CTee& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 int CTee::MenuBase() const { return ids::kTeeMenu; }
 
 CTeeBase::Shape CTee::GetShape() const {
@@ -180,14 +175,7 @@ bool CTee::FitToPipeLine(float dy, float s, float p, int environment, float ds, 
   return any;
 }
 
-bool CTee::Edit() {
-  if (!IsValid()) return false;
-  CTee copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CTee>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CTee::Edit() { return EditOnCopy(*this, &RunEditDialog<CTee>); }
 
 bool CTee::FillSpcObject() {
   HostServices& host = Services();
@@ -210,11 +198,6 @@ CTee_01::CTee_01() {
   std::memset(&rec_, 0, sizeof rec_);
   InitTee01Params(rec_);
   SetValid(OpenTable("17376_01.loa", {"Dy", "dm", "Dn", "n", "s", "dn", "s2", "L", "H", "r", "m"}));
-}
-
-void CTee_01::Assign(const CTee_01& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
 }
 
 int CTee_01::MenuBase() const { return ids::kTee01Menu; }
@@ -285,14 +268,7 @@ bool CTee_01::FitToPipeLine(float dy, float s, float, int, float ds, float d, fl
   return taken;
 }
 
-bool CTee_01::Edit() {
-  if (!IsValid()) return false;
-  CTee_01 copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CTee_01>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CTee_01::Edit() { return EditOnCopy(*this, &RunEditDialog<CTee_01>); }
 
 bool CTee_01::FillSpcObject() {
   HostServices& host = Services();

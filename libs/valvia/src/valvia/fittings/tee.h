@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "valvia/fittings/tee_records.h"
 
 namespace valvia {
@@ -19,10 +19,7 @@ class CTeeBase : public CElement {
   bool CanBasePoint(int index) const override;
   bool GetBasePos(int index, BasePosition& position) override;
   bool CanTrend(bool) override;
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetMenuId() const override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
 
   dt::reference Db() const { return db_; }
@@ -47,7 +44,7 @@ class CTeeBase : public CElement {
 };
 
 // The tee of the 1983 standard: command 11, kept for stored objects.
-class CTee : public CTeeBase {
+class CTee : public TRecordElement<TeeParams, CTeeBase> {
  public:
   CTee();
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
@@ -55,13 +52,7 @@ class CTee : public CTeeBase {
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(TeeParams); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CTee& other);
-
-  TeeParams& Rec() { return rec_; }
-  const TeeParams& Rec() const { return rec_; }
   // The pressure column of a medium: "Pna", "Psa" or "Pwt"; empty for another code.
   static const char* PressureColumn(std::uint32_t medium);
   // Reads a row (twelve columns) into the record, the pressure of the record's medium.
@@ -71,13 +62,10 @@ class CTee : public CTeeBase {
   Shape GetShape() const override;
   bool EllipticInnerFillets() const override { return false; }
   int MenuBase() const override;
-
- private:
-  TeeParams rec_{};
 };
 
 // The tee of the 2001 standard: command 38.
-class CTee_01 : public CTeeBase {
+class CTee_01 : public TRecordElement<Tee01Params, CTeeBase> {
  public:
   CTee_01();
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
@@ -85,13 +73,7 @@ class CTee_01 : public CTeeBase {
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(Tee01Params); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  void Assign(const CTee_01& other);
-
-  Tee01Params& Rec() { return rec_; }
-  const Tee01Params& Rec() const { return rec_; }
   // Reads the next row (eleven columns) whole.
   bool ReadRow(Tee01Params& row);
 
@@ -99,9 +81,6 @@ class CTee_01 : public CTeeBase {
   Shape GetShape() const override;
   bool EllipticInnerFillets() const override { return true; }
   int MenuBase() const override;
-
- private:
-  Tee01Params rec_{};
 };
 
 }  // namespace valvia

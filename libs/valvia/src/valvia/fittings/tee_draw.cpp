@@ -137,23 +137,27 @@ void CTeeBase::DrawPreviewMarks(int view, double l, double h) {
 }
 
 void CTee::DrawPreview(int view) {
-  const TeeParams kept = rec_;
-  InitTeeParams(rec_);
-  rec_.reducing = kept.reducing;
-  rec_.s = 4;
-  rec_.dnBranch = 35;
-  Draw(view);
-  DrawPreviewMarks(view, rec_.l, rec_.h);
-  rec_ = kept;
+  const auto defaults = [](TeeParams& rec, const TeeParams& kept) {
+    InitTeeParams(rec);
+    rec.reducing = kept.reducing;
+    rec.s = 4;
+    rec.dnBranch = 35;
+  };
+  DrawOnDefaults(defaults, [&] {
+    Draw(view);
+    DrawPreviewMarks(view, rec_.l, rec_.h);
+  });
 }
 
 void CTee_01::DrawPreview(int view) {
-  const Tee01Params kept = rec_;
-  InitTee01Params(rec_);
-  rec_.reducing = kept.reducing;
-  Draw(view);
-  DrawPreviewMarks(view, rec_.l, rec_.h);
-  rec_ = kept;
+  const auto defaults = [](Tee01Params& rec, const Tee01Params& kept) {
+    InitTee01Params(rec);
+    rec.reducing = kept.reducing;
+  };
+  DrawOnDefaults(defaults, [&] {
+    Draw(view);
+    DrawPreviewMarks(view, rec_.l, rec_.h);
+  });
 }
 
 }  // namespace valvia

@@ -13,7 +13,7 @@
 namespace valvia {
 
 TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
-    : TFittingDlg(owner, bend, "TOtvodDlg", "Отвод крутоизогнутый ГОСТ 17375-83", help::kOtvod), bend_(bend) {
+    : TSteepBendViewDlg(owner, bend, "TOtvodDlg", "Отвод крутоизогнутый ГОСТ 17375-83"), bend_(bend) {
   pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
   pComboBoxPressure = AddCombo("pComboBoxPressure", "Условное давление P, МПа", 1, "pLabelPressure");
   pS = AddCombo("pS", "Толщина стенки S, мм", 2, "pLabelS");
@@ -26,13 +26,7 @@ TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
   viewRadio = AddRadio(pGroupBoxView, "viewRadio", "Главный вид", 0);
   leftRadio = AddRadio(pGroupBoxView, "leftRadio", "Вид слева", 1);
   pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {96, 16, 46, 17});
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
-  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
-  pOs = AddCheck("pOs", "Ось рисовать", 1);
-  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
-  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TOtvodDlg::SetupWindow);
   pPass->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Dy);
@@ -41,14 +35,7 @@ TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
   pAng->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Angle);
   for (ui::TRadioButton* r : {pRadioButtonAmbNormal, pRadioButtonAmbAcid, pSteamRadio})
     r->OnClick = ui::Bind(this, &TOtvodDlg::OnClickAmbient);
-  viewRadio->OnClick = ui::Bind(this, &TOtvodDlg::ViewRadioClick);
-  leftRadio->OnClick = ui::Bind(this, &TOtvodDlg::LeftRadioClick);
-  pCutCheck->OnClick = ui::Bind(this, &TOtvodDlg::OnClickCut);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TOtvodDlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TOtvodDlg::OnClickBase);
-  pOs->OnClick = ui::Bind(this, &TOtvodDlg::OnClickAxis);
-  pSpecObj->OnClick = ui::Bind(this, &TOtvodDlg::OnClickSpc);
-  pDirCheck->OnClick = ui::Bind(this, &TOtvodDlg::OnClickTrend);
+  BindViewControls();
 }
 
 void TOtvodDlg::SetupWindow(ui::TObject*) {
@@ -62,23 +49,14 @@ void TOtvodDlg::SetupWindow(ui::TObject*) {
   for (const char* a : {"45", "60", "90"}) pAng->Items().Add(a);
   const int angle = pAng->Items().IndexOf(std::to_string(r.angle));
   pAng->SetItemIndex(angle >= 0 ? angle : 0);
-  const int view = b.GetView();
-  const bool main = view == 0 || view == 1;
-  pCutCheck->SetEnabled(main);
-  pOs->SetChecked(b.GetAxis());
-  pSpecObj->SetChecked(b.GetSpc());
-  pDirCheck->SetChecked(b.GetTrend() || view == 6);
-  pCutCheck->SetChecked(view == 1);
-  (main ? viewRadio : leftRadio)->SetChecked(true);
+  ShowViewControls();
   (r.medium == 2 ? pRadioButtonAmbAcid : r.medium == 3 ? pSteamRadio : pRadioButtonAmbNormal)->SetChecked(true);
-  (b.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
   if (b.GetMode() == kModePipeDock) {
     for (ui::TComboBox* c : {pComboBoxPressure, pPass, pS}) EnableCombo(c, false);
     for (ui::TControl* c : std::initializer_list<ui::TControl*>{pRadioButtonAmbNormal, pRadioButtonAmbAcid, pSteamRadio,
                                                                 pRadioButtonBase1, pRadioButtonBase2})
       c->SetEnabled(false);
   }
-  EnableHatch(pCutCheck->Checked());
   FillDyCombo();
   FillSCombo();
   FillPressureCombo();
@@ -168,56 +146,6 @@ void TOtvodDlg::OnClickAmbient(ui::TObject*) {
   bend_->SetPressure(r.p1, r.p2, r.p3, medium);
   FillPressureCombo();
   ShowParams();
-}
-
-void TOtvodDlg::ViewRadioClick(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  pCutCheck->SetEnabled(true);
-  UpdatePreview();
-}
-
-void TOtvodDlg::LeftRadioClick(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pDirCheck->Checked() ? 6 : 4);
-  EnableHatch(false);
-  pCutCheck->SetEnabled(false);
-  UpdatePreview();
-}
-
-void TOtvodDlg::OnClickCut(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  UpdatePreview();
-}
-
-void TOtvodDlg::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  bend_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TOtvodDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  bend_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TOtvodDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  bend_->SetSpc(pSpecObj->Checked());
-}
-
-void TOtvodDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  const int view = bend_->GetView();
-  if (view == 4 || view == 6) {
-    bend_->SetView(pDirCheck->Checked() ? 6 : 4);
-    UpdatePreview();
-  } else {
-    bend_->SetTrend(pDirCheck->Checked());
-  }
 }
 
 bool RunOtvodDialog(COtvod& copy) {

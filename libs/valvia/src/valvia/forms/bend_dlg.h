@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valvia/forms/fitting_dlg.h"
+#include "valvia/forms/steep_bend_view_dlg.h"
 
 namespace valvia {
 
@@ -8,7 +8,7 @@ class COtvod;
 
 // The steep bend of the 1983 standard: bore, pressure, wall and angle lists, the medium, main or side
 // view, the direction.
-class TOtvodDlg : public TFittingDlg {
+class TOtvodDlg : public TSteepBendViewDlg {
  public:
   TOtvodDlg(ui::TComponent* owner, COtvod* bend);
 
@@ -20,16 +20,6 @@ class TOtvodDlg : public TFittingDlg {
   ui::TRadioButton* pRadioButtonAmbNormal;
   ui::TRadioButton* pRadioButtonAmbAcid;
   ui::TRadioButton* pSteamRadio;
-  ui::TGroupBox* pGroupBoxView;
-  ui::TRadioButton* viewRadio;
-  ui::TRadioButton* leftRadio;
-  ui::TCheckBox* pCutCheck;
-  ui::TGroupBox* pGroupBoxBase;
-  ui::TRadioButton* pRadioButtonBase1;
-  ui::TRadioButton* pRadioButtonBase2;
-  ui::TCheckBox* pOs;
-  ui::TCheckBox* pSpecObj;
-  ui::TCheckBox* pDirCheck;
 
   void FillDyCombo();
   void FillSCombo();
@@ -46,13 +36,6 @@ class TOtvodDlg : public TFittingDlg {
   void OnChange_S(ui::TObject*);
   void OnChange_Angle(ui::TObject*);
   void OnClickAmbient(ui::TObject*);
-  void ViewRadioClick(ui::TObject*);
-  void LeftRadioClick(ui::TObject*);
-  void OnClickCut(ui::TObject*);
-  void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   COtvod* bend_;
 };
 

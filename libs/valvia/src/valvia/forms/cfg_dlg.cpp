@@ -19,14 +19,6 @@ constexpr int kStyleKindSpecification = 7;
 constexpr int kEntrySlides[ids::kAttrEntryCount] = {1, 6, 7, 5, 9, 11, 10, 8, 12, 18, 12,
                                                     12, 28, 32, 31, 30, 35, 36, 37, 38, 39, 34};
 
-TValidEdit* NewNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place,
-                          double min, double max) {
-  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
-  edit->SetMinValue(min);
-  edit->SetMaxValue(max);
-  return edit;
-}
-
 void NewLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* caption, ui::TPlace place) {
   ui::NewControl<ui::TLabel>(owner, parent, "", caption, place);
 }

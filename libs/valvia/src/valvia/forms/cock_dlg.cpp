@@ -71,11 +71,10 @@ TCockDlg::TCockDlg(ui::TComponent* owner, CCock* cock) : TBaseDlg(owner, cock), 
   pComboBox_P->OnChange = ui::Bind(this, &TCockDlg::OnChange_P);
   pComboBox_H->OnChange = ui::Bind(this, &TCockDlg::OnChange_H);
   pCheckBoxPneumo->OnClick = ui::Bind(this, &TCockDlg::OnClickPneumo);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TCockDlg::OnClickTrend);
-  pCheckBoxSpc->OnClick = ui::Bind(this, &TCockDlg::OnClickSpc);
+  BindTrendBox(pCheckBoxTrend);
+  BindSpcBox(pCheckBoxSpc);
   pCheckBoxAxis->OnClick = ui::Bind(this, &TCockDlg::OnClickAxis);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TCockDlg::OnClickBase);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
 }
 
 TCockDlg::~TCockDlg() { cock_->CloseTable(); }
@@ -147,6 +146,14 @@ void TCockDlg::ShowParams() {
   for (int c = 0; c < 6; ++c) pStringGridParam->SetCell(c, 1, DoubleToStr(values[c]));
 }
 
+void TCockDlg::RefillFrom(int first) {
+  if (first <= kListDy) FillDy();
+  if (first <= kListP) FillP();
+  if (first <= kListH) FillH();
+  ReadRow();
+  ShowParams();
+}
+
 void TCockDlg::OnChange_TU(ui::TObject*) {
   if (updating) return;
   const int item = pComboBox_TU->ItemIndex();
@@ -162,62 +169,33 @@ void TCockDlg::OnChange_TU(ui::TObject*) {
     return;
   }
   SetupDrive();
-  FillDy();
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListDy);
   UpdatePreview();
 }
 
 void TCockDlg::OnChange_Dy(ui::TObject*) {
   if (updating) return;
   cock_->Rec().dy = static_cast<float>(StrToDouble(pComboBox_Dy->Text()));
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListP);
 }
 
 void TCockDlg::OnChange_P(ui::TObject*) {
   if (updating) return;
   cock_->Rec().p = static_cast<float>(StrToDouble(pComboBox_P->Text()));
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListH);
 }
 
 void TCockDlg::OnChange_H(ui::TObject*) {
   if (updating) return;
   cock_->Rec().h = static_cast<float>(StrToDouble(pComboBox_H->Text()));
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListNone);
 }
 
 void TCockDlg::OnClickPneumo(ui::TObject*) {
   if (updating) return;
   cock_->Rec().drive = pCheckBoxPneumo->Checked() ? kCockPneumatic : kCockManual;
-  FillDy();
-  FillP();
-  FillH();
-  ReadRow();
-  ShowParams();
+  RefillFrom(kListDy);
   UpdatePreview();
-}
-
-void TCockDlg::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  cock_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TCockDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  cock_->SetSpc(pCheckBoxSpc->Checked());
-}
-
-void TCockDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  cock_->SetTrend(pCheckBoxTrend->Checked());
 }
 
 void TCockDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kCock); }

@@ -36,6 +36,9 @@ class TCockDlg : public TBaseDlg {
   void FillH();
   void ReadRow();
   void ShowParams();
+  // The lists from `first` on filled again (each depends on those before), the row read and shown.
+  enum { kListDy, kListP, kListH, kListNone };
+  void RefillFrom(int first);
   void pButtonHelpClick(ui::TObject*) override;
 
  private:
@@ -44,9 +47,6 @@ class TCockDlg : public TBaseDlg {
   void OnChange_P(ui::TObject*);
   void OnChange_H(ui::TObject*);
   void OnClickPneumo(ui::TObject*);
-  void OnClickBase(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   void OnClickAxis(ui::TObject*) {}
   float FillList(ui::TComboBox& combo, const std::string& condition, int column, float value);
   CCock* cock_;

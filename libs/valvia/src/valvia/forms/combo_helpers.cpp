@@ -84,4 +84,21 @@ int FillComboFromTable(dt::reference db, dt::reference relation, float value, fl
   return 1;
 }
 
+float FillComboFromRecords(ui::TComboBox& combo, dt::reference db, dt::reference relation, const std::string& condition,
+                           std::size_t rowBytes, std::size_t offset, float current) {
+  combo.Items().Clear();
+  const bool queried = condition.empty() ? dt::DoStatement(db, relation, "") : dt::Condition(db, relation, condition);
+  if (queried) {
+    DistinctItems items(combo.Items());
+    std::vector<std::uint8_t> row(rowBytes);
+    while (dt::ReadRecord(db, relation, row.data(), static_cast<int>(rowBytes)) == static_cast<int>(rowBytes)) {
+      float v = 0;
+      std::memcpy(&v, row.data() + offset, sizeof v);
+      items.Add(DoubleToStr(v));
+    }
+  }
+  SelectComboFloat(combo, current);
+  return current;
+}
+
 }  // namespace valvia

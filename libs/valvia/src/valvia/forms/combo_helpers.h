@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <unordered_set>
 
@@ -33,6 +34,11 @@ bool SelectComboFloat(ui::TComboBox& combo, float& value);
 void SelectComboByText(ui::TComboBox& combo, const std::string& text);
 // Adds the value's "%g" text in ascending numeric order unless the list holds it.
 void InsertComboValue(ui::TComboBox& combo, double value);
+// Fills the list with the distinct "%g" texts of the real at `offset` of each record (`rowBytes`
+// long) the table gives under the condition (every record for an empty one), in record order, and
+// selects the current value or the nearest one; answers the value selected.
+float FillComboFromRecords(ui::TComboBox& combo, dt::reference db, dt::reference relation, const std::string& condition,
+                           std::size_t rowBytes, std::size_t offset, float current);
 // Fills the list from a table: the condition is `format2` (with `byFormat2`) or `format1` written with
 // the value; each record's first field (a number) is listed once, in record order. The current value
 // then moves into the listed range (to the smallest when no record equals it within 0.0001) and its

@@ -21,6 +21,14 @@ void EnableControls(bool enable, ui::TControl* first, ui::TControl* second) {
   EnableControl(enable, second);
 }
 
+TValidEdit* NewNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
+                          double max) {
+  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
+  edit->SetMinValue(min);
+  edit->SetMaxValue(max);
+  return edit;
+}
+
 TBaseDlg::TBaseDlg(ui::TComponent* owner, CElement* element)
     : libkit::TParamDlg(owner, kLayout, kGridStyle), element_(element) {
   pButtonHelp->OnClick = [this](ui::TObject* sender) { pButtonHelpClick(sender); };
@@ -31,5 +39,26 @@ int TBaseDlg::PreviewKind() const { return element_ ? element_->GetPreviewKind()
 dt::reference TBaseDlg::MakePreviewGroup() { return element_->MakePreviewGroup(); }
 int TBaseDlg::PreviewSlide() { return element_->GetPreviewSlide(); }
 std::string TBaseDlg::SlideLibrary() const { return LibraryModulePath(); }
+
+void TBaseDlg::BindAxisBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetAxis, true); }
+void TBaseDlg::BindSpcBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetSpc, false); }
+void TBaseDlg::BindTrendBox(ui::TCheckBox* box) { BindFlagBox(box, &CElement::SetTrend, false); }
+
+void TBaseDlg::BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second) {
+  for (ui::TRadioButton* radio : {first, second}) {
+    radio->OnClick = [this, second](ui::TObject*) {
+      if (updating) return;
+      element_->SetBasePoint(second->Checked() ? 1 : 0);
+    };
+  }
+}
+
+void TBaseDlg::BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw) {
+  box->OnClick = [this, box, set, redraw](ui::TObject*) {
+    if (updating) return;
+    (element_->*set)(box->Checked());
+    if (redraw) UpdatePreview();
+  };
+}
 
 }  // namespace valvia

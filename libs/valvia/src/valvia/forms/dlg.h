@@ -37,6 +37,10 @@ using libkit::TranslateControls;
 void EnableControl(bool enable, ui::TControl* control);
 void EnableControls(bool enable, ui::TControl* first, ui::TControl* second);
 
+// A numeric edit that takes values from min to max.
+TValidEdit* NewNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
+                          double max);
+
 using TDlg = libkit::TDlg;
 
 // The base of the element dialogs, on the libraries' one dialog base: Valvia's form, its grid fitted
@@ -52,12 +56,21 @@ class TBaseDlg : public libkit::TParamDlg {
   virtual void pButtonHelpClick(ui::TObject*) {}
 
  protected:
+  // Binds a flag box to the element's flag: a click outside an update sets it; the axis also redraws
+  // the preview.
+  void BindAxisBox(ui::TCheckBox* box);
+  void BindSpcBox(ui::TCheckBox* box);
+  void BindTrendBox(ui::TCheckBox* box);
+  // Binds the radios of base points 0 and 1: a click outside an update sets the element's base point.
+  void BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second);
+
   int PreviewKind() const override;
   dt::reference MakePreviewGroup() override;
   int PreviewSlide() override;
   std::string SlideLibrary() const override;
 
  private:
+  void BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw);
   CElement* element_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "valvia/base/lib_strings.h"
 #include "valvia/base/number_text.h"
+#include "valvia/element/element.h"
 #include "valvia/forms/combo_helpers.h"
 #include "ui/application.h"
 
@@ -59,6 +60,28 @@ void TFittingDlg::AddHatch(float angle, float step) {
   }
   pEditHatchAngle->OnChange = ui::Bind(this, &TFittingDlg::HatchChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TFittingDlg::HatchChange);
+}
+
+void TFittingDlg::BindCutBox(ui::TCheckBox* box) {
+  box->OnClick = [this, box](ui::TObject*) {
+    if (updating) return;
+    Element()->SetView(box->Checked() ? 1 : 0);
+    EnableHatch(box->Checked());
+    UpdatePreview();
+  };
+}
+
+void TFittingDlg::BindSideDirectionBox(ui::TCheckBox* box) {
+  box->OnClick = [this, box](ui::TObject*) {
+    if (updating) return;
+    CElement& e = *Element();
+    if (e.GetView() == 4 || e.GetView() == 6) {
+      e.SetView(box->Checked() ? 6 : 4);
+      UpdatePreview();
+    } else {
+      e.SetTrend(box->Checked());
+    }
+  };
 }
 
 void TFittingDlg::EnableHatch(bool enable) {

@@ -30,6 +30,11 @@ class TFittingDlg : public TBaseDlg {
   // The hatch group with its ranges and the record's values.
   void AddHatch(float angle, float step);
   void EnableHatch(bool enable);
+  // The cut box of the main view: view 1 or 0, the hatch enabled with the cut.
+  void BindCutBox(ui::TCheckBox* box);
+  // The direction box of an element whose side views are 4 (left) and 6 (right): in a side view it
+  // turns to the other one, in the main view it sets the direction.
+  void BindSideDirectionBox(ui::TCheckBox* box);
   ui::TCheckBox* AddCheck(const char* name, const char* caption, int slot);
   ui::TGroupBox* AddGroup(const char* name, const char* caption, ui::TPlace place);
   ui::TRadioButton* AddRadio(ui::TGroupBox* group, const char* name, const char* caption, int slot);

@@ -89,8 +89,8 @@ TFlangeDlg::TFlangeDlg(ui::TComponent* owner, CFlange* flange)
   pCutCheck->OnClick = ui::Bind(this, &TFlangeDlg::ViewGroupClick);
   pRadioButtonBase1->OnClick = ui::Bind(this, &TFlangeDlg::PointClick);
   pRadioButtonBase2->OnClick = ui::Bind(this, &TFlangeDlg::PointClick);
-  pAxisCheck->OnClick = ui::Bind(this, &TFlangeDlg::AxisClick);
-  pAttrCheck->OnClick = ui::Bind(this, &TFlangeDlg::AttrClick);
+  BindAxisBox(pAxisCheck);
+  BindSpcBox(pAttrCheck);
 }
 
 void TFlangeDlg::SetupWindow(ui::TObject*) {
@@ -358,17 +358,6 @@ void TFlangeDlg::ViewGroupClick(ui::TObject*) {
 void TFlangeDlg::PointClick(ui::TObject*) {
   if (updating) return;
   flange_->SetBasePoint(pRadioButtonBase1->Checked() ? 0 : 1);
-}
-
-void TFlangeDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  flange_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-void TFlangeDlg::AttrClick(ui::TObject*) {
-  if (updating) return;
-  flange_->SetSpc(pAttrCheck->Checked());
 }
 
 bool RunFlangeDialog(CFlange& copy) {

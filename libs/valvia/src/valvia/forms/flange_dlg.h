@@ -55,8 +55,6 @@ class TFlangeDlg : public TFittingDlg {
   void TypeClick(ui::TObject*);
   void ViewGroupClick(ui::TObject*);
   void PointClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
   CFlange* flange_;
   std::string execText_;
   bool execAllowed_ = false;

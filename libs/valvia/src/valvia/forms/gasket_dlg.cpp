@@ -85,10 +85,9 @@ TPr15180Dlg::TPr15180Dlg(ui::TComponent* owner, CProk* prok)
   pTopRadio->OnClick = ui::Bind(this, &TPr15180Dlg::ViewRadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TPr15180Dlg::CutCheckClick);
   pSectionCheck->OnClick = ui::Bind(this, &TPr15180Dlg::SectionCheckClick);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TPr15180Dlg::BaseClick);
-  pOs->OnClick = ui::Bind(this, &TPr15180Dlg::OsClick);
-  pSpecObj->OnClick = ui::Bind(this, &TPr15180Dlg::SpecObjClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
+  BindAxisBox(pOs);
+  BindSpcBox(pSpecObj);
 }
 
 void TPr15180Dlg::FillDyCombo() {
@@ -222,22 +221,6 @@ void TPr15180Dlg::SectionCheckClick(ui::TObject*) {
   prok_->SetView(pSectionCheck->Checked() ? 3 : 0);
   EnableHatch(prok_->GetView() == 3);
   UpdatePreview();
-}
-
-void TPr15180Dlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TPr15180Dlg::OsClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TPr15180Dlg::SpecObjClick(ui::TObject*) {
-  if (updating) return;
-  prok_->SetSpc(pSpecObj->Checked());
 }
 
 bool RunProkDialog(CProk& copy) {

@@ -42,9 +42,6 @@ class TPr15180Dlg : public TFittingDlg {
   void ViewRadioClick(ui::TObject*);
   void CutCheckClick(ui::TObject*);
   void SectionCheckClick(ui::TObject*);
-  void BaseClick(ui::TObject*);
-  void OsClick(ui::TObject*);
-  void SpecObjClick(ui::TObject*);
   void UpdateViewControls();
   CProk* prok_;
 };

@@ -77,43 +77,20 @@ TKlapanDlg::TKlapanDlg(ui::TComponent* owner, CKop* kop) : TBaseDlg(owner, kop),
   pViewGroup->OnClick = ui::Bind(this, &TKlapanDlg::OnClickView);
   simpleCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickView);
   pPointGroup->OnClick = ui::Bind(this, &TKlapanDlg::OnClickBase);
-  pAxisCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickAxis);
-  pAttrCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickSpc);
-  pTrendCheck->OnClick = ui::Bind(this, &TKlapanDlg::OnClickTrend);
+  BindAxisBox(pAxisCheck);
+  BindSpcBox(pAttrCheck);
+  BindTrendBox(pTrendCheck);
 }
 
 void TKlapanDlg::FillDy() {
   KopParams& r = kop_->Rec();
-  pComboBox_Dy->Items().Clear();
-  float value = r.dy;
-  if (dt::DoStatement(kop_->Db(), kop_->Relation(), "")) {
-    std::uint8_t row[kKopRowBytes] = {};
-    while (dt::ReadRecord(kop_->Db(), kop_->Relation(), row, sizeof row) == static_cast<int>(sizeof row)) {
-      float dy = 0;
-      std::memcpy(&dy, row + offsetof(KopParams, dy), sizeof dy);
-      const std::string text = DoubleToStr(dy);
-      if (pComboBox_Dy->Items().IndexOf(text) < 0) pComboBox_Dy->Items().Add(text);
-    }
-  }
-  SelectComboFloat(*pComboBox_Dy, value);
-  r.dy = value;
+  r.dy = FillComboFromRecords(*pComboBox_Dy, kop_->Db(), kop_->Relation(), "", kKopRowBytes, offsetof(KopParams, dy), r.dy);
 }
 
 void TKlapanDlg::FillPy() {
   KopParams& r = kop_->Rec();
-  pComboBox_Py->Items().Clear();
-  float value = r.p;
-  if (dt::Condition(kop_->Db(), kop_->Relation(), platform::Sprintf("Dy = %g", double{r.dy}))) {
-    std::uint8_t row[kKopRowBytes] = {};
-    while (dt::ReadRecord(kop_->Db(), kop_->Relation(), row, sizeof row) == static_cast<int>(sizeof row)) {
-      float p = 0;
-      std::memcpy(&p, row + offsetof(KopParams, p), sizeof p);
-      const std::string text = DoubleToStr(p);
-      if (pComboBox_Py->Items().IndexOf(text) < 0) pComboBox_Py->Items().Add(text);
-    }
-  }
-  SelectComboFloat(*pComboBox_Py, value);
-  r.p = value;
+  r.p = FillComboFromRecords(*pComboBox_Py, kop_->Db(), kop_->Relation(), platform::Sprintf("Dy = %g", double{r.dy}),
+                             kKopRowBytes, offsetof(KopParams, p), r.p);
 }
 
 void TKlapanDlg::FillNames() {
@@ -227,22 +204,6 @@ void TKlapanDlg::OnClickView(ui::TObject*) {
 void TKlapanDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   kop_->SetBasePoint(pPointGroup->ItemIndex() == 1 ? 1 : 0);
-}
-
-void TKlapanDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  kop_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-void TKlapanDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  kop_->SetSpc(pAttrCheck->Checked());
-}
-
-void TKlapanDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  kop_->SetTrend(pTrendCheck->Checked());
 }
 
 void TKlapanDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kKop); }

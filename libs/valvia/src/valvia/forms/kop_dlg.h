@@ -42,9 +42,6 @@ class TKlapanDlg : public TBaseDlg {
   void nameComboChange(ui::TObject*);
   void OnClickView(ui::TObject*);
   void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   void ReadRow(const std::string& condition);
   void NoTrend();
   CKop* kop_;

@@ -1,5 +1,7 @@
 #include "valvia/forms/kpp_dlg.h"
 
+#include <cstddef>
+
 #include "valvia/base/lib_strings.h"
 #include "valvia/base/number_text.h"
 #include "valvia/element/element.h"
@@ -66,39 +68,20 @@ TKppDlg::TKppDlg(ui::TComponent* owner, CKpp* kpp) : TBaseDlg(owner, kpp), kpp_(
   pViewGroup->OnClick = ui::Bind(this, &TKppDlg::OnClickView);
   simpleCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickView);
   pPointGroup->OnClick = ui::Bind(this, &TKppDlg::OnClickBase);
-  pAxisCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickAxis);
-  pAttrCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickSpc);
-  pTrendCheck->OnClick = ui::Bind(this, &TKppDlg::OnClickTrend);
+  BindAxisBox(pAxisCheck);
+  BindSpcBox(pAttrCheck);
+  BindTrendBox(pTrendCheck);
 }
 
 void TKppDlg::FillDy() {
   KppParams& r = kpp_->Rec();
-  pComboBox_Dy->Items().Clear();
-  float value = r.dy;
-  if (dt::DoStatement(kpp_->Db(), kpp_->Relation(), "")) {
-    KppRow row{};
-    while (dt::ReadRecord(kpp_->Db(), kpp_->Relation(), &row, sizeof row) == static_cast<int>(sizeof row)) {
-      const std::string text = DoubleToStr(row.dy);
-      if (pComboBox_Dy->Items().IndexOf(text) < 0) pComboBox_Dy->Items().Add(text);
-    }
-  }
-  SelectComboFloat(*pComboBox_Dy, value);
-  r.dy = value;
+  r.dy = FillComboFromRecords(*pComboBox_Dy, kpp_->Db(), kpp_->Relation(), "", sizeof(KppRow), offsetof(KppRow, dy), r.dy);
 }
 
 void TKppDlg::FillPy() {
   KppParams& r = kpp_->Rec();
-  pComboBox_Py->Items().Clear();
-  float value = r.py;
-  if (dt::Condition(kpp_->Db(), kpp_->Relation(), platform::Sprintf("Dy = %g", double{r.dy}))) {
-    KppRow row{};
-    while (dt::ReadRecord(kpp_->Db(), kpp_->Relation(), &row, sizeof row) == static_cast<int>(sizeof row)) {
-      const std::string text = DoubleToStr(row.py);
-      if (pComboBox_Py->Items().IndexOf(text) < 0) pComboBox_Py->Items().Add(text);
-    }
-  }
-  SelectComboFloat(*pComboBox_Py, value);
-  r.py = value;
+  r.py = FillComboFromRecords(*pComboBox_Py, kpp_->Db(), kpp_->Relation(), platform::Sprintf("Dy = %g", double{r.dy}),
+                              sizeof(KppRow), offsetof(KppRow, py), r.py);
 }
 
 void TKppDlg::FillNames() {
@@ -190,22 +173,6 @@ void TKppDlg::OnClickView(ui::TObject*) {
 void TKppDlg::OnClickBase(ui::TObject*) {
   if (updating) return;
   kpp_->SetBasePoint(pPointGroup->ItemIndex() == 1 ? 1 : 0);
-}
-
-void TKppDlg::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-void TKppDlg::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetSpc(pAttrCheck->Checked());
-}
-
-void TKppDlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  kpp_->SetTrend(pTrendCheck->Checked());
 }
 
 void TKppDlg::pButtonHelpClick(ui::TObject*) { ui::Application().HelpContext(help::kKpp); }

@@ -40,9 +40,6 @@ class TKppDlg : public TBaseDlg {
   void nameComboChange(ui::TObject*);
   void OnClickView(ui::TObject*);
   void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   void TrendPart();
   CKpp* kpp_;
 };

@@ -70,8 +70,8 @@ TO22793Dlg::TO22793Dlg(ui::TComponent* owner, CO22793* element)
   pRes->OnChange = ui::Bind(this, &TO22793Dlg::pResChange);
   rbMainView->OnClick = ui::Bind(this, &TO22793Dlg::viewRadioClick);
   leftRadio->OnClick = ui::Bind(this, &TO22793Dlg::leftRadioClick);
-  pCutCheck->OnClick = ui::Bind(this, &TO22793Dlg::OnClickCut);
-  pCheckChangeDirection->OnClick = ui::Bind(this, &TO22793Dlg::OnClickTrend);
+  BindCutBox(pCutCheck);
+  BindSideDirectionBox(pCheckChangeDirection);
   pCheckSimplified->OnClick = ui::Bind(this, &TO22793Dlg::pSimpleClick);
   BindFlagBoxes();
 }
@@ -199,24 +199,6 @@ void TO22793Dlg::leftRadioClick(ui::TObject*) {
   EnableHatch(false);
   pCutCheck->SetEnabled(false);
   UpdatePreview();
-}
-
-void TO22793Dlg::OnClickCut(ui::TObject*) {
-  if (updating) return;
-  element_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  UpdatePreview();
-}
-
-void TO22793Dlg::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  const int view = element_->GetView();
-  if (view == 4 || view == 6) {
-    element_->SetView(pCheckChangeDirection->Checked() ? 6 : 4);
-    UpdatePreview();
-  } else {
-    element_->SetTrend(pCheckChangeDirection->Checked());
-  }
 }
 
 void TO22793Dlg::pSimpleClick(ui::TObject*) {

@@ -36,8 +36,6 @@ class TO22793Dlg : public THpFittingDlg {
   void pResChange(ui::TObject*);
   void viewRadioClick(ui::TObject*);
   void leftRadioClick(ui::TObject*);
-  void OnClickCut(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   void pSimpleClick(ui::TObject*);
   void SelectExec();
   CO22793* element_;

@@ -72,12 +72,11 @@ TPipeBendDlg::TPipeBendDlg(ui::TComponent* owner, CPipeBend* element, const char
   for (TValidEdit* e : {linEdit, pEditLength1, pEditLength2}) e->OnChange = ui::Bind(this, &TPipeBendDlg::LengthChange);
   hatchAngleEdit->OnChange = ui::Bind(this, &TPipeBendDlg::HatchChange);
   hatchStepEdit->OnChange = ui::Bind(this, &TPipeBendDlg::HatchChange);
-  baseRadio1->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
-  baseRadio2->OnClick = ui::Bind(this, &TPipeBendDlg::BaseClick);
+  BindBaseRadios(baseRadio1, baseRadio2);
   cutCheck->OnClick = ui::Bind(this, &TPipeBendDlg::CutClick);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TPipeBendDlg::TrendClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TPipeBendDlg::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TPipeBendDlg::AttrClick);
+  BindTrendBox(pCheckBoxTrend);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
 }
 
 ui::TComboBox* TPipeBendDlg::AddPageCombo(ui::TTabSheet* page, const char* name, const char* labelName,
@@ -194,11 +193,6 @@ void TPipeBendDlg::HatchChange(ui::TObject*) {
   if (hatchStepEdit->IsValid(false)) p.hatchStep = static_cast<float>(hatchStepEdit->GetValue());
 }
 
-void TPipeBendDlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(baseRadio2->Checked() ? 1 : 0);
-}
-
 void TPipeBendDlg::CutClick(ui::TObject*) {
   if (updating) return;
   const bool section = cutCheck->Checked();
@@ -207,22 +201,6 @@ void TPipeBendDlg::CutClick(ui::TObject*) {
                                                               hatchStepLabel, hatchStepEdit})
     c->SetEnabled(section);
   UpdatePreview();
-}
-
-void TPipeBendDlg::TrendClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetTrend(pCheckBoxTrend->Checked());
-}
-
-void TPipeBendDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TPipeBendDlg::AttrClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 }  // namespace valvia

@@ -83,11 +83,7 @@ class TPipeBendDlg : public TBaseDlg {
   void BendClick(ui::TObject*);
   void LengthChange(ui::TObject*);
   void HatchChange(ui::TObject*);
-  void BaseClick(ui::TObject*);
   void CutClick(ui::TObject*);
-  void TrendClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
 };
 
 }  // namespace valvia

@@ -14,14 +14,6 @@ namespace {
 
 constexpr double kMaxLength = 100000;
 
-TValidEdit* NumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
-                       double max) {
-  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
-  edit->SetMinValue(min);
-  edit->SetMaxValue(max);
-  return edit;
-}
-
 bool IsPipelineMode(int mode) { return mode == kModePipeDock || mode == kModePipePoints; }
 
 }  // namespace
@@ -41,9 +33,9 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
   pGroupBoxHatch = ui::NewControl<ui::TGroupBox>(this, this, "pGroupBoxHatch", "Параметры штриховки ", {8, 176, 148, 60});
   pLabelHatchAngle =
       ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 16, 70, 13});
-  pEditHatchAngle = NumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
+  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
   pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 38, 70, 13});
-  pEditHatchStep = NumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
+  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {164, 176, 140, 17});
   pCheckBoxAttr =
       ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAttr", "Создать объект спецификации", {164, 196, 140, 17});
@@ -56,11 +48,11 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
       ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 18, 64, 17});
   Label1 = ui::NewControl<ui::TLabel>(this, this, "Label1", "Длина L1, мм", {36, 102, 120, 13});
   pCheckBoxPart1 = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxPart1", "", {16, 100, 17, 17});
-  pEditLength1 = NumberEdit(this, this, "pEditLength1", {200, 98, 96, 21}, 0.001, kMaxLength);
+  pEditLength1 = NewNumberEdit(this, this, "pEditLength1", {200, 98, 96, 21}, 0.001, kMaxLength);
   pCheckBoxPart2 = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxPart2", "Изгиб: угол a, град.", {16, 126, 170, 17});
-  pEditAngle2 = NumberEdit(this, this, "pEditAngle2", {200, 124, 96, 21}, 0.001, 180);
+  pEditAngle2 = NewNumberEdit(this, this, "pEditAngle2", {200, 124, 96, 21}, 0.001, 180);
   pCheckBoxPart3 = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxPart3", "Длина L2, мм", {16, 152, 170, 17});
-  pEditLength3 = NumberEdit(this, this, "pEditLength3", {200, 150, 96, 21}, 0.001, kMaxLength);
+  pEditLength3 = NewNumberEdit(this, this, "pEditLength3", {200, 150, 96, 21}, 0.001, kMaxLength);
   viewGroup = ui::NewControl<ui::TGroupBox>(this, this, "viewGroup", "", {310, 164 + 48, 150, 76});
   viewRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "viewRadio", "Главный вид", {8, 8, 90, 17});
   leftRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "leftRadio", "Вид сбоку", {8, 28, 90, 17});
@@ -77,12 +69,11 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
   pCheckBoxPart2->OnClick = ui::Bind(this, &TPipeDlg::OnPart2Click);
   pCheckBoxPart3->OnClick = ui::Bind(this, &TPipeDlg::OnPart3Click);
   Label1->OnClick = ui::Bind(this, &TPipeDlg::Label1Click);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TPipeDlg::OnBaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TPipeDlg::OnBaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   pEditHatchAngle->OnChange = ui::Bind(this, &TPipeDlg::OnHatchAngleChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TPipeDlg::OnHatchStepChange);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TPipeDlg::OnAxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TPipeDlg::OnAttrClick);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
   viewRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
   leftRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
   topRadio->OnClick = ui::Bind(this, &TPipeDlg::OnCutClick);
@@ -284,11 +275,6 @@ void TPipeDlg::Label1Click(ui::TObject*) {
   OnPart1Click(pCheckBoxPart1);
 }
 
-void TPipeDlg::OnBaseClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
 void TPipeDlg::OnHatchAngleChange(ui::TObject*) {
   if (updating || !pEditHatchAngle->IsValid(false)) return;
   pipe_->Rec().hatchAngle = static_cast<float>(pEditHatchAngle->GetValue());
@@ -297,17 +283,6 @@ void TPipeDlg::OnHatchAngleChange(ui::TObject*) {
 void TPipeDlg::OnHatchStepChange(ui::TObject*) {
   if (updating || !pEditHatchStep->IsValid(false)) return;
   pipe_->Rec().hatchStep = static_cast<float>(pEditHatchStep->GetValue());
-}
-
-void TPipeDlg::OnAxisClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TPipeDlg::OnAttrClick(ui::TObject*) {
-  if (updating) return;
-  pipe_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 void TPipeDlg::OnCutClick(ui::TObject*) {
@@ -364,7 +339,7 @@ TPipe_SDlg::TPipe_SDlg(ui::TComponent* owner, CPipe* pipe) : TPipeDlg(owner, pip
       ui::NewControl<ui::TLabel>(this, this, "anglLabel", "Разворот второго изгиба, град.", {16, 206, 180, 13});
   anglCombo = ui::NewControl<ui::TComboBox>(this, this, "anglCombo", {200, 202, 96, 21});
   anglCombo->SetStyle(ui::csDropDownList);
-  pEditLength2 = NumberEdit(this, this, "pEditLength2", {200, 124, 96, 21}, 0.001, kMaxLength);
+  pEditLength2 = NewNumberEdit(this, this, "pEditLength2", {200, 124, 96, 21}, 0.001, kMaxLength);
   // The angle stays 90: its edit is out of sight and out of the tab order.
   pEditAngle2->SetLeft(-1000);
   pEditAngle2->SetTabStop(false);

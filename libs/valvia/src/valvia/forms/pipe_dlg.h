@@ -61,11 +61,8 @@ class TPipeDlg : public TBaseDlg {
   void OnPart2Click(ui::TObject* sender);
   void OnPart3Click(ui::TObject* sender);
   void Label1Click(ui::TObject* sender);
-  void OnBaseClick(ui::TObject* sender);
   void OnHatchAngleChange(ui::TObject* sender);
   void OnHatchStepChange(ui::TObject* sender);
-  void OnAxisClick(ui::TObject* sender);
-  void OnAttrClick(ui::TObject* sender);
   void OnCutClick(ui::TObject* sender);
   void pCheckBoxCutClick(ui::TObject* sender);
   void OnTrendClick(ui::TObject* sender);

@@ -23,14 +23,6 @@ namespace {
 constexpr int kIncutColumnDy = 0, kIncutColumnD = 1, kIncutColumnS = 2;
 constexpr double kNoLimit = 1e30;
 
-TValidEdit* IncutEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place, double min,
-                      double max) {
-  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
-  edit->SetMinValue(min);
-  edit->SetMaxValue(max);
-  return edit;
-}
-
 void IncutLabel(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, ui::TPlace place) {
   ui::NewControl<ui::TLabel>(owner, parent, name, caption, place);
 }
@@ -62,7 +54,7 @@ TPipeIncutDlg::TPipeIncutDlg(ui::TComponent* owner, CPipeIncut* element) : TDlg(
   IncutLabel(this, pipeTabSheet, "thickLabel", "Толщина стенки S, мм", {8, 90, 150, 13});
   thickCombo = ui::NewControl<ui::TComboBox>(this, pipeTabSheet, "thickCombo", {170, 86, 110, 21});
   IncutLabel(this, pipeTabSheet, "linLabel", "Длина трубы Lт, мм", {8, 116, 150, 13});
-  linEdit = IncutEdit(this, pipeTabSheet, "linEdit", {170, 112, 110, 21}, 0.01, 100000);
+  linEdit = NewNumberEdit(this, pipeTabSheet, "linEdit", {170, 112, 110, 21}, 0.01, 100000);
   IncutLabel(this, incutTabSheet, "gostIncutLabel", "Труба  по ГОСТ", {8, 12, 150, 13});
   gostIncutCombo = ui::NewControl<ui::TComboBox>(this, incutTabSheet, "gostIncutCombo", {170, 8, 110, 21});
   DyIncutLabel =
@@ -73,15 +65,15 @@ TPipeIncutDlg::TPipeIncutDlg(ui::TComponent* owner, CPipeIncut* element) : TDlg(
   IncutLabel(this, incutTabSheet, "thickIncutLabel", "Толщина стенки S, мм", {8, 90, 150, 13});
   thickIncutCombo = ui::NewControl<ui::TComboBox>(this, incutTabSheet, "thickIncutCombo", {170, 86, 110, 21});
   IncutLabel(this, incutTabSheet, "linIncutLabel", "Длина патрубка Lп, мм", {8, 116, 150, 13});
-  linIncutEdit = IncutEdit(this, incutTabSheet, "linIncutEdit", {170, 112, 110, 21}, 0.01, 100000);
+  linIncutEdit = NewNumberEdit(this, incutTabSheet, "linIncutEdit", {170, 112, 110, 21}, 0.01, 100000);
   for (ui::TComboBox* c : {DyCombo, thickCombo, DyIncutCombo, thickIncutCombo}) c->SetStyle(ui::csDropDownList);
   pPanelPreview = ui::NewControl<ui::TPanel>(this, this, "pPanelPreview", {316, 8, 236, 190});
   pPaintBoxPreview = ui::NewControl<ui::TPaintBox>(this, pPanelPreview, "pPaintBoxPreview", {1, 1, 234, 188});
   auto* params = ui::NewControl<ui::TGroupBox>(this, this, "GroupBox1", "Параметры врезки", {8, 204, 300, 70});
   IncutLabel(this, params, "incutLabel", "Расстояние до врезки L, мм", {8, 20, 170, 13});
-  incutEdit = IncutEdit(this, params, "incutEdit", {180, 16, 110, 21}, 0.01, 100000);
+  incutEdit = NewNumberEdit(this, params, "incutEdit", {180, 16, 110, 21}, 0.01, 100000);
   IncutLabel(this, params, "angleIncutLabel", "Угол врезки a, гр", {8, 44, 170, 13});
-  angleIncutEdit = IncutEdit(this, params, "angleIncutEdit", {180, 40, 110, 21}, 1, 179.9);
+  angleIncutEdit = NewNumberEdit(this, params, "angleIncutEdit", {180, 40, 110, 21}, 1, 179.9);
   IncutGroup = ui::NewControl<ui::TGroupBox>(this, this, "IncutGroup", "Тип врезки", {8, 280, 150, 90});
   outsideRadio = ui::NewControl<ui::TRadioButton>(this, IncutGroup, "outsideRadio", "Патрубок снаружи", {8, 18, 130, 17});
   insideRadio = ui::NewControl<ui::TRadioButton>(this, IncutGroup, "insideRadio", "Патрубок внутрь", {8, 40, 130, 17});
@@ -90,9 +82,9 @@ TPipeIncutDlg::TPipeIncutDlg(ui::TComponent* owner, CPipeIncut* element) : TDlg(
   for (const char* item : {"Точка 1", "Точка 2", "Точка 3"}) baseGroup->Items().Add(item);
   hatchGroup = ui::NewControl<ui::TGroupBox>(this, this, "hatchGroup", "Параметры штриховки", {316, 204, 236, 70});
   angle_H_Label = ui::NewControl<ui::TLabel>(this, hatchGroup, "angle_H_Label", "Угол, гр", {8, 20, 80, 13});
-  hatchAngleEdit = IncutEdit(this, hatchGroup, "hatchAngleEdit", {100, 16, 100, 21}, 0, 360);
+  hatchAngleEdit = NewNumberEdit(this, hatchGroup, "hatchAngleEdit", {100, 16, 100, 21}, 0, 360);
   step_H_Label = ui::NewControl<ui::TLabel>(this, hatchGroup, "step_H_Label", "Шаг, мм", {8, 44, 80, 13});
-  hatchStepEdit = IncutEdit(this, hatchGroup, "hatchStepEdit", {100, 40, 100, 21}, 0.1, 100);
+  hatchStepEdit = NewNumberEdit(this, hatchGroup, "hatchStepEdit", {100, 40, 100, 21}, 0.1, 100);
   cutCheck = ui::NewControl<ui::TCheckBox>(this, this, "cutCheck", "Разрез", {316, 282, 200, 17});
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {316, 302, 200, 17});
   pCheckBoxTrend = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxTrend", "Изменить направление", {316, 322, 200, 17});

@@ -42,8 +42,8 @@ TPlugDlg::TPlugDlg(ui::TComponent* owner, CPlug* plug)
   for (ui::TRadioButton* r : {pRadioButtonAmbNormal, pRadioButtonAmbAcid, pRadioButtonAmbWater})
     r->OnClick = ui::Bind(this, &TPlugDlg::AmbientClick);
   pCutCheck->OnClick = ui::Bind(this, &TPlugDlg::CutClick);
-  pOs->OnClick = ui::Bind(this, &TPlugDlg::AxisClick);
-  pSpecObj->OnClick = ui::Bind(this, &TPlugDlg::SpcClick);
+  BindAxisBox(pOs);
+  BindSpcBox(pSpecObj);
 }
 
 void TPlugDlg::FormShow(ui::TObject*) {
@@ -166,17 +166,6 @@ void TPlugDlg::CutClick(ui::TObject*) {
   ShowGrid();
 }
 
-void TPlugDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  plug_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TPlugDlg::SpcClick(ui::TObject*) {
-  if (updating) return;
-  plug_->SetSpc(pSpecObj->Checked());
-}
-
 // --- the plug of the 2001 standard
 
 TPlugDlg_01::TPlugDlg_01(ui::TComponent* owner, CPlug_01* plug)
@@ -194,8 +183,8 @@ TPlugDlg_01::TPlugDlg_01(ui::TComponent* owner, CPlug_01* plug)
   OnShow = ui::Bind(this, &TPlugDlg_01::FormShow);
   for (ui::TComboBox* c : {pPass, pComboBoxN, diCombo, pS}) c->OnChange = ui::Bind(this, &TPlugDlg_01::ComboChange);
   pCutCheck->OnClick = ui::Bind(this, &TPlugDlg_01::CutClick);
-  pOs->OnClick = ui::Bind(this, &TPlugDlg_01::AxisClick);
-  pSpecObj->OnClick = ui::Bind(this, &TPlugDlg_01::SpcClick);
+  BindAxisBox(pOs);
+  BindSpcBox(pSpecObj);
 }
 
 void TPlugDlg_01::FormShow(ui::TObject*) {
@@ -278,17 +267,6 @@ void TPlugDlg_01::CutClick(ui::TObject*) {
   EnableHatch(pCutCheck->Checked());
   UpdatePreview();
   ShowGrid();
-}
-
-void TPlugDlg_01::AxisClick(ui::TObject*) {
-  if (updating) return;
-  plug_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-void TPlugDlg_01::SpcClick(ui::TObject*) {
-  if (updating) return;
-  plug_->SetSpc(pSpecObj->Checked());
 }
 
 bool RunPlugDialog(CPlug& copy) {

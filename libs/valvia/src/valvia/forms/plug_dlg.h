@@ -39,8 +39,6 @@ class TPlugDlg : public TFittingDlg {
   void PressureChange(ui::TObject*);
   void AmbientClick(ui::TObject*);
   void CutClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void SpcClick(ui::TObject*);
   CPlug* plug_;
 };
 
@@ -69,8 +67,6 @@ class TPlugDlg_01 : public TFittingDlg {
   void FormShow(ui::TObject*);
   void ComboChange(ui::TObject*);
   void CutClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void SpcClick(ui::TObject*);
   CPlug_01* plug_;
 };
 

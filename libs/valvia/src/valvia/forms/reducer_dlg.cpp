@@ -62,10 +62,10 @@ TReducerViewDlg::TReducerViewDlg(ui::TComponent* owner, CElement* element, bool 
   for (ui::TRadioButton* r : {pRadioButtonMain, pRadioButtonRight}) r->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
   if (topRadio) topRadio->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
   pCheckBoxCut->OnClick = ui::Bind(this, &TReducerViewDlg::ViewClick);
-  for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2}) r->OnClick = ui::Bind(this, &TReducerViewDlg::BaseClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
   if (pDirCheck) pDirCheck->OnClick = ui::Bind(this, &TReducerViewDlg::DirClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TReducerViewDlg::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TReducerViewDlg::AttrClick);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
 }
 
 void TReducerViewDlg::SetUpViews() {
@@ -129,23 +129,7 @@ void TReducerViewDlg::ViewClick(ui::TObject*) {
   UpdateDirCheck();
 }
 
-void TReducerViewDlg::BaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
 void TReducerViewDlg::DirClick(ui::TObject*) { element_->SetTrend(pDirCheck->Checked()); }
-
-void TReducerViewDlg::AxisClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TReducerViewDlg::AttrClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pCheckBoxAttr->Checked());
-}
 
 // --- 1983
 

@@ -35,10 +35,7 @@ class TReducerViewDlg : public TFittingDlg {
 
  private:
   void ViewClick(ui::TObject*);
-  void BaseClick(ui::TObject*);
   void DirClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
   CElement* element_;
 };
 

@@ -47,8 +47,7 @@ struct SteepBendTraits<COtvod30753_01> {
 
 template <class Bend>
 TSteepBendDlg<Bend>::TSteepBendDlg(ui::TComponent* owner, Bend* bend)
-    : TFittingDlg(owner, bend, SteepBendTraits<Bend>::kName, SteepBendTraits<Bend>::kTitle, help::kOtvod),
-      bend_(bend) {
+    : TSteepBendViewDlg(owner, bend, SteepBendTraits<Bend>::kName, SteepBendTraits<Bend>::kTitle), bend_(bend) {
   pPass = AddCombo("pPass", "Проход условный Dy, мм", 0, "pLabelPass");
   pComboBoxN = AddCombo("pComboBoxN", "Исполнение", 1, "pLabelPressure");
   pComboBoxN->SetSorted(true);
@@ -59,24 +58,11 @@ TSteepBendDlg<Bend>::TSteepBendDlg(ui::TComponent* owner, Bend* bend)
   viewRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "viewRadio", "Главный вид", {4, 12, 80, 17});
   leftRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "leftRadio", "Вид слева", {84, 12, 60, 17});
   pCutCheck = AddCheck("pCutCheck", "Разрез", 3);
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
-  pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
-  pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
-  pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
-  pOs = AddCheck("pOs", "Ось рисовать", 1);
-  pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
-  AddHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TSteepBendDlg::SetupWindow);
   for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TSteepBendDlg::ComboChange);
-  viewRadio->OnClick = ui::Bind(this, &TSteepBendDlg::ViewRadioClick);
-  leftRadio->OnClick = ui::Bind(this, &TSteepBendDlg::LeftRadioClick);
-  pCutCheck->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickCut);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickBase);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickBase);
-  pOs->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickAxis);
-  pSpecObj->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickSpc);
-  pDirCheck->OnClick = ui::Bind(this, &TSteepBendDlg::OnClickTrend);
+  BindViewControls();
 }
 
 template <class Bend>
@@ -86,21 +72,12 @@ void TSteepBendDlg<Bend>::SetupWindow(ui::TObject*) {
   if (b.GetView() == 4) b.SetTrend(false);
   SetGridCaptions({ids::kOtvod01ColumnFirst + 1, ids::kOtvod01ColumnFirst + 2, ids::kOtvod01ColumnFirst + 7});
   columns_ = 3;
-  const int view = b.GetView();
-  const bool main = view == 0 || view == 1;
-  pCutCheck->SetEnabled(main);
-  pOs->SetChecked(b.GetAxis());
-  pSpecObj->SetChecked(b.GetSpc());
-  pDirCheck->SetChecked(b.GetTrend() || view == 6);
-  pCutCheck->SetChecked(view == 1);
-  (main ? viewRadio : leftRadio)->SetChecked(true);
-  (b.GetBasePoint() == 1 ? pRadioButtonBase2 : pRadioButtonBase1)->SetChecked(true);
+  ShowViewControls();
   if (b.GetMode() == kModePipeDock) {
     EnableCombo(pPass, false);
     pRadioButtonBase1->SetEnabled(false);
     pRadioButtonBase2->SetEnabled(false);
   }
-  EnableHatch(pCutCheck->Checked());
   FillDyCombo();
   FillNCombo();
   FillDCombo();
@@ -233,63 +210,6 @@ void TSteepBendDlg<Bend>::ComboChange(ui::TObject* sender) {
   bend_->ReadRow();
   ShowParams();
   if (sender == pAng) UpdatePreview();
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::ViewRadioClick(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  pCutCheck->SetEnabled(true);
-  UpdatePreview();
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::LeftRadioClick(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pDirCheck->Checked() ? 6 : 4);
-  EnableHatch(false);
-  pCutCheck->SetEnabled(false);
-  UpdatePreview();
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::OnClickCut(ui::TObject*) {
-  if (updating) return;
-  bend_->SetView(pCutCheck->Checked() ? 1 : 0);
-  EnableHatch(pCutCheck->Checked());
-  UpdatePreview();
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::OnClickBase(ui::TObject*) {
-  if (updating) return;
-  bend_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  bend_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  bend_->SetSpc(pSpecObj->Checked());
-}
-
-template <class Bend>
-void TSteepBendDlg<Bend>::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  const int view = bend_->GetView();
-  if (view == 4 || view == 6) {
-    bend_->SetView(pDirCheck->Checked() ? 6 : 4);
-    UpdatePreview();
-  } else {
-    bend_->SetTrend(pDirCheck->Checked());
-  }
 }
 
 template class TSteepBendDlg<COtvod_01>;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "valvia/forms/fitting_dlg.h"
+#include "valvia/forms/steep_bend_view_dlg.h"
 
 namespace valvia {
 
 // The form of the steep bends of types 3D and 2D, whose tables differ only in column order,
 // row size and which angles a version offers.
 template <class Bend>
-class TSteepBendDlg : public TFittingDlg {
+class TSteepBendDlg : public TSteepBendViewDlg {
  public:
   TSteepBendDlg(ui::TComponent* owner, Bend* bend);
 
@@ -16,16 +16,6 @@ class TSteepBendDlg : public TFittingDlg {
   ui::TComboBox* pD;
   ui::TComboBox* pS;
   ui::TComboBox* pAng;
-  ui::TGroupBox* pGroupBoxView;
-  ui::TRadioButton* viewRadio;
-  ui::TRadioButton* leftRadio;
-  ui::TCheckBox* pCutCheck;
-  ui::TGroupBox* pGroupBoxBase;
-  ui::TRadioButton* pRadioButtonBase1;
-  ui::TRadioButton* pRadioButtonBase2;
-  ui::TCheckBox* pOs;
-  ui::TCheckBox* pSpecObj;
-  ui::TCheckBox* pDirCheck;
 
   void FillDyCombo();
   void FillNCombo();
@@ -40,13 +30,6 @@ class TSteepBendDlg : public TFittingDlg {
  private:
   void SetupWindow(ui::TObject*);
   void ComboChange(ui::TObject*);
-  void ViewRadioClick(ui::TObject*);
-  void LeftRadioClick(ui::TObject*);
-  void OnClickCut(ui::TObject*);
-  void OnClickBase(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
   Bend* bend_;
   int columns_ = 0;
 };

@@ -67,9 +67,9 @@ template <class Valve>
 void TTableValveDlg<Valve>::BindSizeAndFlags() {
   pComboBox_Dy->OnChange = ui::Bind(this, &TTableValveDlg::OnChange_Dy);
   pComboBox_P->OnChange = ui::Bind(this, &TTableValveDlg::OnChange_P);
-  pAxisCheck->OnClick = ui::Bind(this, &TTableValveDlg::OnClickAxis);
-  pTrendCheck->OnClick = ui::Bind(this, &TTableValveDlg::OnClickTrend);
-  pAttrCheck->OnClick = ui::Bind(this, &TTableValveDlg::OnClickSpc);
+  BindAxisBox(pAxisCheck);
+  BindTrendBox(pTrendCheck);
+  BindSpcBox(pAttrCheck);
 }
 
 template <class Valve>
@@ -111,25 +111,6 @@ void TTableValveDlg<Valve>::OnChange_P(ui::TObject*) {
   ReadRow();
   RowRead();
   ShowParams();
-}
-
-template <class Valve>
-void TTableValveDlg<Valve>::OnClickAxis(ui::TObject*) {
-  if (updating) return;
-  valve_->SetAxis(pAxisCheck->Checked());
-  UpdatePreview();
-}
-
-template <class Valve>
-void TTableValveDlg<Valve>::OnClickTrend(ui::TObject*) {
-  if (updating) return;
-  valve_->SetTrend(pTrendCheck->Checked());
-}
-
-template <class Valve>
-void TTableValveDlg<Valve>::OnClickSpc(ui::TObject*) {
-  if (updating) return;
-  valve_->SetSpc(pAttrCheck->Checked());
 }
 
 template <class Valve>

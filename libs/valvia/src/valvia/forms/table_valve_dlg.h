@@ -48,9 +48,6 @@ class TTableValveDlg : public TBaseDlg {
  private:
   void OnChange_Dy(ui::TObject*);
   void OnChange_P(ui::TObject*);
-  void OnClickAxis(ui::TObject*);
-  void OnClickTrend(ui::TObject*);
-  void OnClickSpc(ui::TObject*);
 
   int helpTopic_;
 };

@@ -17,14 +17,6 @@ namespace {
 
 constexpr double kTeeDlgSame = 0.0001;
 
-TValidEdit* TeeNumberEdit(ui::TComponent* owner, ui::TWinControl* parent, const char* name, ui::TPlace place,
-                          double min, double max) {
-  auto* edit = ui::NewControl<TValidEdit>(owner, parent, name, place);
-  edit->SetMinValue(min);
-  edit->SetMaxValue(max);
-  return edit;
-}
-
 ui::TComboBox* TeeCombo(ui::TComponent* owner, ui::TWinControl* parent, const char* name, const char* caption, int row) {
   ui::NewControl<ui::TLabel>(owner, parent, "", caption, {16, 16 + 26 * row, 170, 13});
   auto* combo = ui::NewControl<ui::TComboBox>(owner, parent, name, {200, 12 + 26 * row, 96, 21});
@@ -82,9 +74,9 @@ TTeeDlgBase::TTeeDlgBase(ui::TComponent* owner, CTeeBase* tee, const char* name)
   pRadioButtonBase3 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase3", "Точка 3", {8, 42, 64, 17});
   pGroupBoxHatch = ui::NewControl<ui::TGroupBox>(this, this, "pGroupBoxHatch", "Параметры штриховки ", {8, 176, 148, 60});
   pLabelHatchAngle = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 16, 70, 13});
-  pEditHatchAngle = TeeNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
+  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
   pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 38, 70, 13});
-  pEditHatchStep = TeeNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
+  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
   pCheckBoxTrend = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxTrend", "Изменить направление", {164, 176, 140, 17});
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {164, 196, 140, 17});
   pCheckBoxAttr =
@@ -100,9 +92,9 @@ TTeeDlgBase::TTeeDlgBase(ui::TComponent* owner, CTeeBase* tee, const char* name)
   pCheckBoxCut->OnClick = ui::Bind(this, &TTeeDlgBase::ViewClick);
   for (ui::TRadioButton* r : {pRadioButtonBase1, pRadioButtonBase2, pRadioButtonBase3})
     r->OnClick = ui::Bind(this, &TTeeDlgBase::BaseClick);
-  pCheckBoxTrend->OnClick = ui::Bind(this, &TTeeDlgBase::TrendClick);
-  pCheckBoxAxis->OnClick = ui::Bind(this, &TTeeDlgBase::AxisClick);
-  pCheckBoxAttr->OnClick = ui::Bind(this, &TTeeDlgBase::AttrClick);
+  BindTrendBox(pCheckBoxTrend);
+  BindAxisBox(pCheckBoxAxis);
+  BindSpcBox(pCheckBoxAttr);
   pEditHatchAngle->OnChange = ui::Bind(this, &TTeeDlgBase::HatchChange);
   pEditHatchStep->OnChange = ui::Bind(this, &TTeeDlgBase::HatchChange);
 }
@@ -169,22 +161,6 @@ void TTeeDlgBase::BaseClick(ui::TObject*) {
   if (updating) return;
   tee_->SetBasePoint(pRadioButtonBase3->Checked() ? 2 : pRadioButtonBase2->Checked() ? 1 : 0);
   UpdateViewControls();
-}
-
-void TTeeDlgBase::TrendClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetTrend(pCheckBoxTrend->Checked());
-}
-
-void TTeeDlgBase::AxisClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetAxis(pCheckBoxAxis->Checked());
-  UpdatePreview();
-}
-
-void TTeeDlgBase::AttrClick(ui::TObject*) {
-  if (updating) return;
-  tee_->SetSpc(pCheckBoxAttr->Checked());
 }
 
 void TTeeDlgBase::HatchChange(ui::TObject*) {

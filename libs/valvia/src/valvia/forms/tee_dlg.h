@@ -42,9 +42,6 @@ class TTeeDlgBase : public TBaseDlg {
  private:
   void ViewClick(ui::TObject*);
   void BaseClick(ui::TObject*);
-  void TrendClick(ui::TObject*);
-  void AxisClick(ui::TObject*);
-  void AttrClick(ui::TObject*);
   void HatchChange(ui::TObject*);
   CTeeBase* tee_;
 };

@@ -86,11 +86,10 @@ TTrasitionDlg::TTrasitionDlg(ui::TComponent* owner, CTrasition* element)
   leftRadio->OnClick = ui::Bind(this, &TTrasitionDlg::RadioClick);
   rightRadio->OnClick = ui::Bind(this, &TTrasitionDlg::RadioClick);
   pCutCheck->OnClick = ui::Bind(this, &TTrasitionDlg::pCutCheckClick);
-  pRadioButtonBase1->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
-  pRadioButtonBase2->OnClick = ui::Bind(this, &TTrasitionDlg::pRadioButtonBaseClick);
-  pOs->OnClick = ui::Bind(this, &TTrasitionDlg::pOsClick);
+  BindBaseRadios(pRadioButtonBase1, pRadioButtonBase2);
+  BindAxisBox(pOs);
   pSimple->OnClick = ui::Bind(this, &TTrasitionDlg::pSimpleClick);
-  pSpecObj->OnClick = ui::Bind(this, &TTrasitionDlg::pSpecObjClick);
+  BindSpcBox(pSpecObj);
 }
 
 void TTrasitionDlg::FillPassV() {
@@ -207,26 +206,10 @@ void TTrasitionDlg::pCutCheckClick(ui::TObject*) {
   UpdatePreview();
 }
 
-void TTrasitionDlg::pRadioButtonBaseClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetBasePoint(pRadioButtonBase2->Checked() ? 1 : 0);
-}
-
-void TTrasitionDlg::pOsClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetAxis(pOs->Checked());
-  UpdatePreview();
-}
-
 void TTrasitionDlg::pSimpleClick(ui::TObject*) {
   if (updating) return;
   element_->Rec().detailed = pSimple->Checked() ? 0 : 1;
   UpdatePreview();
-}
-
-void TTrasitionDlg::pSpecObjClick(ui::TObject*) {
-  if (updating) return;
-  element_->SetSpc(pSpecObj->Checked());
 }
 
 void TTrasitionDlg::HatchChanged(float angle, float step) {

@@ -45,10 +45,7 @@ class TTrasitionDlg : public TFittingDlg {
   void viewRadioClick(ui::TObject*);
   void RadioClick(ui::TObject*);
   void pCutCheckClick(ui::TObject*);
-  void pRadioButtonBaseClick(ui::TObject*);
-  void pOsClick(ui::TObject*);
   void pSimpleClick(ui::TObject*);
-  void pSpecObjClick(ui::TObject*);
   void MainViewControls(bool main);
   CTrasition* element_;
 };

@@ -13,6 +13,7 @@
 #include "valvia/base/spc_style.h"
 #include "hostapi/tables.h"
 #include "valvia/pipe/pipe_parts.h"
+#include "valvia/pipe/pipe_spc.h"
 #include "platform/numtext.h"
 #include "ui/application.h"
 
@@ -25,10 +26,6 @@ constexpr const char* kDesignations[3] = {kDesignation3262, kDesignation8732, kD
 int TableOfStandard(int standard) {
   return standard == CPipe::kStandard3262 ? 0 : standard == CPipe::kStandard8732 ? 1 : 2;
 }
-
-// Spec item value types.
-constexpr int kValueInt = 3;
-constexpr int kValueReal = 6;
 
 }  // namespace
 
@@ -293,20 +290,8 @@ bool CPipe::FillSpcObject() {
     }
     host.SetSpcColumnText(5, text);
     host.SetSpcColumnText(1, LoadLibStr(ids::kPartsColumnText));
-  } else if (table == 0) {
-    host.SetSpcValue(c, 2, rec_.dy, kValueReal);
-    host.SetSpcValue(c, 4, rec_.s, kValueReal);
   } else {
-    const bool seamless = table == 1;
-    host.SetSpcItemOn(c, 1, false);
-    host.SetSpcItemOn(c, 2, false);
-    host.SetSpcValue(c, 5, rec_.d, kValueReal);
-    host.SetSpcValue(c, 7, rec_.s, kValueReal);
-    host.SetSpcText(c, 9, seamless ? "8732" : "10704");
-    host.SetSpcText(c, 11, seamless ? "78" : "91");
-    host.SetSpcText(c, 13, LoadLibStr(seamless ? ids::kSteel8732 : ids::kSteel10704));
-    host.SetSpcValue(c, 15, seamless ? 8731 : 10705, kValueInt);
-    host.SetSpcValue(c, 17, seamless ? 74 : 80, kValueInt);
+    FillSteelPipeSpc(host, c, table, rec_.dy, rec_.d, rec_.s);
   }
   if (rec_.m > 0.0001) host.SetSpcMassText(DoubleToStr(Mass(rec_.m)));
   return true;

@@ -76,11 +76,6 @@ void CPipeIncut::SetBranchDefaults(const std::string& designation) {
   CopyFixed(r.designationB, sizeof r.designationB, designation);
 }
 
-void CPipeIncut::Assign(const CPipeIncut& other) {
-  CopyFrom(other);
-  rec_ = other.rec_;
-}
-
 bool CPipeIncut::OpenTables() {
   for (std::size_t t = 0; t < 3; ++t) {
     dbs_[t] = dt::CreateDB("TXT_DB");
@@ -123,14 +118,7 @@ bool CPipeIncut::GetDockParams(int index, PipeParams& params, bool /*byOuterDiam
 
 int CPipeIncut::GetMenuId() const { return ids::kPipeIncutMenu; }
 
-bool CPipeIncut::Edit() {
-  if (!IsValid()) return false;
-  CPipeIncut copy;
-  copy.Assign(*this);
-  const bool ok = RunEditDialog<CPipeIncut>(copy);
-  if (ok) Assign(copy);
-  return ok;
-}
+bool CPipeIncut::Edit() { return EditOnCopy(*this, &RunEditDialog<CPipeIncut>); }
 
 bool CPipeIncut::LookupRow(const std::string& condition, bool chosen) {
   const bool branch = GetBasePoint() == 2;

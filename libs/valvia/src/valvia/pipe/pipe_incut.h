@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "valvia/element/element.h"
+#include "valvia/element/record_element.h"
 #include "hostapi/geometry.h"
 #include "valvia/pipe/incut_record.h"
 
@@ -12,7 +12,7 @@ namespace valvia {
 // A straight main pipe with a branch welded into its upper side at an angle (command 24). Both take
 // their sizes from the steel-pipe tables; the section shows the branch outside, through the wall, or an
 // angle cut. Its parameters are checked, and corrected with a message, every time it is drawn.
-class CPipeIncut : public CElement {
+class CPipeIncut : public TRecordElement<IncutRecord> {
  public:
   CPipeIncut();
   ~CPipeIncut() override;
@@ -22,24 +22,16 @@ class CPipeIncut : public CElement {
   bool GetBasePos(int index, BasePosition& position) override;
   bool GetDockParams(int index, PipeParams& params, bool byOuterDiameter) override;
   bool CanTrend(bool) override { return true; }
-  bool CanAxis() const override { return true; }
-  bool CanSpc() const override { return true; }
   int GetSpcSection() const override { return 2; }
   int GetSpcCount() const override { return 2; }
   int GetMenuId() const override;
   bool Edit() override;
   bool FitToPipeLine(float dy, float s, float p, int environment, float ds, float d, float dnTolerance,
                      std::uint8_t chosen, std::uint8_t byOuterDiameter) override;
-  int GetPreviewKind() const override { return kPreviewGroup; }
   void Draw(int view) override;
   void DrawPreview(int view) override;
-  int GetParamSize() const override { return sizeof(IncutRecord); }
   bool FillSpcObject() override;
-  std::uint8_t* ParamData() override { return reinterpret_cast<std::uint8_t*>(&rec_); }
-  virtual void Assign(const CPipeIncut& other);
 
-  IncutRecord& Rec() { return rec_; }
-  const IncutRecord& Rec() const { return rec_; }
   std::string Designation() const;
   std::string BranchDesignation() const;
   void SetMainDefaults(const std::string& designation);
@@ -58,7 +50,6 @@ class CPipeIncut : public CElement {
  private:
   bool OpenTables();
 
-  IncutRecord rec_{};
   std::array<dt::reference, 3> dbs_{};
   std::array<dt::reference, 3> rels_{};
   double closing_ = 0;

@@ -7,6 +7,7 @@
 #include "valvia/base/library_config.h"
 #include "valvia/base/number_text.h"
 #include "valvia/base/resource_ids.h"
+#include "valvia/pipe/pipe_spc.h"
 #include "hostapi/geometry.h"
 #include "hostapi/tables.h"
 #include "platform/numtext.h"
@@ -15,8 +16,6 @@ namespace valvia {
 namespace {
 
 constexpr const char* kPipeBendTableFiles[3] = {"3262.loa", "8732.loa", "10704.loa"};
-constexpr int kPipeBendValueInt = 3;
-constexpr int kPipeBendValueReal = 6;
 
 }  // namespace
 
@@ -124,21 +123,7 @@ void CPipeBend::FillPipeSpc(int c) {
   HostServices& host = Services();
   const PipeBendPipePart& p = Pipe();
   const int table = StandardTable();
-  if (table == kTable3262) {
-    host.SetSpcValue(c, 2, p.dy, kPipeBendValueReal);
-    host.SetSpcValue(c, 4, p.s, kPipeBendValueReal);
-  } else {
-    const bool seamless = table == kTable8732;
-    host.SetSpcItemOn(c, 1, false);
-    host.SetSpcItemOn(c, 2, false);
-    host.SetSpcValue(c, 5, p.d, kPipeBendValueReal);
-    host.SetSpcValue(c, 7, p.s, kPipeBendValueReal);
-    host.SetSpcText(c, 9, seamless ? "8732" : "10704");
-    host.SetSpcText(c, 11, seamless ? "78" : "91");
-    host.SetSpcText(c, 13, LoadLibStr(seamless ? ids::kSteel8732 : ids::kSteel10704));
-    host.SetSpcValue(c, 15, seamless ? 8731 : 10705, kPipeBendValueInt);
-    host.SetSpcValue(c, 17, seamless ? 74 : 80, kPipeBendValueInt);
-  }
+  FillSteelPipeSpc(host, c, table, p.dy, p.d, p.s);
 }
 
 bool CPipeBend::FitToPipeLine(float dy, float s, float, int, float ds, float d, float dn, std::uint8_t chosen,
