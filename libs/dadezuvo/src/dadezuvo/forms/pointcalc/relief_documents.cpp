@@ -8,6 +8,7 @@
 #include "appbase/host/host_documents.h"
 #include "appbase/host/spec_objects.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
+#include "dadezuvo/pointcalc/isolux_plan.h"
 #include "dadezuvo/pointcalc/relief_builder.h"
 #include "dadezuvo/pointcalc/relief_setup.h"
 #include "dadezuvo/pointcalc/result_drawing.h"
