@@ -24,6 +24,9 @@ class HeldProfiles {
   // Gives a loaded IniFile the held copy of its path; false when none is held.
   bool LoadHeld(IniFile& into);
 
+  // Holds the held copies still while a caller reads one that Find gave.
+  std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
+
   void Open();
   void Close();
 

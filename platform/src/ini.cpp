@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "held_profiles.h"
+#include "read_profiles.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -101,8 +102,14 @@ bool IniFile::Load() {
     unreadable_ = !ResolvePath(path_).empty();
     return false;
   }
+  Parse(bytes);
+  return true;
+}
+
+void IniFile::Parse(std::string_view text) {
+  lines_.clear();
+  utf8_ = false;
   unreadable_ = false;
-  std::string_view text = bytes;
   if (text.substr(0, kBom.size()) == kBom) {
     utf8_ = true;
     text.remove_prefix(kBom.size());
@@ -116,7 +123,6 @@ bool IniFile::Load() {
     lines_.push_back(utf8_ ? std::string(line) : FromCp1251(line));
     i = end + 1;
   }
-  return true;
 }
 
 bool IniFile::Save() const {
@@ -281,14 +287,31 @@ bool IniFile::EraseSection(std::string_view section) {
   return true;
 }
 
+namespace {
+
+// A read of a profile file: its held copy while a batch holds one, else the file as it is on disk.
+template <class Read>
+auto ReadProfile(std::string_view path, Read read) {
+  const std::string file = ProfilePath(path);
+  {
+    HeldProfiles& held = HeldProfiles::Get();
+    const auto lock = held.Lock();
+    if (const IniFile* copy = held.Find(file)) return read(*copy);
+  }
+  if (const auto ini = ReadProfiles::Get().Read(file)) return read(*ini);
+  return read(IniFile());
+}
+
+}  // namespace
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view path) {
-  return IniFile(ProfilePath(path)).ReadString(section, key, defaultValue);
+  return ReadProfile(path, [&](const IniFile& ini) { return ini.ReadString(section, key, defaultValue); });
 }
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view path) {
-  return IniFile(ProfilePath(path)).ReadInt(section, key, defaultValue);
+  return ReadProfile(path, [&](const IniFile& ini) { return ini.ReadInt(section, key, defaultValue); });
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

@@ -68,6 +68,9 @@ class PLATFORM_API IniFile {
   std::size_t FindKey(std::size_t header, std::string_view key) const;
 
   friend class HeldProfiles;
+  friend class ReadProfiles;
+  // Takes the file's bytes as Load reads them.
+  void Parse(std::string_view bytes);
   // The file's bytes as Save writes them.
   std::string Bytes() const;
 

@@ -1,6 +1,7 @@
 #include "host/automation/param_structs.h"
 
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace dt::automation {
@@ -91,6 +92,17 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   }
 }
 
+// A type's defaults, made once: structures are made and initialised over and over (every stored value
+// read is one), and the table never changes.
+const std::map<int, PropertyValue>& Defaults(std::int16_t type) {
+  static std::mutex lock;
+  static std::map<std::int16_t, const std::map<int, PropertyValue>> made;
+  const std::lock_guard hold(lock);
+  auto it = made.find(type);
+  if (it == made.end()) it = made.emplace(type, DefaultsOf(type)).first;
+  return it->second;
+}
+
 // The highest property number of any structure type.
 constexpr int kMaxProperty = 16;
 
@@ -130,7 +142,7 @@ class ValueArray final : public IValueArray {
 
 class ParamStruct final : public IParamStruct {
  public:
-  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
+  explicit ParamStruct(std::int16_t type) : type_(type), properties_(Defaults(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
     if (type_ == kDimTextType || type_ == param::kSectionLine) values_ = std::make_shared<ValueArray>();
     if (type_ == param::kLeaderBlock) {
@@ -169,7 +181,15 @@ class ParamStruct final : public IParamStruct {
 
   std::int16_t Type() const override { return type_; }
   void Init() override {
-    properties_ = DefaultsOf(type_);
+    // A structure has its type's properties and no others (a value set changes only one that is
+    // there), so the defaults go over the values in place.
+    const auto& defaults = Defaults(type_);
+    if (properties_.size() == defaults.size()) {
+      auto at = properties_.begin();
+      for (const auto& [id, value] : defaults) (at++)->second = value;
+    } else {
+      properties_ = defaults;
+    }
     if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
@@ -316,7 +336,7 @@ bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
 
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
   if (type == kDimTextType || type == kDimSettingsType || type == kDimGeometryType) return nullptr;
-  if (DefaultsOf(type).count(-1)) return nullptr;
+  if (Defaults(type).count(-1)) return nullptr;
   return std::make_shared<ParamStruct>(type);
 }
 
