@@ -1,6 +1,7 @@
 #include "held_profiles.h"
 
 #include "platform/files.h"
+#include "read_profiles.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -11,8 +12,14 @@ HeldProfiles& HeldProfiles::Get() {
 }
 
 std::string HeldProfiles::Key(const std::string& path) {
+  // A command names the same few files over and over; each is resolved once in a batch.
+  if (depth_ > 0) {
+    if (const auto it = keys_.find(path); it != keys_.end()) return it->second;
+  }
   std::string resolved = ResolvePath(path);
-  return resolved.empty() ? path : resolved;
+  if (resolved.empty()) resolved = path;
+  if (depth_ > 0) keys_.emplace(path, resolved);
+  return resolved;
 }
 
 IniFile* HeldProfiles::Hold(const std::string& path) {
@@ -20,6 +27,7 @@ IniFile* HeldProfiles::Hold(const std::string& path) {
   if (depth_ == 0) return nullptr;
   const std::string key = Key(path);
   if (auto it = held_.find(key); it != held_.end()) return &it->second.ini;
+  read_.erase(key);
   Entry e;
   e.ini = IniFile(path);
   if (e.ini.unreadable_) return nullptr;
@@ -37,9 +45,24 @@ const IniFile* HeldProfiles::Find(const std::string& path) {
   return it == held_.end() ? nullptr : &it->second.ini;
 }
 
+const IniFile* HeldProfiles::ForReading(const std::string& path) {
+  std::lock_guard lock(mutex_);
+  if (depth_ == 0) return nullptr;
+  const std::string key = Key(path);
+  if (const auto it = held_.find(key); it != held_.end()) return &it->second.ini;
+  auto it = read_.find(key);
+  if (it == read_.end()) {
+    std::shared_ptr<const IniFile> ini = ReadProfiles::Get().Read(path);
+    if (!ini) ini = std::make_shared<const IniFile>();  // no file: read as an empty one
+    it = read_.emplace(key, std::move(ini)).first;
+  }
+  return it->second.get();
+}
+
 void HeldProfiles::Forget(const std::string& path) {
   std::lock_guard lock(mutex_);
   if (!held_.empty()) held_.erase(Key(path));
+  if (!read_.empty()) read_.erase(Key(path));
 }
 
 bool HeldProfiles::LoadHeld(IniFile& into) {
@@ -48,6 +71,7 @@ bool HeldProfiles::LoadHeld(IniFile& into) {
   const auto it = held_.find(Key(into.path_));
   if (it == held_.end()) return false;
   into.lines_ = it->second.ini.lines_;
+  into.index_.reset();
   into.utf8_ = it->second.ini.utf8_;
   into.unreadable_ = false;
   return true;
@@ -60,7 +84,11 @@ void HeldProfiles::Open() {
 
 void HeldProfiles::Close() {
   std::lock_guard lock(mutex_);
-  if (depth_ > 0 && --depth_ == 0) WriteAll();
+  if (depth_ > 0 && --depth_ == 0) {
+    read_.clear();
+    keys_.clear();
+    WriteAll();
+  }
 }
 
 void HeldProfiles::WriteAll() {

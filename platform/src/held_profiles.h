@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ class HeldProfiles {
   IniFile* Hold(const std::string& path);
   // The held copy, if there is one (reads look here first).
   const IniFile* Find(const std::string& path);
+  // What a read inside a batch reads: the held copy, or the file as the batch read it first (one
+  // read of the file for a command that reads its settings key by key); nullptr outside a batch.
+  // Call it under Lock().
+  const IniFile* ForReading(const std::string& path);
   // A file saved otherwise: its held copy, which it was loaded from, is dropped.
   void Forget(const std::string& path);
   // Gives a loaded IniFile the held copy of its path; false when none is held.
@@ -35,12 +40,14 @@ class HeldProfiles {
     IniFile ini;
     std::optional<std::string> disk;  // nullopt: no file
   };
-  static std::string Key(const std::string& path);
+  std::string Key(const std::string& path);
   void WriteAll();
 
   std::recursive_mutex mutex_;
   int depth_ = 0;
   std::map<std::string, Entry> held_;
+  std::map<std::string, std::shared_ptr<const IniFile>> read_;  // files only read in this batch
+  std::map<std::string, std::string> keys_;  // paths resolved in this batch
 };
 
 }  // namespace platform

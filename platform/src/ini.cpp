@@ -94,6 +94,7 @@ int LeadingInteger(std::string_view s) {
 IniFile::IniFile(std::string_view path) : path_(path) { Load(); }
 
 bool IniFile::Load() {
+  index_.reset();
   lines_.clear();
   utf8_ = false;
   if (HeldProfiles::Get().LoadHeld(*this)) return true;
@@ -107,6 +108,7 @@ bool IniFile::Load() {
 }
 
 void IniFile::Parse(std::string_view text) {
+  index_.reset();
   lines_.clear();
   utf8_ = false;
   unreadable_ = false;
@@ -146,8 +148,27 @@ std::string IniFile::Text() const {
   return text;
 }
 
+void IniFile::BuildIndex() {
+  auto index = std::make_shared<LineIndex>();
+  std::size_t header = kNone;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name, k, v;
+    if (SectionName(lines_[i], name)) {
+      header = i;
+      index->sections.emplace(FoldNoCase(name), i);
+    } else if (header != kNone && KeyValue(lines_[i], k, v)) {
+      index->keys.emplace(std::make_pair(header, FoldNoCase(k)), i);
+    }
+  }
+  index_ = std::move(index);
+}
+
 std::size_t IniFile::FindSection(std::string_view section) const {
   const std::string_view wanted = Trim(section);
+  if (index_) {
+    const auto it = index_->sections.find(FoldNoCase(wanted));
+    return it == index_->sections.end() ? kNone : it->second;
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     std::string_view name;
     if (SectionName(lines_[i], name) && EqualsNoCase(name, wanted)) return i;
@@ -165,6 +186,10 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 
 std::size_t IniFile::FindKey(std::size_t header, std::string_view key) const {
   const std::string_view wanted = Trim(key);
+  if (index_) {
+    const auto it = index_->keys.find(std::make_pair(header, FoldNoCase(wanted)));
+    return it == index_->keys.end() ? kNone : it->second;
+  }
   const std::size_t end = SectionEnd(header);
   for (std::size_t i = header + 1; i < end; ++i) {
     std::string_view k;
@@ -234,6 +259,7 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  index_.reset();
   section = Trim(section);
   key = Trim(key);
   if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
@@ -271,6 +297,7 @@ bool IniFile::WriteInt(std::string_view section, std::string_view key, int value
 }
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+  index_.reset();
   const std::size_t header = FindSection(section);
   if (header == kNone) return false;
   const std::size_t line = FindKey(header, key);
@@ -280,6 +307,7 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 bool IniFile::EraseSection(std::string_view section) {
+  index_.reset();
   const std::size_t header = FindSection(section);
   if (header == kNone) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
@@ -296,7 +324,7 @@ auto ReadProfile(std::string_view path, Read read) {
   {
     HeldProfiles& held = HeldProfiles::Get();
     const auto lock = held.Lock();
-    if (const IniFile* copy = held.Find(file)) return read(*copy);
+    if (const IniFile* copy = held.ForReading(file)) return read(*copy);
   }
   if (const auto ini = ReadProfiles::Get().Read(file)) return read(*ini);
   return read(IniFile());

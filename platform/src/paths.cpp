@@ -185,6 +185,9 @@ std::string ExecutablePath() {
 }
 
 std::string NormalizePath(std::string_view path) {
+  if (path.find('\\') == std::string_view::npos && path.find("//") == std::string_view::npos) {
+    return std::string(path);
+  }
   std::string out;
   out.reserve(path.size());
   for (char c : path) {

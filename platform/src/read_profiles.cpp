@@ -91,6 +91,7 @@ std::shared_ptr<const IniFile> ReadProfiles::Read(const std::string& path) {
   if (it != entries_.end()) entries_.erase(it);
   lock.unlock();
   parsed->Parse(bytes);
+  parsed->BuildIndex();  // before another thread can see it
   lock.lock();
   if (it = find(); it != entries_.end()) entries_.erase(it);
   entries_.push_front(Entry{real, stamp, settled, std::move(bytes), parsed});

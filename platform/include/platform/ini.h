@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +73,14 @@ class PLATFORM_API IniFile {
   friend class ReadProfiles;
   // Takes the file's bytes as Load reads them.
   void Parse(std::string_view bytes);
+  // Indexes the sections and keys for a copy that is read many times and no longer changed; any
+  // change drops the index.
+  void BuildIndex();
+  struct LineIndex {
+    std::map<std::u32string, std::size_t> sections;                      // first header of each name
+    std::map<std::pair<std::size_t, std::u32string>, std::size_t> keys;  // first line of a key under a header
+  };
+  std::shared_ptr<const LineIndex> index_;
   // The file's bytes as Save writes them.
   std::string Bytes() const;
 
@@ -98,8 +108,9 @@ PLATFORM_API bool DeletePrivateProfileSection(std::string_view section, std::str
 // While a batch is open (the host opens one around each library command), what the profile functions
 // write is held in memory, where they and every IniFile loaded meanwhile read it, and each file is
 // written once when the outermost batch closes, only when its bytes changed: a library that writes
-// its settings key by key then costs one atomic write, not one per key. Outside a batch every
-// profile write reaches its file at once.
+// its settings key by key then costs one atomic write, not one per key. The profile functions read a
+// file once in a batch, so a command sees one state of each file. Outside a batch every profile
+// write reaches its file at once, and every read sees the file as it is then.
 class PLATFORM_API ProfileWriteBatch {
  public:
   ProfileWriteBatch();
