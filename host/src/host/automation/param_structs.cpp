@@ -92,14 +92,32 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   }
 }
 
+// A structure's properties in the order of their numbers. A type has a handful, so looking through a
+// list costs less than a tree, and a copy (each value stored or read makes one) is one block.
+using Properties = std::vector<std::pair<int, PropertyValue>>;
+
+PropertyValue* Find(Properties& properties, int id) {
+  for (auto& [number, value] : properties) {
+    if (number == id) return &value;
+  }
+  return nullptr;
+}
+
+const PropertyValue* Find(const Properties& properties, int id) {
+  return Find(const_cast<Properties&>(properties), id);
+}
+
 // A type's defaults, made once: structures are made and initialised over and over (every stored value
 // read is one), and the table never changes.
-const std::map<int, PropertyValue>& Defaults(std::int16_t type) {
+const Properties& Defaults(std::int16_t type) {
   static std::mutex lock;
-  static std::map<std::int16_t, const std::map<int, PropertyValue>> made;
+  static std::map<std::int16_t, const Properties> made;
   const std::lock_guard hold(lock);
   auto it = made.find(type);
-  if (it == made.end()) it = made.emplace(type, DefaultsOf(type)).first;
+  if (it == made.end()) {
+    const auto defaults = DefaultsOf(type);
+    it = made.emplace(type, Properties(defaults.begin(), defaults.end())).first;
+  }
   return it->second;
 }
 
@@ -212,28 +230,28 @@ class ParamStruct final : public IParamStruct {
   bool SetFlag(std::int32_t flag, bool on) override {
     constexpr int kFontFlags = 5;
     if (type_ != param::kTextFont) return false;
-    auto& flags = std::get<std::int32_t>(properties_[kFontFlags]);
+    auto& flags = std::get<std::int32_t>(*Find(properties_, kFontFlags));
     flags = on ? (flags | flag) : (flags & ~flag);
     return true;
   }
   PropertyValue Property(int id) const override {
-    const auto it = properties_.find(id);
-    return it == properties_.end() ? PropertyValue{} : it->second;
+    const PropertyValue* value = Find(properties_, id);
+    return value ? *value : PropertyValue{};
   }
   bool SetProperty(int id, const PropertyValue& value) override {
-    const auto it = properties_.find(id);
-    if (it == properties_.end() || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue* const own = Find(properties_, id);
+    if (!own || std::holds_alternative<std::monostate>(value)) return false;
     // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
-    if (std::holds_alternative<double>(it->second) && std::holds_alternative<std::int32_t>(value)) {
-      it->second = static_cast<double>(std::get<std::int32_t>(value));
-    } else if (std::holds_alternative<std::int32_t>(it->second) && std::holds_alternative<double>(value)) {
-      it->second = static_cast<std::int32_t>(std::get<double>(value));
-    } else if (it->second.index() == value.index()) {
-      it->second = value;
+    if (std::holds_alternative<double>(*own) && std::holds_alternative<std::int32_t>(value)) {
+      *own = static_cast<double>(std::get<std::int32_t>(value));
+    } else if (std::holds_alternative<std::int32_t>(*own) && std::holds_alternative<double>(value)) {
+      *own = static_cast<std::int32_t>(std::get<double>(value));
+    } else if (own->index() == value.index()) {
+      *own = value;
     } else {
       return false;
     }
-    if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
+    if (type_ == param::kVariant && id != 0) *Find(properties_, 0) = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override {
@@ -311,7 +329,7 @@ class ParamStruct final : public IParamStruct {
 
  private:
   std::int16_t type_;
-  std::map<int, PropertyValue> properties_;
+  Properties properties_;
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;
@@ -336,7 +354,7 @@ bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
 
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
   if (type == kDimTextType || type == kDimSettingsType || type == kDimGeometryType) return nullptr;
-  if (Defaults(type).count(-1)) return nullptr;
+  if (Find(Defaults(type), -1)) return nullptr;
   return std::make_shared<ParamStruct>(type);
 }
 
