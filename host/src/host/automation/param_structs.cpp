@@ -137,17 +137,7 @@ class ValueArray final : public IValueArray {
   std::shared_ptr<const IParamStruct> Item(int index) const override {
     return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
   }
-  bool Read(int index, IParamStruct& into) const override {
-    const auto item = Item(index);
-    if (!item || item->Type() != into.Type()) return false;
-    into.Init();
-    for (int id = 1; id <= kMaxProperty; ++id) {
-      if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
-    }
-    // The type last: setting the values above retyped the copy.
-    if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
-    return true;
-  }
+  bool Read(int index, IParamStruct& into) const override;
   bool Replace(int index, const IParamStruct& item) override {
     if (index < 0 || index >= Count()) return false;
     items_[static_cast<std::size_t>(index)] = item.Clone();
@@ -198,6 +188,10 @@ class ParamStruct final : public IParamStruct {
   ParamStruct& operator=(const ParamStruct&) = delete;
 
   std::int16_t Type() const override { return type_; }
+  // The property values of another structure of this type.
+  void TakeProperties(const ParamStruct& other) {
+    if (other.type_ == type_) properties_ = other.properties_;
+  }
   void Init() override {
     // A structure has its type's properties and no others (a value set changes only one that is
     // there), so the defaults go over the values in place.
@@ -342,6 +336,25 @@ class ParamStruct final : public IParamStruct {
   bool hostValue_ = true;
   int hidden_ = 0;
 };
+
+bool ValueArray::Read(int index, IParamStruct& into) const {
+  const auto item = Item(index);
+  if (!item || item->Type() != into.Type()) return false;
+  into.Init();
+  // The host's own structures of one type have the same properties, each of the same kind: the
+  // values are taken over as they are.
+  const auto* from = dynamic_cast<const ParamStruct*>(item.get());
+  if (auto* to = dynamic_cast<ParamStruct*>(&into); from && to) {
+    to->TakeProperties(*from);
+    return true;
+  }
+  for (int id = 1; id <= kMaxProperty; ++id) {
+    if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
+  }
+  // The type last: setting the values above retyped the copy.
+  if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
+  return true;
+}
 
 }  // namespace
 
