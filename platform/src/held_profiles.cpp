@@ -1,7 +1,6 @@
 #include "held_profiles.h"
 
 #include "platform/files.h"
-#include "read_profiles.h"
 #include "platform/paths.h"
 
 namespace platform {
@@ -27,7 +26,6 @@ IniFile* HeldProfiles::Hold(const std::string& path) {
   if (depth_ == 0) return nullptr;
   const std::string key = Key(path);
   if (auto it = held_.find(key); it != held_.end()) return &it->second.ini;
-  read_.erase(key);
   Entry e;
   e.ini = IniFile(path);
   if (e.ini.unreadable_) return nullptr;
@@ -45,24 +43,9 @@ const IniFile* HeldProfiles::Find(const std::string& path) {
   return it == held_.end() ? nullptr : &it->second.ini;
 }
 
-const IniFile* HeldProfiles::ForReading(const std::string& path) {
-  std::lock_guard lock(mutex_);
-  if (depth_ == 0) return nullptr;
-  const std::string key = Key(path);
-  if (const auto it = held_.find(key); it != held_.end()) return &it->second.ini;
-  auto it = read_.find(key);
-  if (it == read_.end()) {
-    std::shared_ptr<const IniFile> ini = ReadProfiles::Get().Read(path);
-    if (!ini) ini = std::make_shared<const IniFile>();  // no file: read as an empty one
-    it = read_.emplace(key, std::move(ini)).first;
-  }
-  return it->second.get();
-}
-
 void HeldProfiles::Forget(const std::string& path) {
   std::lock_guard lock(mutex_);
   if (!held_.empty()) held_.erase(Key(path));
-  if (!read_.empty()) read_.erase(Key(path));
 }
 
 bool HeldProfiles::LoadHeld(IniFile& into) {
@@ -85,7 +68,6 @@ void HeldProfiles::Open() {
 void HeldProfiles::Close() {
   std::lock_guard lock(mutex_);
   if (depth_ > 0 && --depth_ == 0) {
-    read_.clear();
     keys_.clear();
     WriteAll();
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,10 +19,6 @@ class HeldProfiles {
   IniFile* Hold(const std::string& path);
   // The held copy, if there is one (reads look here first).
   const IniFile* Find(const std::string& path);
-  // What a read inside a batch reads: the held copy, or the file as the batch read it first (one
-  // read of the file for a command that reads its settings key by key); nullptr outside a batch.
-  // Call it under Lock().
-  const IniFile* ForReading(const std::string& path);
   // A file saved otherwise: its held copy, which it was loaded from, is dropped.
   void Forget(const std::string& path);
   // Gives a loaded IniFile the held copy of its path; false when none is held.
@@ -46,7 +41,6 @@ class HeldProfiles {
   std::recursive_mutex mutex_;
   int depth_ = 0;
   std::map<std::string, Entry> held_;
-  std::map<std::string, std::shared_ptr<const IniFile>> read_;  // files only read in this batch
   std::map<std::string, std::string> keys_;  // paths resolved in this batch
 };
 

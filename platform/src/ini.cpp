@@ -324,7 +324,7 @@ auto ReadProfile(std::string_view path, Read read) {
   {
     HeldProfiles& held = HeldProfiles::Get();
     const auto lock = held.Lock();
-    if (const IniFile* copy = held.ForReading(file)) return read(*copy);
+    if (const IniFile* copy = held.Find(file)) return read(*copy);
   }
   if (const auto ini = ReadProfiles::Get().Read(file)) return read(*ini);
   return read(IniFile());

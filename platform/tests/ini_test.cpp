@@ -289,26 +289,23 @@ TEST_F(Ini, EveryReadSeesTheFileAsItIsNowWhateverItsSizeAndTimes) {
   EXPECT_EQ(lamps(), "none");
 }
 
-TEST_F(Ini, ACommandReadsOneStateOfEachFileAndTheNextOneSeesWhatChanged) {
-  {
-    platform::ProfileWriteBatch command;
-    EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 12);
-    dir.Put("Sys/Lighting.ini", "[Main]\r\nnLamps=8\r\n");
-    EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 12);
-    // Its own writes it reads at once, and a file it saves itself.
-    EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "4", Path()));
-    EXPECT_EQ(platform::GetPrivateProfileString("Main", "dHeight", "", Path()), "4");
-  }
+TEST_F(Ini, ReadsInACommandSeeWhatChangesOnDiskAndWhatTheCommandWrote) {
+  platform::ProfileWriteBatch command;
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 12);
+  // Another program's save, and a file of the command's own made anew (a library copying its
+  // default settings into place).
+  dir.Put("Sys/Lighting.ini", "[Main]\r\nnLamps=8\r\n");
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 8);
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "k", "none", dir / "Sys/later.ini"), "none");
+  EXPECT_TRUE(platform::WriteFileAtomic(dir / "Sys/later.ini", "[Main]\r\nk=v\r\n"));
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "k", "none", dir / "Sys/later.ini"), "v");
+  // Its own writes it reads at once, and a file it saves itself.
+  EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "4", Path()));
   EXPECT_EQ(platform::GetPrivateProfileString("Main", "dHeight", "", Path()), "4");
-  {
-    platform::ProfileWriteBatch command;
-    dir.Put("Sys/Lighting.ini", "[Main]\r\nnLamps=9\r\n");
-    EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 9);
-    platform::IniFile ini(Path());
-    ini.WriteString("Main", "nLamps", "10");
-    EXPECT_TRUE(ini.Save());
-    EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 10);
-  }
+  platform::IniFile ini(Path());
+  ini.WriteString("Main", "nLamps", "10");
+  EXPECT_TRUE(ini.Save());
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 10);
 }
 
 }  // namespace

@@ -108,9 +108,8 @@ PLATFORM_API bool DeletePrivateProfileSection(std::string_view section, std::str
 // While a batch is open (the host opens one around each library command), what the profile functions
 // write is held in memory, where they and every IniFile loaded meanwhile read it, and each file is
 // written once when the outermost batch closes, only when its bytes changed: a library that writes
-// its settings key by key then costs one atomic write, not one per key. The profile functions read a
-// file once in a batch, so a command sees one state of each file. Outside a batch every profile
-// write reaches its file at once, and every read sees the file as it is then.
+// its settings key by key then costs one atomic write, not one per key. Outside a batch every profile
+// write reaches its file at once. A read sees the file as it is then (or its held copy).
 class PLATFORM_API ProfileWriteBatch {
  public:
   ProfileWriteBatch();
