@@ -48,12 +48,18 @@ ReadProfiles& ReadProfiles::Get() {
 }
 
 std::shared_ptr<const IniFile> ReadProfiles::Read(const std::string& path) {
-  const std::string real = ResolvePath(path);
-  if (real.empty()) return nullptr;
   timespec now{};
   ::clock_gettime(CLOCK_REALTIME, &now);
-  const OpenedFile file{::open(real.c_str(), O_RDONLY | O_CLOEXEC)};
-  if (file.fd < 0) return nullptr;
+  // A path that opens as written is its own resolution; only one that does not is looked up
+  // ignoring case.
+  std::string real = NormalizePath(path);
+  OpenedFile file{real.empty() ? -1 : ::open(real.c_str(), O_RDONLY | O_CLOEXEC)};
+  if (file.fd < 0) {
+    real = ResolvePath(path);
+    if (real.empty()) return nullptr;
+    file.fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file.fd < 0) return nullptr;
+  }
   struct stat st {};
   if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) return nullptr;
   const bool keep = S_ISREG(st.st_mode);  // a pipe or device is read as it comes, never kept
