@@ -11,12 +11,13 @@ HeldProfiles& HeldProfiles::Get() {
 }
 
 std::string HeldProfiles::Key(const std::string& path) {
-  // A command names the same few files over and over; each is resolved once in a batch.
+  // A command names the same few files over and over; each found is resolved once in a batch (one
+  // still missing is looked for again, it may be made meanwhile).
   if (depth_ > 0) {
     if (const auto it = keys_.find(path); it != keys_.end()) return it->second;
   }
   std::string resolved = ResolvePath(path);
-  if (resolved.empty()) resolved = path;
+  if (resolved.empty()) return path;
   if (depth_ > 0) keys_.emplace(path, resolved);
   return resolved;
 }
