@@ -11,8 +11,15 @@ HeldProfiles& HeldProfiles::Get() {
 }
 
 std::string HeldProfiles::Key(const std::string& path) {
+  // A command names the same few files over and over; each found is resolved once in a batch (one
+  // still missing is looked for again, it may be made meanwhile).
+  if (depth_ > 0) {
+    if (const auto it = keys_.find(path); it != keys_.end()) return it->second;
+  }
   std::string resolved = ResolvePath(path);
-  return resolved.empty() ? path : resolved;
+  if (resolved.empty()) return path;
+  if (depth_ > 0) keys_.emplace(path, resolved);
+  return resolved;
 }
 
 IniFile* HeldProfiles::Hold(const std::string& path) {
@@ -48,6 +55,7 @@ bool HeldProfiles::LoadHeld(IniFile& into) {
   const auto it = held_.find(Key(into.path_));
   if (it == held_.end()) return false;
   into.lines_ = it->second.ini.lines_;
+  into.index_.reset();
   into.utf8_ = it->second.ini.utf8_;
   into.unreadable_ = false;
   return true;
@@ -60,7 +68,10 @@ void HeldProfiles::Open() {
 
 void HeldProfiles::Close() {
   std::lock_guard lock(mutex_);
-  if (depth_ > 0 && --depth_ == 0) WriteAll();
+  if (depth_ > 0 && --depth_ == 0) {
+    keys_.clear();
+    WriteAll();
+  }
 }
 
 void HeldProfiles::WriteAll() {

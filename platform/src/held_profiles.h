@@ -24,6 +24,9 @@ class HeldProfiles {
   // Gives a loaded IniFile the held copy of its path; false when none is held.
   bool LoadHeld(IniFile& into);
 
+  // Holds the held copies still while a caller reads one that Find gave.
+  std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock(mutex_); }
+
   void Open();
   void Close();
 
@@ -32,12 +35,13 @@ class HeldProfiles {
     IniFile ini;
     std::optional<std::string> disk;  // nullopt: no file
   };
-  static std::string Key(const std::string& path);
+  std::string Key(const std::string& path);
   void WriteAll();
 
   std::recursive_mutex mutex_;
   int depth_ = 0;
   std::map<std::string, Entry> held_;
+  std::map<std::string, std::string> keys_;  // paths resolved in this batch
 };
 
 }  // namespace platform

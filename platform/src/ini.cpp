@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "held_profiles.h"
+#include "read_profiles.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -93,6 +94,7 @@ int LeadingInteger(std::string_view s) {
 IniFile::IniFile(std::string_view path) : path_(path) { Load(); }
 
 bool IniFile::Load() {
+  index_.reset();
   lines_.clear();
   utf8_ = false;
   if (HeldProfiles::Get().LoadHeld(*this)) return true;
@@ -101,8 +103,15 @@ bool IniFile::Load() {
     unreadable_ = !ResolvePath(path_).empty();
     return false;
   }
+  Parse(bytes);
+  return true;
+}
+
+void IniFile::Parse(std::string_view text) {
+  index_.reset();
+  lines_.clear();
+  utf8_ = false;
   unreadable_ = false;
-  std::string_view text = bytes;
   if (text.substr(0, kBom.size()) == kBom) {
     utf8_ = true;
     text.remove_prefix(kBom.size());
@@ -116,7 +125,6 @@ bool IniFile::Load() {
     lines_.push_back(utf8_ ? std::string(line) : FromCp1251(line));
     i = end + 1;
   }
-  return true;
 }
 
 bool IniFile::Save() const {
@@ -140,8 +148,27 @@ std::string IniFile::Text() const {
   return text;
 }
 
+void IniFile::BuildIndex() {
+  auto index = std::make_shared<LineIndex>();
+  std::size_t header = kNone;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view name, k, v;
+    if (SectionName(lines_[i], name)) {
+      header = i;
+      index->sections.emplace(FoldNoCase(name), i);
+    } else if (header != kNone && KeyValue(lines_[i], k, v)) {
+      index->keys.emplace(std::make_pair(header, FoldNoCase(k)), i);
+    }
+  }
+  index_ = std::move(index);
+}
+
 std::size_t IniFile::FindSection(std::string_view section) const {
   const std::string_view wanted = Trim(section);
+  if (index_) {
+    const auto it = index_->sections.find(FoldNoCase(wanted));
+    return it == index_->sections.end() ? kNone : it->second;
+  }
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     std::string_view name;
     if (SectionName(lines_[i], name) && EqualsNoCase(name, wanted)) return i;
@@ -159,6 +186,10 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 
 std::size_t IniFile::FindKey(std::size_t header, std::string_view key) const {
   const std::string_view wanted = Trim(key);
+  if (index_) {
+    const auto it = index_->keys.find(std::make_pair(header, FoldNoCase(wanted)));
+    return it == index_->keys.end() ? kNone : it->second;
+  }
   const std::size_t end = SectionEnd(header);
   for (std::size_t i = header + 1; i < end; ++i) {
     std::string_view k;
@@ -228,6 +259,7 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
 }
 
 bool IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  index_.reset();
   section = Trim(section);
   key = Trim(key);
   if (section.empty() || key.empty() || HasLineBreak(section) || HasLineBreak(key) ||
@@ -265,6 +297,7 @@ bool IniFile::WriteInt(std::string_view section, std::string_view key, int value
 }
 
 bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
+  index_.reset();
   const std::size_t header = FindSection(section);
   if (header == kNone) return false;
   const std::size_t line = FindKey(header, key);
@@ -274,6 +307,7 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
 }
 
 bool IniFile::EraseSection(std::string_view section) {
+  index_.reset();
   const std::size_t header = FindSection(section);
   if (header == kNone) return false;
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
@@ -281,14 +315,31 @@ bool IniFile::EraseSection(std::string_view section) {
   return true;
 }
 
+namespace {
+
+// A read of a profile file: its held copy while a batch holds one, else the file as it is on disk.
+template <class Read>
+auto ReadProfile(std::string_view path, Read read) {
+  const std::string file = ProfilePath(path);
+  {
+    HeldProfiles& held = HeldProfiles::Get();
+    const auto lock = held.Lock();
+    if (const IniFile* copy = held.Find(file)) return read(*copy);
+  }
+  if (const auto ini = ReadProfiles::Get().Read(file)) return read(*ini);
+  return read(IniFile());
+}
+
+}  // namespace
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view defaultValue, std::string_view path) {
-  return IniFile(ProfilePath(path)).ReadString(section, key, defaultValue);
+  return ReadProfile(path, [&](const IniFile& ini) { return ini.ReadString(section, key, defaultValue); });
 }
 
 int GetPrivateProfileInt(std::string_view section, std::string_view key, int defaultValue,
                          std::string_view path) {
-  return IniFile(ProfilePath(path)).ReadInt(section, key, defaultValue);
+  return ReadProfile(path, [&](const IniFile& ini) { return ini.ReadInt(section, key, defaultValue); });
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

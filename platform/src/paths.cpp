@@ -98,6 +98,9 @@ std::string Append(const std::string& base, const std::string& name) {
 std::string Resolve(std::string_view path, bool keepRest) {
   const std::string normal = NormalizePath(path);
   if (normal.empty()) return {};
+  // A path that exists as written resolves to itself: one look instead of one a component (the
+  // system walked every component of it exactly).
+  if (Exists(normal)) return StripTrailingSlash(normal);
   std::string current = normal[0] == '/' ? "/" : "";
   const std::vector<std::string> parts = SplitComponents(normal);
   for (std::size_t k = 0; k < parts.size(); ++k) {
@@ -182,6 +185,9 @@ std::string ExecutablePath() {
 }
 
 std::string NormalizePath(std::string_view path) {
+  if (path.find('\\') == std::string_view::npos && path.find("//") == std::string_view::npos) {
+    return std::string(path);
+  }
   std::string out;
   out.reserve(path.size());
   for (char c : path) {

@@ -1,9 +1,13 @@
 #include "platform/ini.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
 
 #include "platform/codepage.h"
 #include "platform/files.h"
@@ -69,6 +73,8 @@ TEST_F(Ini, ReadsWithWindowsRules) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.expected) << c.section << "/" << c.key;
+    // The profile functions read the same through the parse they keep.
+    EXPECT_EQ(platform::GetPrivateProfileString(c.section, c.key, "def", Path()), c.expected) << c.section;
   }
   EXPECT_EQ(ini.ReadString("Main", "missing", "trailing   "), "trailing");  // default loses trailing blanks
   EXPECT_EQ(ini.ReadString("Main", "szName", "", 5), "  Све");
@@ -240,6 +246,66 @@ TEST_F(Ini, AFileSavedDuringABatchIsNotOverwrittenByItsOlderHeldCopy) {
   EXPECT_TRUE(ini.Save());
   EXPECT_EQ(platform::GetPrivateProfileString("Main", "a", "", Path()), "held");
   EXPECT_EQ(platform::GetPrivateProfileString("Main", "b", "", Path()), "saved");
+}
+
+// Rewrites the file in place (same node) and gives it back the times it had before, as a copy
+// that keeps times would.
+void RewriteKeepingTimes(const std::string& path, const std::string& bytes) {
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+void SetModifiedHoursAgo(const std::string& path, int hours) {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const timespec then{now.tv_sec - hours * 3600, 0};
+  const timespec times[2] = {then, then};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(Ini, EveryReadSeesTheFileAsItIsNowWhateverItsSizeAndTimes) {
+  const auto lamps = [&] { return platform::GetPrivateProfileString("Main", "nLamps", "none", Path()); };
+  EXPECT_EQ(lamps(), "12");
+  // Changed at once, to the same size, within the same tick of the file's clock.
+  std::string same = kLegacy;
+  same.replace(same.find("12"), 2, "34");
+  RewriteKeepingTimes(Path(), same);
+  EXPECT_EQ(lamps(), "34");
+  // A file left alone for long, read, then changed to the same size with its old times put back.
+  SetModifiedHoursAgo(Path(), 2);
+  EXPECT_EQ(lamps(), "34");
+  same.replace(same.find("34"), 2, "56");
+  RewriteKeepingTimes(Path(), same);
+  EXPECT_EQ(lamps(), "56");
+  // Replaced by another file, as an atomic save of another program does; then removed.
+  dir.Put("Sys/other.ini", "[Main]\r\nnLamps=7\r\n");
+  ASSERT_EQ(std::rename((dir / "Sys/other.ini").c_str(), Path().c_str()), 0);
+  EXPECT_EQ(lamps(), "7");
+  EXPECT_EQ(platform::GetPrivateProfileInt("main", "NLAMPS", -1, Path()), 7);
+  std::remove(Path().c_str());
+  EXPECT_EQ(lamps(), "none");
+}
+
+TEST_F(Ini, ReadsInACommandSeeWhatChangesOnDiskAndWhatTheCommandWrote) {
+  platform::ProfileWriteBatch command;
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 12);
+  // Another program's save, and a file of the command's own made anew (a library copying its
+  // default settings into place).
+  dir.Put("Sys/Lighting.ini", "[Main]\r\nnLamps=8\r\n");
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 8);
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "k", "none", dir / "Sys/later.ini"), "none");
+  EXPECT_TRUE(platform::WriteFileAtomic(dir / "Sys/later.ini", "[Main]\r\nk=v\r\n"));
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "k", "none", dir / "Sys/later.ini"), "v");
+  // Its own writes it reads at once, and a file it saves itself.
+  EXPECT_TRUE(platform::WritePrivateProfileString("Main", "dHeight", "4", Path()));
+  EXPECT_EQ(platform::GetPrivateProfileString("Main", "dHeight", "", Path()), "4");
+  platform::IniFile ini(Path());
+  ini.WriteString("Main", "nLamps", "10");
+  EXPECT_TRUE(ini.Save());
+  EXPECT_EQ(platform::GetPrivateProfileInt("Main", "nLamps", -1, Path()), 10);
 }
 
 }  // namespace

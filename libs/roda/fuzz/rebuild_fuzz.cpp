@@ -61,6 +61,16 @@ bool Open() {
   return true;
 }
 
+// What an input made goes with it: the next input starts from nothing, and libFuzzer sees every block
+// an input took freed by its end (otherwise it runs the input again to look for a leak).
+struct Closed {
+  ~Closed() {
+    GetVoreApp().Reset();
+    appbase::ReleaseHostBindings();
+    host::inspect::Reset();
+  }
+};
+
 bool Plausible(const CWallData& w) {
   return w.baseOffset >= 0 && w.baseOffset <= 1 && w.baseLineMode >= 0 && w.baseLineMode <= 2 && w.drawMode >= 0 &&
          w.drawMode <= 2 && (w.thickOutline == 0 || w.thickOutline == 1);
@@ -84,6 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return true;
   }();
   (void)once;
+  const Closed closed;
   if (!Open()) return 0;
   GetVoreApp().context.settings.rebuildAfterPlacing = 0;
   int plausible = 0, drawn = 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -68,6 +70,17 @@ class PLATFORM_API IniFile {
   std::size_t FindKey(std::size_t header, std::string_view key) const;
 
   friend class HeldProfiles;
+  friend class ReadProfiles;
+  // Takes the file's bytes as Load reads them.
+  void Parse(std::string_view bytes);
+  // Indexes the sections and keys for a copy that is read many times and no longer changed; any
+  // change drops the index.
+  void BuildIndex();
+  struct LineIndex {
+    std::map<std::u32string, std::size_t> sections;                      // first header of each name
+    std::map<std::pair<std::size_t, std::u32string>, std::size_t> keys;  // first line of a key under a header
+  };
+  std::shared_ptr<const LineIndex> index_;
   // The file's bytes as Save writes them.
   std::string Bytes() const;
 
@@ -95,8 +108,8 @@ PLATFORM_API bool DeletePrivateProfileSection(std::string_view section, std::str
 // While a batch is open (the host opens one around each library command), what the profile functions
 // write is held in memory, where they and every IniFile loaded meanwhile read it, and each file is
 // written once when the outermost batch closes, only when its bytes changed: a library that writes
-// its settings key by key then costs one atomic write, not one per key. Outside a batch every
-// profile write reaches its file at once.
+// its settings key by key then costs one atomic write, not one per key. Outside a batch every profile
+// write reaches its file at once. A read sees the file as it is then (or its held copy).
 class PLATFORM_API ProfileWriteBatch {
  public:
   ProfileWriteBatch();

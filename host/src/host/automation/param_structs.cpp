@@ -1,6 +1,7 @@
 #include "host/automation/param_structs.h"
 
 #include <map>
+#include <mutex>
 #include <vector>
 
 namespace dt::automation {
@@ -91,6 +92,35 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   }
 }
 
+// A structure's properties in the order of their numbers. A type has a handful, so looking through a
+// list costs less than a tree, and a copy (each value stored or read makes one) is one block.
+using Properties = std::vector<std::pair<int, PropertyValue>>;
+
+PropertyValue* Find(Properties& properties, int id) {
+  for (auto& [number, value] : properties) {
+    if (number == id) return &value;
+  }
+  return nullptr;
+}
+
+const PropertyValue* Find(const Properties& properties, int id) {
+  return Find(const_cast<Properties&>(properties), id);
+}
+
+// A type's defaults, made once: structures are made and initialised over and over (every stored value
+// read is one), and the table never changes.
+const Properties& Defaults(std::int16_t type) {
+  static std::mutex lock;
+  static std::map<std::int16_t, const Properties> made;
+  const std::lock_guard hold(lock);
+  auto it = made.find(type);
+  if (it == made.end()) {
+    const auto defaults = DefaultsOf(type);
+    it = made.emplace(type, Properties(defaults.begin(), defaults.end())).first;
+  }
+  return it->second;
+}
+
 // The highest property number of any structure type.
 constexpr int kMaxProperty = 16;
 
@@ -107,17 +137,7 @@ class ValueArray final : public IValueArray {
   std::shared_ptr<const IParamStruct> Item(int index) const override {
     return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
   }
-  bool Read(int index, IParamStruct& into) const override {
-    const auto item = Item(index);
-    if (!item || item->Type() != into.Type()) return false;
-    into.Init();
-    for (int id = 1; id <= kMaxProperty; ++id) {
-      if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
-    }
-    // The type last: setting the values above retyped the copy.
-    if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
-    return true;
-  }
+  bool Read(int index, IParamStruct& into) const override;
   bool Replace(int index, const IParamStruct& item) override {
     if (index < 0 || index >= Count()) return false;
     items_[static_cast<std::size_t>(index)] = item.Clone();
@@ -130,7 +150,7 @@ class ValueArray final : public IValueArray {
 
 class ParamStruct final : public IParamStruct {
  public:
-  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
+  explicit ParamStruct(std::int16_t type) : type_(type), properties_(Defaults(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
     if (type_ == kDimTextType || type_ == param::kSectionLine) values_ = std::make_shared<ValueArray>();
     if (type_ == param::kLeaderBlock) {
@@ -168,8 +188,20 @@ class ParamStruct final : public IParamStruct {
   ParamStruct& operator=(const ParamStruct&) = delete;
 
   std::int16_t Type() const override { return type_; }
+  // The property values of another structure of this type.
+  void TakeProperties(const ParamStruct& other) {
+    if (other.type_ == type_) properties_ = other.properties_;
+  }
   void Init() override {
-    properties_ = DefaultsOf(type_);
+    // A structure has its type's properties and no others (a value set changes only one that is
+    // there), so the defaults go over the values in place.
+    const auto& defaults = Defaults(type_);
+    if (properties_.size() == defaults.size()) {
+      auto at = properties_.begin();
+      for (const auto& [id, value] : defaults) (at++)->second = value;
+    } else {
+      properties_ = defaults;
+    }
     if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
@@ -192,28 +224,28 @@ class ParamStruct final : public IParamStruct {
   bool SetFlag(std::int32_t flag, bool on) override {
     constexpr int kFontFlags = 5;
     if (type_ != param::kTextFont) return false;
-    auto& flags = std::get<std::int32_t>(properties_[kFontFlags]);
+    auto& flags = std::get<std::int32_t>(*Find(properties_, kFontFlags));
     flags = on ? (flags | flag) : (flags & ~flag);
     return true;
   }
   PropertyValue Property(int id) const override {
-    const auto it = properties_.find(id);
-    return it == properties_.end() ? PropertyValue{} : it->second;
+    const PropertyValue* value = Find(properties_, id);
+    return value ? *value : PropertyValue{};
   }
   bool SetProperty(int id, const PropertyValue& value) override {
-    const auto it = properties_.find(id);
-    if (it == properties_.end() || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue* const own = Find(properties_, id);
+    if (!own || std::holds_alternative<std::monostate>(value)) return false;
     // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
-    if (std::holds_alternative<double>(it->second) && std::holds_alternative<std::int32_t>(value)) {
-      it->second = static_cast<double>(std::get<std::int32_t>(value));
-    } else if (std::holds_alternative<std::int32_t>(it->second) && std::holds_alternative<double>(value)) {
-      it->second = static_cast<std::int32_t>(std::get<double>(value));
-    } else if (it->second.index() == value.index()) {
-      it->second = value;
+    if (std::holds_alternative<double>(*own) && std::holds_alternative<std::int32_t>(value)) {
+      *own = static_cast<double>(std::get<std::int32_t>(value));
+    } else if (std::holds_alternative<std::int32_t>(*own) && std::holds_alternative<double>(value)) {
+      *own = static_cast<std::int32_t>(std::get<double>(value));
+    } else if (own->index() == value.index()) {
+      *own = value;
     } else {
       return false;
     }
-    if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
+    if (type_ == param::kVariant && id != 0) *Find(properties_, 0) = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override {
@@ -291,7 +323,7 @@ class ParamStruct final : public IParamStruct {
 
  private:
   std::int16_t type_;
-  std::map<int, PropertyValue> properties_;
+  Properties properties_;
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;
@@ -305,6 +337,25 @@ class ParamStruct final : public IParamStruct {
   int hidden_ = 0;
 };
 
+bool ValueArray::Read(int index, IParamStruct& into) const {
+  const auto item = Item(index);
+  if (!item || item->Type() != into.Type()) return false;
+  into.Init();
+  // The host's own structures of one type have the same properties, each of the same kind: the
+  // values are taken over as they are.
+  const auto* from = dynamic_cast<const ParamStruct*>(item.get());
+  if (auto* to = dynamic_cast<ParamStruct*>(&into); from && to) {
+    to->TakeProperties(*from);
+    return true;
+  }
+  for (int id = 1; id <= kMaxProperty; ++id) {
+    if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
+  }
+  // The type last: setting the values above retyped the copy.
+  if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<IValueArray> NewValueArray() { return std::make_shared<ValueArray>(); }
@@ -316,7 +367,7 @@ bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
 
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
   if (type == kDimTextType || type == kDimSettingsType || type == kDimGeometryType) return nullptr;
-  if (DefaultsOf(type).count(-1)) return nullptr;
+  if (Find(Defaults(type), -1)) return nullptr;
   return std::make_shared<ParamStruct>(type);
 }
 

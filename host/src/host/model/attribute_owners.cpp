@@ -87,6 +87,10 @@ const std::vector<AttributeRef>& AttributesOfKey(const Document& doc, std::int64
   return at == index.keys.end() ? kNone : at->second;
 }
 
+void ForgetOwnerIndex(const Document& doc) { Indexes().erase(&doc); }
+
+void ForgetOwnerIndexes() { Indexes().clear(); }
+
 void OwnerIndexAdded(Document& doc, const Attribute& added) {
   auto& indexes = Indexes();
   const auto found = indexes.find(&doc);

@@ -27,5 +27,9 @@ struct RemovedAttribute {
   std::int64_t key = 0;
 };
 void OwnerIndexRemoved(Document& doc, const std::vector<RemovedAttribute>& removed, std::size_t countBefore);
+// A document closed: its index goes with it (it may hold thousands of lists).
+void ForgetOwnerIndex(const Document& doc);
+// Every document closed.
+void ForgetOwnerIndexes();
 
 }  // namespace host

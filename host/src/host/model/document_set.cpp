@@ -54,6 +54,7 @@ void Documents::Clear() {
   attributes_.clear();
   spcByGeometry_.clear();
   spcNumbers_.Clear();
+  ForgetOwnerIndexes();
   // References start again: every pick index is made anew.
   pickTouched.clear();
   ++geometryChanges;
@@ -111,6 +112,7 @@ bool Documents::Close(DocumentRef ref) {
   for (const auto& v : doc.views) views_.erase(v.ref);
   for (const auto& a : doc.attributes) attributes_.erase(a.ref);
   spcNumbers_.ForgetDocument(&doc);
+  ForgetOwnerIndex(doc);
   docs_.erase(it);
   if (active_ == ref) active_ = docs_.empty() ? DocumentRef{} : docs_.rbegin()->first;
   return true;
