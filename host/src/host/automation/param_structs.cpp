@@ -1,6 +1,9 @@
 #include "host/automation/param_structs.h"
 
+#include <algorithm>
 #include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace dt::automation {
@@ -94,6 +97,32 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
 // The highest property number of any structure type.
 constexpr int kMaxProperty = 16;
 
+// A structure's properties by number, kept flat: a block of many values clones and reads one item per
+// value, and a tree of nodes per item made that the cost of every stored block.
+class Properties {
+ public:
+  Properties() = default;
+  explicit Properties(const std::map<int, PropertyValue>& from) : items_(from.begin(), from.end()) {}
+  PropertyValue* Find(int id) {
+    const auto it = std::lower_bound(items_.begin(), items_.end(), id, [](const auto& p, int key) { return p.first < key; });
+    return it != items_.end() && it->first == id ? &it->second : nullptr;
+  }
+  const PropertyValue* Find(int id) const { return const_cast<Properties*>(this)->Find(id); }
+
+ private:
+  std::vector<std::pair<int, PropertyValue>> items_;
+};
+
+// Every type's defaults, made once.
+const Properties& DefaultsFor(std::int16_t type) {
+  static std::mutex guard;
+  static std::map<std::int16_t, Properties> made;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = made.find(type);
+  if (it == made.end()) it = made.emplace(type, Properties(DefaultsOf(type))).first;
+  return it->second;
+}
+
 class ValueArray final : public IValueArray {
  public:
   void Clear() override { items_.clear(); }
@@ -110,6 +139,7 @@ class ValueArray final : public IValueArray {
   bool Read(int index, IParamStruct& into) const override {
     const auto item = Item(index);
     if (!item || item->Type() != into.Type()) return false;
+    if (CopyProperties(*item, into)) return true;
     into.Init();
     for (int id = 1; id <= kMaxProperty; ++id) {
       if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
@@ -125,12 +155,14 @@ class ValueArray final : public IValueArray {
   }
 
  private:
+  // The host's own items of one type have the same properties of the same kinds: the read is a copy.
+  static bool CopyProperties(const IParamStruct& from, IParamStruct& into);
   std::vector<std::shared_ptr<const IParamStruct>> items_;
 };
 
 class ParamStruct final : public IParamStruct {
  public:
-  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsOf(type)) {
+  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsFor(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
     if (type_ == kDimTextType || type_ == param::kSectionLine) values_ = std::make_shared<ValueArray>();
     if (type_ == param::kLeaderBlock) {
@@ -169,7 +201,7 @@ class ParamStruct final : public IParamStruct {
 
   std::int16_t Type() const override { return type_; }
   void Init() override {
-    properties_ = DefaultsOf(type_);
+    properties_ = DefaultsFor(type_);
     if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
@@ -192,28 +224,29 @@ class ParamStruct final : public IParamStruct {
   bool SetFlag(std::int32_t flag, bool on) override {
     constexpr int kFontFlags = 5;
     if (type_ != param::kTextFont) return false;
-    auto& flags = std::get<std::int32_t>(properties_[kFontFlags]);
+    auto& flags = std::get<std::int32_t>(*properties_.Find(kFontFlags));
     flags = on ? (flags | flag) : (flags & ~flag);
     return true;
   }
   PropertyValue Property(int id) const override {
-    const auto it = properties_.find(id);
-    return it == properties_.end() ? PropertyValue{} : it->second;
+    const PropertyValue* found = properties_.Find(id);
+    return found ? *found : PropertyValue{};
   }
   bool SetProperty(int id, const PropertyValue& value) override {
-    const auto it = properties_.find(id);
-    if (it == properties_.end() || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue* const found = properties_.Find(id);
+    if (!found || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue& property = *found;
     // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
-    if (std::holds_alternative<double>(it->second) && std::holds_alternative<std::int32_t>(value)) {
-      it->second = static_cast<double>(std::get<std::int32_t>(value));
-    } else if (std::holds_alternative<std::int32_t>(it->second) && std::holds_alternative<double>(value)) {
-      it->second = static_cast<std::int32_t>(std::get<double>(value));
-    } else if (it->second.index() == value.index()) {
-      it->second = value;
+    if (std::holds_alternative<double>(property) && std::holds_alternative<std::int32_t>(value)) {
+      property = static_cast<double>(std::get<std::int32_t>(value));
+    } else if (std::holds_alternative<std::int32_t>(property) && std::holds_alternative<double>(value)) {
+      property = static_cast<std::int32_t>(std::get<double>(value));
+    } else if (property.index() == value.index()) {
+      property = value;
     } else {
       return false;
     }
-    if (type_ == param::kVariant && id != 0) properties_[0] = std::int32_t{id};
+    if (type_ == param::kVariant && id != 0) *properties_.Find(0) = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override {
@@ -291,7 +324,8 @@ class ParamStruct final : public IParamStruct {
 
  private:
   std::int16_t type_;
-  std::map<int, PropertyValue> properties_;
+  friend class ValueArray;
+  Properties properties_;
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
   std::shared_ptr<IParamStruct> userParams_;
@@ -304,6 +338,15 @@ class ParamStruct final : public IParamStruct {
   bool hostValue_ = true;
   int hidden_ = 0;
 };
+
+bool ValueArray::CopyProperties(const IParamStruct& from, IParamStruct& into) {
+  const auto* source = dynamic_cast<const ParamStruct*>(&from);
+  auto* target = dynamic_cast<ParamStruct*>(&into);
+  if (!source || !target || source->type_ != target->type_) return false;
+  target->Init();
+  target->properties_ = source->properties_;
+  return true;
+}
 
 }  // namespace
 
