@@ -1,5 +1,7 @@
 #include "host/automation/param_structs.h"
 
+#include "host/model/object.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -97,20 +99,28 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
 // The highest property number of any structure type.
 constexpr int kMaxProperty = 16;
 
-// A structure's properties by number, kept flat: a block of many values clones and reads one item per
-// value, and a tree of nodes per item made that the cost of every stored block.
+// A structure's properties by number, kept flat and shared until one changes: a stored block clones and
+// reads one item per value, and copying every item's properties made that the cost of every block.
 class Properties {
  public:
-  Properties() = default;
-  explicit Properties(const std::map<int, PropertyValue>& from) : items_(from.begin(), from.end()) {}
-  PropertyValue* Find(int id) {
-    const auto it = std::lower_bound(items_.begin(), items_.end(), id, [](const auto& p, int key) { return p.first < key; });
-    return it != items_.end() && it->first == id ? &it->second : nullptr;
+  using Items = std::vector<std::pair<int, PropertyValue>>;
+  Properties() : items_(std::make_shared<Items>()) {}
+  explicit Properties(const std::map<int, PropertyValue>& from) : items_(std::make_shared<Items>(from.begin(), from.end())) {}
+  const PropertyValue* Find(int id) const {
+    const Items& items = *items_;
+    const auto it = std::lower_bound(items.begin(), items.end(), id, [](const auto& p, int key) { return p.first < key; });
+    return it != items.end() && it->first == id ? &it->second : nullptr;
   }
-  const PropertyValue* Find(int id) const { return const_cast<Properties*>(this)->Find(id); }
+  // The property to change: the items are made this structure's own first.
+  PropertyValue* FindToChange(int id) {
+    if (!Find(id)) return nullptr;
+    if (items_.use_count() > 1) items_ = std::make_shared<Items>(*items_);
+    const auto at = std::lower_bound(items_->begin(), items_->end(), id, [](const auto& p, int key) { return p.first < key; });
+    return &at->second;
+  }
 
  private:
-  std::vector<std::pair<int, PropertyValue>> items_;
+  std::shared_ptr<Items> items_;
 };
 
 // Every type's defaults, made once.
@@ -157,6 +167,11 @@ class ValueArray final : public IValueArray {
  private:
   // The host's own items of one type have the same properties of the same kinds: the read is a copy.
   static bool CopyProperties(const IParamStruct& from, IParamStruct& into);
+ public:
+  // A stored block's value as a new item of its own, made in place.
+  bool Append(const UserValue& value);
+
+ private:
   std::vector<std::shared_ptr<const IParamStruct>> items_;
 };
 
@@ -202,6 +217,10 @@ class ParamStruct final : public IParamStruct {
   std::int16_t Type() const override { return type_; }
   void Init() override {
     properties_ = DefaultsFor(type_);
+    ResetParts();
+  }
+  // What an initialisation clears besides the properties.
+  void ResetParts() {
     if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
@@ -224,7 +243,7 @@ class ParamStruct final : public IParamStruct {
   bool SetFlag(std::int32_t flag, bool on) override {
     constexpr int kFontFlags = 5;
     if (type_ != param::kTextFont) return false;
-    auto& flags = std::get<std::int32_t>(*properties_.Find(kFontFlags));
+    auto& flags = std::get<std::int32_t>(*properties_.FindToChange(kFontFlags));
     flags = on ? (flags | flag) : (flags & ~flag);
     return true;
   }
@@ -233,8 +252,8 @@ class ParamStruct final : public IParamStruct {
     return found ? *found : PropertyValue{};
   }
   bool SetProperty(int id, const PropertyValue& value) override {
-    PropertyValue* const found = properties_.Find(id);
-    if (!found || std::holds_alternative<std::monostate>(value)) return false;
+    if (!properties_.Find(id) || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue* const found = properties_.FindToChange(id);
     PropertyValue& property = *found;
     // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
     if (std::holds_alternative<double>(property) && std::holds_alternative<std::int32_t>(value)) {
@@ -246,7 +265,7 @@ class ParamStruct final : public IParamStruct {
     } else {
       return false;
     }
-    if (type_ == param::kVariant && id != 0) *properties_.Find(0) = std::int32_t{id};
+    if (type_ == param::kVariant && id != 0) *properties_.FindToChange(0) = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override {
@@ -343,14 +362,34 @@ bool ValueArray::CopyProperties(const IParamStruct& from, IParamStruct& into) {
   const auto* source = dynamic_cast<const ParamStruct*>(&from);
   auto* target = dynamic_cast<ParamStruct*>(&into);
   if (!source || !target || source->type_ != target->type_) return false;
-  target->Init();
+  target->ResetParts();
   target->properties_ = source->properties_;
+  return true;
+}
+
+bool ValueArray::Append(const UserValue& value) {
+  constexpr int kShortValue = 3, kRealValue = 7;
+  auto item = std::make_shared<ParamStruct>(param::kVariant);
+  Properties& p = item->properties_;
+  std::get<std::string>(*p.FindToChange(2)) = value.text;
+  std::get<std::int32_t>(*p.FindToChange(4)) = value.integer;
+  std::get<std::int32_t>(*p.FindToChange(5)) = value.longValue;
+  std::get<double>(*p.FindToChange(6)) = value.single;
+  std::get<double>(*p.FindToChange(7)) = value.real;
+  if (value.kind == kShortValue) std::get<std::int32_t>(*p.FindToChange(3)) = value.integer;
+  std::get<std::int32_t>(*p.FindToChange(0)) = value.kind != 0 ? value.kind : kRealValue;
+  items_.push_back(std::move(item));
   return true;
 }
 
 }  // namespace
 
 std::shared_ptr<IValueArray> NewValueArray() { return std::make_shared<ValueArray>(); }
+
+bool AppendValueItem(IValueArray& array, const UserValue& value) {
+  auto* own = dynamic_cast<ValueArray*>(&array);
+  return own && own->Append(value);
+}
 
 bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
   const auto* own = dynamic_cast<const ParamStruct*>(&text);

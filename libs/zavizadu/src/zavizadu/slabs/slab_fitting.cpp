@@ -135,7 +135,10 @@ SlabCapacity Capacity(const SlabSection& section, const SlabGroups& groups, doub
   }
   const double pitch = w + j;
   if (pitch <= 0) return {0, x};
-  auto count = static_cast<std::int32_t>(d / pitch);
+  const double whole = std::trunc(d / pitch);
+  if (std::isnan(whole)) return {0, x};
+  if (whole >= kMostSlabs) return {kMostSlabs, d - kMostSlabs * pitch};
+  auto count = static_cast<std::int32_t>(whole);
   if (std::fabs((count + 1) * pitch - d) < kFitTolerance) ++count;
   return {count, d - count * pitch};
 }
