@@ -27,11 +27,10 @@ using namespace zavizadu;
 
 constexpr const char* kSeries = "s";
 // What the dialog's boxes take: the joint and the typed bearing are range-checked there.
-constexpr int kMostJoint = 500;
-constexpr int kMostBearing = 1000;
+constexpr int kMostJoint = 500, kMostBearing = 1000;
 constexpr double kFitTolerance = 0.1;
-constexpr int kGridRows = 2;
-constexpr int kGridColumns = 6;
+// The dialog's grid: two data rows below the header, four groups and the infill beside the titles.
+constexpr int kGridRows = 2, kGridColumns = 6;
 
 // The blank-separated numbers of the first line, 0 past the last.
 class Numbers {
@@ -142,7 +141,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (index < 0 || text.rfind(series.DatabasePath(), 0) != 0) std::abort();
   }
 
-  // The grid as the dialog lays it out: two data rows below the header, the groups and the infill.
   CSlabVariantGrid grid(nullptr, record);
   grid.SetRowCount(kGridRows);
   grid.SetColCount(kGridColumns - 1);
