@@ -90,8 +90,9 @@ TEST(SlabFittingTest, CandidatesSkipUsedWidthsAndThoseNotFittingTheRest) {
 }
 
 TEST(SlabFittingTest, NarrowWidthsOnALongSectionStopAtTheBudgetWithTheBestSoFar) {
-  // Counts in the hundreds at every depth: far beyond the budget, yet it ends with a layout.
-  const SlabFit fit = FitSlabs({100000, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  // Counts in the hundreds at every depth and every sum a multiple of 10 against a section of 5 more:
+  // no remainder below 5 mm, far beyond the budget, yet it ends with a layout.
+  const SlabFit fit = FitSlabs({100005, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
   EXPECT_TRUE(fit.cut);
   EXPECT_LT(fit.evaluations, kSlabFitBudget + 10);
   EXPECT_TRUE(fit.found);
@@ -100,6 +101,19 @@ TEST(SlabFittingTest, NarrowWidthsOnALongSectionStopAtTheBudgetWithTheBestSoFar)
   const SlabFit usual = FitSlabs({12000, 10, false}, {990, 1000, 1190, 1200, 1490, 1500}, 6000);
   EXPECT_FALSE(usual.cut);
   EXPECT_LT(usual.evaluations, kSlabFitBudget / 10) << usual.evaluations;
+}
+
+TEST(SlabFittingTest, ABestBelowAMillimetreEndsTheSearchWithWhatTheWholeSearchFinds) {
+  // The same widths on a section they can fill exactly: the first exact layout ends it.
+  const SlabFit exact = FitSlabs({100000, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  EXPECT_TRUE(exact.found);
+  EXPECT_FALSE(exact.cut);
+  EXPECT_NEAR(exact.remainder, 0, 1e-9);
+  EXPECT_LT(exact.evaluations, kSlabFitBudget / 10) << exact.evaluations;
+  // A fraction left by the section is the least remainder there is: 0.5 ends it as 0 would.
+  const SlabFit half = FitSlabs({100000.5, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  EXPECT_FALSE(half.cut);
+  EXPECT_NEAR(half.remainder, 0.5, 1e-9);
 }
 
 TEST(SlabFittingTest, NoCandidateOrNoNonNegativeRemainderFindsNothing) {

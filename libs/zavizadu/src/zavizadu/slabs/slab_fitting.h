@@ -59,7 +59,8 @@ struct SlabFit {
 // and series take a few thousand, but narrow widths on a long section would take billions.
 inline constexpr std::int64_t kSlabFitBudget = 1'000'000;
 // The exhaustive search for the smallest non-negative remainder over the candidate widths (ascending);
-// the first combination found with a remainder wins over later equal ones. The start is twice the slab
+// the first combination found with a remainder wins over later equal ones. It ends as soon as the best
+// is below 1 mm: every sum is whole millimetres, so nothing later could be smaller. The start is twice the slab
 // length, so a remainder not below it is no result.
 SlabFit FitSlabs(const SlabSection& section, const std::vector<std::int32_t>& candidates, std::int32_t slabLength);
 
