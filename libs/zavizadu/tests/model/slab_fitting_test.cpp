@@ -60,7 +60,7 @@ TEST(SlabFittingTest, CapacityCountsASlabWithinTheToleranceAndGuardsItsWidth) {
       {"a width below 0.01 counts none", {3000, 10, false}, 0, 3000, 0, 3000},
       {"wider than the length", {3000, 10, false}, 3200, 3000, 0, 3000},
       {"joint 0", {3000, 0, false}, 1000, 3000, 3, 0},
-      {"more slabs than whole numbers reach", {1e13, 10, false}, 1200, 1e13, kMostSlabs, 1e13 + 10 - kMostSlabs * 1210.0},
+      {"a far section holds the most slabs", {1e13, 10, false}, 1200, 1e13, kMostSlabs, 1e13 + 10 - kMostSlabs * 1210.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -36,10 +36,10 @@ struct SlabCapacity {
   double rest = 0;
 };
 // The largest count of group k's width in the length x (one more when it fits within 0.1 mm), at most
-// kMostSlabs: no section the dialog takes (100 m at the most) holds more slabs of a whole millimetre,
-// while one the layout helper measured between far points could hold more than whole numbers reach,
-// and the count list offers every count.
-inline constexpr std::int32_t kMostSlabs = 100'000;
+// kMostSlabs: 100 m (the dialog's longest section) of slabs 100 mm wide. The layout helper measures a
+// section between any two points and a catalogue may list any width, while the count list offers every
+// count and the helper lays every slab.
+inline constexpr std::int32_t kMostSlabs = 1'000;
 SlabCapacity Capacity(const SlabSection& section, const SlabGroups& groups, double x, int k);
 // Whether group k (above 0) still fits what the groups before it leave: its width plus the joint that
 // comes before it.
