@@ -180,6 +180,20 @@ TEST_F(SlabLayoutTest, ALengthAtTheFootOfTheWholeNumbersIsNoCoverOfTheSpan) {
   EXPECT_EQ(lengths.Items().Count(), 1);
 }
 
+TEST_F(SlabLayoutTest, AWidthOfNoneOrLessIsNoCandidateAndFitsNoLayout) {
+  CPlateParamBase record;
+  record.length = 9000;
+  CSlabVariantGrid grid(nullptr, record);
+  grid.SetRowCount(2);
+  grid.SetColCount(5);
+  grid.Setup();
+  grid.SetCandidateWidths({-8, 0, 1200}, true);
+  EXPECT_EQ(grid.CandidateWidths(), (std::vector<std::int32_t>{1200}));
+  grid.SetCandidateWidths({-8}, true);
+  EXPECT_FALSE(grid.Fit()) << "a group of a negative width holds no slab";
+  EXPECT_FALSE(grid.fitted);
+}
+
 TEST_F(SlabLayoutTest, InstalledSeriesOfferTheirLengthsAndInsertionTexts) {
   CSlabCatalogue& catalogue = InstalledCatalogue();
   ASSERT_EQ(catalogue.Series().size(), 2u) << "the draft folder has no library beside it";
