@@ -683,20 +683,10 @@ class Document2D final : public IDocument2D {
     record.SetProperty(2, stored.name);
     record.SetProperty(3, stored.command);
     const auto array = record.Values();
-    const auto item = host::NewParamStruct(param::kVariant);
-    if (!array || !item) return 0;
+    if (!array) return 0;
     array->Clear();
-    for (const host::UserValue& v : stored.values) {
-      item->Init();
-      item->SetProperty(2, v.text);
-      item->SetProperty(4, v.integer);
-      item->SetProperty(5, v.longValue);
-      item->SetProperty(6, v.single);
-      item->SetProperty(7, v.real);
-      if (v.kind == kShortValue) item->SetProperty(3, v.integer);
-      if (v.kind != 0) item->SetProperty(0, std::int32_t{v.kind});
-      array->Add(-1, *item);
-    }
+    for (const host::UserValue& v : stored.values)
+      if (!host::AppendValueItem(*array, v)) return 0;
     return 1;
   }
   int ReadBox(reference object, IParamStruct& box) override {

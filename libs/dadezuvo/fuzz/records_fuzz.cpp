@@ -3,7 +3,6 @@
 // Properties: every read ends; the group-line rows read store on another board and read back the same;
 // each line's row, level text and bundle item are made from what was read without harm.
 #include <cmath>
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -15,15 +14,10 @@
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/group_line_records.h"
-#include "host/inspect.h"
 #include "appbase/host/lib_attr.h"
-#include "hostapi/documents.h"
-#include "hostapi/draw.h"
-#include "hostapi/objects.h"
-#include "platform/host_executable.h"
-#include "platform/paths.h"
 #include "dadezuvo/records/attr_handles.h"
 #include "fuzzing/scratch_file.h"
+#include "host/testing/fuzz_document.h"
 
 namespace {
 
@@ -65,12 +59,6 @@ class Values {
   std::size_t size_, at_ = 0;
 };
 
-dt::reference NewBoard() {
-  dt::Macro(0);
-  dt::LineSeg(0, 0, 10, 0, 1);
-  return dt::EndObj();
-}
-
 bool Same(const CGroupLineRecord& a, const CGroupLineRecord& b) {
   return a.group == b.group && a.level == b.level && std::memcmp(&a.additional, &b.additional, sizeof(double)) == 0 &&
          a.bundle == b.bundle && a.laying == b.laying && a.first == b.first && a.second == b.second;
@@ -88,29 +76,15 @@ CGroupLineRecord RecordOf(const std::vector<CGroupLineRecord>& rows, int group) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
-    // The binding loads the host's automation module and frees it at once; kept loaded here, so that
-    // its coverage counters stay mapped between runs.
-    dlopen((std::string(root ? root : "") + "/bin/dtAPI5.dll").c_str(), RTLD_NOW | RTLD_NODELETE);
-    return true;
-  }();
-  (void)once;
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
+  host::testing::PrepareFuzzHost(fuzzing::ScratchFolder().string());
+  host::testing::NewFuzzDocument(dt::kDocSheetStandard);
   appbase::ReleaseHostBindings();
   if (!appbase::AttachActiveDocument()) return 0;
-  const char* root = std::getenv("DRAFTON_ROOT");
-  App().settings.latPath = std::string(root ? root : "") + "/libs/Dadezuvo/Sys/dovozoze.lat";
+  App().settings.latPath = host::testing::FuzzRoot() + "/libs/Dadezuvo/Sys/dovozoze.lat";
 
   Values in(data, size);
   const int groupRows = in.Byte() % 12, lineRows = in.Byte() % 12;
-  const dt::reference board = NewBoard(), other = NewBoard();
+  const dt::reference board = host::testing::NewFuzzMacro(), other = host::testing::NewFuzzMacro();
   std::vector<CGroupLineRecord> stored;
   for (int i = 0; i < groupRows; ++i) {
     CGroupLineRecord g;

@@ -1,9 +1,8 @@
 // The stored blocks of the reinforcement elements as any values: the input is a list of values (a kind
 // byte, then 4 bytes of a whole number, 8 of a real, or a length byte and a text) stored with a macro
-// object, then read as the formwork, mesh, opening, cage, bar and lintel schedule read theirs.
+// object, then read as the formwork, mesh, opening, cage, bar, rectangle and lintel schedule read theirs.
 // Properties: every read ends; sizes, steps and bar counts read stay within what a dialog gives; a
 // record read writes and reads back to the same values.
-#include <dlfcn.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,13 +15,10 @@
 #include "zavizadu/lintels/lintel_record.h"
 #include "zavizadu/entry/element_records.h"
 #include "zavizadu/objects/bar_model.h"
+#include "zavizadu/objects/lib_objects.h"
 #include "host/inspect.h"
-#include "hostapi/documents.h"
-#include "hostapi/draw.h"
-#include "hostapi/objects.h"
-#include "platform/host_executable.h"
-#include "platform/paths.h"
 #include "fuzzing/scratch_file.h"
+#include "host/testing/fuzz_document.h"
 
 namespace {
 
@@ -75,12 +71,6 @@ class RawBlock : public appbase::CMacroParam {
   std::vector<StoredValue> values_;
 };
 
-dt::reference NewMacro() {
-  dt::Macro(0);
-  dt::LineSeg(0, 0, 10, 0, 1);
-  return dt::EndObj();
-}
-
 bool Store(appbase::CMacroParam& block, dt::reference macro, int command) {
   return block.WriteToMacroDoc(macro, command, kLibraryFile, "", true, false, false);
 }
@@ -128,25 +118,13 @@ void RoundTrip(dt::reference macro, dt::reference copy, int command, const auto&
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool once = [] {
-    platform::SetFolder(platform::kSysFolder, fuzzing::ScratchFolder().string());
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
-    // The binding loads the host's automation module and frees it at once; kept loaded here, so that
-    // its coverage counters stay mapped between runs.
-    dlopen((std::string(root ? root : "") + "/bin/dtAPI5.dll").c_str(), RTLD_NOW | RTLD_NODELETE);
-    return true;
-  }();
-  (void)once;
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocFragment;
-  dt::CreateDocument(r);
+  host::testing::PrepareFuzzHost(fuzzing::ScratchFolder().string());
+  host::testing::NewFuzzDocument(dt::kDocFragment);
   appbase::ReleaseHostBindings();
   if (!appbase::AttachActiveDocument()) return 0;
-  const dt::reference macro = NewMacro(), copy = NewMacro();
-  RawBlock raw(Decode(data, size));
+  const dt::reference macro = host::testing::NewFuzzMacro(), copy = host::testing::NewFuzzMacro();
+  const std::vector<StoredValue> values = Decode(data, size);
+  RawBlock raw(values);
   if (!Store(raw, macro, 101)) return 0;
 
   RoundTrip<CFormParam>(macro, copy, 103, [](const CFormParam& p) { CheckForm(p.form); });
@@ -168,6 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CBarModel bar;
   if (bar.LoadFromMacro(macro) && bar.points.size() > kMostValues) std::abort();
+  RoundTrip<CRectParams>(macro, copy, 101, [&values](const CRectParams& p) {
+    // A block of exactly two reals is a rectangle's: what the hot-point object takes is what was stored.
+    if (values.size() != 2 || !std::holds_alternative<double>(values[0]) || !std::holds_alternative<double>(values[1]))
+      return;
+    if (p.Shortfall() != 0 || p.ValuesLeft() != 0) std::abort();
+    if (std::memcmp(&p.length, &std::get<double>(values[0]), sizeof(double)) != 0 ||
+        std::memcmp(&p.width, &std::get<double>(values[1]), sizeof(double)) != 0)
+      std::abort();
+  });
   CLintelSchedule schedule;
   CLintelScheduleData lintels(schedule);
   lintels.ReadFromMacroDoc(macro);

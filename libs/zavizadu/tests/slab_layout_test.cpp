@@ -165,6 +165,35 @@ TEST_F(SlabLayoutTest, TheCatalogueTakesSeriesWithTheirLibraryAndFilesRecordsByL
   EXPECT_EQ(catalogue.FindLoad(0, 2.95), -1);
 }
 
+TEST_F(SlabLayoutTest, ALengthAtTheFootOfTheWholeNumbersIsNoCoverOfTheSpan) {
+  const auto folder = folder_ / "slabs";
+  WriteSeries(folder, "Т", {{{"-2147483648", "1200", "3"}}, {{"6000", "1200", "3"}}});
+  CSlabCatalogue catalogue(folder.string() + "/");
+  CPlateParamBase record;
+  ASSERT_EQ(catalogue.SelectSeriesByName(record), 0);
+  catalogue.CurrentSeries()->Load(catalogue.Folder());
+  record.width = 5700;
+  record.supportMode = 0;
+  ui::TComboBox loads(nullptr), lengths(nullptr), bearing(nullptr);
+  catalogue.FillLengthCombo(lengths, loads, true, record, {&bearing, {}});
+  EXPECT_EQ(record.slabSpan, 6000) << "the bearing taken off the least length is no overflow";
+  EXPECT_EQ(lengths.Items().Count(), 1);
+}
+
+TEST_F(SlabLayoutTest, AWidthOfNoneOrLessIsNoCandidateAndFitsNoLayout) {
+  CPlateParamBase record;
+  record.length = 9000;
+  CSlabVariantGrid grid(nullptr, record);
+  grid.SetRowCount(2);
+  grid.SetColCount(5);
+  grid.Setup();
+  grid.SetCandidateWidths({-8, 0, 1200}, true);
+  EXPECT_EQ(grid.CandidateWidths(), (std::vector<std::int32_t>{1200}));
+  grid.SetCandidateWidths({-8}, true);
+  EXPECT_FALSE(grid.Fit()) << "a group of a negative width holds no slab";
+  EXPECT_FALSE(grid.fitted);
+}
+
 TEST_F(SlabLayoutTest, InstalledSeriesOfferTheirLengthsAndInsertionTexts) {
   CSlabCatalogue& catalogue = InstalledCatalogue();
   ASSERT_EQ(catalogue.Series().size(), 2u) << "the draft folder has no library beside it";

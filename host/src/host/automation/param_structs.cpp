@@ -1,7 +1,11 @@
 #include "host/automation/param_structs.h"
 
+#include "host/model/object.h"
+
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace dt::automation {
@@ -92,37 +96,42 @@ std::map<int, PropertyValue> DefaultsOf(std::int16_t type) {
   }
 }
 
-// A structure's properties in the order of their numbers. A type has a handful, so looking through a
-// list costs less than a tree, and a copy (each value stored or read makes one) is one block.
-using Properties = std::vector<std::pair<int, PropertyValue>>;
-
-PropertyValue* Find(Properties& properties, int id) {
-  for (auto& [number, value] : properties) {
-    if (number == id) return &value;
-  }
-  return nullptr;
-}
-
-const PropertyValue* Find(const Properties& properties, int id) {
-  return Find(const_cast<Properties&>(properties), id);
-}
-
-// A type's defaults, made once: structures are made and initialised over and over (every stored value
-// read is one), and the table never changes.
-const Properties& Defaults(std::int16_t type) {
-  static std::mutex lock;
-  static std::map<std::int16_t, const Properties> made;
-  const std::lock_guard hold(lock);
-  auto it = made.find(type);
-  if (it == made.end()) {
-    const auto defaults = DefaultsOf(type);
-    it = made.emplace(type, Properties(defaults.begin(), defaults.end())).first;
-  }
-  return it->second;
-}
-
 // The highest property number of any structure type.
 constexpr int kMaxProperty = 16;
+
+// A structure's properties by number, kept flat and shared until one changes: a stored block clones and
+// reads one item per value, and copying every item's properties made that the cost of every block.
+class Properties {
+ public:
+  using Items = std::vector<std::pair<int, PropertyValue>>;
+  Properties() : items_(std::make_shared<Items>()) {}
+  explicit Properties(const std::map<int, PropertyValue>& from) : items_(std::make_shared<Items>(from.begin(), from.end())) {}
+  const PropertyValue* Find(int id) const {
+    const Items& items = *items_;
+    const auto it = std::lower_bound(items.begin(), items.end(), id, [](const auto& p, int key) { return p.first < key; });
+    return it != items.end() && it->first == id ? &it->second : nullptr;
+  }
+  // The property to change: the items are made this structure's own first.
+  PropertyValue* FindToChange(int id) {
+    if (!Find(id)) return nullptr;
+    if (items_.use_count() > 1) items_ = std::make_shared<Items>(*items_);
+    const auto at = std::lower_bound(items_->begin(), items_->end(), id, [](const auto& p, int key) { return p.first < key; });
+    return &at->second;
+  }
+
+ private:
+  std::shared_ptr<Items> items_;
+};
+
+// Every type's defaults, made once.
+const Properties& DefaultsFor(std::int16_t type) {
+  static std::mutex guard;
+  static std::map<std::int16_t, Properties> made;
+  const std::lock_guard<std::mutex> lock(guard);
+  auto it = made.find(type);
+  if (it == made.end()) it = made.emplace(type, Properties(DefaultsOf(type))).first;
+  return it->second;
+}
 
 class ValueArray final : public IValueArray {
  public:
@@ -137,7 +146,18 @@ class ValueArray final : public IValueArray {
   std::shared_ptr<const IParamStruct> Item(int index) const override {
     return index >= 0 && index < Count() ? items_[static_cast<std::size_t>(index)] : nullptr;
   }
-  bool Read(int index, IParamStruct& into) const override;
+  bool Read(int index, IParamStruct& into) const override {
+    const auto item = Item(index);
+    if (!item || item->Type() != into.Type()) return false;
+    if (CopyProperties(*item, into)) return true;
+    into.Init();
+    for (int id = 1; id <= kMaxProperty; ++id) {
+      if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
+    }
+    // The type last: setting the values above retyped the copy.
+    if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
+    return true;
+  }
   bool Replace(int index, const IParamStruct& item) override {
     if (index < 0 || index >= Count()) return false;
     items_[static_cast<std::size_t>(index)] = item.Clone();
@@ -145,12 +165,19 @@ class ValueArray final : public IValueArray {
   }
 
  private:
+  // The host's own items of one type have the same properties of the same kinds: the read is a copy.
+  static bool CopyProperties(const IParamStruct& from, IParamStruct& into);
+ public:
+  // A stored block's value as a new item of its own, made in place.
+  bool Append(const UserValue& value);
+
+ private:
   std::vector<std::shared_ptr<const IParamStruct>> items_;
 };
 
 class ParamStruct final : public IParamStruct {
  public:
-  explicit ParamStruct(std::int16_t type) : type_(type), properties_(Defaults(type)) {
+  explicit ParamStruct(std::int16_t type) : type_(type), properties_(DefaultsFor(type)) {
     if (type_ == param::kUserParams) values_ = std::make_shared<ValueArray>();
     if (type_ == kDimTextType || type_ == param::kSectionLine) values_ = std::make_shared<ValueArray>();
     if (type_ == param::kLeaderBlock) {
@@ -188,20 +215,12 @@ class ParamStruct final : public IParamStruct {
   ParamStruct& operator=(const ParamStruct&) = delete;
 
   std::int16_t Type() const override { return type_; }
-  // The property values of another structure of this type.
-  void TakeProperties(const ParamStruct& other) {
-    if (other.type_ == type_) properties_ = other.properties_;
-  }
   void Init() override {
-    // A structure has its type's properties and no others (a value set changes only one that is
-    // there), so the defaults go over the values in place.
-    const auto& defaults = Defaults(type_);
-    if (properties_.size() == defaults.size()) {
-      auto at = properties_.begin();
-      for (const auto& [id, value] : defaults) (at++)->second = value;
-    } else {
-      properties_ = defaults;
-    }
+    properties_ = DefaultsFor(type_);
+    ResetParts();
+  }
+  // What an initialisation clears besides the properties.
+  void ResetParts() {
     if (type_ == param::kTextLineItem) parts_[kItemFontPart] = std::make_shared<ParamStruct>(param::kTextFont);
     userParams_.reset();
     columns_.reset();
@@ -224,28 +243,29 @@ class ParamStruct final : public IParamStruct {
   bool SetFlag(std::int32_t flag, bool on) override {
     constexpr int kFontFlags = 5;
     if (type_ != param::kTextFont) return false;
-    auto& flags = std::get<std::int32_t>(*Find(properties_, kFontFlags));
+    auto& flags = std::get<std::int32_t>(*properties_.FindToChange(kFontFlags));
     flags = on ? (flags | flag) : (flags & ~flag);
     return true;
   }
   PropertyValue Property(int id) const override {
-    const PropertyValue* value = Find(properties_, id);
-    return value ? *value : PropertyValue{};
+    const PropertyValue* found = properties_.Find(id);
+    return found ? *found : PropertyValue{};
   }
   bool SetProperty(int id, const PropertyValue& value) override {
-    PropertyValue* const own = Find(properties_, id);
-    if (!own || std::holds_alternative<std::monostate>(value)) return false;
+    if (!properties_.Find(id) || std::holds_alternative<std::monostate>(value)) return false;
+    PropertyValue* const found = properties_.FindToChange(id);
+    PropertyValue& property = *found;
     // A property keeps its kind: an integer given to a real is widened, a real to an integer cut.
-    if (std::holds_alternative<double>(*own) && std::holds_alternative<std::int32_t>(value)) {
-      *own = static_cast<double>(std::get<std::int32_t>(value));
-    } else if (std::holds_alternative<std::int32_t>(*own) && std::holds_alternative<double>(value)) {
-      *own = static_cast<std::int32_t>(std::get<double>(value));
-    } else if (own->index() == value.index()) {
-      *own = value;
+    if (std::holds_alternative<double>(property) && std::holds_alternative<std::int32_t>(value)) {
+      property = static_cast<double>(std::get<std::int32_t>(value));
+    } else if (std::holds_alternative<std::int32_t>(property) && std::holds_alternative<double>(value)) {
+      property = static_cast<std::int32_t>(std::get<double>(value));
+    } else if (property.index() == value.index()) {
+      property = value;
     } else {
       return false;
     }
-    if (type_ == param::kVariant && id != 0) *Find(properties_, 0) = std::int32_t{id};
+    if (type_ == param::kVariant && id != 0) *properties_.FindToChange(0) = std::int32_t{id};
     return true;
   }
   std::shared_ptr<IValueArray> Values() override {
@@ -323,6 +343,7 @@ class ParamStruct final : public IParamStruct {
 
  private:
   std::int16_t type_;
+  friend class ValueArray;
   Properties properties_;
   std::shared_ptr<ValueArray> values_;
   // What an attribute type was given (shared, as the caller's arrays are).
@@ -337,28 +358,38 @@ class ParamStruct final : public IParamStruct {
   int hidden_ = 0;
 };
 
-bool ValueArray::Read(int index, IParamStruct& into) const {
-  const auto item = Item(index);
-  if (!item || item->Type() != into.Type()) return false;
-  into.Init();
-  // The host's own structures of one type have the same properties, each of the same kind: the
-  // values are taken over as they are.
-  const auto* from = dynamic_cast<const ParamStruct*>(item.get());
-  if (auto* to = dynamic_cast<ParamStruct*>(&into); from && to) {
-    to->TakeProperties(*from);
-    return true;
-  }
-  for (int id = 1; id <= kMaxProperty; ++id) {
-    if (const PropertyValue v = item->Property(id); !std::holds_alternative<std::monostate>(v)) into.SetProperty(id, v);
-  }
-  // The type last: setting the values above retyped the copy.
-  if (const PropertyValue v = item->Property(0); !std::holds_alternative<std::monostate>(v)) into.SetProperty(0, v);
+bool ValueArray::CopyProperties(const IParamStruct& from, IParamStruct& into) {
+  const auto* source = dynamic_cast<const ParamStruct*>(&from);
+  auto* target = dynamic_cast<ParamStruct*>(&into);
+  if (!source || !target || source->type_ != target->type_) return false;
+  target->ResetParts();
+  target->properties_ = source->properties_;
+  return true;
+}
+
+bool ValueArray::Append(const UserValue& value) {
+  constexpr int kShortValue = 3, kRealValue = 7;
+  auto item = std::make_shared<ParamStruct>(param::kVariant);
+  Properties& p = item->properties_;
+  std::get<std::string>(*p.FindToChange(2)) = value.text;
+  std::get<std::int32_t>(*p.FindToChange(4)) = value.integer;
+  std::get<std::int32_t>(*p.FindToChange(5)) = value.longValue;
+  std::get<double>(*p.FindToChange(6)) = value.single;
+  std::get<double>(*p.FindToChange(7)) = value.real;
+  if (value.kind == kShortValue) std::get<std::int32_t>(*p.FindToChange(3)) = value.integer;
+  std::get<std::int32_t>(*p.FindToChange(0)) = value.kind != 0 ? value.kind : kRealValue;
+  items_.push_back(std::move(item));
   return true;
 }
 
 }  // namespace
 
 std::shared_ptr<IValueArray> NewValueArray() { return std::make_shared<ValueArray>(); }
+
+bool AppendValueItem(IValueArray& array, const UserValue& value) {
+  auto* own = dynamic_cast<ValueArray*>(&array);
+  return own && own->Append(value);
+}
 
 bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
   const auto* own = dynamic_cast<const ParamStruct*>(&text);
@@ -367,7 +398,7 @@ bool ReadDimensionText(const IParamStruct& text, DimensionTextPart& out) {
 
 std::shared_ptr<IParamStruct> NewParamStruct(std::int16_t type) {
   if (type == kDimTextType || type == kDimSettingsType || type == kDimGeometryType) return nullptr;
-  if (Find(Defaults(type), -1)) return nullptr;
+  if (DefaultsOf(type).count(-1)) return nullptr;
   return std::make_shared<ParamStruct>(type);
 }
 

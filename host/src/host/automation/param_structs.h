@@ -17,6 +17,12 @@ std::shared_ptr<dt::automation::IValueArray> NewValueArray();
 // A new parameter structure of the type; none for a type the host does not know.
 std::shared_ptr<dt::automation::IParamStruct> NewParamStruct(std::int16_t type);
 
+// Appends to a host array a value item (structure 108) holding a stored block's value: its text,
+// 16/32-bit integer, long, single and real, typed by `kind` (the property set last; 0 reads as the
+// real's). False for an array that is not the host's.
+struct UserValue;
+bool AppendValueItem(dt::automation::IValueArray& array, const UserValue& value);
+
 // What a linear dimension's text part says: whether the host writes the value, the bits shown off,
 // and the texts of its items in order. False for another structure.
 struct DimensionTextPart {

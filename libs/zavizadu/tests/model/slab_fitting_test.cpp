@@ -60,6 +60,7 @@ TEST(SlabFittingTest, CapacityCountsASlabWithinTheToleranceAndGuardsItsWidth) {
       {"a width below 0.01 counts none", {3000, 10, false}, 0, 3000, 0, 3000},
       {"wider than the length", {3000, 10, false}, 3200, 3000, 0, 3000},
       {"joint 0", {3000, 0, false}, 1000, 3000, 3, 0},
+      {"a far section holds the most slabs", {1e13, 10, false}, 1200, 1e13, kMostSlabs, 1e13 + 10 - kMostSlabs * 1210.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,8 +90,9 @@ TEST(SlabFittingTest, CandidatesSkipUsedWidthsAndThoseNotFittingTheRest) {
 }
 
 TEST(SlabFittingTest, NarrowWidthsOnALongSectionStopAtTheBudgetWithTheBestSoFar) {
-  // Counts in the hundreds at every depth: far beyond the budget, yet it ends with a layout.
-  const SlabFit fit = FitSlabs({100000, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  // Counts in the hundreds at every depth and every sum a multiple of 10 against a section of 5 more:
+  // no remainder below 5 mm, far beyond the budget, yet it ends with a layout.
+  const SlabFit fit = FitSlabs({100005, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
   EXPECT_TRUE(fit.cut);
   EXPECT_LT(fit.evaluations, kSlabFitBudget + 10);
   EXPECT_TRUE(fit.found);
@@ -99,6 +101,19 @@ TEST(SlabFittingTest, NarrowWidthsOnALongSectionStopAtTheBudgetWithTheBestSoFar)
   const SlabFit usual = FitSlabs({12000, 10, false}, {990, 1000, 1190, 1200, 1490, 1500}, 6000);
   EXPECT_FALSE(usual.cut);
   EXPECT_LT(usual.evaluations, kSlabFitBudget / 10) << usual.evaluations;
+}
+
+TEST(SlabFittingTest, ABestBelowAMillimetreEndsTheSearchWithWhatTheWholeSearchFinds) {
+  // The same widths on a section they can fill exactly: the first exact layout ends it.
+  const SlabFit exact = FitSlabs({100000, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  EXPECT_TRUE(exact.found);
+  EXPECT_FALSE(exact.cut);
+  EXPECT_NEAR(exact.remainder, 0, 1e-9);
+  EXPECT_LT(exact.evaluations, kSlabFitBudget / 10) << exact.evaluations;
+  // A fraction left by the section is the least remainder there is: 0.5 ends it as 0 would.
+  const SlabFit half = FitSlabs({100000.5, 10, false}, {290, 300, 310, 320, 330, 340}, 6000);
+  EXPECT_FALSE(half.cut);
+  EXPECT_NEAR(half.remainder, 0.5, 1e-9);
 }
 
 TEST(SlabFittingTest, NoCandidateOrNoNonNegativeRemainderFindsNothing) {

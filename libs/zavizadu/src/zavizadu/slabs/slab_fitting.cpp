@@ -9,6 +9,9 @@ namespace {
 constexpr double kFitTolerance = 0.1;
 constexpr double kNegativeRemainder = -0.0001;
 constexpr double kNoWidth = 0.01;
+// Widths, joints and counts are whole millimetres, so two remainders differ by a whole one: a best
+// below 1 mm (less what a non-negative remainder may lack) can never be beaten.
+constexpr double kUnbeaten = 1.0 + kNegativeRemainder - 1e-6;
 
 bool UsedByAnother(const SlabGroups& groups, int k, std::int32_t width) {
   for (int i = 0; i < kSlabGroupCount; ++i)
@@ -35,7 +38,7 @@ class SlabSearch {
 
   SlabFit Run() {
     for (const std::int32_t v : candidates_) {
-      if (best_.cut) break;
+      if (Stopped()) break;
       SlabGroups groups;
       groups.widths[0] = v;
       groups.counts[0] = Capacity(section_, groups, section_.length, 0).count;
@@ -47,9 +50,9 @@ class SlabSearch {
 
  private:
   void Explore(SlabGroups& groups, int k) {
-    if (k >= kSlabGroupCount - 1 || groups.counts[k] <= 1 || best_.cut) return;
+    if (k >= kSlabGroupCount - 1 || groups.counts[k] <= 1 || Stopped()) return;
     const std::int32_t most = groups.counts[k];
-    for (std::int32_t count = 1; count < most && !best_.cut; ++count) {
+    for (std::int32_t count = 1; count < most && !Stopped(); ++count) {
       groups.counts[k] = count;
       EmptyAfter(groups, k);
       Evaluate(groups);
@@ -71,6 +74,7 @@ class SlabSearch {
     if (r < kNegativeRemainder || !(r < best_.remainder)) return;
     best_.remainder = r;
     best_.found = true;
+    unbeaten_ = r < kUnbeaten;
     best_.groups = SlabGroups{};
     int to = 0;
     for (int i = 0; i < kSlabGroupCount; ++i) {
@@ -81,9 +85,12 @@ class SlabSearch {
     }
   }
 
+  bool Stopped() const { return best_.cut || unbeaten_; }
+
   const SlabSection& section_;
   const std::vector<std::int32_t>& candidates_;
   SlabFit best_;
+  bool unbeaten_ = false;
 };
 
 }  // namespace
@@ -135,7 +142,10 @@ SlabCapacity Capacity(const SlabSection& section, const SlabGroups& groups, doub
   }
   const double pitch = w + j;
   if (pitch <= 0) return {0, x};
-  auto count = static_cast<std::int32_t>(d / pitch);
+  const double whole = std::trunc(d / pitch);
+  if (std::isnan(whole)) return {0, x};
+  if (whole >= kMostSlabs) return {kMostSlabs, d - kMostSlabs * pitch};
+  auto count = static_cast<std::int32_t>(whole);
   if (std::fabs((count + 1) * pitch - d) < kFitTolerance) ++count;
   return {count, d - count * pitch};
 }

@@ -35,7 +35,11 @@ struct SlabCapacity {
   std::int32_t count = 0;
   double rest = 0;
 };
-// The largest count of group k's width in the length x (one more when it fits within 0.1 mm).
+// The largest count of group k's width in the length x (one more when it fits within 0.1 mm), at most
+// kMostSlabs: 100 m (the dialog's longest section) of slabs 100 mm wide. The layout helper measures a
+// section between any two points and a catalogue may list any width, while the count list offers every
+// count and the helper lays every slab.
+inline constexpr std::int32_t kMostSlabs = 1'000;
 SlabCapacity Capacity(const SlabSection& section, const SlabGroups& groups, double x, int k);
 // Whether group k (above 0) still fits what the groups before it leave: its width plus the joint that
 // comes before it.
@@ -55,7 +59,8 @@ struct SlabFit {
 // and series take a few thousand, but narrow widths on a long section would take billions.
 inline constexpr std::int64_t kSlabFitBudget = 1'000'000;
 // The exhaustive search for the smallest non-negative remainder over the candidate widths (ascending);
-// the first combination found with a remainder wins over later equal ones. The start is twice the slab
+// the first combination found with a remainder wins over later equal ones. It ends as soon as the best
+// is below 1 mm: every sum is whole millimetres, so nothing later could be smaller. The start is twice the slab
 // length, so a remainder not below it is no result.
 SlabFit FitSlabs(const SlabSection& section, const std::vector<std::int32_t>& candidates, std::int32_t slabLength);
 

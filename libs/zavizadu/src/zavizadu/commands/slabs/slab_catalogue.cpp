@@ -237,7 +237,8 @@ void CSlabCatalogue::FillLengthCombo(ui::TComboBox& lengths, ui::TComboBox& load
     std::vector<std::int32_t> candidates;
     if (series && currentLoad >= 0 && currentLoad < static_cast<int>(series->Loads().size())) {
       for (const std::int32_t length : series->Loads()[static_cast<std::size_t>(currentLoad)].lengthValues) {
-        const double effective = record.supportMode != 0 ? length : length - record.supportOffset2;
+        // In reals: a catalogue length at the foot of the whole numbers less the bearing is below them.
+        const double effective = record.supportMode != 0 ? length : static_cast<double>(length) - record.supportOffset2;
         if (effective > record.width) candidates.push_back(length);
       }
     }

@@ -75,8 +75,10 @@ void CSlabVariantGrid::Setup() {
 
 void CSlabVariantGrid::SetCandidateWidths(const std::vector<std::int32_t>& widths, bool clear) {
   candidates_.clear();
+  // A catalogue width of 0 or less is no slab: the search would take a group of it holding none.
   for (const std::int32_t w : widths)
-    if (w + kGridFitTolerance < record_.length && std::find(candidates_.begin(), candidates_.end(), w) == candidates_.end())
+    if (w > 0 && w + kGridFitTolerance < record_.length &&
+        std::find(candidates_.begin(), candidates_.end(), w) == candidates_.end())
       candidates_.push_back(w);
   std::sort(candidates_.begin(), candidates_.end());
   if (!clear) return;
