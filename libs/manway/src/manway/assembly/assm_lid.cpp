@@ -386,10 +386,6 @@ bool TAssmLid::Edit() {
   auto copy = std::make_unique<TAssmLid>();
   copy->Create(Kind());
   copy->Assign(*this);
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowPartDialog(*copy) != ui::mrOk) return false;
   Assign(*copy);
   const boltset::TConfig* config = boltset::CurrentConfig();

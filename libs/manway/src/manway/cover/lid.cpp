@@ -156,11 +156,6 @@ bool TLid::Edit() {
   TLid copy;
   copy.CreateLid(Part().Kind);
   copy.Assign(*this);
-  // The host's windows come back on every way out, an exception included.
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowLidDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;

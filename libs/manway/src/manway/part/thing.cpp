@@ -93,10 +93,6 @@ bool TThing::Edit() {
   auto* copy = made ? static_cast<TThing*>(made.get()) : nullptr;  // a part id makes a TThing
   if (copy == nullptr) return false;
   copy->Assign(*this);
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowPartDialog(*copy) != ui::mrOk) return false;
   Assign(*copy);
   Update();
