@@ -82,17 +82,7 @@ CBenchPlan BuildPlan() {
 }
 
 void CableCalculation(benchmark::State& state) {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  platform::SetFolder(3, BenchSettingsFolder());
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-  appbase::ReleaseHostBindings();
+  OpenBenchSheet();
   if (!appbase::AttachActiveDocument()) {
     state.SkipWithError("no host");
     return;

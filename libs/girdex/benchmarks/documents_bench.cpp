@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench_sheet.h"
 #include "girdex/base/records.h"
 #include "girdex/dimensions/chain_dim.h"
 #include "girdex/documents/detailing.h"
@@ -60,15 +61,9 @@ void DetailHundredMarkings(benchmark::State& state) {
   const fs::path folder = fs::temp_directory_path() / ("girdex_bench_" + std::to_string(::getpid()));
   for (auto _ : state) {
     state.PauseTiming();
-    host::inspect::Reset();
     fs::remove_all(folder);
     fs::create_directories(folder);
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    dt::CreateDocument(r);
-    std::string lib;
-    girdex1::GETFULLNAME(lib, attr::kTypeFile);
+    const std::string lib = OpenBenchSheetWithAttrs();
     girdex1::CfgFile::cfgFile.SetDirectoryName(folder.string());
     girdex1::CfgFile::cfgFile.processAll = 1;
     girdex1::CfgFile::cfgFile.openCreated = 0;
@@ -95,11 +90,7 @@ void ChainOfThousandDimensions(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    host::inspect::Reset();
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    dt::CreateDocument(r);
+    OpenBenchSheet();
     state.ResumeTiming();
     const std::vector<std::size_t> order = girdex::ChainOrder(dims, -1);
     std::vector<girdex::ChainMember> chain;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_sheet.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
 #include "host/inspect.h"
@@ -27,13 +28,7 @@ std::string IdRow(double id, std::size_t size) {
 
 // Member i is held by joints i/2 (its own pair) and, for the edited member 0, by three more.
 dt::reference JointDrawing() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  std::string lib;
-  girdex1::GETFULLNAME(lib, attr::kTypeFile);
+  const std::string lib = OpenBenchSheetWithAttrs();
   const dt::AttrKeys none{{0, 0, 0, 0}};
   dt::reference edited = 0;
   for (int i = 0; i < kLinkedMembers; ++i) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_sheet.h"
 #include "girdex/base/records.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
@@ -32,13 +33,7 @@ std::string Row(std::initializer_list<float> reals, double jointId, std::int32_t
 // A sheet of members on horizontal lines, each with a kind-4 request at both ends and two kind-1
 // holes (the kinds a spider and another joint write).
 std::vector<dt::reference> Drawing() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  std::string lib;
-  girdex1::GETFULLNAME(lib, attr::kTypeFile);
+  const std::string lib = OpenBenchSheetWithAttrs();
   std::vector<dt::reference> lines;
   const dt::AttrKeys none{{0, 0, 0, 0}};
   for (int i = 0; i < kMembers; ++i) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "bench_sheet.h"
 #include "girdex/base/records.h"
 #include "girdex/commands/element_commands.h"
 #include "girdex1/attr_types.h"
@@ -67,13 +68,7 @@ void StoreJoint(girdex::BaseUnit& unit, const void* block, int size, int command
 }
 
 dt::reference RebuildDrawing() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-  std::string lib;
-  girdex1::GETFULLNAME(lib, attr::kTypeFile);
+  const std::string lib = OpenBenchSheetWithAttrs();
   double memberId = 10000;
   // The edited member runs through 4 simple joints, each with an end member of its own.
   const dt::reference edited = dt::LineSeg(0, -1000, 4000, -1000, dt::kStyleMain);

@@ -4,10 +4,7 @@
 
 namespace dadezuvo {
 
-namespace {
-
-// A value written with one printf conversion, whatever its size.
-std::string LuxNumberText(const char* format, double value) {
+std::string NumberText(const char* format, double value) {
   const int length = std::snprintf(nullptr, 0, format, value);
   if (length <= 0) return {};
   std::string text(static_cast<std::size_t>(length), '\0');
@@ -15,20 +12,18 @@ std::string LuxNumberText(const char* format, double value) {
   return text;
 }
 
-}  // namespace
-
 std::string FormatLux(double value) {
   if (value < 0) return "0";
-  if (value >= 1) return LuxNumberText("%.0f", value);
-  if (value >= 0.05) return LuxNumberText("%.1f", value);
-  if (value >= 0.005) return LuxNumberText("%.2f", value);
-  if (value >= 0.0005) return LuxNumberText("%.3f", value);
+  if (value >= 1) return NumberText("%.0f", value);
+  if (value >= 0.05) return NumberText("%.1f", value);
+  if (value >= 0.005) return NumberText("%.2f", value);
+  if (value >= 0.0005) return NumberText("%.3f", value);
   return "0";
 }
 
 std::string SpecValueText(double value) {
   constexpr double kSmallest = 0.0001, kLargest = 2e13;
-  return LuxNumberText("%.2f", value < kSmallest || value > kLargest ? 0.0 : value);
+  return NumberText("%.2f", value < kSmallest || value > kLargest ? 0.0 : value);
 }
 
 }  // namespace dadezuvo

@@ -4,6 +4,9 @@
 
 namespace dadezuvo {
 
+// A value written with one printf conversion (format takes one double), whatever its length.
+std::string NumberText(const char* format, double value);
+
 // An illuminance as the result drawings write it: whole lux from 1 on, down to three decimals below,
 // "0" for a negative value or one below 0.0005.
 std::string FormatLux(double value);

@@ -18,14 +18,6 @@ constexpr double kSheetWidth = 185;
 constexpr double kLeftMargin = 20, kBottomMargin = 100;
 constexpr double kMinRatioBase = 0.0001;
 
-std::string Fixed(const char* format, double value) {
-  const int length = std::snprintf(nullptr, 0, format, value);
-  if (length <= 0) return {};
-  std::string text(static_cast<std::size_t>(length), '\0');
-  std::snprintf(text.data(), text.size() + 1, format, value);
-  return text;
-}
-
 }  // namespace
 
 double SideMarkAngle(double roomAngle) { return roomAngle > 0.01 && roomAngle < 90.01 ? -90 : 90; }
@@ -79,8 +71,8 @@ ResultView ResultViewLayout(int s, double a, double b, double h, double hw, doub
 
 std::array<std::string, 5> ResultTableValues(double norm, double eMin, double eAvg, double eMax) {
   const double base = std::max(eMin, 0.0);
-  return {Fixed("%.0f", norm), FormatLux(eMin), FormatLux(eAvg), FormatLux(eMax),
-          base < kMinRatioBase ? std::string("-") : Fixed("%.1f", eAvg / eMin)};
+  return {NumberText("%.0f", norm), FormatLux(eMin), FormatLux(eAvg), FormatLux(eMax),
+          base < kMinRatioBase ? std::string("-") : NumberText("%.1f", eAvg / eMin)};
 }
 
 }  // namespace dadezuvo

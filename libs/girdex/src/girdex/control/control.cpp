@@ -79,8 +79,7 @@ bool CheckMember(dt::reference markingLine, ErrorList& list) {
   if (member.invalid) return false;
   if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
   list.RemoveElement(member.block.id);
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
+  member.ReadAllRequests();
   std::vector<std::string> findings;
   CheckLoad(member.block, FreeLength(member.JointHolePositions(), ProfileLength(member)), findings);
   return list.AddElement(kCtlMemberHead + FieldText(member.block.marking), findings, member.block.id, member.macro,

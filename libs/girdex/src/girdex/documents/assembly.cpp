@@ -83,15 +83,7 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s) {
   member.factors.pitchScale = s.profile;
   member.factors.minFlangeLine = s.minFlange;
   dt::DeleteObj(member.macro);
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
-  member.BuildHoles(false);
-  dt::Macro(0);
-  const dt::reference made = dt::EndObj();
-  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
-  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
-  member.DeleteGroups(false);
-  member.macro = made;
+  const dt::reference made = member.RebuildMacro();
   const std::string lib = AttrLibrary(false);
   if (!lib.empty()) {
     WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
@@ -174,8 +166,7 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
 dt::reference DrawProfileHoles(dt::reference markingLine) {
   Profile member(markingLine, false, 0);
   if (member.invalid) return 0;
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
+  member.ReadAllRequests();
   member.BuildHoles(false);
   if (member.outlineGroup != 0) dt::DeleteGroup(member.outlineGroup);
   const dt::reference holes = member.holeGroup;

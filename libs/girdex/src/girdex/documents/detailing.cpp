@@ -89,8 +89,7 @@ std::vector<float> HoleDiameters(const DetailMember& m) {
 bool LoadDetailMember(dt::reference line, DetailMember& m) {
   Profile p(line, false, 0);
   if (p.invalid) return false;
-  p.CollectExtraLines();
-  p.CollectAttrMarks(true);
+  p.ReadAllRequests();
   p.LayOut();
   if (!ScaleProfileForDetail(p, DocumentMode() == kModeCnc, m.scale)) return false;
   m.block = p.block;

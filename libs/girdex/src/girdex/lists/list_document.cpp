@@ -111,31 +111,31 @@ void WriteBoltRow(const DataBolt& bolt, std::vector<DiamData>& diameters) {
   AddDiameter(diameters, bolt);
 }
 
-void WriteNutRow(const DiamData& d) {
-  const SpcRow o(kNutObject);
-  o.Text(2, ListFormat("М%.0f.4", d.diameter));
-  o.Integer(5, d.count);
-  const double mass = AsTableGivesIt(d.nutMass);
+namespace {
+
+// A row of nuts or washers: the designation, how many, and the mass of one and of them all.
+void WriteFastenerRow(int object, const std::string& designation, std::int64_t count, double unitMass) {
+  const SpcRow o(object);
+  o.Text(2, designation);
+  o.Integer(5, count);
+  const double mass = AsTableGivesIt(unitMass);
   o.Real(6, mass);
-  o.Real(9, AsTableGivesIt(d.count * mass));
+  o.Real(9, AsTableGivesIt(static_cast<double>(count) * mass));
+}
+
+}  // namespace
+
+void WriteNutRow(const DiamData& d) {
+  WriteFastenerRow(kNutObject, ListFormat("М%.0f.4", d.diameter), d.count, d.nutMass);
 }
 
 void WriteWasherRow(const DiamData& d) {
-  const SpcRow o(kWasherObject);
-  o.Text(2, ListFormat("%.0f.02", d.diameter));
-  o.Integer(5, 2 * static_cast<std::int64_t>(d.count));
-  const double mass = AsTableGivesIt(d.washerMass);
-  o.Real(6, mass);
-  o.Real(9, AsTableGivesIt(2.0 * d.count * mass));
+  WriteFastenerRow(kWasherObject, ListFormat("%.0f.02", d.diameter), 2 * static_cast<std::int64_t>(d.count),
+                   d.washerMass);
 }
 
 void WriteSpringWasherRow(const DiamData& d) {
-  const SpcRow o(kSpringWasherObject);
-  o.Text(2, ListFormat("%.0f.65Г", d.diameter));
-  o.Integer(5, d.count);
-  const double mass = AsTableGivesIt(d.springWasherMass);
-  o.Real(6, mass);
-  o.Real(9, AsTableGivesIt(d.count * mass));
+  WriteFastenerRow(kSpringWasherObject, ListFormat("%.0f.65Г", d.diameter), d.count, d.springWasherMass);
 }
 
 }  // namespace girdex

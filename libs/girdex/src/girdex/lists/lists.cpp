@@ -70,8 +70,7 @@ bool ListMember(dt::reference macro, ProfileStruct& block, float& length) {
   // The lists take members on a line segment only.
   if (member.invalid || dt::ObjectType(member.markingLine) != dt::LINESEG_OBJ) return false;
   if (std::fabs(member.length) < kListZeroLength) {
-    member.CollectExtraLines();
-    member.CollectAttrMarks(true);
+    member.ReadAllRequests();
   }
   block = member.block;
   length = member.length;

@@ -376,8 +376,7 @@ void Profile::DrawOutline() {
 
 float ProfileLength(Profile& profile) {
   if (std::fabs(profile.length) < 0.001f) {
-    profile.CollectExtraLines();
-    profile.CollectAttrMarks(true);
+    profile.ReadAllRequests();
     profile.LayOut();
   }
   return profile.length;
@@ -422,8 +421,7 @@ void Profile::RefreshHoles(bool keepPlaces) {
   const bool rewritable = keepPlaces && PartsKeepPlaces();
   if (!rewritable)
     for (dt::reference part : old) dt::DeleteObj(part);
-  CollectExtraLines();
-  CollectAttrMarks(true);
+  ReadAllRequests();
   BuildHoles(false);
   std::vector<dt::reference> drawn;
   for (const dt::reference g : {holeGroup, outlineGroup})
@@ -445,9 +443,25 @@ void Profile::RefreshHoles(bool keepPlaces) {
   SaveBlock();
 }
 
-dt::reference Profile::RebuildIntoGroup() {
+void Profile::ReadAllRequests() {
   CollectExtraLines();
   CollectAttrMarks(true);
+}
+
+dt::reference Profile::RebuildMacro() {
+  ReadAllRequests();
+  BuildHoles(false);
+  dt::Macro(0);
+  const dt::reference made = dt::EndObj();
+  if (holeGroup) dt::AddObjectToMacro(made, holeGroup);
+  if (outlineGroup) dt::AddObjectToMacro(made, outlineGroup);
+  DeleteGroups(false);
+  macro = made;
+  return made;
+}
+
+dt::reference Profile::RebuildIntoGroup() {
+  ReadAllRequests();
   BuildHoles(false);
   if (holeGroup != 0 && outlineGroup != 0) {
     for (dt::reference o : dt::GroupObjects(holeGroup)) dt::AddObjGroup(outlineGroup, o);

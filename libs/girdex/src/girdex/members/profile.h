@@ -66,6 +66,8 @@ class Profile {
   void CollectExtraLines();
   // Reads the requests of the marking line and the extra lines anew.
   void CollectAttrMarks(bool resetLength);
+  // The extra lines found again, then the requests of all its lines.
+  void ReadAllRequests();
   // Lays out the holes and draws them and the outline into new groups.
   void BuildHoles(bool skipCircles);
   // Lays out the holes, cut-outs and working ends from the requests, drawing nothing.
@@ -81,6 +83,9 @@ class Profile {
   // Draws the member with the requests now on its lines into a new group (a joint's preview); its
   // macro stays as it is.
   dt::reference RebuildIntoGroup();
+  // Draws the member anew from its requests into a new macro (closing the one the host has open),
+  // which becomes its own; the old macro is the caller's to delete.
+  dt::reference RebuildMacro();
   void DeleteGroups(bool deleteOnly);
   // Moves or makes the extra marking lines at their offsets.
   void DrawExtraLines();

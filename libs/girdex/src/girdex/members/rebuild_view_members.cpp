@@ -34,15 +34,7 @@ bool RebuildProfileById(double id, dt::reference& macro) {
   if (line == 0) return false;
   Profile member(line, false, macro);
   if (member.macro != 0) dt::DeleteObj(member.macro);
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
-  member.BuildHoles(false);
-  dt::Macro(0);
-  const dt::reference made = dt::EndObj();
-  if (member.holeGroup) dt::AddObjectToMacro(made, member.holeGroup);
-  if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
-  member.DeleteGroups(false);
-  member.macro = made;
+  const dt::reference made = member.RebuildMacro();
   macro = made;
   const std::string lib = AttrLibrary(true);
   if (!lib.empty()) {

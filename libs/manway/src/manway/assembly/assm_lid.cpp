@@ -6,8 +6,8 @@
 
 #include "manway/assembly/assembly_kinds.h"
 #include "manway/base/resource_ids.h"
+#include "manway/base/stored_block.h"
 #include "boltset/core/config.h"
-#include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "hostapi/host.h"
@@ -386,10 +386,6 @@ bool TAssmLid::Edit() {
   auto copy = std::make_unique<TAssmLid>();
   copy->Create(Kind());
   copy->Assign(*this);
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowPartDialog(*copy) != ui::mrOk) return false;
   Assign(*copy);
   const boltset::TConfig* config = boltset::CurrentConfig();
@@ -407,10 +403,8 @@ std::int32_t TAssmLid::StoreParams() {
     const auto* data = static_cast<const std::uint8_t*>(child->GetParamData());
     paramBlock_.insert(paramBlock_.end(), data, data + child->GetParamSize());
   }
-  return dt::SetMacroParam(MacroHandle, paramBlock_.data(), static_cast<int>(paramBlock_.size()),
-                           boltset::GetLibraryDir() + "Manway.dtw", "", cmd::kFirstAssembly - 1 + Kind())
-             ? 1
-             : 0;
+  return StoreWithLibrary(MacroHandle, paramBlock_.data(), static_cast<int>(paramBlock_.size()),
+                          cmd::kFirstAssembly - 1 + Kind());
 }
 
 bool TAssmLid::MakeSpcObjects(dt::reference geometry) {

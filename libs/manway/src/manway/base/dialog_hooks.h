@@ -22,7 +22,8 @@ struct DialogHooks {
 
 DialogHooks& Hooks();
 
-// The dialogs run through their hooks; without one they answer as Cancel does (ui::mrCancel).
+// The dialogs run through their hooks, the host's windows locked meanwhile; without a hook they
+// answer as Cancel does (ui::mrCancel).
 int ShowPartDialog(boltset::TabstractThing& copy);
 int ShowLidDialog(TLid& copy);
 // An error of the model through its hook; without one it goes unshown.

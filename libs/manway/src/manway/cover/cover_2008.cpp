@@ -131,19 +131,6 @@ void GrooveCorner(const Painter& pen, bool outer) {
   }
 }
 
-void HoleCircles(const TLid& lid, bool axes) {
-  const LidPart& p = lid.Part();
-  for (int i = 0; i < p.n; ++i) {
-    const double phi = HoleAngle(i, p.n);
-    if (axes) {
-      const auto a = FacePoint(p.D1 / 2 + 26, phi), b = FacePoint(p.D1 / 2 - 26, phi);
-      dt::LineSeg(a.x, a.y, b.x, b.y, kAxis);
-    }
-    const auto c = FacePoint(p.D1 / 2, phi);
-    dt::Circle(c.x, c.y, p.d / 2, kMain);
-  }
-}
-
 void Cross(const LidPart& p) {
   dt::LineSeg(0, p.D / 2 + 6, 0, -p.D / 2 - 6, kAxis);
   dt::LineSeg(p.D / 2 + 6, 0, -p.D / 2 - 6, 0, kAxis);
@@ -249,7 +236,7 @@ void DrawCoverOutline2008(const Painter& pen) {
 void DrawCoverFace2008(const TLid& lid) {
   const LidPart& p = lid.Part();
   dt::Circle(0, 0, p.D / 2, kMain);
-  HoleCircles(lid, lid.AxisFlag());
+  BoltHoles(lid.Part(), lid.Part().d / 2, lid.AxisFlag());
   if (lid.AxisFlag() && !lid.InnerPart()) {
     dt::Circle(0, 0, p.D1 / 2, kAxis);
     Cross(p);
@@ -260,7 +247,7 @@ void DrawCoverBack2008(const TLid& lid) {
   const LidPart& p = lid.Part();
   dt::Circle(0, 0, p.D / 2, kMain);
   dt::Circle(0, 0, p.D1 / 2, kAxis);
-  HoleCircles(lid, true);
+  BoltHoles(lid.Part(), lid.Part().d / 2, true);
   const double slope = p.D2 / 2 - (p.b1 - p.b2);
   const auto ring = [](double r) { dt::Circle(0, 0, r, kMain); };
   switch (lid.Execution()) {

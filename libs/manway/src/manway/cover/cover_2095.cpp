@@ -126,20 +126,6 @@ void Execution23(const Painter& pen, int execution) {
   if (pen.s > 0 && pen.AxisFlag()) pen.Seg(-p.b1 - 9, 0, 6, 0, kAxis);
 }
 
-void Holes2095(const TLid& lid, bool axes) {
-  const LidPart& p = lid.Part();
-  const double hole = HoleRadius2095(lid.Execution());
-  for (int i = 0; i < p.n; ++i) {
-    const double phi = HoleAngle(i, p.n);
-    if (axes) {
-      const auto a = FacePoint(p.D1 / 2 + 26, phi), b = FacePoint(p.D1 / 2 - 26, phi);
-      dt::LineSeg(a.x, a.y, b.x, b.y, kAxis);
-    }
-    const auto c = FacePoint(p.D1 / 2, phi);
-    dt::Circle(c.x, c.y, hole, kMain);
-  }
-}
-
 }  // namespace
 
 void DrawCover2095(const Painter& pen) {
@@ -164,14 +150,14 @@ void DrawCoverFace2095(const TLid& lid) {
   dt::Rotate(x1, y1, 0, 0, back);
   dt::Rotate(x2, y2, 0, 0, back);
   dt::LineSeg(x1, y1, x2, y2, kAxis);
-  Holes2095(lid, !lid.InnerPart());
+  BoltHoles(lid.Part(), HoleRadius2095(lid.Execution()), !lid.InnerPart());
   if (!lid.InnerPart()) dt::Circle(0, 0, p.D1 / 2, kAxis);
 }
 
 void DrawCoverBack2095(const TLid& lid) {
   const LidPart& p = lid.Part();
   dt::Circle(0, 0, p.D / 2, kMain);
-  Holes2095(lid, true);
+  BoltHoles(lid.Part(), HoleRadius2095(lid.Execution()), true);
   dt::Circle(0, 0, p.D1 / 2, kAxis);
   if (lid.Execution() == 2) dt::Circle(0, 0, p.D2 / 2, kMain);
   if (lid.Execution() == 3) {

@@ -50,6 +50,9 @@ class Painter {
 dt::MathPoint FacePoint(double r, double phi);
 // The angle of hole i of n: 360 i / n.
 double HoleAngle(int i, int n);
+// The face view's n bolt holes of the radius on the circle D1, each with its radial centre line
+// when axes is set.
+void BoltHoles(const LidPart& p, double radius, bool axes);
 
 // Kind 0, OST 26-2008-83.
 void DrawCover2008(const Painter& pen);

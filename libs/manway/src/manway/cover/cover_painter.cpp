@@ -35,6 +35,18 @@ dt::MathPoint FacePoint(double r, double phi) {
 
 double HoleAngle(int i, int n) { return n >= 1 ? 360.0 * i / n : 0.0; }
 
+void BoltHoles(const LidPart& p, double radius, bool axes) {
+  for (int i = 0; i < p.n; ++i) {
+    const double phi = HoleAngle(i, p.n);
+    if (axes) {
+      const auto a = FacePoint(p.D1 / 2 + 26, phi), b = FacePoint(p.D1 / 2 - 26, phi);
+      dt::LineSeg(a.x, a.y, b.x, b.y, kAxis);
+    }
+    const auto c = FacePoint(p.D1 / 2, phi);
+    dt::Circle(c.x, c.y, radius, kMain);
+  }
+}
+
 void DrawCoverCircle(const TLid& lid) { dt::Circle(0, 0, lid.Part().D / 2, kMain); }
 
 }  // namespace manway::cover

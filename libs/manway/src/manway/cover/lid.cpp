@@ -1,10 +1,8 @@
 #include "manway/cover/lid.h"
 
-#include <cstring>
-
 #include "manway/base/dialog_hooks.h"
 #include "manway/base/resource_ids.h"
-#include "boltset/core/library_dir.h"
+#include "manway/base/stored_block.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
@@ -101,21 +99,12 @@ std::int32_t TLid::GetParamSize() { return static_cast<std::int32_t>(sizeof(LidB
 std::int32_t TLid::StoreParams() {
   // Stored with the library and the cover's command, so that the host hands a placed cover back.
   const int command = cmd::kCover2008 + Part().Kind;
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_),
-                           boltset::GetLibraryDir() + "Manway.dtw", "", command)
-             ? 1
-             : 0;
+  return StoreWithLibrary(MacroHandle, &block_, static_cast<int>(sizeof block_), command);
 }
 
-void TLid::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.part, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
+void TLid::WriteExtra(std::uint8_t*& cursor) { WriteRaw(cursor, block_.part); }
 
-void TLid::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.part, cursor, sizeof block_.part);
-  cursor += sizeof block_.part;
-}
+void TLid::ReadExtra(const std::uint8_t*& cursor) { ReadRaw(cursor, block_.part); }
 
 bool TLid::SetDiameter(double value) {
   Part().Dy = value;
@@ -156,11 +145,6 @@ bool TLid::Edit() {
   TLid copy;
   copy.CreateLid(Part().Kind);
   copy.Assign(*this);
-  // The host's windows come back on every way out, an exception included.
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowLidDialog(copy) != ui::mrOk) return false;
   Assign(copy);
   return true;

@@ -229,17 +229,7 @@ void DrawBush2013(TThing& part, int side) {
   const Pen p(part, side, BushRow(part));
   if (!p.HasRow()) return;
   const double r = p.c(1) / 2, ri = r - p.c(2), length = p.c(3);
-  if (p.Is(boltset::kViewTop)) {
-    p.Circle(0, 0, r);
-    p.Circle(0, 0, ri);
-    return;
-  }
-  const bool section = p.Is(boltset::kViewSection);
-  if (!section && !p.Is(boltset::kViewMain) && !p.Is(boltset::kViewSide)) return;
-  p.L(0, 0, 0, r);
-  p.L(0, r, length, r);
-  p.L(length, r, length, 0);
-  if (section) p.L(0, ri, length, ri);
+  DrawTube(p, r, ri, length);
 }
 
 void HatchBush2013(TThing& part, int side) {

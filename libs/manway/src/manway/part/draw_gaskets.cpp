@@ -105,6 +105,15 @@ void Bands2001(const Pen& p, double D, double d, double t) {
   }
 }
 
+// The gasket of diameter D and thickness t seen from the side: the face x = t, the face x = 0 when
+// asked, then the lower and upper edges.
+void GasketSide(const Pen& p, double D, double t, bool nearFace) {
+  p.L(t, -D / 2, t, D / 2);
+  if (nearFace) p.L(0, -D / 2, 0, D / 2);
+  p.L(0, -D / 2, t, -D / 2);
+  p.L(0, D / 2, t, D / 2);
+}
+
 }  // namespace
 
 void DrawGasket2001(TThing& part, int) {
@@ -115,10 +124,7 @@ void DrawGasket2001(TThing& part, int) {
   switch (p.View()) {
     case boltset::kViewMain:
     case boltset::kViewSide:
-      p.L(t, -D / 2, t, D / 2);
-      p.L(0, -D / 2, 0, D / 2);
-      p.L(0, -D / 2, t, -D / 2);
-      p.L(0, D / 2, t, D / 2);
+      GasketSide(p, D, t, true);
       if (axes) p.L(-kOverhang, 0, t + kOverhang, 0, kAxis);
       break;
     case boltset::kViewTop:
@@ -127,11 +133,8 @@ void DrawGasket2001(TThing& part, int) {
       if (axes) TopCross(p, D / 2);
       break;
     case boltset::kViewSection:
-      p.L(t, -D / 2, t, D / 2);
       // Inside an assembly the face x = 0 lies on the nozzle's.
-      if (!p.Inner()) p.L(0, -D / 2, 0, D / 2);
-      p.L(0, -D / 2, t, -D / 2);
-      p.L(0, D / 2, t, D / 2);
+      GasketSide(p, D, t, !p.Inner());
       p.L(0, -d / 2, t, -d / 2);
       p.L(0, d / 2, t, d / 2);
       if (p.Hatch(p.HatchAngle(), p.HatchStep())) {
@@ -158,10 +161,7 @@ void DrawGasketOutline2001(TThing& part, int) {
   switch (p.View()) {
     case boltset::kViewMain:
     case boltset::kViewSide:
-      p.L(t, -D / 2, t, D / 2);
-      p.L(0, -D / 2, 0, D / 2);
-      p.L(0, -D / 2, t, -D / 2);
-      p.L(0, D / 2, t, D / 2);
+      GasketSide(p, D, t, true);
       break;
     case boltset::kViewTop:
       p.Circle(0, 0, D / 2);

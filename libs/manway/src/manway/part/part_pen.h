@@ -89,6 +89,10 @@ inline void Rect(const Pen& p, double x1, double y1, double x2, double y2) {
   p.L(x2, y1, x2, y2);
 }
 
+// A plain tube of outer radius r, bore ri and the length along x: two circles from the top, the
+// half outline from the main and side views, with the bore line in section.
+void DrawTube(const Pen& p, double r, double ri, double length);
+
 // Arcsine in degrees.
 double AsinD(double value);
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "manway/base/resource_ids.h"
+#include "manway/base/stored_block.h"
 #include "boltset/core/config.h"
-#include "boltset/core/library_dir.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
 #include "hostapi/host.h"
@@ -93,10 +93,6 @@ bool TThing::Edit() {
   auto* copy = made ? static_cast<TThing*>(made.get()) : nullptr;  // a part id makes a TThing
   if (copy == nullptr) return false;
   copy->Assign(*this);
-  dt::EnableTaskAccess(0);
-  struct Enable {
-    ~Enable() { dt::EnableTaskAccess(1); }
-  } enable;
   if (ShowPartDialog(*copy) != ui::mrOk) return false;
   Assign(*copy);
   Update();
@@ -142,21 +138,12 @@ std::int32_t TThing::Update() {
 std::int32_t TThing::Recalc() { return Update(); }
 
 std::int32_t TThing::StoreParams() {
-  return dt::SetMacroParam(MacroHandle, &block_, static_cast<int>(sizeof block_),
-                           boltset::GetLibraryDir() + "Manway.dtw", "", Id())
-             ? 1
-             : 0;
+  return StoreWithLibrary(MacroHandle, &block_, static_cast<int>(sizeof block_), Id());
 }
 
-void TThing::WriteExtra(std::uint8_t*& cursor) {
-  std::memcpy(cursor, &block_.tail, sizeof block_.tail);
-  cursor += sizeof block_.tail;
-}
+void TThing::WriteExtra(std::uint8_t*& cursor) { WriteRaw(cursor, block_.tail); }
 
-void TThing::ReadExtra(const std::uint8_t*& cursor) {
-  std::memcpy(&block_.tail, cursor, sizeof block_.tail);
-  cursor += sizeof block_.tail;
-}
+void TThing::ReadExtra(const std::uint8_t*& cursor) { ReadRaw(cursor, block_.tail); }
 
 bool TThing::SetDiameter(double d) {
   Common().jointDiameter = d;

@@ -6,6 +6,7 @@
 #include "appbase/binding/lib_messages.h"
 #include "appbase/binding/lib_module.h"
 #include "appbase/binding/lib_strings.h"
+#include "dadezuvo/forms/dialog_layout.h"
 #include "dadezuvo/forms/boards/board_groups_grid.h"
 #include "dadezuvo/forms/boards/breaker_choice.h"
 #include "dadezuvo/forms/boards/connection_grid.h"
@@ -38,47 +39,43 @@ using ui::mfc::Kind;
 
 ui::mfc::DialogTemplate SetBoardLayout() {
   using D = CDlgSetBoard;
-  ui::mfc::DialogTemplate layout{D::kDialogId, "Компоновка щита", 800, 600, {}};
-  auto add = [&](int id, Kind kind, int l, int t, int r, int b, const char* text, unsigned style = 0) {
-    layout.items.push_back({id, kind, ui::Rect(l, t, r, b), text, style});
-  };
-  add(appbase::CDlgBase::kHelpTopicControl, Kind::Static, 0, 0, 20, 10, "2009", ui::mfc::kHidden | ui::mfc::kDisabled);
-  add(0, Kind::Static, 10, 10, 120, 26, "Вид щита:");
-  add(D::kKinds, Kind::ComboDropList, 120, 8, 400, 30, "");
-  add(0, Kind::Static, 10, 40, 120, 56, "Номер щита:");
-  add(D::kBoards, Kind::ComboDropList, 120, 38, 400, 60, "");
-  add(0, Kind::GroupBox, 420, 4, 790, 64, "Условных модулей");
-  add(0, Kind::Static, 430, 24, 480, 40, "Всего:");
-  add(D::kModules, Kind::Edit, 480, 22, 560, 44, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 580, 24, 660, 40, "Свободно:");
-  add(D::kFree, Kind::Edit, 660, 22, 740, 44, "", ui::mfc::kReadOnly);
-  add(D::kCooling, Kind::CheckBox, 10, 70, 300, 90, "Учитывать условия охлаждения");
-  add(D::kCoolingFactor, Kind::Edit, 310, 68, 400, 90, "");
-  add(0, Kind::Static, 10, 98, 300, 114, "Характеристики групп");
-  add(D::kAddGroup, Kind::Button, 560, 94, 600, 116, "");
-  add(D::kDeleteGroup, Kind::Button, 605, 94, 645, 116, "");
-  add(D::kDown, Kind::Button, 650, 94, 690, 116, "");
-  add(D::kUp, Kind::Button, 695, 94, 735, 116, "");
-  add(D::kPick, Kind::CheckBox, 740, 94, 780, 116, "", ui::mfc::kPushLike);
-  add(CBoardGroupsGrid::kControl, Kind::Grid, 10, 120, 790, 300, "");
-  add(D::kNameMenu, Kind::Button, 10, 306, 130, 328, "Наименование");
-  add(0, Kind::Static, 150, 308, 250, 324, "Рр:  L1, кВт");
-  add(D::kLoadL1, Kind::Edit, 250, 306, 330, 328, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 340, 308, 410, 324, "L2, кВт");
-  add(D::kLoadL2, Kind::Edit, 410, 306, 490, 328, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 500, 308, 570, 324, "L3, кВт");
-  add(D::kLoadL3, Kind::Edit, 570, 306, 650, 328, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 10, 338, 300, 354, "Элементы присоединения");
-  add(D::kDeleteElement, Kind::Button, 740, 334, 780, 356, "");
-  add(CConnectionGrid::kControl, Kind::Grid, 10, 360, 790, 520, "");
-  add(0, Kind::Static, 10, 530, 230, 546, "Количество присоединений:");
-  add(D::kCount, Kind::Edit, 230, 528, 300, 550, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 320, 530, 640, 546, "Max допустимое количество присоединений:");
-  add(D::kLimit, Kind::Edit, 640, 528, 710, 550, "", ui::mfc::kReadOnly);
-  add(ui::mfc::IDOK, Kind::Button, 530, 565, 610, 590, "OK");
-  add(ui::mfc::IDCANCEL, Kind::Button, 620, 565, 700, 590, "Отмена");
-  add(ui::mfc::IDHELP, Kind::Button, 710, 565, 790, 590, "Справка");
-  return layout;
+  DialogLayout layout(D::kDialogId, "Компоновка щита", 800, 600, "2009");
+  layout.Add(0, Kind::Static, 10, 10, 120, 26, "Вид щита:");
+  layout.Add(D::kKinds, Kind::ComboDropList, 120, 8, 400, 30, "");
+  layout.Add(0, Kind::Static, 10, 40, 120, 56, "Номер щита:");
+  layout.Add(D::kBoards, Kind::ComboDropList, 120, 38, 400, 60, "");
+  layout.Add(0, Kind::GroupBox, 420, 4, 790, 64, "Условных модулей");
+  layout.Add(0, Kind::Static, 430, 24, 480, 40, "Всего:");
+  layout.Add(D::kModules, Kind::Edit, 480, 22, 560, 44, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 580, 24, 660, 40, "Свободно:");
+  layout.Add(D::kFree, Kind::Edit, 660, 22, 740, 44, "", ui::mfc::kReadOnly);
+  layout.Add(D::kCooling, Kind::CheckBox, 10, 70, 300, 90, "Учитывать условия охлаждения");
+  layout.Add(D::kCoolingFactor, Kind::Edit, 310, 68, 400, 90, "");
+  layout.Add(0, Kind::Static, 10, 98, 300, 114, "Характеристики групп");
+  layout.Add(D::kAddGroup, Kind::Button, 560, 94, 600, 116, "");
+  layout.Add(D::kDeleteGroup, Kind::Button, 605, 94, 645, 116, "");
+  layout.Add(D::kDown, Kind::Button, 650, 94, 690, 116, "");
+  layout.Add(D::kUp, Kind::Button, 695, 94, 735, 116, "");
+  layout.Add(D::kPick, Kind::CheckBox, 740, 94, 780, 116, "", ui::mfc::kPushLike);
+  layout.Add(CBoardGroupsGrid::kControl, Kind::Grid, 10, 120, 790, 300, "");
+  layout.Add(D::kNameMenu, Kind::Button, 10, 306, 130, 328, "Наименование");
+  layout.Add(0, Kind::Static, 150, 308, 250, 324, "Рр:  L1, кВт");
+  layout.Add(D::kLoadL1, Kind::Edit, 250, 306, 330, 328, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 340, 308, 410, 324, "L2, кВт");
+  layout.Add(D::kLoadL2, Kind::Edit, 410, 306, 490, 328, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 500, 308, 570, 324, "L3, кВт");
+  layout.Add(D::kLoadL3, Kind::Edit, 570, 306, 650, 328, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 10, 338, 300, 354, "Элементы присоединения");
+  layout.Add(D::kDeleteElement, Kind::Button, 740, 334, 780, 356, "");
+  layout.Add(CConnectionGrid::kControl, Kind::Grid, 10, 360, 790, 520, "");
+  layout.Add(0, Kind::Static, 10, 530, 230, 546, "Количество присоединений:");
+  layout.Add(D::kCount, Kind::Edit, 230, 528, 300, 550, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 320, 530, 640, 546, "Max допустимое количество присоединений:");
+  layout.Add(D::kLimit, Kind::Edit, 640, 528, 710, 550, "", ui::mfc::kReadOnly);
+  layout.Add(ui::mfc::IDOK, Kind::Button, 530, 565, 610, 590, "OK");
+  layout.Add(ui::mfc::IDCANCEL, Kind::Button, 620, 565, 700, 590, "Отмена");
+  layout.Add(ui::mfc::IDHELP, Kind::Button, 710, 565, 790, 590, "Справка");
+  return layout.Take();
 }
 
 // The cooling edit: a typed value goes to the dialog when it is taken.

@@ -7,6 +7,7 @@
 
 #include "appbase/binding/lib_messages.h"
 #include "appbase/files/absolute_path.h"
+#include "dadezuvo/forms/dialog_layout.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "dadezuvo/grouplines/cable_spec_variants.h"
@@ -30,27 +31,23 @@ using ui::mfc::Kind;
 
 ui::mfc::DialogTemplate SpcCblLayout() {
   using D = CDlgSpcCbl;
-  ui::mfc::DialogTemplate layout{D::kDialogId, "Создать объект спецификации", 556, 348, {}};
-  auto add = [&](int id, Kind kind, int l, int t, int r, int b, const char* text, unsigned style = 0) {
-    layout.items.push_back({id, kind, ui::Rect(l, t, r, b), text, style});
-  };
-  add(appbase::CDlgBase::kHelpTopicControl, Kind::Static, 0, 0, 20, 10, "2010", ui::mfc::kHidden | ui::mfc::kDisabled);
-  add(0, Kind::GroupBox, 10, 6, 546, 70, "Кабель");
-  add(D::kCable, Kind::ComboDropList, 20, 28, 536, 50, "");
-  add(0, Kind::Static, 10, 84, 200, 100, "Общая длина, м");
-  add(D::kLength, Kind::Edit, 200, 82, 300, 104, "", ui::mfc::kReadOnly);
-  add(0, Kind::Static, 10, 120, 200, 136, "Библиотека стилей");
-  add(D::kLibrary, Kind::ComboDropList, 200, 118, 546, 140, "");
-  add(0, Kind::Static, 10, 156, 200, 172, "Стиль");
-  add(D::kStyle, Kind::ComboDropList, 200, 154, 546, 176, "");
-  add(0, Kind::Static, 10, 192, 200, 208, "Номер раздела");
-  add(D::kSection, Kind::Edit, 200, 190, 300, 212, "");
-  add(0, Kind::Static, 10, 228, 200, 244, "Номер подраздела");
-  add(D::kSubsection, Kind::Edit, 200, 226, 300, 248, "");
-  add(ui::mfc::IDOK, Kind::Button, 296, 306, 376, 332, "OK");
-  add(ui::mfc::IDCANCEL, Kind::Button, 382, 306, 462, 332, "Отмена");
-  add(ui::mfc::IDHELP, Kind::Button, 468, 306, 546, 332, "Справка");
-  return layout;
+  DialogLayout layout(D::kDialogId, "Создать объект спецификации", 556, 348, "2010");
+  layout.Add(0, Kind::GroupBox, 10, 6, 546, 70, "Кабель");
+  layout.Add(D::kCable, Kind::ComboDropList, 20, 28, 536, 50, "");
+  layout.Add(0, Kind::Static, 10, 84, 200, 100, "Общая длина, м");
+  layout.Add(D::kLength, Kind::Edit, 200, 82, 300, 104, "", ui::mfc::kReadOnly);
+  layout.Add(0, Kind::Static, 10, 120, 200, 136, "Библиотека стилей");
+  layout.Add(D::kLibrary, Kind::ComboDropList, 200, 118, 546, 140, "");
+  layout.Add(0, Kind::Static, 10, 156, 200, 172, "Стиль");
+  layout.Add(D::kStyle, Kind::ComboDropList, 200, 154, 546, 176, "");
+  layout.Add(0, Kind::Static, 10, 192, 200, 208, "Номер раздела");
+  layout.Add(D::kSection, Kind::Edit, 200, 190, 300, 212, "");
+  layout.Add(0, Kind::Static, 10, 228, 200, 244, "Номер подраздела");
+  layout.Add(D::kSubsection, Kind::Edit, 200, 226, 300, 248, "");
+  layout.Add(ui::mfc::IDOK, Kind::Button, 296, 306, 376, 332, "OK");
+  layout.Add(ui::mfc::IDCANCEL, Kind::Button, 382, 306, 462, 332, "Отмена");
+  layout.Add(ui::mfc::IDHELP, Kind::Button, 468, 306, 546, 332, "Справка");
+  return layout.Take();
 }
 
 // The library's own style file, as a whole path: the library folder may be given relative to the

@@ -6,6 +6,7 @@
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
 #include "appbase/binding/lib_strings.h"
+#include "dadezuvo/forms/dialog_layout.h"
 #include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/forms/boards/edit_pmn_dlg.h"
 #include "dadezuvo/cables/cable_catalogue.h"
@@ -51,43 +52,39 @@ using ui::mfc::Kind;
 
 ui::mfc::DialogTemplate SetCableLayout() {
   using D = CDlgSetCable;
-  ui::mfc::DialogTemplate layout{D::kDialogId, "Групповая линия", 736, 590, {}};
-  auto add = [&](int id, Kind kind, int l, int t, int r, int b, const char* text, unsigned style = 0) {
-    layout.items.push_back({id, kind, ui::Rect(l, t, r, b), text, style});
-  };
-  add(appbase::CDlgBase::kHelpTopicControl, Kind::Static, 0, 0, 20, 10, "2010", ui::mfc::kHidden | ui::mfc::kDisabled);
-  add(0, Kind::Static, 10, 10, 110, 26, "Вид щита:");
-  add(D::kKinds, Kind::ComboDropList, 110, 8, 360, 30, "");
-  add(0, Kind::Static, 370, 10, 470, 26, "Номер щита:");
-  add(D::kBoards, Kind::ComboDropList, 470, 8, 726, 30, "");
-  add(D::kMarking, Kind::CheckBox, 10, 38, 360, 58, "Маркировать условия коммутации");
-  add(D::kLayers, Kind::ComboDropList, 470, 36, 726, 58, "");
-  add(0, Kind::Static, 10, 64, 300, 80, "Характеристики групп");
-  add(D::kGroupsGrid, Kind::Grid, 10, 84, 726, 250, "");
-  add(D::kLevel, Kind::Edit, 40, 258, 140, 280, "");
-  add(D::kAdditional, Kind::Edit, 190, 258, 290, 280, "");
-  add(0, Kind::Static, 300, 260, 370, 276, "В пучке:");
-  add(D::kBundle, Kind::ComboDropList, 370, 258, 440, 280, "");
-  add(0, Kind::Static, 450, 260, 540, 276, "Прокладка:");
-  add(D::kLaying, Kind::ComboDropList, 540, 258, 726, 280, "");
-  add(D::kOrthogonal, Kind::Button, 10, 290, 40, 312, "", ui::mfc::kHidden);
-  add(D::kFree, Kind::Button, 45, 290, 75, 312, "", ui::mfc::kHidden);
-  add(D::kHelpPage, Kind::Button, 80, 290, 110, 312, "");
-  add(0, Kind::Static, 10, 320, 300, 336, "Провода и кабели");
-  add(D::kRoute, Kind::CheckBox, 420, 316, 450, 338, "", ui::mfc::kPushLike);
-  add(D::kCalculate, Kind::Button, 455, 316, 485, 338, "");
-  add(D::kSpecification, Kind::Button, 490, 316, 520, 338, "");
-  add(D::kAddCable, Kind::Button, 525, 316, 555, 338, "");
-  add(D::kDeleteCable, Kind::Button, 560, 316, 590, 338, "");
-  add(D::kSaveSelection, Kind::Button, 595, 316, 625, 338, "");
-  add(D::kOpenSelection, Kind::Button, 630, 316, 660, 338, "");
-  add(D::kParameters, Kind::Button, 665, 316, 695, 338, "");
-  add(D::kCablesGrid, Kind::Grid, 10, 342, 726, 520, "");
-  add(D::kRefresh, Kind::Button, 10, 550, 90, 576, "Обновить", ui::mfc::kHidden | ui::mfc::kDisabled);
-  add(ui::mfc::IDOK, Kind::Button, 466, 550, 546, 576, "Выход");
-  add(ui::mfc::IDCANCEL, Kind::Button, 556, 550, 636, 576, "Отмена", ui::mfc::kHidden);
-  add(ui::mfc::IDHELP, Kind::Button, 646, 550, 726, 576, "Справка");
-  return layout;
+  DialogLayout layout(D::kDialogId, "Групповая линия", 736, 590, "2010");
+  layout.Add(0, Kind::Static, 10, 10, 110, 26, "Вид щита:");
+  layout.Add(D::kKinds, Kind::ComboDropList, 110, 8, 360, 30, "");
+  layout.Add(0, Kind::Static, 370, 10, 470, 26, "Номер щита:");
+  layout.Add(D::kBoards, Kind::ComboDropList, 470, 8, 726, 30, "");
+  layout.Add(D::kMarking, Kind::CheckBox, 10, 38, 360, 58, "Маркировать условия коммутации");
+  layout.Add(D::kLayers, Kind::ComboDropList, 470, 36, 726, 58, "");
+  layout.Add(0, Kind::Static, 10, 64, 300, 80, "Характеристики групп");
+  layout.Add(D::kGroupsGrid, Kind::Grid, 10, 84, 726, 250, "");
+  layout.Add(D::kLevel, Kind::Edit, 40, 258, 140, 280, "");
+  layout.Add(D::kAdditional, Kind::Edit, 190, 258, 290, 280, "");
+  layout.Add(0, Kind::Static, 300, 260, 370, 276, "В пучке:");
+  layout.Add(D::kBundle, Kind::ComboDropList, 370, 258, 440, 280, "");
+  layout.Add(0, Kind::Static, 450, 260, 540, 276, "Прокладка:");
+  layout.Add(D::kLaying, Kind::ComboDropList, 540, 258, 726, 280, "");
+  layout.Add(D::kOrthogonal, Kind::Button, 10, 290, 40, 312, "", ui::mfc::kHidden);
+  layout.Add(D::kFree, Kind::Button, 45, 290, 75, 312, "", ui::mfc::kHidden);
+  layout.Add(D::kHelpPage, Kind::Button, 80, 290, 110, 312, "");
+  layout.Add(0, Kind::Static, 10, 320, 300, 336, "Провода и кабели");
+  layout.Add(D::kRoute, Kind::CheckBox, 420, 316, 450, 338, "", ui::mfc::kPushLike);
+  layout.Add(D::kCalculate, Kind::Button, 455, 316, 485, 338, "");
+  layout.Add(D::kSpecification, Kind::Button, 490, 316, 520, 338, "");
+  layout.Add(D::kAddCable, Kind::Button, 525, 316, 555, 338, "");
+  layout.Add(D::kDeleteCable, Kind::Button, 560, 316, 590, 338, "");
+  layout.Add(D::kSaveSelection, Kind::Button, 595, 316, 625, 338, "");
+  layout.Add(D::kOpenSelection, Kind::Button, 630, 316, 660, 338, "");
+  layout.Add(D::kParameters, Kind::Button, 665, 316, 695, 338, "");
+  layout.Add(D::kCablesGrid, Kind::Grid, 10, 342, 726, 520, "");
+  layout.Add(D::kRefresh, Kind::Button, 10, 550, 90, 576, "Обновить", ui::mfc::kHidden | ui::mfc::kDisabled);
+  layout.Add(ui::mfc::IDOK, Kind::Button, 466, 550, 546, 576, "Выход");
+  layout.Add(ui::mfc::IDCANCEL, Kind::Button, 556, 550, 636, 576, "Отмена", ui::mfc::kHidden);
+  layout.Add(ui::mfc::IDHELP, Kind::Button, 646, 550, 726, 576, "Справка");
+  return layout.Take();
 }
 
 class CCableNumberEdit final : public appbase::CNumberEdit {

@@ -38,8 +38,7 @@ bool CutEdgeTooClose(dt::reference markingLine, double d, int end) {
   if (dt::ObjectType(line) != dt::LINESEG_OBJ) return false;
   Profile p(line, false, 0);
   if (p.invalid) return false;
-  p.CollectExtraLines();
-  p.CollectAttrMarks(true);
+  p.ReadAllRequests();
   p.LayOut();
   const std::uint8_t state = static_cast<std::uint8_t>(p.state | (end == 1 ? kStateCutAtStart : kStateCutAtEnd));
   const double D = std::hypot(p.workEnd.x - p.workStart.x, p.workEnd.y - p.workStart.y);

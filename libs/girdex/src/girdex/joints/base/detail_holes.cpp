@@ -29,8 +29,7 @@ void DetailHoles::Load(const std::vector<dt::reference>& lines, double jointId, 
     if (!all && n != i && n != j) continue;
     Profile p(ResolveMarkingLine(lines[k]), false, 0);
     if (p.invalid) continue;
-    p.CollectExtraLines();
-    p.CollectAttrMarks(true);
+    p.ReadAllRequests();
     std::vector<Pt> polyline;
     if (dt::ObjectType(p.markingLine) == dt::POLYLINE_OBJ) polyline = LinePoints(p.markingLine);
     HoleLayout layout(p.block, polyline);

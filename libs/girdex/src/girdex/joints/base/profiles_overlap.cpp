@@ -22,8 +22,7 @@ constexpr int kOvStyle = 1;
 dt::reference OvWidened(dt::reference line, double reach) {
   Profile member(ResolveMarkingLine(line), false, 0);
   if (member.invalid) return 0;
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
+  member.ReadAllRequests();
   member.LayOut();
   return ProfileOutlineOffset(member, reach);
 }

@@ -241,8 +241,7 @@ void IntermediateUnit::ReleaseContour() {
 
 bool IntermediateUnit::HolesOutsideContour(Profile& member, double clearance) const {
   if (contour == 0 || member.invalid) return false;
-  member.CollectExtraLines();
-  member.CollectAttrMarks(true);
+  member.ReadAllRequests();
   std::vector<Pt> polyline;
   if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) polyline = LinePoints(member.markingLine);
   HoleLayout layout(member.block, polyline);

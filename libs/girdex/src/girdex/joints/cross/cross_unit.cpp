@@ -58,23 +58,6 @@ void CrWriteMark(dt::reference line, double key, int kind, const Row& row, int s
   WriteJointMark(line, kind, key, lib, &row, size);
 }
 
-// The object of the type carrying an attribute of the key whose value is the joint id.
-dt::reference CrMarkedWith(double key, double id, int type) {
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
-  if (it == 0) return 0;
-  dt::reference found = 0;
-  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0 && found == 0;
-       a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-    double v = 0;
-    if (MarkSetAside(a)) continue;
-    dt::ReadAttrRow(a, 0, 0, &v, sizeof v);
-    const dt::reference owner = dt::AttrOwner(a);
-    if (v == id && dt::ObjectType(owner) == type) found = owner;
-  }
-  dt::DeleteAttrIterator(it);
-  return found;
-}
-
 }  // namespace
 
 CrosUnit::CrosUnit() : BaseUnit(block.base) {
@@ -170,8 +153,8 @@ bool CrosUnit::CollectProfiles() {
     if (!found) errors.Add(ids::kStrNotCollinear);
   }
   if (middleCount == kCrMiddleSlots && endCount > 1) errors.Add(ids::kStrThreeMiddlesOneEnd);
-  cutMember = CrMarkedWith(kCrossCutKey, block.base.id, dt::LINESEG_OBJ);
-  if (cutMember == 0) cutMember = CrMarkedWith(kCrossCutPolylineKey, block.base.id, dt::POLYLINE_OBJ);
+  cutMember = ObjectMarkedWith(kCrossCutKey, block.base.id, dt::LINESEG_OBJ);
+  if (cutMember == 0) cutMember = ObjectMarkedWith(kCrossCutPolylineKey, block.base.id, dt::POLYLINE_OBJ);
   return errors.Empty();
 }
 
