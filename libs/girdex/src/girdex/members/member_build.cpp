@@ -22,6 +22,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "hostapi/record_attributes.h"
 #include "girdex/holes/requests.h"
 #include "girdex/joints/base/mark_rewrite.h"
 #include "girdex/members/mark_text.h"

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "roda/app/context.h"
+#include "roda/browser/browser.h"
 #include "libkit/archive.h"
 #include "roda/rebuild/wall_network.h"
 #include "roda/styles/style_document.h"

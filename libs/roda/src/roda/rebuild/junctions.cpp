@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "roda/app/context.h"
+#include "roda/browser/browser.h"
 #include "roda/geometry/plan_lines.h"
 #include "roda/rebuild/wall_network.h"
 

@@ -1,5 +1,6 @@
 #include "valvia/forms/steep_bend_view_dlg.h"
 
+#include "valvia/element/element.h"
 #include "valvia/fittings/fitting_ids.h"
 
 namespace valvia {

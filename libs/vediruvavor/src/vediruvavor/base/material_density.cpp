@@ -5,6 +5,7 @@
 #include "vediruvavor/base/file_lookup.h"
 #include "vediruvavor/dbfiles/materials_file.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 
 namespace vent {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/elements/transitions.h"
+#include "hostapi/records.h"
 
 namespace vent {
 

@@ -16,6 +16,7 @@
 #include "appbase/host/host_documents.h"
 #include "appbase/host/lib_attr.h"
 #include "appbase/host/macro_param.h"
+#include "appbase/host/obj_walkers.h"
 #include "zavizadu/objects/table_cells.h"
 #include "hostapi/automation.h"
 #include "hostapi/macro_edit.h"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "girdex/base/dialog_ids.h"
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/joints/base/base_unit.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "zavizadu/dialogs/frame_pages.h"
+#include "zavizadu/drawing/shape_outline.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "appbase/geometry/object_frames.h"
 #include "appbase/host/host_documents.h"
