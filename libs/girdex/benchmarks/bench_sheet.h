@@ -4,17 +4,9 @@
 
 #include "girdex1/attr_types.h"
 #include "girdex1/services.h"
-#include "host/inspect.h"
-#include "hostapi/documents.h"
+#include "host/testing/bench_sheet.h"
 
-// A fresh host with one empty standard sheet open.
-inline void OpenBenchSheet() {
-  host::inspect::Reset();
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
-}
+using host::testing::OpenBenchSheet;
 
 // The same, and the full name of the library's attribute file the members' attributes are made in.
 inline std::string OpenBenchSheetWithAttrs() {

@@ -1,14 +1,9 @@
 #pragma once
 
-#include <cstdlib>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
 #include "appbase/binding/host_binding.h"
-#include "host/inspect.h"
-#include "hostapi/api2d.h"
-#include "platform/host_executable.h"
+#include "host/testing/bench_sheet.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/symdoc_app.h"
 
@@ -17,13 +12,7 @@ namespace symdoc::bench {
 // A fresh host with a new standard sheet, the library bound to it as an entry binds it; false without
 // a host.
 inline bool BindNewSheet() {
-  host::inspect::Reset();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : DRAFTON_ROOT_DEFAULT) + "/bin/drafton");
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  dt::CreateDocument(r);
+  host::testing::OpenBenchSheet(host::testing::BenchSheet::kHostDefault, DRAFTON_ROOT_DEFAULT);
   appbase::ReleaseHostBindings();
   GetSymdocApp().Reset();
   return BindSymdocHost();

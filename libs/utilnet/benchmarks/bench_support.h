@@ -1,20 +1,12 @@
 #pragma once
 
-#include "hostapi/documents.h"
-#include "hostapi/records.h"
+#include "host/testing/bench_sheet.h"
 #include "utilnet/items/segment.h"
 
 namespace utilnet::bench {
 
 // A new A3 landscape sheet of the first sheet style.
-inline void NewA3Sheet() {
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  dt::CreateDocument(r);
-}
+inline void NewA3Sheet() { host::testing::NewStandardSheet(host::testing::BenchSheet::kA3Landscape); }
 
 // A communication's piece from a to b.
 inline CElementLine Piece(coord a, coord b) {
