@@ -21,30 +21,120 @@ constexpr const char* kFirstDesignation = "001";
 constexpr std::uint16_t kAngleGost = 8509;
 constexpr std::int32_t kSteelGrade = 3;
 
-// The defaults of each record: what a field leaves out is 0; texts come from the string table.
-constexpr EndCutStruct kStraightEnd{.notchL1 = 0, .notchL2 = 45, .bevelL1 = 0, .bevelL2 = 45, .angleFlags = 0};
-constexpr ProfileStruct kProfileDefaults{
-    .gost = kAngleGost, .height = 40, .width = 40, .thickness = 3, .radius = 5, .markOffset = 20,
-    .end1 = kStraightEnd, .end2 = kStraightEnd, .version = 3, .gyrationRadius = 1.26f, .tableSpare = 1.26f,
-    .area = 1.52f, .workCoefficient = 0.9f, .massPerMetre = 1.2f, .quantity = 1};
-constexpr JointStruct kJointDefaults{
-    .gap = 10, .holes = 10, .arrangement = 1, .a1 = 32, .a2 = 22, .pitch = 22, .plateThickness = 3,
-    .angleGost = kAngleGost, .angleHeight = 40, .angleWidth = 40, .angleThickness = 3, .angleRadius = 5,
-    .angleRadius2 = 1.7f, .plateSteel = kSteelGrade, .sizeChoice = 1.85f, .angleSteel = kSteelGrade};
-constexpr SpiderStruct kSpiderDefaults{
-    .plateThickness = 3, .holesUpper = 2, .holesLower = 2, .holesMiddle = 2, .pitchUpper = 50, .pitchLower = 50,
-    .pitchMiddle = 50, .gapUpper = 15, .gapLower = 15, .boltUpper = 20, .boltLower = 20, .edgeMiddle = 30,
-    .boltsUpper = 4, .boltsLower = 4, .boltsMiddle = 2, .plateSteel = kSteelGrade, .spare3 = {20, 20}};
-constexpr ShoeProfileStruct kShoeMemberDefaults{
-    .jointEnd = 1, .boltDiameter = 20, .holes = 8, .cutSize = 30, .endDistance = 15, .arrangement = 3, .a1 = 30,
-    .a2 = 21, .pitch = 21, .bolts = 8};
-constexpr FashionStruct kGussetMemberDefaults{
-    .boltDiameter = 12, .holes = 2, .endDistance = 0, .cutSize = 18, .arrangement = 1, .a1 = 30, .a2 = 30,
-    .pitch = 30, .jointEnd = 0, .bolts = 2};
-constexpr FashionJointStruct kGussetAngleDefaults{
-    .angleSteel = kSteelGrade, .angleGost = kAngleGost, .angleHeight = 40, .angleWidth = 40, .angleThickness = 3,
-    .angleRadius = 5, .angleRadius2 = 1.7f, .firstMember = 0, .secondMember = 1, .bendRadius = 100,
-    .massPerMetre = 1.85f};
+// The defaults of each record: what a field is not given is 0; texts come from the string table.
+constexpr EndCutStruct kStraightEnd = [] {
+  EndCutStruct r{};
+  r.notchL1 = 0;
+  r.notchL2 = 45;
+  r.bevelL1 = 0;
+  r.bevelL2 = 45;
+  r.angleFlags = 0;
+  return r;
+}();
+constexpr ProfileStruct kProfileDefaults = [] {
+  ProfileStruct r{};
+  r.gost = kAngleGost;
+  r.height = 40;
+  r.width = 40;
+  r.thickness = 3;
+  r.radius = 5;
+  r.markOffset = 20;
+  r.end1 = kStraightEnd;
+  r.end2 = kStraightEnd;
+  r.version = 3;
+  r.gyrationRadius = 1.26f;
+  r.tableSpare = 1.26f;
+  r.area = 1.52f;
+  r.workCoefficient = 0.9f;
+  r.massPerMetre = 1.2f;
+  r.quantity = 1;
+  return r;
+}();
+constexpr JointStruct kJointDefaults = [] {
+  JointStruct r{};
+  r.gap = 10;
+  r.holes = 10;
+  r.arrangement = 1;
+  r.a1 = 32;
+  r.a2 = 22;
+  r.pitch = 22;
+  r.plateThickness = 3;
+  r.angleGost = kAngleGost;
+  r.angleHeight = 40;
+  r.angleWidth = 40;
+  r.angleThickness = 3;
+  r.angleRadius = 5;
+  r.angleRadius2 = 1.7f;
+  r.plateSteel = kSteelGrade;
+  r.sizeChoice = 1.85f;
+  r.angleSteel = kSteelGrade;
+  return r;
+}();
+constexpr SpiderStruct kSpiderDefaults = [] {
+  SpiderStruct r{};
+  r.plateThickness = 3;
+  r.holesUpper = 2;
+  r.holesLower = 2;
+  r.holesMiddle = 2;
+  r.pitchUpper = 50;
+  r.pitchLower = 50;
+  r.pitchMiddle = 50;
+  r.gapUpper = 15;
+  r.gapLower = 15;
+  r.boltUpper = 20;
+  r.boltLower = 20;
+  r.edgeMiddle = 30;
+  r.boltsUpper = 4;
+  r.boltsLower = 4;
+  r.boltsMiddle = 2;
+  r.plateSteel = kSteelGrade;
+  r.spare3[0] = 20;
+  r.spare3[1] = 20;
+  return r;
+}();
+constexpr ShoeProfileStruct kShoeMemberDefaults = [] {
+  ShoeProfileStruct r{};
+  r.jointEnd = 1;
+  r.boltDiameter = 20;
+  r.holes = 8;
+  r.cutSize = 30;
+  r.endDistance = 15;
+  r.arrangement = 3;
+  r.a1 = 30;
+  r.a2 = 21;
+  r.pitch = 21;
+  r.bolts = 8;
+  return r;
+}();
+constexpr FashionStruct kGussetMemberDefaults = [] {
+  FashionStruct r{};
+  r.boltDiameter = 12;
+  r.holes = 2;
+  r.endDistance = 0;
+  r.cutSize = 18;
+  r.arrangement = 1;
+  r.a1 = 30;
+  r.a2 = 30;
+  r.pitch = 30;
+  r.jointEnd = 0;
+  r.bolts = 2;
+  return r;
+}();
+constexpr FashionJointStruct kGussetAngleDefaults = [] {
+  FashionJointStruct r{};
+  r.angleSteel = kSteelGrade;
+  r.angleGost = kAngleGost;
+  r.angleHeight = 40;
+  r.angleWidth = 40;
+  r.angleThickness = 3;
+  r.angleRadius = 5;
+  r.angleRadius2 = 1.7f;
+  r.firstMember = 0;
+  r.secondMember = 1;
+  r.bendRadius = 100;
+  r.massPerMetre = 1.85f;
+  return r;
+}();
 
 // The member copy of the joints' per-member records: all of it, the end it joins only when asked.
 template <class Member>
