@@ -1,5 +1,7 @@
 #include "appbase/files/ini_file.h"
 
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "appbase_test_support.h"
@@ -65,6 +67,20 @@ TEST_F(IniFileTest, OneCallListLoadsAndSavesEveryKey) {
   EXPECT_EQ(platform::GetPrivateProfileString("New", "szName", "", ini_.path), "Имя");
   ini_.WriteReal("New", "dWhole", 2.6, 0);
   EXPECT_EQ(platform::GetPrivateProfileString("New", "dWhole", "", ini_.path), "3");
+}
+
+TEST_F(IniFileTest, AValueWithAReturnInsideReadsTheSameAfterItIsWrittenBack) {
+  // Each value read, written back and read again; the returns never reach the file.
+  for (const char* raw : {"\r =DATA_1", "a\r b", "x \r", "\r\r\t"}) {
+    std::ofstream(ini_.path, std::ios::binary | std::ios::trunc) << "[Cr]\r\nszValue=" << raw << "\r\n";
+    std::string first;
+    ini_.ExchangeText("Cr", "szValue", &first, "", false);
+    ini_.ExchangeText("Cr", "szValue", &first, "", true);
+    std::string again;
+    ini_.ExchangeText("Cr", "szValue", &again, "", false);
+    EXPECT_EQ(again, first) << raw;
+    EXPECT_EQ(first.find('\r'), std::string::npos) << raw;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ void CIniFile::Read(const std::string& section, const std::string& key, const st
   // A carriage return inside a line is no part of a value: a write would cut the value there (it can
   // add no line of its own), so a list holding one would lose its tail at the next save.
   value.erase(std::remove(value.begin(), value.end(), '\r'), value.end());
+  // What the return stood between may be blanks the profile read did not see at the value's ends: they
+  // go too, so that a value written back reads as it was read.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!value.empty() && blank(value.back())) value.pop_back();
+  value.erase(value.begin(), std::find_if_not(value.begin(), value.end(), blank));
 }
 
 void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {
