@@ -121,6 +121,20 @@ TEST_F(SettingsTest, ACarriageReturnInsideAListSurvivesTwoSaves) {
   }
 }
 
+// An empty entry of a remembered list names no library: two saves agree.
+TEST_F(SettingsTest, AnEmptyEntryOfAListIsNoLibraryAndTwoSavesAgree) {
+  for (const char* stored : {"$Libs\\a.lfr", "$$Libs\\b.lfr$", "$"}) {
+    WriteIni(std::string("[DovozozeConfig]\r\nszAllFileLfr_0=") + stored + "\r\nszCurData_0=DATA_1\r\n");
+    settings_.LoadAll();
+    for (const std::string& library : settings_.slots[0].libraries) EXPECT_FALSE(library.empty()) << stored;
+    settings_.SaveAll();
+    const std::string first = ReadFile("Sys/Dadezuvo.ini");
+    settings_.LoadAll();
+    settings_.SaveAll();
+    EXPECT_EQ(ReadFile("Sys/Dadezuvo.ini"), first) << stored;
+  }
+}
+
 TEST_F(SettingsTest, CableExtractsGiveOneEntryPerFileAndSectionAndSkipUnknownFiles) {
   WriteIni("[CABLE_EXTRACTS]\n"
            "strListFileLfr=Libs\\c.lfr|Libs\\d.lfr|\n"

@@ -112,6 +112,7 @@ void CCfgDovozoze::ExchangeSlot(int n, bool write) {
   slot.libraries.clear();
   if (all.size() >= 2 && all != kNoLibraries) {
     for (std::string piece : Split(all, '$', false)) {
+      if (piece.empty()) continue;  // no library: saved, it would read back as no list at all
       appbase::MakeRootPath(piece, rootDir);  // a path with a drive stays
       slot.libraries.push_back(piece);
     }
