@@ -14,9 +14,11 @@ void CIniFile::Read(const std::string& section, const std::string& key, const st
   value = platform::TruncateUtf8ForCp1251(platform::GetPrivateProfileString(section, key, def, path), kIniValueChars);
   // A carriage return inside a line is no part of a value: a write would cut the value there (it can
   // add no line of its own), so a list holding one would lose its tail at the next save.
+  if (value.find('\r') == std::string::npos) return;
   value.erase(std::remove(value.begin(), value.end(), '\r'), value.end());
-  // What the return stood between may be blanks the profile read did not see at the value's ends: they
-  // go too, so that a value written back reads as it was read.
+  // What a return stood between may be blanks the profile read did not see at the value's ends: they
+  // go too, so that the value written back reads as it was read. A value without one stays as read
+  // (a quoted one keeps the blanks inside its quotes).
   const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!value.empty() && blank(value.back())) value.pop_back();
   value.erase(value.begin(), std::find_if_not(value.begin(), value.end(), blank));
