@@ -83,5 +83,12 @@ TEST_F(IniFileTest, AValueWithAReturnInsideReadsTheSameAfterItIsWrittenBack) {
   }
 }
 
+TEST_F(IniFileTest, AZeroByteEndsAValue) {
+  std::ofstream(ini_.path, std::ios::binary | std::ios::trunc) << "[Cr]\r\nszValue=ab" << '\0' << "\tcd\r\n";
+  std::string text;
+  ini_.ExchangeText("Cr", "szValue", &text, "", false);
+  EXPECT_EQ(text, "ab");
+}
+
 }  // namespace
 }  // namespace appbase

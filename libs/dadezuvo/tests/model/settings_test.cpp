@@ -121,9 +121,10 @@ TEST_F(SettingsTest, ACarriageReturnInsideAListSurvivesTwoSaves) {
   }
 }
 
-// An empty entry of a remembered list names no library: two saves agree.
+// An empty entry of a remembered list names no library, blanks round a name are none of it: two saves
+// agree.
 TEST_F(SettingsTest, AnEmptyEntryOfAListIsNoLibraryAndTwoSavesAgree) {
-  for (const char* stored : {"$Libs\\a.lfr", "$$Libs\\b.lfr$", "$"}) {
+  for (const char* stored : {"$Libs\\a.lfr", "$$Libs\\b.lfr$", "$", " $", "\t Libs\\c.lfr $Libs\\d.lfr$"}) {
     WriteIni(std::string("[DovozozeConfig]\r\nszAllFileLfr_0=") + stored + "\r\nszCurData_0=DATA_1\r\n");
     settings_.LoadAll();
     for (const std::string& library : settings_.slots[0].libraries) EXPECT_FALSE(library.empty()) << stored;

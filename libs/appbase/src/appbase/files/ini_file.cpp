@@ -12,6 +12,8 @@ namespace appbase {
 
 void CIniFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   value = platform::TruncateUtf8ForCp1251(platform::GetPrivateProfileString(section, key, def, path), kIniValueChars);
+  // The value is a C string to its users: a zero byte in the line ends it.
+  if (const std::size_t zero = value.find('\0'); zero != std::string::npos) value.resize(zero);
   // A carriage return inside a line is no part of a value: a write would cut the value there (it can
   // add no line of its own), so a list holding one would lose its tail at the next save.
   if (value.find('\r') == std::string::npos) return;

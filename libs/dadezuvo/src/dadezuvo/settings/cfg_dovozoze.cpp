@@ -112,7 +112,12 @@ void CCfgDovozoze::ExchangeSlot(int n, bool write) {
   slot.libraries.clear();
   if (all.size() >= 2 && all != kNoLibraries) {
     for (std::string piece : Split(all, '$', false)) {
-      if (piece.empty()) continue;  // no library: saved, it would read back as no list at all
+      // Blanks round a name are none of a path's, and the first one's would not read back; a piece of
+      // blanks alone is no library (saved, it would read back as no list at all).
+      const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+      while (!piece.empty() && blank(piece.back())) piece.pop_back();
+      piece.erase(piece.begin(), std::find_if_not(piece.begin(), piece.end(), blank));
+      if (piece.empty()) continue;
       appbase::MakeRootPath(piece, rootDir);  // a path with a drive stays
       slot.libraries.push_back(piece);
     }
