@@ -7,6 +7,7 @@
 #include "platform/codepage.h"
 #include "platform/ini.h"
 #include "appbase/text/number_text.h"
+#include "appbase/text/text_fields.h"
 
 namespace appbase {
 
@@ -21,9 +22,7 @@ void CIniFile::Read(const std::string& section, const std::string& key, const st
   // What a return stood between may be blanks the profile read did not see at the value's ends: they
   // go too, so that the value written back reads as it was read. A value without one stays as read
   // (a quoted one keeps the blanks inside its quotes).
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!value.empty() && blank(value.back())) value.pop_back();
-  value.erase(value.begin(), std::find_if_not(value.begin(), value.end(), blank));
+  TrimBlanks(value);
 }
 
 void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {

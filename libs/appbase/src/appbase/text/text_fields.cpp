@@ -224,4 +224,10 @@ int FindTextField(const std::string& search, const std::string& text, char separ
   return fields.FindField(search, text, separator);
 }
 
+void TrimBlanks(std::string& text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.back())) text.pop_back();
+  text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), blank));
+}
+
 }  // namespace appbase

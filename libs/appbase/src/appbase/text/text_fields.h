@@ -65,6 +65,8 @@ class CTextFields {
 
 int GetTextField(std::string& out, const std::string& text, int n, char separator);
 int CountTextFields(const std::string& text, char separator);
+// Takes the blanks (spaces and tabs) off both ends, as a profile read does to a value.
+void TrimBlanks(std::string& text);
 int FindTextField(const std::string& search, const std::string& text, char separator);
 
 }  // namespace appbase

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "appbase/text/text_fields.h"
 #include "appbase/binding/lib_module.h"
 #include "appbase/files/host_paths.h"
 #include "appbase/files/ini_file.h"
@@ -114,9 +115,7 @@ void CCfgDovozoze::ExchangeSlot(int n, bool write) {
     for (std::string piece : Split(all, '$', false)) {
       // Blanks round a name are none of a path's, and the first one's would not read back; a piece of
       // blanks alone is no library (saved, it would read back as no list at all).
-      const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-      while (!piece.empty() && blank(piece.back())) piece.pop_back();
-      piece.erase(piece.begin(), std::find_if_not(piece.begin(), piece.end(), blank));
+      appbase::TrimBlanks(piece);
       if (piece.empty()) continue;
       appbase::MakeRootPath(piece, rootDir);  // a path with a drive stays
       slot.libraries.push_back(piece);
