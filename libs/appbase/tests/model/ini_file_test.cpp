@@ -1,6 +1,7 @@
 #include "appbase/files/ini_file.h"
 
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -83,9 +84,29 @@ TEST_F(IniFileTest, AValueWithAReturnInsideReadsTheSameAfterItIsWrittenBack) {
   }
 }
 
+TEST_F(IniFileTest, AValueInQuotesOfItsOwnOrWithBlanksAtItsEndsIsSavedSoThatItReadsBackWhole) {
+  for (const std::string text : {"\"a\"", "'b'", "\"\"\"x\"\"\"", "\" in blanks \"", "\"", "\"a'", " edged\t", " "}) {
+    std::string value = text;
+    ini_.ExchangeText("Quotes", "szValue", &value, "", true);
+    std::string again;
+    ini_.ExchangeText("Quotes", "szValue", &again, "", false);
+    EXPECT_EQ(again, text);
+  }
+  // Text without a pair of its own is written as it stands.
+  std::string plain = "\"a'";
+  ini_.ExchangeText("Quotes", "szPlain", &plain, "", true);
+  std::ifstream in(ini_.path, std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(file.find("szPlain=\"a'"), std::string::npos);
+}
+
 TEST_F(IniFileTest, AZeroByteEndsAValue) {
   std::ofstream(ini_.path, std::ios::binary | std::ios::trunc) << "[Cr]\r\nszValue=ab" << '\0' << "\tcd\r\n";
   std::string text;
+  ini_.ExchangeText("Cr", "szValue", &text, "", false);
+  EXPECT_EQ(text, "ab");
+  // Blanks before the zero are the value's end as they would be at the line's.
+  std::ofstream(ini_.path, std::ios::binary | std::ios::trunc) << "[Cr]\r\nszValue=\" ab\t" << '\0' << "cd \"\r\n";
   ini_.ExchangeText("Cr", "szValue", &text, "", false);
   EXPECT_EQ(text, "ab");
 }

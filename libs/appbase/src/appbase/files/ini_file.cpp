@@ -13,8 +13,12 @@ namespace appbase {
 
 void CIniFile::Read(const std::string& section, const std::string& key, const std::string& def) {
   value = platform::TruncateUtf8ForCp1251(platform::GetPrivateProfileString(section, key, def, path), kIniValueChars);
-  // The value is a C string to its users: a zero byte in the line ends it.
-  if (const std::size_t zero = value.find('\0'); zero != std::string::npos) value.resize(zero);
+  // The value is a C string to its users: a zero byte in the line ends it, and the blanks before it
+  // go as those at a line's end do, or the value written back would read without them.
+  if (const std::size_t zero = value.find('\0'); zero != std::string::npos) {
+    value.resize(zero);
+    TrimBlanks(value);
+  }
   // A carriage return inside a line is no part of a value: a write would cut the value there (it can
   // add no line of its own), so a list holding one would lose its tail at the next save.
   if (value.find('\r') == std::string::npos) return;
@@ -26,8 +30,13 @@ void CIniFile::Read(const std::string& section, const std::string& key, const st
 }
 
 void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {
+  // A read takes the blanks at a value's ends and then one pair of surrounding quotes off: a value
+  // that has such a pair of its own, or blanks at an end, goes in quotes, or it would read back shorter.
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const bool paired = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
+  const bool edged = !text.empty() && (blank(text.front()) || blank(text.back()));
   // As the profile functions of Windows: a failed write is not looked at.
-  platform::WritePrivateProfileString(section, key, text, path);
+  platform::WritePrivateProfileString(section, key, paired || edged ? '"' + text + '"' : text, path);
 }
 
 void CIniFile::ExchangeInt(const std::string& section, const std::string& key, int* v, const std::string& def,

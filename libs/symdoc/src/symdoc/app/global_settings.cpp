@@ -67,8 +67,8 @@ void SaveGlobalSettings(const CSymdocApp& app) {
   appbase::CIniFile ini;
   ini.path = app.settingsPath;
   std::string series = std::to_string(app.scaleSeries);
-  // Quoted: the profile reader drops blanks around a value, and the last word ends with one.
-  std::string line = '"' + FormatBreakLineSettings(app, GetCutLineDefaults()) + '"';
+  // The last word ends with a blank: the ini exchange quotes the value so the blank reads back.
+  std::string line = FormatBreakLineSettings(app, GetCutLineDefaults());
   std::error_code ignored;
   std::filesystem::create_directories(std::filesystem::path(app.settingsPath).parent_path(), ignored);
   ini.ExchangeText(kSection, kScaleSeriesKey, &series, "", true);
