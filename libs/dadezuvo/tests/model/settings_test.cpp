@@ -124,8 +124,10 @@ TEST_F(SettingsTest, ACarriageReturnInsideAListSurvivesTwoSaves) {
 // An empty entry of a remembered list names no library, blanks round a name are none of it: two saves
 // agree.
 TEST_F(SettingsTest, AnEmptyEntryOfAListIsNoLibraryAndTwoSavesAgree) {
-  for (const char* stored : {"$Libs\\a.lfr", "$$Libs\\b.lfr$", "$", " $", "\t Libs\\c.lfr $Libs\\d.lfr$"}) {
-    WriteIni(std::string("[DovozozeConfig]\r\nszAllFileLfr_0=") + stored + "\r\nszCurData_0=DATA_1\r\n");
+  // The root folder alone names no library either: saved, it is stripped to an empty entry.
+  for (const std::string& stored : std::vector<std::string>{"$Libs\\a.lfr", "$$Libs\\b.lfr$", "$", " $", "\t Libs\\c.lfr $Libs\\d.lfr$",
+                                   root_ + "$Libs\\e.lfr$\r\nszCurFileLfr_0=" + root_}) {
+    WriteIni("[DovozozeConfig]\r\nszAllFileLfr_0=" + stored + "\r\nszCurData_0=DATA_1\r\n");
     settings_.LoadAll();
     for (const std::string& library : settings_.slots[0].libraries) EXPECT_FALSE(library.empty()) << stored;
     settings_.SaveAll();

@@ -88,6 +88,12 @@ std::string& CCfgDovozoze::CatalogList(const std::string& key) {
   return catalogLists[it == kCatalogKeys.end() ? 0 : it - kCatalogKeys.begin()];
 }
 
+// Nothing, or the root folder alone: saved, it would be an empty entry, which reads back as none.
+bool CCfgDovozoze::NamesNoFile(std::string path) {
+  appbase::StripRootPath(path, rootDir);
+  return path.empty();
+}
+
 void CCfgDovozoze::ExchangeSlot(int n, bool write) {
   LibrarySlot& slot = slots[n];
   const std::string digit = std::to_string(n);
@@ -116,12 +122,13 @@ void CCfgDovozoze::ExchangeSlot(int n, bool write) {
       // Blanks round a name are none of a path's, and the first one's would not read back; a piece of
       // blanks alone is no library (saved, it would read back as no list at all).
       appbase::TrimBlanks(piece);
-      if (piece.empty()) continue;
       appbase::MakeRootPath(piece, rootDir);  // a path with a drive stays
+      if (NamesNoFile(piece)) continue;
       slot.libraries.push_back(piece);
     }
   }
   ExchangeText(kConfigSection, curKey, &slot.current, kNoLibraries, false);
+  if (NamesNoFile(slot.current)) slot.current.clear();
   if (slot.current.size() < 3 && !slot.libraries.empty()) slot.current = slot.libraries.front();
   appbase::MakeRootPath(slot.current, rootDir);
   ExchangeText(kConfigSection, dataKey, &slot.dataSection, kDefaultDataSection, false);

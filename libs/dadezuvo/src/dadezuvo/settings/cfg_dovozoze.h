@@ -85,6 +85,8 @@ class CCfgDovozoze : public appbase::CIniFile {
 
  private:
   void ExchangeConfig(bool write);
+  // A remembered name that would be saved as nothing.
+  bool NamesNoFile(std::string path);
   void ExchangeSlot(int n, bool write);
   void ExchangeParamCalc(bool write);
   void ExchangeCalcOptions(bool write);
