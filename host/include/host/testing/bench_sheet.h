@@ -13,11 +13,12 @@ namespace host::testing {
 
 enum class BenchSheet { kHostDefault, kA3Landscape };
 
-// The host executable the libraries find their installation by: under DRAFTON_ROOT, else under
-// `fallbackRoot` (the build's tree).
+// The installation the host and the libraries find: DRAFTON_ROOT, else `fallbackRoot` (the build's
+// tree).
 inline void UseHostUnder(const std::string& fallbackRoot) {
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : fallbackRoot) + "/bin/drafton");
+  // The host's own folders follow DRAFTON_ROOT too: without it they lie beside the benchmark program.
+  if (std::getenv("DRAFTON_ROOT") == nullptr) ::setenv("DRAFTON_ROOT", fallbackRoot.c_str(), 0);
+  platform::SetHostExecutablePath(std::string(std::getenv("DRAFTON_ROOT")) + "/bin/drafton");
 }
 
 // A new standard sheet, active; kA3Landscape: sheet style 1, A3 landscape.

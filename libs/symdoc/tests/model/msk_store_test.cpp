@@ -198,6 +198,20 @@ TEST_F(StyleStoreTest, TheDocumentKeepsItsStylesAsAttributesWithFloatThicknesses
   EXPECT_EQ(MskAttributes(), 0);
 }
 
+TEST_F(StyleStoreTest, StylesTheDocumentCannotTakeStayPendingAndTheSaveSaysSo) {
+  const std::string typeFile = Store().attributeLibraryPath;
+  Store().attributeLibraryPath = typeFile + ".missing";
+  Store().documentList = {{"Стена", {{"A", {{"M", 0.5, "м"}}}}}};
+  Store().documentChanged = true;
+  EXPECT_FALSE(Store().SaveToDocument());
+  EXPECT_TRUE(Store().documentChanged);
+  EXPECT_EQ(MskAttributes(), 0);
+  Store().attributeLibraryPath = typeFile;
+  EXPECT_TRUE(Store().SaveToDocument());
+  EXPECT_FALSE(Store().documentChanged);
+  EXPECT_EQ(MskAttributes(), 3);
+}
+
 // A style file missing its last byte is not taken, and a style added is not written over it: the file
 // keeps every style it holds, the person is told, and the change stays pending.
 TEST_F(StyleStoreTest, AStoreOfManyStylesSavesOverItselfAndReadsBackWhole) {

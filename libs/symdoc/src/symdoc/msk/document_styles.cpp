@@ -105,14 +105,18 @@ class MskAttributeWriter {
     if (attribute_ == 0) {
       auto& host = appbase::GetDraftonObject();
       const auto description = host ? host->NewParamStruct(param::kAttrType) : nullptr;
-      if (!description) return;
-      description->Init();
-      description->TakeUserParams(block_.Block().Clone());
-      attribute_ = attrs_.Create(0, *description, key_, typeFile_);
+      if (description) {
+        description->Init();
+        description->TakeUserParams(block_.Block().Clone());
+        attribute_ = attrs_.Create(0, *description, key_, typeFile_);
+      }
+      failed_ = failed_ || attribute_ == 0;
     } else {
       attrs_.AppendRow(attribute_, -1, block_.Block(), kNoPassword);
     }
   }
+  // No attribute could be made (the attribute file missing, say): the rows went nowhere.
+  bool Failed() const { return failed_; }
 
  private:
   IAttributeObject& attrs_;
@@ -120,6 +124,7 @@ class MskAttributeWriter {
   double key_;
   const std::string& typeFile_;
   dt::reference attribute_ = 0;
+  bool failed_ = false;
 };
 
 // Every row of every attribute of a key, in order.
@@ -156,6 +161,7 @@ bool CMskStyleStore::SaveToDocument() {
     assemblies.Set(0, a.name);
     assemblyRows.Row();
   }
+  bool failed = assemblyRows.Failed();
   MskRowBlock styles(kStyleColumns), layers(kLayerColumns);
   if (!styles || !layers) return false;
   for (const CMskAssembly& a : documentList) {
@@ -166,6 +172,7 @@ bool CMskStyleStore::SaveToDocument() {
       styles.Set(1, a.name);
       styleRows.Row();
     }
+    failed = failed || styleRows.Failed();
   }
   for (const CMskAssembly& a : documentList) {
     for (const CMskStyle& s : a.styles) {
@@ -180,8 +187,11 @@ bool CMskStyleStore::SaveToDocument() {
         layers.Set(4, a.name);
         layerRows.Row();
       }
+      failed = failed || layerRows.Failed();
     }
   }
+  // Styles the document did not take stay pending, so the next save tries again.
+  if (failed) return false;
   documentChanged = false;
   return true;
 }
