@@ -32,9 +32,10 @@ void CIniFile::Read(const std::string& section, const std::string& key, const st
 void CIniFile::Write(const std::string& section, const std::string& key, const std::string& text) {
   // A read takes the blanks at a value's ends and then one pair of surrounding quotes off: a value
   // that has such a pair of its own, or blanks at an end, goes in quotes, or it would read back shorter.
-  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
   const bool paired = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') && text.back() == text.front();
-  const bool edged = !text.empty() && (blank(text.front()) || blank(text.back()));
+  std::string trimmed = text;
+  TrimBlanks(trimmed);
+  const bool edged = trimmed.size() != text.size();
   // As the profile functions of Windows: a failed write is not looked at.
   platform::WritePrivateProfileString(section, key, paired || edged ? '"' + text + '"' : text, path);
 }
