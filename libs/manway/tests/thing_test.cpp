@@ -33,6 +33,7 @@ TEST_F(ThingTest, ANewPartTakesItsDefaults) {
   EXPECT_EQ(part.View(), boltset::kViewMain);
   EXPECT_EQ(part.Version(), 1);
   EXPECT_EQ(part.Common().hatchFirst, 45.0);
+  EXPECT_EQ(part.Common().hatchSecond, 5.0);  // its dialog has no step row; the host hatches no step 0
   EXPECT_EQ(part.FLength(), 200.0);
   EXPECT_EQ(part.FMaterial(), kMaterialCardboard);
   EXPECT_EQ(part.Common().drawAxis, 1);
@@ -137,6 +138,7 @@ TEST_F(ThingTest, AStoredBlockComesBackOnlyWhole) {
     EXPECT_EQ(part.View(), boltset::kViewSection);
     EXPECT_EQ(part.FLength(), 321);
     EXPECT_EQ(part.FMaterial(), kMaterialRubber);
+    EXPECT_EQ(part.Common().hatchSecond, 0.0);  // a stored step stays, even an older drawing's 0
   });
   dt::SetMacroParam(host::LibraryMacros().at(0), &block, 96, "Manway.dtw", "", 1002);
   host::EditMacro(host::LibraryMacros().at(0), [] {

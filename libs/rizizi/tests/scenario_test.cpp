@@ -2,11 +2,13 @@
 // installation, its forms and message boxes are answered by scripted steps, and the document model
 // and the files are inspected afterwards.
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -217,6 +219,34 @@ TEST_F(Scenario, SeamAtTheLowSideAndStraightEdgeWithoutCut) {
   const host::View* dev = ViewNamed("Развертка");
   for (const auto& p : Curve(dev).points) EXPECT_NEAR(p.y, 485, 1e-9);
   EXPECT_EQ(HorizontalDims(dev), 1);
+}
+
+// Cut square (H = h), the outer and inner cut lines never cross: each is drawn whole, the inner one
+// behind the wall (hidden) unless the main view is a section.
+TEST_F(Scenario, SquareCutClosesTheTopWithBothCutLinesWhole) {
+  for (const bool section : {false, true}) {
+    SCOPED_TRACE(section ? "section" : "view");
+    NewSheet();
+    Run(3, json::array({{{"click", "ButtonNo"}},
+                        {{"type", "pEdit_D"}, {"text", "530"}},
+                        {{"type", "pEdit_H"}, {"text", "600"}},
+                        {{"type", "pEdit_h2"}, {"text", "600"}},
+                        {{"type", "pEdit_S"}, {"text", "6"}},
+                        {{"check", "CutCheckBox"}, {"value", section}},
+                        {{"click", "pButtonOk"}}}));
+    ASSERT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+    std::vector<std::tuple<double, double, int>> top;  // x from, x to, style of the lines at y = 600
+    for (const auto* o : In<host::SegmentData>(ViewNamed("Главный вид"))) {
+      const auto& s = std::get<host::SegmentData>(o->data);
+      if (std::fabs(s.a.y - 600) < 1e-9 && std::fabs(s.b.y - 600) < 1e-9)
+        top.emplace_back(std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x), o->style);
+    }
+    std::sort(top.begin(), top.end());
+    const int wall = section ? dt::kStyleMain : dt::kStyleHidden;
+    // The left cap of the wall, the outer cut line, the inner one and the right cap.
+    EXPECT_EQ(top, (std::vector<std::tuple<double, double, int>>{
+                       {0, 6, wall}, {0, 530, dt::kStyleMain}, {6, 524, wall}, {524, 530, dt::kStyleMain}}));
+  }
 }
 
 TEST_F(Scenario, EntryOfAnotherLibraryTakesItsRecord) {

@@ -6,6 +6,7 @@
 
 #include "manway/assembly/assembly_kinds.h"
 #include "manway/base/resource_ids.h"
+#include "manway/base/section_hatch.h"
 #include "manway/base/stored_block.h"
 #include "boltset/core/config.h"
 #include "boltset/core/module_state.h"
@@ -30,8 +31,6 @@ constexpr double kThinnest = 0.01;
 constexpr double kAssemblyDiameter = 400;
 constexpr double kAssemblyPressure = 0.1;
 constexpr double kAssemblyThickness = 10;
-constexpr double kAssemblyHatchAngle = 45;
-constexpr double kAssemblyHatchStep = 5;
 constexpr int kHingeDeviceKind = 9;
 
 bool Listed(const std::vector<std::string>& list, const std::string& text) {
@@ -78,8 +77,8 @@ void TAssmLid::Create(std::int32_t kind) {
     Common().command = kind;
     Common().variant = 1;
     Common().jointDiameter = kAssemblyDiameter;
-    Common().hatchFirst = kAssemblyHatchAngle;
-    Common().hatchSecond = kAssemblyHatchStep;
+    Common().hatchFirst = kSectionHatchAngle;
+    Common().hatchSecond = kSectionHatchStep;
     Common().pressure = kAssemblyPressure;
     Common().thickness = kAssemblyThickness;
     LoadTables(kLoadOnCreate);

@@ -1,7 +1,9 @@
 // The parts of the lifting-and-swinging device OST 26-2013-83: bracket, eye bolt, bushes, washer,
 // clamp, the handle with its hub and bars, and the shackle.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "hostapi/geometry.h"
 #include "hostapi/line_circle_geometry.h"
@@ -288,6 +290,14 @@ void ClampBends(const Pen& p, double c3, double c7) {
   p.L(c7, c3 / 2 - 25, c7, -(c3 / 2 - 25));
 }
 
+// The edges of the hole of width b about x = 0, in the frame of the legs, where both lie inside the
+// leg between its end (h - Dv) and its bend (h - 25); none otherwise.
+std::vector<double> HoleEdgesOnLeg(double Dv, double b, double h) {
+  const double lo = std::min(h - Dv, h - 25), hi = std::max(h - Dv, h - 25);
+  if (!(-b / 2 > lo && b / 2 < hi)) return {};
+  return {-b / 2, b / 2};
+}
+
 }  // namespace
 
 void DrawClamp2013(TThing& part, int) {
@@ -305,8 +315,9 @@ void DrawClamp2013(TThing& part, int) {
       }
       ClampBends(p, c(3), c(7));
       if (!p.Is(boltset::kViewSection)) break;
+      // The hole's edges across the cut legs, where they fall on a leg.
       for (double s : {1.0, -1.0})
-        for (double x : {-c(5) / 2, c(5) / 2}) p.L(x, s * (c(3) / 2 - 10), x, s * c(3) / 2);
+        for (double x : HoleEdgesOnLeg(c(2), c(5), c(7))) p.L(x, s * (c(3) / 2 - 10), x, s * c(3) / 2);
       break;
     }
     case boltset::kViewSide: Rect(p, -c(3) / 2, c(6) - c(4), c(3) / 2, c(6)); break;
@@ -324,13 +335,22 @@ void HatchClamp2013(TThing& part, int) {
   const auto c = [&](int k) { return p.c(k); };
   const Frame turned(0, 0, -90);
   if (!p.Hatch(-p.HatchAngle(), p.HatchStep())) return;
+  // The cut strap: both legs from their ends, the bends and the base; a hole across a leg leaves the
+  // leg's cut face open between its edges.
+  const double end = c(7) - c(2), bend = c(7) - 25;
+  const double lo = std::min(end, bend), hi = std::max(end, bend);
+  const std::vector<double> hole = HoleEdgesOnLeg(c(2), c(5), c(7));
   for (double s : {1.0, -1.0}) {
     for (double y : {c(3) / 2, c(3) / 2 - 10}) {
-      p.L(c(7) - c(2), s * y, -c(5) / 2, s * y);
-      p.L(c(5) / 2, s * y, c(7) - 25, s * y);
+      if (hole.size() == 2) {
+        p.L(lo, s * y, hole[0], s * y);
+        p.L(hole[1], s * y, hi, s * y);
+      } else {
+        p.L(end, s * y, bend, s * y);
+      }
     }
-    p.L(c(7) - c(2), s * (c(3) / 2 - 10), c(7) - c(2), s * c(3) / 2);
-    for (double x : {-c(5) / 2, c(5) / 2}) p.L(x, s * (c(3) / 2 - 10), x, s * c(3) / 2);
+    p.L(end, s * (c(3) / 2 - 10), end, s * c(3) / 2);
+    for (double x : hole) p.L(x, s * (c(3) / 2 - 10), x, s * c(3) / 2);
   }
   ClampBends(p, c(3), c(7));
   p.EndHatch();

@@ -202,9 +202,9 @@ void DrawClamp2001(TThing& part, int) {
   const auto c = [&](int k) { return p.c(k); };
   const double right = c(11) + c(12), left = right - c(9);
   const bool axes = p.Axes();
-  const auto flanksAndHoles = [&] {
+  const auto flanksAndHoles = [&](MathPoint leftStart) {
     const auto r = FilletCorner(p, {right, 0}, 60, {0, -c(5)}, 0, Side::LeftAbove, kCw, {right, 0});
-    const auto l = FilletCorner(p, {left, 0}, -60, {0, -c(5)}, 0, Side::RightAbove, kCcw, {left, 0});
+    const auto l = FilletCorner(p, {left, 0}, -60, {0, -c(5)}, 0, Side::RightAbove, kCcw, leftStart);
     if (r && l) p.L(*r, *l);
     p.Circle(0, -c(6), c(7) / 2);
     p.Circle(c(11), -c(6), c(7) / 2);
@@ -215,15 +215,19 @@ void DrawClamp2001(TThing& part, int) {
   switch (p.View()) {
     case boltset::kViewMain:
       p.L(left, 0, right, 0);
-      flanksAndHoles();
+      flanksAndHoles({left, 0});
       break;
     case boltset::kViewSection: {
-      p.L(left, 0, right, 0);
+      // The cut strip runs from the tail's cut end to the right flank, as its hatch does: its edges
+      // reach the tail, and the left flank starts below the strip, whose cut face it would cross.
+      const double tail = c(13) - c(10);
       MathPoint a{}, b{};
-      if (dt::IntersectLinLin(left, 0, -60, 0, -c(8), 0, a) && dt::IntersectLinLin(right, 0, 60, 0, -c(8), 0, b))
-        a.x <= b.x ? p.L(a, b) : p.L(b, a);
-      p.L(c(13) - c(10), 0, c(13) - c(10), -c(8));
-      flanksAndHoles();
+      const bool strip =
+          dt::IntersectLinLin(left, 0, -60, 0, -c(8), 0, a) && dt::IntersectLinLin(right, 0, 60, 0, -c(8), 0, b);
+      p.L(tail, 0, right, 0);
+      if (strip) p.L({tail, -c(8)}, b);
+      p.L(tail, 0, tail, -c(8));
+      flanksAndHoles(strip ? a : MathPoint{left, 0});
       if (axes) p.L(-c(10), kOverhang, -c(10), -c(8) - kOverhang, kAxis);
       break;
     }

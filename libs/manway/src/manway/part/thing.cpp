@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "manway/base/resource_ids.h"
+#include "manway/base/section_hatch.h"
 #include "manway/base/stored_block.h"
 #include "boltset/core/config.h"
 #include "boltset/core/module_state.h"
@@ -20,7 +21,6 @@ namespace manway {
 namespace {
 
 constexpr double kPartLength = 200.0;
-constexpr double kPartHatchAngle = 45.0;
 constexpr double kDefaultHeight = 20.0;
 constexpr int kShellPart = 1018;
 constexpr int kLiftingBolt = 1035;  // its length is fixed by the device
@@ -61,7 +61,8 @@ void TThing::SetNewDefaults(int id) {
   Common().drawAxis = 1;
   Common().command = id;
   Common().variant = 1;
-  Common().hatchFirst = kPartHatchAngle;
+  Common().hatchFirst = kSectionHatchAngle;
+  Common().hatchSecond = kSectionHatchStep;
   Common().view = boltset::kViewMain;
   FLength() = kPartLength;
   FMaterial() = kMaterialCardboard;

@@ -39,14 +39,13 @@ void TThing::Draw(dt::reference& group) {
   group = dt::NewGroup(1);
   dt::Macro(0);
   RunOperation(*this, PartOperation::Draw);
-  // The section hatch lies inside the part's macro, in a group and macro of its own.
-  // It turns with the part: the section's own frame is the part's.
+  // The section hatch lies inside the part's macro, in a macro of its own, and turns with the part.
+  // No group of its own: a temporary group opened inside the part's would take the hatch with it,
+  // and only the part's group is stored.
   if (!InnerPart() && View() == boltset::kViewSection) {
-    dt::NewGroup(1);
     dt::Macro(0);
     RunOperation(*this, PartOperation::Section);
     dt::EndObj();
-    dt::EndGroup();
   }
   MacroHandle = dt::EndObj();
   dt::EndGroup();
