@@ -4,7 +4,7 @@
 
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/documents/document_texts.h"
 #include "vediruvavor/equipment/equipment_texts.h"
 
