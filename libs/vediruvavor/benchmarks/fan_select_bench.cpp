@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "vediruvavor/equipment/axial_fan_dlg.h"
-#include "vediruvavor/equipment/radial_fan_dlg.h"
+#include "vediruvavor/forms/equipment/axial_fan_dlg.h"
+#include "vediruvavor/forms/equipment/radial_fan_dlg.h"
 #include "vediruvavor/base/frame.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
-#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
-#include "vediruvavor/fittingdlg/damper_dlg.h"
+#include "vediruvavor/forms/fittings/cut_in_dlgs.h"
+#include "vediruvavor/forms/fittings/damper_dlg.h"
 #include "vediruvavor/elements/elem_records.h"
 #include "vediruvavor/base/frame.h"
 #include "host/inspect.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "vediruvavor/base/frame.h"
-#include "vediruvavor/equipment/grille_dlg.h"
+#include "vediruvavor/forms/equipment/grille_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/paths.h"

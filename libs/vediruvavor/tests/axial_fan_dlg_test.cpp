@@ -3,7 +3,7 @@
 #include "fitting_fixture.h"
 
 #include "vediruvavor/equipment/axial_fan.h"
-#include "vediruvavor/equipment/axial_fan_dlg.h"
+#include "vediruvavor/forms/equipment/axial_fan_dlg.h"
 
 namespace {
 

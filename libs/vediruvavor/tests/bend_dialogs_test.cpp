@@ -1,9 +1,9 @@
 // The bend dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "vediruvavor/fittingdlg/bend_dlgs.h"
+#include "vediruvavor/forms/fittings/bend_dlgs.h"
 #include "vediruvavor/elements/bends.h"
-#include "vediruvavor/fittingdlg/show_dialogs.h"
+#include "vediruvavor/forms/fittings/show_dialogs.h"
 
 #include <cairo.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include "fitting_fixture.h"
 
 #include "vediruvavor/equipment/chamber.h"
-#include "vediruvavor/equipment/chamber_dlg.h"
+#include "vediruvavor/forms/equipment/chamber_dlg.h"
 
 namespace {
 

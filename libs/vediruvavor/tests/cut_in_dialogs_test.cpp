@@ -2,7 +2,7 @@
 #include "fitting_fixture.h"
 
 #include "vediruvavor/elements/cut_code.h"
-#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
+#include "vediruvavor/forms/fittings/cut_in_dlgs.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/base/frame.h"
 

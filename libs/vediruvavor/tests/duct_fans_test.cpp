@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "vediruvavor/equipment/duct_fan_dlg.h"
+#include "vediruvavor/forms/equipment/duct_fan_dlg.h"
 #include "duct_pieces.h"
 #include "vediruvavor/equipment/duct_fans.h"
 #include "vediruvavor/elements/const_cir.h"

@@ -3,8 +3,8 @@
 #include "fitting_fixture.h"
 
 #include "vediruvavor/base/format_amount.h"
-#include "vediruvavor/equipment/cell_texts.h"
-#include "vediruvavor/equipment/common_dlg.h"
+#include "vediruvavor/forms/equipment/cell_texts.h"
+#include "vediruvavor/forms/equipment/common_dlg.h"
 #include "vediruvavor/equipment/material_name.h"
 #include "ui/form_kit.h"
 

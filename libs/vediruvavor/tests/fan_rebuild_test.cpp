@@ -6,7 +6,7 @@
 #include "hostapi/objects.h"
 #include "vediruvavor/equipment/radial_fan.h"
 #include "vediruvavor/equipment/roof_fan.h"
-#include "vediruvavor/equipment/roof_fan_dlg.h"
+#include "vediruvavor/forms/equipment/roof_fan_dlg.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The fire dampers: rows and blocks, placement rules, menus and the selection dialogs.
 #include "fitting_fixture.h"
 
-#include "vediruvavor/equipment/fire_damper_dlg.h"
+#include "vediruvavor/forms/equipment/fire_damper_dlg.h"
 #include "vediruvavor/equipment/fire_dampers.h"
 #include "hostapi/objects.h"
 #include "ui/layout_check.h"

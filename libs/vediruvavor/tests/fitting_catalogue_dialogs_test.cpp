@@ -5,10 +5,10 @@
 #include "duct_pieces.h"
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/dbfiles/element_types.h"
-#include "vediruvavor/fittingdlg/damper_dlg.h"
+#include "vediruvavor/forms/fittings/damper_dlg.h"
 #include "vediruvavor/base/doc_kind.h"
-#include "vediruvavor/fittingdlg/insert_dlg.h"
-#include "vediruvavor/fittingdlg/show_dialogs.h"
+#include "vediruvavor/forms/fittings/insert_dlg.h"
+#include "vediruvavor/forms/fittings/show_dialogs.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The base, straight-duct, damper and insert dialogs over small tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "vediruvavor/fittingdlg/base_dlg.h"
-#include "vediruvavor/fittingdlg/damper_dlg.h"
+#include "vediruvavor/forms/fittings/base_dlg.h"
+#include "vediruvavor/forms/fittings/damper_dlg.h"
 #include "hostapi/documents.h"
-#include "vediruvavor/fittingdlg/insert_dlg.h"
-#include "vediruvavor/fittingdlg/show_dialogs.h"
-#include "vediruvavor/fittingdlg/straight_duct_dlg.h"
+#include "vediruvavor/forms/fittings/insert_dlg.h"
+#include "vediruvavor/forms/fittings/show_dialogs.h"
+#include "vediruvavor/forms/fittings/straight_duct_dlg.h"
 
 namespace {
 

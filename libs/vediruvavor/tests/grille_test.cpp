@@ -4,11 +4,11 @@
 #include "vediruvavor/equipment/diffuser.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "vediruvavor/equipment/grille.h"
-#include "vediruvavor/equipment/grille_dlg.h"
+#include "vediruvavor/forms/equipment/grille_dlg.h"
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/elements/cut_ins.h"
-#include "vediruvavor/fittingdlg/cut_in_dlgs.h"
+#include "vediruvavor/forms/fittings/cut_in_dlgs.h"
 #include "hostapi/objects.h"
 
 namespace {

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
 #include <memory>
 
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/element.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/documents/document_texts.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_texts.h"
 
 namespace {
@@ -28,6 +31,16 @@ TEST(LibraryInstall, TextsOfEveryLayer) {
     if (upper == nullptr) upper = vent::docs::DocumentText(id);
     if (upper != nullptr && vent::OwnText(id).empty()) ADD_FAILURE() << id;
   }
+}
+
+// An equipment hook left empty would cancel its dialog silently: the piece could not be placed.
+TEST(LibraryInstall, EveryEquipmentDialogHasItsHook) {
+  const vent::equip::EquipmentDialogHooks& h = vent::equip::EquipmentDialogs();
+  const bool filled[] = {h.radialFan != nullptr,       h.axialFan != nullptr,        h.roofFan != nullptr,
+                         h.rectDuctFan != nullptr,     h.roundDuctFan != nullptr,    h.rectFireDamper != nullptr,
+                         h.roundFireDamper != nullptr, h.rectSilencer != nullptr,    h.roundSilencer != nullptr,
+                         h.grille != nullptr,          h.diffuser != nullptr,        h.chamber != nullptr};
+  for (std::size_t i = 0; i < std::size(filled); ++i) EXPECT_TRUE(filled[i]) << i;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "hostapi/objects.h"
 #include "vediruvavor/equipment/radial_fan.h"
-#include "vediruvavor/equipment/radial_fan_dlg.h"
+#include "vediruvavor/forms/equipment/radial_fan_dlg.h"
 
 namespace {
 

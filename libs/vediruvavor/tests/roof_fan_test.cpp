@@ -4,7 +4,7 @@
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "hostapi/objects.h"
 #include "vediruvavor/equipment/roof_fan.h"
-#include "vediruvavor/equipment/roof_fan_dlg.h"
+#include "vediruvavor/forms/equipment/roof_fan_dlg.h"
 
 namespace {
 

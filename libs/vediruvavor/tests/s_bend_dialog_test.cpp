@@ -1,7 +1,7 @@
 // The S-bend dialog over a table of the test's own: offset ranges with a gap.
 #include "fitting_fixture.h"
 
-#include "vediruvavor/fittingdlg/s_bend_dlg.h"
+#include "vediruvavor/forms/fittings/s_bend_dlg.h"
 
 namespace {
 

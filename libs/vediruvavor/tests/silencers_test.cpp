@@ -3,7 +3,7 @@
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
-#include "vediruvavor/equipment/silencer_dlg.h"
+#include "vediruvavor/forms/equipment/silencer_dlg.h"
 #include "vediruvavor/equipment/silencers.h"
 #include "ui/layout_check.h"
 

@@ -6,8 +6,8 @@
 
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/dbfiles/element_types.h"
-#include "vediruvavor/fittingdlg/show_dialogs.h"
-#include "vediruvavor/fittingdlg/tee_dlgs.h"
+#include "vediruvavor/forms/fittings/show_dialogs.h"
+#include "vediruvavor/forms/fittings/tee_dlgs.h"
 #include "vediruvavor/frame/commands.h"
 
 namespace {

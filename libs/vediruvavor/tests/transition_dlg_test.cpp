@@ -1,10 +1,10 @@
 // The transition dialogs over tables of the test's own.
 #include "fitting_fixture.h"
 
-#include "vediruvavor/fittingdlg/cir_cir_dlg.h"
+#include "vediruvavor/forms/fittings/cir_cir_dlg.h"
 #include "vediruvavor/elements/transitions.h"
-#include "vediruvavor/fittingdlg/show_dialogs.h"
-#include "vediruvavor/fittingdlg/transition_dlgs.h"
+#include "vediruvavor/forms/fittings/show_dialogs.h"
+#include "vediruvavor/forms/fittings/transition_dlgs.h"
 
 namespace {
 

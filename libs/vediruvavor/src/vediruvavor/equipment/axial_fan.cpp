@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "vediruvavor/equipment/axial_fan_dlg.h"
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
@@ -40,7 +40,8 @@ bool AxialFanRiser(const CElemMacro& m) {
 void SetAxialFanDialog(AxialFanDialog dialog) { AxialDialog() = std::move(dialog); }
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return AxialDialog() ? AxialDialog()(mode, block, row) : RunVentOsDlg(mode, block, row);
+  return AxialDialog() ? AxialDialog()(mode, block, row)
+                       : EquipmentDialogs().axialFan != nullptr && EquipmentDialogs().axialFan(mode, block, row);
 }
 
 CVentOs::CVentOs() {

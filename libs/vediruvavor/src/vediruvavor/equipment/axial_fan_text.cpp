@@ -3,7 +3,7 @@
 #include "vediruvavor/equipment/axial_fan.h"
 #include "vediruvavor/equipment/equipment_ids.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "libkit/whole_number.h"
 #include "vediruvavor/base/resource_ids.h"
 

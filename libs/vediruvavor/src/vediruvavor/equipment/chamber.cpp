@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "vediruvavor/base/catalog_table.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/objects.h"
@@ -297,7 +298,8 @@ void CCamera::UnpackTail() {
 void SetChamberDialog(ChamberDialog dialog) { ChamberDialogSlot() = std::move(dialog); }
 
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor) {
-  return ChamberDialogSlot() ? ChamberDialogSlot()(mode, block, withDistributor) : RunCameraDlg(mode, block, withDistributor);
+  return ChamberDialogSlot() ? ChamberDialogSlot()(mode, block, withDistributor)
+                             : EquipmentDialogs().chamber != nullptr && EquipmentDialogs().chamber(mode, block, withDistributor);
 }
 
 bool CCamera::ShowDialog(int mode) {

@@ -125,7 +125,6 @@ using ChamberDialog = std::function<bool(int mode, CElemData& block, bool withDi
 void SetChamberDialog(ChamberDialog dialog);
 // The chamber's dialog (TCameraDlg unless another is installed).
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor);
-bool RunCameraDlg(int mode, CElemData& block, bool withDistributor);
 
 // --- what a grille or a diffuser uses to stand on a chamber ---
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/draw.h"
@@ -32,13 +33,12 @@ DiffuserDialog& TheDiffuserDialogDf() {
 
 }  // namespace
 
-bool RunPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm);
-
 void SetDiffuserDialog(DiffuserDialog dialog) { TheDiffuserDialogDf() = std::move(dialog); }
 
 bool ShowPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm) {
   return TheDiffuserDialogDf() ? TheDiffuserDialogDf()(mode, block, chamberBlock, currentForm)
-                             : RunPlaphCirDlg2(mode, block, chamberBlock, currentForm);
+                             : EquipmentDialogs().diffuser != nullptr &&
+                                   EquipmentDialogs().diffuser(mode, block, chamberBlock, currentForm);
 }
 
 GrilleVariant DecodeOlderDiffuserVariant(int word) {

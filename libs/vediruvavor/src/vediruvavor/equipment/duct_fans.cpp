@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstring>
 
-#include "vediruvavor/equipment/duct_fan_dlg.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -50,11 +50,13 @@ void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round) {
 }
 
 bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row) {
-  return RectDialog() ? RectDialog()(mode, block, row) : RunVentCnlDlg(mode, block, row);
+  return RectDialog() ? RectDialog()(mode, block, row)
+                      : EquipmentDialogs().rectDuctFan != nullptr && EquipmentDialogs().rectDuctFan(mode, block, row);
 }
 
 bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row) {
-  return RoundDialog() ? RoundDialog()(mode, block, row) : RunVentCnlDlg2(mode, block, row);
+  return RoundDialog() ? RoundDialog()(mode, block, row)
+                       : EquipmentDialogs().roundDuctFan != nullptr && EquipmentDialogs().roundDuctFan(mode, block, row);
 }
 
 // --- the family ---

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "vediruvavor/equipment/equipment_ids.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/format_amount.h"
 
 namespace vent::equip {

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
-#include "vediruvavor/equipment/fire_damper_dlg.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/record_bytes.h"
@@ -34,11 +34,11 @@ void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round) {
 }
 
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, types::kRectFireDamper>(mode, block, row, &RunStopFireDlg);
+  return ShowThroughSlot<CRecordSFX, types::kRectFireDamper>(mode, block, row, EquipmentDialogs().rectFireDamper);
 }
 
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, types::kRoundFireDamper>(mode, block, row, &RunStopFireDlg2);
+  return ShowThroughSlot<CRecordSFX, types::kRoundFireDamper>(mode, block, row, EquipmentDialogs().roundFireDamper);
 }
 
 CStopFireX::CStopFireX() { data.conn3.axisCode = 0; }

@@ -7,6 +7,7 @@
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "vediruvavor/base/frame.h"
@@ -42,12 +43,11 @@ void CopyCutGr(char* field, std::size_t size, const char* text, std::size_t text
 
 }  // namespace
 
-bool RunReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock);
-
 void SetGrilleDialog(GrilleDialog dialog) { TheGrilleDialogGr() = std::move(dialog); }
 
 bool ShowReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock) {
-  return TheGrilleDialogGr() ? TheGrilleDialogGr()(mode, block, chamberBlock) : RunReshetkaDlg(mode, block, chamberBlock);
+  return TheGrilleDialogGr() ? TheGrilleDialogGr()(mode, block, chamberBlock)
+                             : EquipmentDialogs().grille != nullptr && EquipmentDialogs().grille(mode, block, chamberBlock);
 }
 
 std::string FullDesignation(int list, std::size_t width, const std::string& stored) {

@@ -1,7 +1,5 @@
 #include "vediruvavor/equipment/radial_fan.h"
 
-#include "vediruvavor/equipment/radial_fan_dlg.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -11,9 +9,10 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/format_amount.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
@@ -54,7 +53,8 @@ Pt Turn(Pt p, double angle) {
 void SetRadialFanDialog(RadialFanDialog dialog) { RadDialog() = std::move(dialog); }
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return RadDialog() ? RadDialog()(mode, block, selection) : RunVentRadDlg(mode, block, selection);
+  return RadDialog() ? RadDialog()(mode, block, selection)
+                     : EquipmentDialogs().radialFan != nullptr && EquipmentDialogs().radialFan(mode, block, selection);
 }
 
 CVentRad::CVentRad() {

@@ -8,14 +8,14 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
-#include "vediruvavor/fittingdlg/fitting_texts.h"
+#include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
-#include "vediruvavor/equipment/roof_fan_dlg.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
 
@@ -39,7 +39,8 @@ bool TopDischarge(const CRecordVentRoof& r) { return std::lround(r.Vbros) == 1; 
 void SetRoofFanDialog(RoofFanDialog dialog) { RoofDialog() = std::move(dialog); }
 
 bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
-  return RoofDialog() ? RoofDialog()(mode, block, row) : RunVentRoofDlg(mode, block, row);
+  return RoofDialog() ? RoofDialog()(mode, block, row)
+                      : EquipmentDialogs().roofFan != nullptr && EquipmentDialogs().roofFan(mode, block, row);
 }
 
 CVentRoof::CVentRoof() {

@@ -6,6 +6,7 @@
 
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
+#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -13,7 +14,6 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_bytes.h"
 #include "vediruvavor/base/scheme_drawing.h"
-#include "vediruvavor/equipment/silencer_dlg.h"
 #include "vediruvavor/base/vent_services.h"
 #include "libkit/whole_number.h"
 #include "libkit/plane_geometry.h"
@@ -49,11 +49,11 @@ void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round) {
 }
 
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, types::kRectSilencer>(mode, block, row, &RunSoundStopDlg);
+  return ShowThroughSlot<CSHSoundStopCom, types::kRectSilencer>(mode, block, row, EquipmentDialogs().rectSilencer);
 }
 
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, types::kRoundSilencer>(mode, block, row, &RunSoundStopDlg2);
+  return ShowThroughSlot<CSHSoundStopCom, types::kRoundSilencer>(mode, block, row, EquipmentDialogs().roundSilencer);
 }
 
 CSoundStop::CSoundStop() {
