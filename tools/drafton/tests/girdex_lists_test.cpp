@@ -77,8 +77,9 @@ TEST(GirdexLists, HardwareListsBoltsThenNutsWashersAndSpringWashers) {
 }
 
 // A member copied with the copy tool and not edited is one more member of its marking: the shipping
-// marks count it (2 more of РС1, quantity 2), the takeoff weighs it. A joint copied and not edited
-// stands where its source stands, on the same members: its bolts are counted once.
+// marks count it (2 more of РС1, quantity 2), the takeoff weighs it. A joint copied alone is a joint
+// of its own where it was put, on no member: the list holds its source's bolts and says it holds
+// errors (the example answers that message).
 TEST(GirdexLists, AnUneditedCopyCountsAsTheElementItIs) {
   const auto marks = ListRows("girdex-copy-marks-list", "00-000-ВО.hsp");
   ASSERT_EQ(marks.size(), 1u);

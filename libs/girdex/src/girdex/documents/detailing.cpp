@@ -57,6 +57,7 @@ constexpr int kDetailChainPlacement = 1, kDetailBentPlacement = 2;
 constexpr int kDetailSideBelow = 1, kDetailSideAbove = 0;
 constexpr double kDetailJoinBelow = 20, kDetailJoinAbove = 30;
 constexpr double kDetailSegmentShelf = 40;
+constexpr double kDetailZeroLength = 0.001;
 
 struct DetailMember {
   ProfileStruct block{};
@@ -98,10 +99,13 @@ bool LoadDetailMember(dt::reference line, DetailMember& m) {
   m.state = p.state;
   m.stepHoles = ReadStepBolts(p.block, p.workStart, 1);
   for (const AddMarkStruct& e : p.extraLines) m.extraOffsets.push_back(e.offset);
-  // A bent member's polyline in the frame of its first end turned along its ends.
-  const std::vector<Pt> points = dt::ObjectType(line) == dt::POLYLINE_OBJ ? p.MarkingPoints() : std::vector<Pt>{};
+  // A bent member's polyline, its ends where the joints put them, in the frame of its first end
+  // turned along its ends.
+  std::vector<Pt> points = dt::ObjectType(line) == dt::POLYLINE_OBJ ? p.MarkingPoints() : std::vector<Pt>{};
   if (points.size() >= 2) {
-    const double a = std::atan2(p.block.y2 - p.block.y1, p.block.x2 - p.block.x1);
+    points.front() = p.workStart;
+    points.back() = p.workEnd;
+    const double a = std::atan2(points.back().y - points.front().y, points.back().x - points.front().x);
     const double c = std::cos(a), s = std::sin(a);
     for (const Pt& q : points) {
       const double dx = q.x - points.front().x, dy = q.y - points.front().y;
@@ -215,8 +219,10 @@ void DrawStraightView(const DetailMember& m, double L, int viewNumber, std::vect
 // series, the marking lines offset along the polyline, the outline.
 void DrawBentView(const DetailMember& m, double L, std::vector<float>& diameters) {
   const bool cnc = DocumentMode() == kModeCnc;
-  const double length = m.scale.length;
-  const double ratio = cnc || length < 0.0001 ? 1 : L / length;
+  // The view spans the chord of the polyline.
+  const double chord = m.polyline.empty() ? 0 : std::hypot(m.polyline.back().x - m.polyline.front().x,
+                                                           m.polyline.back().y - m.polyline.front().y);
+  const double ratio = cnc || chord < 0.0001 ? 1 : L / chord;
   std::vector<Pt> drawn;
   for (const Pt& p : m.polyline) drawn.push_back({p.x * ratio, p.y * ratio});
   if (drawn.size() < 2) return;
@@ -552,7 +558,9 @@ int FindDataDoc(const std::vector<DataDoc>& list, const std::string& marking) {
 
 bool ScaleProfileForDetail(const Profile& profile, bool cnc, DetailScale& scale) {
   const ProfileStruct& b = profile.block;
-  scale.length = std::hypot(b.x2 - b.x1, b.y2 - b.y1);
+  // The part as it is cut: the marking line lengthened or shortened by the joints at its ends, as
+  // the lists take it.
+  scale.length = std::fabs(profile.length) > kDetailZeroLength ? profile.length : std::hypot(b.x2 - b.x1, b.y2 - b.y1);
   if (cnc) {
     scale.cross = 1;
     return true;

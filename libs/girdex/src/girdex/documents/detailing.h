@@ -31,7 +31,7 @@ int FindDataDoc(const std::vector<DataDoc>& list, const std::string& marking);
 // A member as a detail view draws it: its sizes scaled across, its length to the view.
 struct DetailScale {
   double cross = 1;   // multiplier of every size across the member
-  double length = 0;  // true length: the distance of the marking line's ends
+  double length = 0;  // true length: the member's, with the joints' end modifications
 };
 // Detailing: 16 mm across the wider (or the short) flange; CNC: real size. False for a member
 // without a size across.

@@ -1,9 +1,11 @@
 // Girdex's own file: the three functions the host calls and the string table Girdex1 reads. Girdex1
 // is linked at load time: without it Girdex does not load.
+#include <memory>
 #include <string>
 
 #include "girdex/frame/dispatcher.h"
 #include "girdex/frame/external_object.h"
+#include "girdex/frame/object_sinks.h"
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex1/cfg_file.h"
@@ -80,6 +82,18 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
 // The library object the host asks for when the person changed Girdex's macros with its own tools.
 DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
   dt::Guarded("LibObjInterfaceEntry", [&] { girdex::LibObjectEntry(kind, type, reinterpret_cast<void**>(out)); });
+}
+
+// The host hands over its application object once it holds the library (null when it lets it go):
+// the library hears the person's delete meanwhile.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (root == nullptr || !*root) {
+      girdex::UnadviseObjectSinks();
+      return true;
+    }
+    return girdex::AdviseObjectSinks();
+  });
 }
 
 // Girdex's string table as Girdex1 reaches it.

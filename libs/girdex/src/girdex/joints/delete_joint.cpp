@@ -103,9 +103,14 @@ void DeleteJoint() {
     dt::Message(Text(ids::kStrJointNotFound));
     return;
   }
-  const double id = row.id;
+  RemoveJointRequests(row.id, row.unitType);
+  dt::DeleteAttrIterator(it);
+  DeleteWithAttrs(object);
+}
+
+void RemoveJointRequests(double id, int unitType) {
   constexpr int kLine = dt::LINESEG_OBJ, kPolyline = dt::POLYLINE_OBJ;
-  switch (row.unitType) {
+  switch (unitType) {
     case 1:
       RemoveJointAttrs(id, kSimpleMiddle, kLine, false);
       RemoveJointAttrs(id, kSimpleMiddlePolyline, kPolyline, false);
@@ -143,8 +148,6 @@ void DeleteJoint() {
     default:
       break;
   }
-  dt::DeleteAttrIterator(it);
-  DeleteWithAttrs(object);
 }
 
 }  // namespace girdex

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 #include "girdex/base/ids.h"
@@ -149,9 +148,6 @@ void HardwareList() {
   if (!ListFolderReady()) return;
   const std::uint32_t n = CountMacroObjectsWithAttr(attr::kJoint);
   std::vector<DataBolt> bolts;
-  // A joint copied and not edited since shares its source's id and stored place: it is that joint
-  // again, on the same members, and its bolts are counted once.
-  std::unordered_set<double> counted;
   bool started = false, go = true, failed = false;
   const bool walked = ListWalk(attr::kJoint, [&](dt::reference object, dt::reference a) {
     if (!started) {
@@ -163,17 +159,19 @@ void HardwareList() {
     if (dt::ObjectType(object) == dt::MACRO_OBJ) {
       JointAttrRow row{};
       std::unique_ptr<BaseUnit> unit = dt::ReadAttrRow(a, 0, 0, &row, sizeof row) ? CreateUnitOfType(row.unitType) : nullptr;
-      if (unit && counted.count(row.id) != 0) unit.reset();
       if (unit) {
-        counted.insert(row.id);
         const bool loaded = unit->LoadMacroBlock(object);
         unit->macro = object;
         unit->editMode = true;
-        // A damaged block's bolts are unknown: the list says it holds errors.
-        if (!loaded || unit->damaged)
+        // Every joint macro is a joint, a copy too, and holds the members where it stands (a copy
+        // carries its source's stored point). A joint whose bolts are unknown (a damaged block,
+        // members that cannot be collected there) makes the list say it holds errors.
+        if (!loaded || unit->damaged) {
           failed = true;
-        else if (unit->CollectProfiles() && !unit->AddBolts(bolts))
-          failed = true;
+        } else {
+          unit->StandWhereMacroIs();
+          if (!unit->CollectProfiles() || !unit->AddBolts(bolts)) failed = true;
+        }
       }
     }
     go = GaugeStep(0) != 0;

@@ -291,30 +291,48 @@ bool BaseUnit::MapProfilesFromSample(const BaseUnit& sample) {
   return ok;
 }
 
+namespace {
+
+// The attach point the joint's macro holds (its first point part); false when it holds none.
+bool MacroAttachPoint(dt::reference macro, Pt& at) {
+  if (macro == 0) return false;
+  for (dt::reference part : dt::MacroParts(macro)) {
+    if (dt::ObjectType(part) != dt::POINT_OBJ) continue;
+    std::vector<dt::MathPoint> points;
+    if (!dt::ObjectPoints(part, points) || points.empty()) return false;
+    at = {points.front().x, points.front().y};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool BaseUnit::StandWhereMacroIs() {
+  Pt at;
+  if (!MacroAttachPoint(macro, at)) return false;
+  base.attachX = static_cast<float>(at.x);
+  base.attachY = static_cast<float>(at.y);
+  return true;
+}
+
 bool BaseUnit::CheckMoved() {
   bool result = true;
-  if (macro != 0) {
-    for (dt::reference part : dt::MacroParts(macro)) {
-      if (dt::ObjectType(part) != dt::POINT_OBJ) continue;
-      std::vector<dt::MathPoint> points;
-      if (!dt::ObjectPoints(part, points) || points.empty()) break;
-      const Pt now{points.front().x, points.front().y};
-      const Pt old{base.attachX, base.attachY};
-      if (SamePoint(now, old)) break;
-      base.attachX = static_cast<float>(now.x);
-      base.attachY = static_cast<float>(now.y);
-      profiles.clear();
-      errors.Clear();
-      if (!CollectProfiles()) {
-        const bool free = CheckPointFree(old.x, old.y, macro);
-        if (ShowJointErrors(errors, free)) {
-          base.attachX = static_cast<float>(old.x);
-          base.attachY = static_cast<float>(old.y);
-        } else {
-          result = false;
-        }
+  Pt now;
+  const Pt old{base.attachX, base.attachY};
+  if (MacroAttachPoint(macro, now) && !SamePoint(now, old)) {
+    base.attachX = static_cast<float>(now.x);
+    base.attachY = static_cast<float>(now.y);
+    profiles.clear();
+    errors.Clear();
+    if (!CollectProfiles()) {
+      const bool free = CheckPointFree(old.x, old.y, macro);
+      if (ShowJointErrors(errors, free)) {
+        base.attachX = static_cast<float>(old.x);
+        base.attachY = static_cast<float>(old.y);
+      } else {
+        result = false;
       }
-      break;
     }
   }
   profiles.clear();

@@ -100,6 +100,9 @@ class BaseUnit {
   bool BuildAndConfirm(bool edit);
   void SaveBlock();
   bool CheckMoved();
+  // Takes the attach point from the point the joint's macro holds, where the joint stands (a copy
+  // where it was put, not on its source's stored point); false when the macro holds none.
+  bool StandWhereMacroIs();
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
   bool PickLeader();
   void DrawLeader();
