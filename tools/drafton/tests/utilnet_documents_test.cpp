@@ -123,6 +123,71 @@ TEST(UtilnetDocuments, ADeletedValveLeavesThePipesSpecificationObjects) {
   EXPECT_EQ(styles, (std::vector<int>{700, 704, 714}));
 }
 
+// A pipe with a valve inserted, its specification made, all three copied with the host's copy and
+// every marked pipe rebuilt by command 50: each macro, copy or rebuilt, names its own three objects.
+TEST(UtilnetDocuments, CopiedAndRebuiltPipesKeepOneSetOfSpecificationObjectsEach) {
+  const host::Document doc = Saved("utilnet-4-specification-copy");
+  const auto macros = OfType(doc, 27);
+  ASSERT_EQ(macros.size(), 6u) << "the valve and the pipe's two parts, and their copies";
+  const auto spc = OfType(doc, 80);
+  EXPECT_EQ(spc.size(), 18u);
+  for (const host::Object* m : macros) {
+    std::vector<int> styles;
+    for (const host::Object* o : spc)
+      if (Spc(o).geometry == std::vector<host::ObjectRef>{m->ref}) styles.push_back(Spc(o).style);
+    std::sort(styles.begin(), styles.end());
+    EXPECT_EQ(styles, (std::vector<int>{700, 704, 714})) << "macro " << m->ref.value();
+  }
+}
+
+// What the pipe runs refused leave: nothing drawn beyond the points given (half the pipe's width
+// aside), and the bill counts what was drawn.
+TEST(UtilnetDocuments, RefusedPiecesLeaveNothingBeyondThePointsGiven) {
+  struct Case {
+    const char* example;
+    host::Pt low, high;  // the points given, with the pipe's half width about them
+  } const cases[] = {
+      // 219 mm pipe from 60 to 350; -100 typed for the first piece is refused.
+      {"utilnet-2-negative-length", {60, 150 - 109.5}, {350, 150 + 109.5}},
+      // 57 mm pipe from 60 to 250, a point back at 150 refused, then up to 220 and sharply back down.
+      {"utilnet-2-turn-back", {60 - 28.5, 150 - 28.5}, {250 + 28.5, 220 + 28.5}},
+  };
+  for (const Case& c : cases) {
+    const host::Document doc = Saved(c.example);
+    const auto within = [&](host::Pt p) {
+      return p.x >= c.low.x - 1e-6 && p.x <= c.high.x + 1e-6 && p.y >= c.low.y - 1e-6 && p.y <= c.high.y + 1e-6;
+    };
+    ASSERT_EQ(OfType(doc, 27).size(), 1u) << c.example;
+    for (const host::Object& o : doc.objects) {
+      if (!o.owner) continue;
+      if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+        EXPECT_TRUE(within(s->a) && within(s->b)) << c.example << ": a line to (" << s->b.x << ", " << s->b.y << ")";
+      } else if (const auto* h = std::get_if<host::HatchData>(&o.data)) {
+        for (const host::BoundaryPiece& edge : h->boundary)
+          if (edge.kind == host::BoundaryPiece::kSegment)
+            EXPECT_TRUE(within(edge.segment.a) && within(edge.segment.b))
+                << c.example << ": a fill to (" << edge.segment.b.x << ", " << edge.segment.b.y << ")";
+      }
+    }
+  }
+  const host::Document bill = Saved("utilnet-2-negative-length");
+  for (const host::Object* o : OfType(bill, 80))
+    if (Spc(o).style == 700) EXPECT_EQ(Spc(o).columns.at(3).items.at(0).text, "0.32") << "0.29 m and 10 %";
+}
+
+// A valve 180 long clicked 40 mm from the start of a 140 mm piece would reach past the corner: it is
+// refused and the pipe stays whole; clicked on the long last piece it is inserted there.
+TEST(UtilnetDocuments, AnElementWithoutRoomOnItsRunLeavesThePipeWhole) {
+  const host::Document doc = Saved("utilnet-6-no-room-past-corner");
+  const auto macros = OfType(doc, 27);
+  ASSERT_EQ(macros.size(), 3u) << "the valve placed the second time and the two parts of the pipe";
+  const std::int32_t pipe = MacroWithSegment(doc, {60, 120}, {200, 120});
+  ASSERT_NE(pipe, 0);
+  EXPECT_EQ(MacroWithSegment(doc, {200, 120}, {200, 220}), pipe);
+  EXPECT_EQ(MacroWithSegment(doc, {200, 220}, {210, 220}), pipe);
+  EXPECT_NE(MacroWithSegment(doc, {390, 220}, {400, 220}), 0);
+}
+
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
   const host::Document doc = Saved("utilnet-12-join");
   EXPECT_EQ(OfType(doc, 27).size(), 4u);

@@ -192,11 +192,13 @@ TEST_F(EditEntity, RebuildDrawsMarkedCommunicationsAnewAndLeavesTheOthers) {
   EXPECT_EQ(Library().changedObjectCount, 0);
   const auto all = Communications();
   ASSERT_EQ(all.size(), 2u);
-  const CSegment redrawn(all[1]);
+  // The pipe drawn anew takes the old one's place in the document.
+  EXPECT_EQ(all[1], plain);
+  const CSegment redrawn(all[0]);
   EXPECT_EQ(redrawn.segPar.id, s.segPar.id);
   // The mark went with the old object: a second rebuild changes nothing.
   RebuildLibraryObjects();
-  EXPECT_TRUE(dt::ExistObj(all[1]));
+  EXPECT_TRUE(dt::ExistObj(all[0]));
 }
 
 }  // namespace

@@ -75,6 +75,29 @@ TEST(Chains, JointCutsBisectTheTurn) {
   EXPECT_EQ(s.pieces[0].corners[3], s.pieces[1].corners[1]);
 }
 
+TEST(Chains, AJointTurningNearlyOrWhollyBackIsSquare) {
+  // Width 50 (the default diameter): beyond a tip four widths off the joint the end is square.
+  struct Case {
+    coord third;
+    bool square;
+  } const cases[] = {
+      {{0, 100}, false},  // a turn of 135: the tip 60 mm along
+      {{0, 10}, true},    // about 174: the tip would lie some 500 mm along
+      {{0, 0}, true},     // straight back over the first piece: a cut of 90
+      {{200, 0}, true},   // straight on: no cut at all
+  };
+  for (const Case& c : cases) {
+    const CSegmentPar s = Chain({{0, 0}, {100, 0}, c.third});
+    const double h = s.diameter / 2, reach = 4 * s.diameter;
+    for (const CElementLine& piece : s.pieces)
+      for (const coord& corner : piece.corners)
+        EXPECT_TRUE(corner.x >= -reach && corner.x <= 200 + reach && std::fabs(corner.y) <= 100 + reach)
+            << "third point " << c.third.x << ", " << c.third.y;
+    EXPECT_EQ(s.pieces[0].corners[2] == coord(100, h) && s.pieces[0].corners[3] == coord(100, -h), c.square)
+        << "third point " << c.third.x << ", " << c.third.y;
+  }
+}
+
 TEST(Chains, TheFirstStartCutStaysWhileConnected) {
   CSegmentPar s = Chain({{0, 0}, {100, 0}});
   C2DPoint other;

@@ -41,10 +41,12 @@ CElement::CElement(int elementKind, dt::reference hostObject) : CBaseItem(0, ele
   if (hostObject != 0) {
     object = hostObject;
     IsEditing = true;
-    LoadParameters();
+    const bool stored = LoadParameters();
     double x = 0, y = 0, a = 0;
     if (dt::GetMacroPlacement(object, x, y, a)) {
-      elemPar.basePoint.pos = {x, y};
+      // The stored insertion point is where the base feature point lies, which is the macro's origin
+      // only for a base point at the element's origin; a block that could not be read has no other.
+      if (!stored) elemPar.basePoint.pos = {x, y};
       elemPar.angle = a;
     }
   }

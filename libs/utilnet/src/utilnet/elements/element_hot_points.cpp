@@ -84,13 +84,20 @@ bool CElement::MoveHotPoint(const dt::LibHotPoint& point, int index) {
   if (object == 0 || index < 0 || index > kElemHotMaxIndex || index > n) return false;
   dt::LibHotPoint shown;
   if (!GetHotPoint(shown, index)) return false;
+  // The insertion point goes with the macro: shifted in its own frame, or turned about its origin.
+  double x = 0, y = 0, a = 0;
+  if (!dt::GetMacroPlacement(object, x, y, a)) return false;
   if (index < n) {
-    MoveObject(point.x - shown.x, point.y - shown.y, 0);
+    const coord shift{point.x - shown.x, point.y - shown.y};
+    MoveObject(shift.x, shift.y, 0);
+    elemPar.basePoint.pos.Move(shift.LocalToGlobal({}, a));
   } else {
-    MoveObject(0, 0, dt::AngleOf(0, 0, point.x, point.y) - kElemHotHandleTurn);
-    double x = 0, y = 0, a = 0;
+    const double turn = dt::AngleOf(0, 0, point.x, point.y) - kElemHotHandleTurn;
+    MoveObject(0, 0, turn);
+    elemPar.basePoint.pos.Rotate({x, y}, turn);
     if (dt::GetMacroPlacement(object, x, y, a)) elemPar.angle = a;
   }
+  StoreParameters();
   return true;
 }
 

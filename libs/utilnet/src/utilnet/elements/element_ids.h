@@ -33,5 +33,7 @@ inline constexpr int kFeatureCursor = 15031;
 inline constexpr int kRotationCursor = 15043;
 inline constexpr int kPreviewSize = 150;
 inline constexpr int kNoFragment = 15377;
+// An element inserted where its taps do not both lie on the straight run of the pipe under it.
+inline constexpr int kNoRoomOnPiece = 15453;
 
 }  // namespace utilnet::element

@@ -6,8 +6,10 @@
 
 #include "utilnet/commands/edit_entity.h"
 #include "utilnet/elements/element.h"
+#include "utilnet/elements/element_ids.h"
 #include "utilnet/elements/update_lock.h"
 #include "utilnet/host/library_state.h"
+#include "utilnet/host/services.h"
 #include "hostapi/boundary.h"
 #include "hostapi/fragments.h"
 #include "hostapi/object_moves.h"
@@ -16,6 +18,7 @@
 #include "hostapi/processes.h"
 #include "hostapi/view_params.h"
 #include "utilnet/items/segment.h"
+#include "ui/messagebox.h"
 
 namespace utilnet {
 
@@ -36,6 +39,26 @@ bool PlaceHolds(dt::reference communication, const coord& p) {
   probe.pickPoint = p;
   coord projected;
   return probe.FindPiece(projected, s) >= 0;
+}
+
+// Whether both tap points lie on the straight run of the communication through the piece: that
+// piece and its neighbours along the same axis line.
+bool TapsOnStraightRun(const CSegmentPar& communication, int piece, const coord& p1, const coord& p2) {
+  const auto& pieces = communication.pieces;
+  const CElementLine& axis = pieces[static_cast<std::size_t>(piece)];
+  const auto onAxis = [&](std::size_t i) {
+    const CElementLine& p = pieces[i];
+    return !p.IsVertical() && axis.IsOnAxisLine(p.start.pos) && axis.IsOnAxisLine(p.end.pos);
+  };
+  std::size_t first = static_cast<std::size_t>(piece), last = first;
+  while (first > 0 && onAxis(first - 1)) --first;
+  while (last + 1 < pieces.size() && onAxis(last + 1)) ++last;
+  const auto held = [&](const coord& p) {
+    for (std::size_t i = first; i <= last; ++i)
+      if (OutlineHolds(pieces[i].corners.data(), p)) return true;
+    return false;
+  };
+  return held(p1) && held(p2);
 }
 
 }  // namespace
@@ -110,17 +133,40 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
   // A fixed point: snapped onto the piece under it, the element made, the pipe cut at its taps.
   std::unique_ptr<CSegment> communication;
   dt::reference found = 0;
+  int pickPiece = -1;
   if (FindItemAt(found, edit.pickPoint, kPlaceAnyKind) == kPlaceCommunication) {
     communication = std::make_unique<CSegment>(found);
-    if (edit.FindPiece(a, *communication) >= 0) {
-      dt::RotateObj(elementGroup, b.x, b.y, -elemPar.rotation);
-      x = a.x;
-      y = a.y;
+    pickPiece = edit.FindPiece(a, *communication);
+  }
+  const int n = static_cast<int>(elemPar.featurePoints.size());
+  // Beside the pipe's outline nothing is cut.
+  const bool cuts = communication && pickPiece >= 0 && firstTap >= 0 && firstTap < n && secondTap >= 0 &&
+                    secondTap < n && std::fabs(elemPar.axisAngle) <= kPlaceTapAxisLimit;
+  const double rotation = FoldAngle(elemPar.rotation);
+  const coord at = pickPiece >= 0 ? a : coord{x, y};
+  coord p1, p2, m;
+  if (cuts) {
+    const coord e{-b.x, -b.y};
+    p1 = PlaceScaled(elemPar.featurePoints[static_cast<std::size_t>(firstTap)].pos + e, h, simplified);
+    p2 = PlaceScaled(elemPar.featurePoints[static_cast<std::size_t>(secondTap)].pos + e, h, simplified);
+    m = (p1 + p2) * coord(0.5, 0.5);
+    p1 = p1.LocalToGlobal(at, rotation);
+    p2 = p2.LocalToGlobal(at, rotation);
+    m = m.LocalToGlobal(at, rotation);
+    // Cutting at a tap off the straight run under the element would take the pipe beyond it (past
+    // a corner, over an end): such an element does not fit there and is not placed.
+    if (!TapsOnStraightRun(communication->segPar, pickPiece, p1, p2)) {
+      LibMessageId(element::kNoRoomOnPiece, ui::MB_ICONWARNING);
+      return 1;
     }
   }
+  if (pickPiece >= 0) {
+    x = a.x;
+    y = a.y;
+  }
   // The drawing goes into the macro unturned: the macro's placement turns it.
-  if (!communication) dt::RotateObj(elementGroup, b.x, b.y, -elemPar.rotation);
-  elemPar.rotation = FoldAngle(elemPar.rotation);
+  dt::RotateObj(elementGroup, b.x, b.y, -elemPar.rotation);
+  elemPar.rotation = rotation;
   elemPar.basePoint.pos = {x, y};
   elemPar.angle = elemPar.rotation;
   object = 0;
@@ -129,7 +175,6 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
   phantom.x = b.x;
   phantom.y = b.y;
   coord d{-b.x, -b.y};
-  const coord e = d;
   if (simplified) {
     d = d * coord(1 / h, 1 / h);
     if (dt::Mtr(0, 0, 0, 1 / h)) {
@@ -137,18 +182,9 @@ int CElement::PlaceInserted(double& x, double& y, int command, int dynamic) {
       dt::DeleteMtr();
     }
   }
-  const coord at{x, y};
   const coord origin = d.LocalToGlobal(at, elemPar.rotation);
   lock.Release();
-  const int n = static_cast<int>(elemPar.featurePoints.size());
-  if (communication && firstTap >= 0 && firstTap < n && secondTap >= 0 && secondTap < n &&
-      std::fabs(elemPar.axisAngle) <= kPlaceTapAxisLimit) {
-    coord p1 = PlaceScaled(elemPar.featurePoints[static_cast<std::size_t>(firstTap)].pos + e, h, simplified);
-    coord p2 = PlaceScaled(elemPar.featurePoints[static_cast<std::size_t>(secondTap)].pos + e, h, simplified);
-    coord m = (p1 + p2) * coord(0.5, 0.5);
-    p1 = p1.LocalToGlobal(at, elemPar.rotation);
-    p2 = p2.LocalToGlobal(at, elemPar.rotation);
-    m = m.LocalToGlobal(at, elemPar.rotation);
+  if (cuts) {
     CEditEntity onPiece(0);
     onPiece.Reset();
     onPiece.pickPoint = at;

@@ -38,6 +38,7 @@ const char* ElementStringResource(int id) {
       {kViewCaptionFirst + 8, "Справа"},
       {kViewCaptionFirst + 9, "Проекция: вид справа"},
       {kNoFragment, "Фрагмент элемента не найден: "},
+      {kNoRoomOnPiece, "Элемент не помещается на прямом участке коммуникации"},
   };
   const auto it = table.find(id);
   return it == table.end() ? nullptr : it->second;

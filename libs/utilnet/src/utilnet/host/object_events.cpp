@@ -95,14 +95,12 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
         break;
       case kNoticeMove:
         par.MoveBy(d);
-        // A copy is drawn again with its new identities.
-        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
+        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
         break;
       case kNoticeRotate:
         par.RotateAbout(q, degrees);
         item->Recompute();
-        // A copy is drawn again with its new identities.
-        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
+        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
         break;
       case kNoticeScale:
         par.ScaleAbout(q, n.pair);
@@ -117,8 +115,7 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
       case kNoticeMirror:
         par.MirrorAbout(q, p);
         item->Recompute();
-        // A copy is drawn again with its new identities.
-        if (item->ConnectEnds(true, -1) || n.copy) MarkAndCount(*item);
+        if (item->ConnectEnds(true, -1)) MarkAndCount(*item);
         break;
       default:
         break;

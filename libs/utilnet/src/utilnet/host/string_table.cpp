@@ -98,6 +98,8 @@ const std::map<int, const char*>& Table() {
       {panel::kPromptNext, "Введите длину участка, задайте угол, укажите или задайте точку"},
       {panel::kPromptNextAngle, "Введите длину участка, укажите или задайте точку"},
       {panel::kPromptChooseElement, "Задайте марку элемента"},
+      {panel::kNegativeLength, "Длина участка не может быть отрицательной"},
+      {panel::kPieceTurnsBack, "Участок не может идти назад по предыдущему участку"},
       {panel::kLengthPanel, "Длина сегмента"},
       {panel::kCurrentLength, "Текущая длина"},
       {panel::kLengthIncrement, "Приращение длины"},

@@ -152,6 +152,12 @@ dt::reference CBaseItem::CreateMacro(bool rebuild) {
   return object;
 }
 
+void CBaseItem::ReplaceObject(dt::reference old) {
+  if (old == 0 || old == object || !dt::ExistObj(old)) return;
+  if (object != 0 && dt::PutInPlaceOf(object, old)) return;
+  dt::DeleteObj(old);
+}
+
 void CBaseItem::MakePhantomGroup(dt::reference& group) {
   if (group != 0 && dt::ExistObj(group)) dt::DeleteGroup(group);
   group = dt::NewGroup(1);

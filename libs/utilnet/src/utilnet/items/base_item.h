@@ -76,6 +76,9 @@ class CBaseItem : public PropertyManagerObject {
   bool LoadParameters();
   // Draws the item as a new macro object in its view on its system's layer; the old one stays.
   dt::reference CreateMacro(bool rebuild);
+  // After the item was drawn anew: its new macro takes the old object's place, with the
+  // specification objects naming it, and the old object goes.
+  void ReplaceObject(dt::reference old);
   static void SetCurrentLayer(const CLayerProp& layer);
   // The library item under the point, never this one: its kind (the filter applies only beyond the
   // nearest object), -1 and object 0 when there is none.

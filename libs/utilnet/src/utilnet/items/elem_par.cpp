@@ -75,7 +75,12 @@ void CElemPar::Serialize(Archive& ar) {
     throw ArchiveError("the block holds values out of their range");
 }
 
-void CElemPar::ScaleAbout(const coord&, const coord& factors) { scalePair = factors; }
+void CElemPar::ScaleAbout(const coord& center, const coord& factors) {
+  basePoint.pos.Scale(center, factors);
+  scalePair = factors;
+}
+
+void CElemPar::RotateAbout(const coord& center, double by) { basePoint.pos.Rotate(center, by); }
 
 void CElemPar::ResetForKind(int elementKind) {
   ResetFromSettings();

@@ -72,14 +72,12 @@ class CElemPar : public CBasePar {
 
   void Serialize(Archive& ar) override;
   int GetKind() const override { return kind; }
-  // Records the factors only: the insertion point stays where the host's scaling leaves the object.
+  // The insertion point goes where the host's scaling takes it and the factors are recorded: the
+  // rebuild brings the element back to unit scale about that point.
   void ScaleAbout(const coord& center, const coord& factors) override;
-  // An element's insertion point and angle are its macro's placement, read back with the element:
-  // the host's move, turn or mirror has changed them already, so they are not recorded twice.
-  void MoveBy(const coord&) override {}
-  void RotateAbout(const coord&, double) override {}
-  void MirrorAbout(const coord&, const coord&) override {}
-  void TransformBy(const coord&, const coord&, const coord&, double) override {}
+  // The element's angle is its macro's placement, read back with the element, so a turn moves the
+  // insertion point alone (the host has turned the macro already).
+  void RotateAbout(const coord& center, double by) override;
   void ResetForKind(int elementKind);
 
   std::vector<std::uint8_t> Store();

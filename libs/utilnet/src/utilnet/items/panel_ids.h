@@ -43,6 +43,9 @@ inline constexpr int kSpecLength = 9316, kSpecLengthPrompt = 9317, kSpecLengthSh
 inline constexpr int kPromptAny = 9270, kPromptAnyAngle = 9271, kPromptStart = 9272, kPromptStartAngle = 9273;
 inline constexpr int kPromptNext = 9274, kPromptNextAngle = 9275;
 inline constexpr int kPromptChooseElement = 15350;
+// Inputs the command refuses: a negative length, a piece back along the previous one.
+inline constexpr int kNegativeLength = 15451;
+inline constexpr int kPieceTurnsBack = 15452;
 
 // The hot-point value panels.
 inline constexpr int kLengthPanel = 15352;

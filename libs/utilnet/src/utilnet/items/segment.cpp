@@ -286,7 +286,7 @@ void CSegment::UpdateNeighbour(SegPt& point, int pieceIndex, double level, bool 
       item->Recompute();
       const dt::reference previous = item->Object();
       item->CreateMacro(false);
-      if (previous != item->Object()) dt::DeleteObj(previous);
+      item->ReplaceObject(previous);
     }
   }
   touched.clear();
@@ -335,7 +335,8 @@ void CSegment::Rebuild() {
   if (object == 0) return;  // an unreadable block is left as it is
   const dt::reference old = object;
   CreateMacro(false);
-  if (old != 0 && object != old) dt::DeleteObj(old);
+  // The pipe drawn anew keeps its specification objects, as an edited one does.
+  ReplaceObject(old);
 }
 
 void CSegment::Recompute() {

@@ -210,8 +210,10 @@ bool CSegment::OnControlChange(int controlId, const dt::app7::Variant& value) {
       break;
     case panel::kLength:
       // A length of 0 gives no free end (the piece would end at the origin): it is no length, and
-      // one typed before is forgotten.
-      if (std::fabs(v) < kTolerance) {
+      // one typed before is forgotten. A negative one would lay the piece away from the cursor, back
+      // over the pipe: it is refused the same way. Only a riser's rise may go down.
+      if (std::fabs(v) < kTolerance || (v < 0 && input.creationMode != kCreationVertical)) {
+        if (v < 0) LibMessageId(panel::kNegativeLength, ui::MB_ICONWARNING);
         input.lengthGiven = false;
         CmdNumber(lengthCtl.get(), kCmdFieldReset);
       } else {
@@ -330,8 +332,18 @@ int CSegment::OnCursor(double& x, double& y, int phase) {
       current.start.cutAngle = last.end.cutAngle = CSegmentPar::TurnAngle(last, current) / 2 - 90;
     if (last.IsVertical()) current.start.cutAngle = 0;
   }
-  const bool complete = (input.lengthGiven && (input.startGiven || input.endGiven)) ||
-                        (input.startGiven && input.endGiven && current.planLength != 0);
+  bool complete = (input.lengthGiven && (input.startGiven || input.endGiven)) ||
+                  (input.startGiven && input.endGiven && current.planLength != 0);
+  if (complete && !okPressed && !segPar.pieces.empty() && CSegmentPar::TurnsBack(segPar.pieces.back(), current)) {
+    // A piece back along the previous one would lie on it: the point is not taken.
+    complete = false;
+    if (phase == kCmdPhasePick) {
+      // What was given for it goes too (a typed length and angle would give the same piece again);
+      // the next piece starts at the end of the previous one as before.
+      LibMessageId(panel::kPieceTurnsBack, ui::MB_ICONWARNING);
+      ResetInput();
+    }
+  }
   if (complete) {
     if (okPressed) {
       answer = 0;

@@ -143,7 +143,7 @@ bool CSegment::MoveHotPoint(const dt::LibHotPoint& point, int k) {
 void CSegment::RedrawInPlace(bool temporary) {
   const dt::reference old = object;
   CreateMacro(temporary);
-  if (old != 0 && old != object) dt::DeleteObj(old);
+  ReplaceObject(old);
   drawnWhileEditing = temporary;
 }
 

@@ -15,6 +15,16 @@ namespace {
 
 constexpr double kDefaultDiameter = 50.0;
 constexpr double kMaxDiameter = 1e5;  // mm: no pipe is wider; a larger stored value is damage
+// The ratio of a mitre's length (axis to outer tip) to the pipe's width beyond which a joint is
+// drawn square, as drawings limit mitres: a turn nearly back would send the tip out without bound.
+constexpr double kMitreLimit = 4;
+
+// The tangent of an end's cut; 0 (a square end) for a cut beyond the mitre limit.
+double MitreTan(double cutAngle) {
+  const double cut = std::remainder(cutAngle, 180.0);  // a cut repeats every half turn
+  if (!(CosDeg(cut) >= 1 / (2 * kMitreLimit))) return 0;
+  return TanDeg(cut);
+}
 
 StoredCoord ToStoredCoord(const coord& c) { return {c.x, c.y}; }
 coord FromStoredCoord(const StoredCoord& s) { return {s.x, s.y}; }
@@ -72,7 +82,7 @@ void CElementLine::Recompute() {
 void CElementLine::BuildOutline(double width) {
   if (IsVertical()) return;
   const double h = width / 2, L = planLength;
-  const double t1 = TanDeg(start.cutAngle), t2 = TanDeg(end.cutAngle);
+  const double t1 = MitreTan(start.cutAngle), t2 = MitreTan(end.cutAngle);
   const coord local[4] = {{h * t1, h}, {-h * t1, -h}, {L - h * t2, h}, {L + h * t2, -h}};
   for (std::size_t i = 0; i < 4; ++i) corners[i] = local[i].LocalToGlobal(start.pos, angle);
 }
@@ -317,6 +327,8 @@ void CSegmentPar::NewId() {
     piece.start.NewId();
     piece.end.NewId();
   }
+  // The chain's own joints stay connected under their new identities.
+  for (std::size_t i = 1; i < pieces.size(); ++i) pieces[i - 1].end.Connect(pieces[i].start);
 }
 
 void CSegmentPar::MoveBy(const coord& offset) {
@@ -355,6 +367,12 @@ void CSegmentPar::MirrorAbout(const coord& a, const coord& b) {
 }
 
 double CSegmentPar::TurnAngle(const CElementLine& a, const CElementLine& b) { return 180 - a.angle + b.angle; }
+
+bool CSegmentPar::TurnsBack(const CElementLine& a, const CElementLine& b) {
+  if (a.planLength == 0 || b.planLength == 0) return false;
+  const double turn = std::remainder(b.angle - a.angle, 360.0);
+  return std::fabs(std::fabs(turn) - 180) < kTolerance;
+}
 
 void CSegmentPar::RecomputeJoints() {
   const std::size_t n = pieces.size();

@@ -104,6 +104,8 @@ class CSegmentPar : public CBasePar {
   double ActualLength() const;  // m
   bool HasCollinearNeighbour(int i) const;
   static double TurnAngle(const CElementLine& a, const CElementLine& b);
+  // Whether b, starting where a ends, runs back along a (both in plan).
+  static bool TurnsBack(const CElementLine& a, const CElementLine& b);
   bool IsLengthPoint(int k) const;
   bool MoveJoint(const coord& p, int k);
   bool SlideEnd(const coord& p, int k);
