@@ -11,6 +11,7 @@
 #include "host/automation/fragment_insertion.h"
 #include "host/automation/leader_blocks.h"
 #include "host/automation/leader_texts.h"
+#include "host/automation/library_folder_copy.h"
 #include "host/automation/library_window.h"
 #include "host/automation/loaded_libraries.h"
 #include "host/automation/object_iterator.h"
@@ -913,48 +914,6 @@ class Document2D final : public IDocument2D {
   std::vector<Begun> begun_;
   reference group_ = 0;
 };
-
-namespace {
-
-bool IsModuleFile(const std::filesystem::path& file) {
-  std::string extension = file.extension().string();
-  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return extension == ".dtw" || extension == ".dll" || extension == ".so";
-}
-
-// The folder's settings and data copied, its modules linked: a run's settings hold settings, not
-// libraries (a sanitized library is 50 MB and more).
-bool CopySettingsOfLibraryFolder(const std::filesystem::path& installed, const std::filesystem::path& copy) {
-  std::error_code ec;
-  std::filesystem::create_directories(copy, ec);
-  if (ec) return false;
-  for (auto it = std::filesystem::recursive_directory_iterator(installed, ec);
-       !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    // Lexically: a link inside the folder is a name of the folder, not the place it points at.
-    const std::filesystem::path target = copy / it->path().lexically_relative(installed);
-    if (it->is_directory(ec)) {
-      std::filesystem::create_directories(target, ec);
-    } else if (IsModuleFile(it->path())) {
-      std::filesystem::create_symlink(std::filesystem::absolute(it->path(), ec), target, ec);
-    } else {
-      std::filesystem::copy_file(it->path(), target, std::filesystem::copy_options::skip_existing, ec);
-    }
-    if (ec) return false;
-  }
-  return !ec;
-}
-
-}  // namespace
-
-// A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
-// write their settings beneath such folders, and a run never writes into the installation.
-std::string RunCopyOfLibraryFolder(const std::string& installed, const std::string& name) {
-  const std::string runSettings = platform::FolderSet(platform::kSysFolder);
-  if (runSettings.empty()) return installed;
-  const std::string copy = platform::JoinPath(platform::JoinPath(runSettings, "libs"), platform::NormalizePath(name));
-  if (!platform::DirectoryExists(copy) && !CopySettingsOfLibraryFolder(installed, copy)) return installed;
-  return platform::ResolvePath(copy);
-}
 
 class Root final : public IDraftonRoot {
  public:

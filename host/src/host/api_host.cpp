@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/api_model.h"
+#include "host/persist/portable_paths.h"
 #include "hostapi/host.h"
 #include "ui/driver.h"
 #include "platform/codepage.h"
@@ -44,6 +45,19 @@ std::string RelativePathOf(int folderKind, const std::string& path) {
   if (relative.empty()) relative = full.string();  // another root: nothing to climb
   std::replace(relative.begin(), relative.end(), '/', '\\');
   return relative;
+}
+
+std::string KeptLibsPath(const std::string& path) {
+  return host::persist::PortableLibrary(path);
+}
+
+std::string LibsPathHere(const std::string& kept) {
+  const std::string here = host::persist::InstalledLibrary(kept);
+  const bool absolute = !here.empty() && (here[0] == '/' || here[0] == '\\' || here.find(':') != std::string::npos);
+  if (here.empty() || absolute) return here;
+  // A name the libs folder does not hold stays as it was kept.
+  const std::string inLibs = platform::ResolvePath(platform::FullPath(platform::kLibsFolder, here));
+  return inLibs.empty() ? kept : inLibs;
 }
 
 int BackgroundColor() { return api::Session().backgroundColor; }

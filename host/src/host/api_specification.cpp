@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "host/api_model.h"
@@ -37,10 +38,20 @@ host::SpcItem* ItemOf(host::SpcObjectData& spc, int columnType, int item) {
   return &column->items[static_cast<std::size_t>(item) - 1];
 }
 
-// Two names of one style library: the same file, whatever the case or separators.
+// A style library's file as one spelling: found as the file system finds it, absolute and lexically
+// normal, so a path relative to the working folder and the same path made whole name one file.
+std::string WholeLibraryPath(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::path whole =
+      std::filesystem::absolute(std::filesystem::path(platform::NormalizePath(path)), ec).lexically_normal();
+  return platform::ResolvePath(ec ? path : whole.string());
+}
+
+// Two names of one style library: the same file, whatever the case, the separators or the folder
+// they are given from.
 bool SameLibrary(const std::string& a, const std::string& b) {
   if (a == b) return true;
-  const std::string ra = platform::ResolvePath(a), rb = platform::ResolvePath(b);
+  const std::string ra = WholeLibraryPath(a), rb = WholeLibraryPath(b);
   return !ra.empty() && ra == rb;
 }
 

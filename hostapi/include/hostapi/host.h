@@ -23,6 +23,14 @@ DT_API std::string WritableLibsFolder(const std::string& name);
 // library under the libs folder); a path outside the folder climbs out of it ("..\\x.dtw"); empty for an
 // empty path or an unknown folder kind.
 DT_API std::string RelativePathOf(int folderKind, const std::string& path);
+// A file path as a library keeps it in its own stored bytes (names, parameter blocks, attributes), so
+// that the drawing opens on another machine and tells nothing of this one's folders: a file in the libs
+// folder relative to it with Windows separators ("Dadezuvo\\Catalog\\ЭО\\Кабели.lfr"); others as given.
+DT_API std::string KeptLibsPath(const std::string& path);
+// The file a kept path names in this installation, read as documents' own paths are: a relative one
+// in the libs folder; an absolute one of another installation that passes through a "libs" folder
+// whose rest this libs folder holds, there; others as given.
+DT_API std::string LibsPathHere(const std::string& kept);
 // The background colour of the host's drawing windows, 0xRRGGBB.
 DT_API int BackgroundColor();
 // Sixteen bytes of a new identity (a GUID's random part). Random, but repeatable in a scripted run

@@ -114,10 +114,17 @@ std::optional<Inside> InsideFolder(std::string_view path, const std::vector<std:
   return Inside{separator, std::string(path.substr(i)), folder.size()};
 }
 
+// An absolute path without "." and ".." steps ("/w/./settings/x" is /w/settings/x), its separators
+// as they were; a drive path as it is.
+std::string LexicallyNormal(std::string_view path) {
+  if (path.empty() || !IsSeparator(path[0])) return std::string(path);
+  return std::filesystem::path(std::string(path)).lexically_normal().string();
+}
+
 // A relative path with a folder made absolute against the working folder, as the file system
 // takes it; an absolute path, or a bare name, as it is (none for a bare name).
 std::optional<std::string> AbsoluteWithFolder(std::string_view path) {
-  if (IsAbsolute(path)) return std::string(path);
+  if (IsAbsolute(path)) return LexicallyNormal(path);
   if (std::find_if(path.begin(), path.end(), IsSeparator) == path.end()) return std::nullopt;
   std::error_code ec;
   const std::filesystem::path absolute =
@@ -221,7 +228,7 @@ std::string InstalledFile(const std::string& kept) {
       return folder.empty() || from >= kept.size() ? kept : folder + kept[rest] + kept.substr(from);
     }
   } else {
-    if (InInstallation(kept)) return kept;
+    if (InInstallation(LexicallyNormal(kept))) return kept;
     const auto other = FromOtherLibs(kept);
     const std::string libs = FolderOf(dt::kFolderLibs);
     if (other && !libs.empty()) return libs + other->separator + other->rest;
@@ -233,7 +240,7 @@ std::string InstalledFile(const std::string& kept) {
 
 std::string PortableLibrary(const std::string& path) {
   if (!IsAbsolute(path)) return path;
-  const auto in = InInstallation(path);
+  const auto in = InInstallation(LexicallyNormal(path));
   if (!in || in->first.kind != dt::kFolderLibs) return path;
   return WindowsSeparators(in->second.rest);
 }

@@ -109,6 +109,17 @@ std::string SettingsFolder(const SessionScript& script, const RunOptions& option
   return InsideOutput(options.outDir.empty() ? "." : options.outDir, named, "\"settingsFolder\"");
 }
 
+// A run's folder as one spelling: absolute and lexically normal ("out", "." and "/w/./out/" name
+// /w/out), so what the run computes inside it and what a reopened drawing names there compare equal.
+std::string WholeFolder(const std::string& folder) {
+  if (folder.empty()) return folder;
+  std::error_code ec;
+  std::string whole = std::filesystem::absolute(std::filesystem::path(folder), ec).lexically_normal().string();
+  if (ec) return folder;
+  while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
+  return whole;
+}
+
 // Runs the commands libraries posted during the step that has just ended, in the order posted; what
 // they post in turn waits for the end of the next step. A command of a library the run has not loaded
 // is dropped, and said so.
@@ -233,7 +244,10 @@ void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
 
 }  // namespace
 
-RunResult RunSession(const SessionScript& script, const RunOptions& options, std::ostream& log) {
+RunResult RunSession(const SessionScript& script, const RunOptions& given, std::ostream& log) {
+  RunOptions options = given;
+  options.outDir = WholeFolder(given.outDir);
+  options.settingsDir = WholeFolder(given.settingsDir);
   RunResult result;
   ui::Driver& driver = ui::TheDriver();
   driver.Reset();
@@ -275,7 +289,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& options, std
       if (options.strict) throw ScriptError(text);
       log << "drafton: " << text << "\n";
     }
-    const std::string settingsFolder = SettingsFolder(script, options);
+    const std::string settingsFolder = WholeFolder(SettingsFolder(script, options));
     const RunSettingsFolder settings(settingsFolder);
     // Dialog answers and stored folders stay in the run's folders (without --out: anywhere).
     const platform::RunFoldersScope runFolders(options.outDir.empty() ? std::vector<std::string>{}

@@ -11,6 +11,7 @@
 #include "dadezuvo/grouplines/chain_walker.h"
 #include "appbase/host/object_styles.h"
 #include "dadezuvo/grouplines/cable_spec_variants.h"
+#include "dadezuvo/catalog/kept_catalogue_paths.h"
 #include "hostapi/fragments.h"
 #include "hostapi/objects.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kCableLengthColumn = 5;
 constexpr int kCableNameColumn = 10;
-constexpr const char* kCableLibsFolder = "libs\\";
 constexpr int kCableRestyle = 9;
 
 std::string Trimmed(std::string text, char c) {
@@ -66,11 +66,8 @@ dt::reference PlaceCableObject(CCableRunRecord& kind, const CableRow& row, const
   std::snprintf(buffer, sizeof buffer, "%.3f", length);
   texts[kCableLengthColumn] = buffer;
   texts[kCableNameColumn] = kind.cableName;
-  // The name names the library below the libraries' folder, as placed catalogue objects do.
-  std::string name = library, root;
-  if (appbase::StripRootPath(name, root) && name.rfind(kCableLibsFolder, 0) == 0) name.erase(0, std::strlen(kCableLibsFolder));
-  name += fragment.substr(library.size());
-  appbase::SetDtobjectObject(cable, name, library, CableKindNumber(row[cablecol::kSection]), kind.kind, 0, 0, 0,
+  const std::string name = KeptCatalogueName(fragment);
+  appbase::SetDtobjectObject(cable, name, KeptCatalogueName(library), CableKindNumber(row[cablecol::kSection]), kind.kind, 0, 0, 0,
                              length, name, "", row[cablecol::kSourceTexts] + "|", 0, 0, &texts, kCableObjectTypes);
   return cable;
 }

@@ -1,4 +1,5 @@
 #include "dadezuvo/pointcalc/lamp_group.h"
+#include "dadezuvo/catalog/kept_catalogue_paths.h"
 
 #include "appbase/binding/dtobject_lib.h"
 #include "appbase/files/catalog_objects.h"
@@ -38,7 +39,7 @@ bool ReadLampFromObject(const appbase::DocumentDriver& document, dt::reference o
   appbase::CObjLibRecord source;
   std::string title, middle, last;
   appbase::SplitObjectRef(libraryText, source, title, middle, last);
-  read.library = source.texts[0];
+  read.library = CatalogueLibraryHere(source.texts[0]);
   read.treePath = middle;
   lamp = std::move(read);
   return true;

@@ -1,4 +1,5 @@
 #include "dadezuvo/forms/group/group_placement.h"
+#include "dadezuvo/catalog/kept_catalogue_paths.h"
 
 #include <cmath>
 #include <cstdio>
@@ -161,7 +162,8 @@ class CLampGroupWalker final : public appbase::CGroupWalker {
 
   void InsertLuminaireObject(dt::reference symbol) {
     const std::string joined = lamp->header[2] + "|" + lamp->header[3] + "|" + lamp->header[4] + "|";
-    appbase::SetDtobjectObject(symbol, symbolName, lamp->library, CatalogDataNumber(lamp->section), kLampObjectKind,
+    appbase::SetDtobjectObject(symbol, KeptCatalogueName(symbolName), KeptCatalogueName(lamp->library),
+                               CatalogDataNumber(lamp->section), kLampObjectKind,
                                sizeX, sizeY, lamp->sizes[2], mountingHeight * 0.001, lamp->header[0], lamp->header[1],
                                joined, 0, 0, &Params(), kLampTypes, PointArray().get());
   }

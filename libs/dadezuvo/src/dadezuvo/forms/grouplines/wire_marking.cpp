@@ -30,12 +30,12 @@
 #include "dadezuvo/settings/cfg_dovozoze.h"
 #include "dadezuvo/forms/settings/cfg_lib_dlg.h"
 #include "dadezuvo/app/lit_object.h"
+#include "dadezuvo/catalog/kept_catalogue_paths.h"
 
 namespace dadezuvo {
 
 namespace {
 
-constexpr const char* kMarkLibsFolder = "libs\\";
 
 constexpr int kMarkTextNoLibrary = 9318;
 constexpr int kMarkTextPrompt = 9317;
@@ -171,12 +171,7 @@ dt::reference PlaceWireMark(const CMarkedSegment& segment, const std::string& fr
   // The symbol's catalogue data: its texts and column types, the insertion and the segment's value.
   const std::vector<std::string> texts(symbol.begin(), symbol.end());
   const std::string library = fragment.substr(0, fragment.find('|'));
-  // The name names the library as placed catalogue objects do, below the libraries' folder, not by
-  // this machine's folders.
-  std::string name = library, root;
-  if (appbase::StripRootPath(name, root) && name.rfind(kMarkLibsFolder, 0) == 0) name.erase(0, std::strlen(kMarkLibsFolder));
-  name += fragment.substr(library.size());
-  appbase::SetDtobjectObject(mark, name, library, kMarkDataSection, 0, at.x, at.y, 0.0, segment.value,
+  appbase::SetDtobjectObject(mark, KeptCatalogueName(fragment), KeptCatalogueName(library), kMarkDataSection, 0, at.x, at.y, 0.0, segment.value,
                              kMarkColumnTypes, "", "", 0, 0, &texts);
   WriteAttrRow(mark, attrtype::kObjectRecord,
                {appbase::NewUniqueKey(), 5.001, appbase::StrToReal(symbol[kMarkWiresColumn]), 0, 0, segment.value}, false);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+namespace dt::automation {
+
+// A folder of the libraries as the run's own copy, beside its settings, made on first ask: callers
+// write their settings beneath such folders, and a run never writes into the installation. Outside a
+// run (no settings folder of its own) the installed folder itself.
+std::string RunCopyOfLibraryFolder(const std::string& installed, const std::string& name);
+
+}  // namespace dt::automation
