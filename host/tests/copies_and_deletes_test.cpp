@@ -370,6 +370,42 @@ TEST_F(CopiesAndDeletes, TheDeleteToolTellsTheSinksAndTakesWhatTheBillNamed) {
   EXPECT_EQ(host::DeleteSelection(), 0) << "nothing selected";
 }
 
+// A position leader goes with the last specification object that names it, however that goes (its
+// geometry deleted, or the object itself); a leader deleted leaves the lists of those that stay.
+TEST_F(CopiesAndDeletes, ALeaderGoesWithTheLastSpecificationObjectNamingIt) {
+  const auto newLeader = [](double x) {
+    ui::TheDriver().Load(nlohmann::json::array({{{"request", "cursor"}, {"value", {{"pick", {x, 0}}}}},
+                                                {{"request", "cursor"}, {"value", {{"pick", {x + 20, 20}}}}}}));
+    return dt::CreateViewObject(dt::POSLEADER_OBJ);
+  };
+  const dt::reference a = PlacedMacro(), b = PlacedMacro(), c = PlacedMacro();
+  const dt::reference shared = newLeader(0), own = newLeader(50), kept = newLeader(100);
+  ASSERT_NE(shared, 0);
+  const dt::reference ofA = MakeSpc({a}, "Клапан", shared);
+  ASSERT_TRUE(dt::SpcObjectEdit(ofA));
+  ASSERT_TRUE(dt::SpcIncludeReference(own, dt::kSpcLeader));
+  ASSERT_EQ(dt::SpcObjectEnd(), ofA);
+  const dt::reference ofB = MakeSpc({b}, "Задвижка", shared);
+  const dt::reference ofC = MakeSpc({c}, "Отвод", kept);
+
+  dt::ClearSelection();
+  dt::SelectObject(a, true);
+  ASSERT_EQ(host::DeleteSelection(), 1);
+  EXPECT_EQ(Spc(ofA), nullptr);
+  EXPECT_FALSE(dt::ExistObj(own)) << "named by nothing now";
+  EXPECT_TRUE(dt::ExistObj(shared)) << "the other object still names it";
+  EXPECT_EQ(Spc(ofB)->leaders, Refs({shared}));
+
+  ASSERT_TRUE(dt::DeleteObj(ofB));  // a library dropping its own object
+  EXPECT_FALSE(dt::ExistObj(shared));
+  EXPECT_TRUE(dt::ExistObj(b)) << "the geometry stays";
+
+  ASSERT_TRUE(dt::DeleteObj(kept));
+  ASSERT_NE(Spc(ofC), nullptr) << "it still names its geometry";
+  EXPECT_TRUE(Spc(ofC)->leaders.empty());
+  EXPECT_TRUE(dt::SpcTakesPosLeader(ofC));
+}
+
 TEST_F(CopiesAndDeletes, AnEditedMacroKeepsItsSpecificationObject) {
   const dt::reference edited = PlacedMacro();
   const dt::reference spc = MakeSpc({edited}, "Клапан");

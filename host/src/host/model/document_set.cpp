@@ -53,6 +53,7 @@ void Documents::Clear() {
   views_.clear();
   attributes_.clear();
   spcByGeometry_.clear();
+  spcByLeader_.clear();
   spcNumbers_.Clear();
   ForgetOwnerIndexes();
   // References start again: every pick index is made anew.
@@ -130,6 +131,10 @@ void Documents::NoteSpc(const Object& spc) {
   if (!data) return;
   for (ObjectRef g : data->geometry) {
     auto& naming = spcByGeometry_[g];
+    if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
+  }
+  for (ObjectRef l : data->leaders) {
+    auto& naming = spcByLeader_[l];
     if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
   }
   const SpcStyleKey key = SpcStyleOf(*data, Locate(spc.ref));
@@ -365,6 +370,9 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
   RefMarks<ObjectRef> doomed;
   const std::vector<Object*> going = WithParts(objects, doomed);
   const std::vector<ObjectRef> emptied = ForgetInSpecifications(going, doomed);
+  // Read before the specification objects go: their lists name the leaders.
+  const std::vector<ObjectRef> leadersLeft = LeadersLeftAlone(going, doomed);
+  ForgetLeaders(going, doomed);
   // Each list gives up the objects named, so deleting costs what goes, not what the drawing holds.
   std::vector<std::pair<ObjectList*, std::vector<const Object*>>> lists;
   std::vector<Document*> docs;
@@ -422,7 +430,56 @@ std::size_t Documents::DeleteAll(const std::vector<ObjectRef>& objects) {
     else list->ExtractObjects(gone);
   }
   DeleteAll(emptied);
+  DeleteAll(leadersLeft);
   return found;
+}
+
+bool Documents::LeaderNamedBesides(ObjectRef leader, const RefMarks<ObjectRef>& doomed) {
+  const auto entry = spcByLeader_.find(leader);
+  if (entry == spcByLeader_.end()) return false;
+  // Entries of specification objects gone or changed since are dropped on the way.
+  bool named = false;
+  std::erase_if(entry->second, [&](ObjectRef ref) {
+    const Object* spc = FindObject(ref);
+    const auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr;
+    if (!data || std::find(data->leaders.begin(), data->leaders.end(), leader) == data->leaders.end()) return true;
+    if (!doomed.Contains(ref)) named = true;
+    return false;
+  });
+  if (entry->second.empty()) spcByLeader_.erase(entry);
+  return named;
+}
+
+std::vector<ObjectRef> Documents::LeadersLeftAlone(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed) {
+  // A position leader goes with the last specification object naming it: one naming nothing would
+  // point at empty space.
+  std::vector<ObjectRef> alone;
+  if (spcByLeader_.empty()) return alone;
+  RefMarks<ObjectRef> seen;
+  for (const Object* o : going) {
+    const auto* data = std::get_if<SpcObjectData>(&o->data);
+    if (!data) continue;
+    for (ObjectRef leader : data->leaders) {
+      if (doomed.Contains(leader) || !seen.Insert(leader) || !Locate(leader)) continue;
+      if (!LeaderNamedBesides(leader, doomed)) alone.push_back(leader);
+    }
+  }
+  return alone;
+}
+
+void Documents::ForgetLeaders(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed) {
+  // A leader that goes leaves the lists of the specification objects that stay.
+  if (spcByLeader_.empty()) return;
+  for (const Object* o : going) {
+    const auto entry = spcByLeader_.find(o->ref);
+    if (entry == spcByLeader_.end()) continue;
+    for (ObjectRef ref : entry->second) {
+      if (doomed.Contains(ref)) continue;
+      Object* spc = FindObject(ref);
+      if (auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr) std::erase(data->leaders, o->ref);
+    }
+    spcByLeader_.erase(entry);
+  }
 }
 
 std::vector<ObjectRef> Documents::ForgetInSpecifications(const std::vector<Object*>& going,

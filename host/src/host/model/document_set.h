@@ -119,7 +119,8 @@ class DT_API Documents {
   bool Delete(ObjectRef object) { return DeleteAll({object}) > 0; }
   // Removes objects with their parts and attributes in one pass over each list they live in; the
   // number of objects named that existed. The objects leave the specification objects that name
-  // them, and one that then names nothing goes too (but the one open for editing).
+  // them, and one that then names nothing goes too (but the one open for editing); a position
+  // leader goes with the last specification object naming it.
   std::size_t DeleteAll(const std::vector<ObjectRef>& objects);
 
   // --- specification objects by the geometry they name
@@ -211,6 +212,12 @@ class DT_API Documents {
   // nothing.
   std::vector<ObjectRef> ForgetInSpecifications(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed);
   bool OpenForEdit(ObjectRef spc) const;
+  // Whether a specification object that stays names the leader.
+  bool LeaderNamedBesides(ObjectRef leader, const RefMarks<ObjectRef>& doomed);
+  // The leaders of the doomed specification objects that no other one names.
+  std::vector<ObjectRef> LeadersLeftAlone(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed);
+  // Takes the doomed leaders out of the lists of the specification objects that stay.
+  void ForgetLeaders(const std::vector<Object*>& going, const RefMarks<ObjectRef>& doomed);
 
   RefSource& refs_;
   std::map<DocumentRef, Entry> docs_;  // references grow, so this is creation order
@@ -219,9 +226,10 @@ class DT_API Documents {
   RefTable<ObjectRef, ObjectPlace> objects_;
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> parts_;
   std::unordered_map<ObjectRef, std::vector<GroupRef>> memberOf_;
-  // Indexes of specification objects by geometry (stale entries are dropped by the lookups) and by
-  // style and position number.
+  // Indexes of specification objects by geometry and by position leader (stale entries are dropped
+  // by the lookups) and by style and position number.
   std::unordered_map<ObjectRef, std::vector<ObjectRef>> spcByGeometry_;
+  std::unordered_map<ObjectRef, std::vector<ObjectRef>> spcByLeader_;
   SpcNumbering spcNumbers_;
   std::unordered_map<ViewRef, Document*> views_;
   std::unordered_map<AttributeRef, Document*> attributes_;

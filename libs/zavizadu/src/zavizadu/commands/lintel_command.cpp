@@ -17,6 +17,7 @@
 #include "appbase/host/lib_attr.h"
 #include "appbase/host/macro_param.h"
 #include "appbase/host/obj_walkers.h"
+#include "zavizadu/objects/host_queries.h"
 #include "zavizadu/objects/table_cells.h"
 #include "hostapi/automation.h"
 #include "hostapi/macro_edit.h"
@@ -74,20 +75,6 @@ void EndEditOfDeleted(const appbase::DocumentDriver& document) {
   if (!document->BeginMacro(1)) return;
   document->DrawLine(0, 0, 0, 0.01, 1);
   if (const dt::reference made = document->EndText(); made != 0) document->DeleteObject(made);
-}
-
-// The stored groups of the document that hold the object.
-std::vector<dt::reference> StoredGroupsHolding(const appbase::DocumentDriver& document, dt::reference object) {
-  std::vector<dt::reference> groups;
-  const appbase::HostDriver& host = appbase::GetDraftonObject();
-  const auto iterator = host ? host->NewIterator() : nullptr;
-  if (!iterator || !iterator->Prepare(dt::automation::kStoredGroupType, 0)) return groups;
-  std::vector<dt::reference> all;
-  for (dt::reference g = iterator->Step("F"); g != 0; g = iterator->Step("N")) all.push_back(g);
-  iterator->Delete();
-  for (const dt::reference g : all)
-    if (appbase::GroupContains(document, object, g, appbase::kMacroObject)) groups.push_back(g);
-  return groups;
 }
 
 }  // namespace

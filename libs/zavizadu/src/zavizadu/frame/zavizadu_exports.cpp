@@ -5,6 +5,7 @@
 #include "appbase/binding/lib_module.h"
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/commands.h"
+#include "zavizadu/entry/delete_sink.h"
 #include "zavizadu/entry/lib_strings.h"
 #include "zavizadu/frame/library_entry.h"
 #include "zavizadu/entry/library_menu.h"
@@ -13,6 +14,7 @@
 #include "zavizadu/objects/lib_objects.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "hostapi/library.h"
 #include "libkit/application7_binding.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct AppLifetime {
     api7::SetLibMessageTitle(zavizadu::kLibraryName);
   }
   ~AppLifetime() {
+    zavizadu::UnadviseDeleteSink();
     libkit::ReleaseApplication7();
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
@@ -63,6 +66,19 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] {
     App();
     zavizadu::RunLibraryEntry(command);
+  });
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library
+// then hears the person's delete of its elements, whether or not a command of it runs.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      zavizadu::UnadviseDeleteSink();
+      return true;
+    }
+    App();
+    return zavizadu::AdviseDeleteSink();
   });
 }
 

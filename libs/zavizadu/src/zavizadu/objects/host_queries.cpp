@@ -7,6 +7,7 @@
 #include "appbase/geometry/object_frames.h"
 #include "appbase/host/host_documents.h"
 #include "appbase/host/obj_walkers.h"
+#include "hostapi/automation.h"
 
 namespace zavizadu {
 namespace {
@@ -87,6 +88,19 @@ void MeasureText(const appbase::DocumentDriver& document, double& width, double&
   // Nothing measured stays in the drawing.
   if (drawn != 0 && document->Exists(drawn)) document->DeleteObject(drawn);
   if (group != 0 && document->Exists(group)) document->DeleteObject(group);
+}
+
+std::vector<dt::reference> StoredGroupsHolding(const appbase::DocumentDriver& document, dt::reference object) {
+  std::vector<dt::reference> groups;
+  const appbase::HostDriver& host = appbase::GetDraftonObject();
+  const auto iterator = host ? host->NewIterator() : nullptr;
+  if (!iterator || !iterator->Prepare(dt::automation::kStoredGroupType, 0)) return groups;
+  std::vector<dt::reference> all;
+  for (dt::reference g = iterator->Step("F"); g != 0; g = iterator->Step("N")) all.push_back(g);
+  iterator->Delete();
+  for (const dt::reference g : all)
+    if (appbase::GroupContains(document, object, g, appbase::kMacroObject)) groups.push_back(g);
+  return groups;
 }
 
 }  // namespace zavizadu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "appbase/binding/host_binding.h"
 
@@ -10,6 +11,8 @@ namespace zavizadu {
 void LockHostWindow(bool lock);
 // The first object of any type among the group's members; 0 when there is none.
 dt::reference FindFirstObject(const appbase::DocumentDriver& document, dt::reference group);
+// The stored groups of the active document that hold the object among their members.
+std::vector<dt::reference> StoredGroupsHolding(const appbase::DocumentDriver& document, dt::reference object);
 // Whether the object's parts are four line segments making an axis-parallel rectangle (their ends take
 // two x and two y values, values 0.01 or more apart counting as different).
 bool IsAxisRectangle(const appbase::DocumentDriver& document, dt::reference object);
