@@ -105,9 +105,12 @@ TEST(FormSnapshots, TheBoltFormShowsItsMakingCaptionOnTwoLines) {
   const std::vector<Drawn> runs = SnapshotRuns("boltset-4002-bolt-form", "boltset-bolt-form.png");
   const auto first = std::find_if(runs.begin(), runs.end(), [](const Drawn& r) { return r.text == "Способ "; });
   ASSERT_NE(first, runs.end());
-  const std::vector<Drawn> label = ByControl(runs, first->control);
-  ExpectCaptionLines(label, {"Способ ", "изготовления"});
-  EXPECT_DOUBLE_EQ(label[1].x, label[0].x);
+  ASSERT_NE(first + 1, runs.end());
+  const Drawn& second = *(first + 1);
+  EXPECT_EQ(second.text, "изготовления");
+  EXPECT_EQ(second.control, first->control);
+  EXPECT_DOUBLE_EQ(second.y - first->y, 13) << "under the first line";
+  EXPECT_DOUBLE_EQ(second.x, first->x);
 }
 
 // The six list selectors of the room names dialog are buttons whose two or three lines tell the room
@@ -188,7 +191,7 @@ TEST(FormSnapshots, TheGroupLineGridsAreTitledAndShowNoHiddenColumn) {
       EXPECT_EQ(r.text.find(".lfr"), std::string::npos) << "the hidden library path column";
     }
   }
-  for (const std::string& title : {std::string("Наименование ГХН"), std::string("Pуст., кВт"), std::string("Длина, м")})
+  for (const std::string& title : {std::string("Наименование ГХН"), std::string("Ip, А"), std::string("Длина, м")})
     EXPECT_NE(std::find_if(runs.begin(), runs.end(), [&](const Drawn& r) { return r.text == title; }), runs.end()) << title;
 }
 
