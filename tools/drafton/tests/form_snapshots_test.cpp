@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -80,25 +81,27 @@ TEST(FormSnapshots, NoSnapshotOfTheExamplesShowsAMissingGlyphOrAControlsClassAnd
       const std::string kind = r.control.substr(0, r.control.find(' '));
       EXPECT_NE(r.text.rfind(kind + " ", 0), 0u) << "a placeholder naming the control";
     }
+    // No control prints two of its texts over each other.
+    const std::vector<Drawn> runs = DrawnIn(entry.path());
+    for (std::size_t i = 0; i < runs.size(); ++i)
+      for (std::size_t j = i + 1; j < runs.size(); ++j) {
+        const Drawn &a = runs[i], &b = runs[j];
+        if (a.control != b.control || a.text.empty() || b.text.empty()) continue;
+        const bool across = std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 1;
+        const bool down = std::abs(a.y - b.y) < 6;
+        EXPECT_FALSE(across && down) << entry.path().string() << ": " << a.control << " \"" << a.text << "\" over \""
+                                     << b.text << "\"";
+      }
   }
   EXPECT_TRUE(any) << "no example took a snapshot";
 }
 
-// Hidden columns of zero width once printed their cells at the grid's right edge: the parameter grids
-// of a manhole and of a vessel head show their captions and values only, inside their columns.
-TEST(FormSnapshots, ParameterGridsShowNoCellsOfTheirHiddenColumns) {
-  struct Case {
-    const char* example;
-    const char* picture;
-    const char* grid;
-  };
-  for (const Case& c : {Case{"manway-1001", "manway-1001-form.png", "TColumnGrid paramGrid"},
-                        Case{"ziru-21-elliptic-head", "ziru-21-form.png", "TStringGrid pStringGridParam"}}) {
-    SCOPED_TRACE(c.example);
-    const std::vector<Drawn> grid = ByControl(SnapshotRuns(c.example, c.picture), c.grid);
-    EXPECT_FALSE(grid.empty());
-    for (const Drawn& r : grid) EXPECT_LE(r.x + r.width, r.right + 0.5) << "\"" << r.text << "\" runs past the grid";
-  }
+// Hidden columns of zero width once printed their cells over each other beside the last shown one
+// ("0 1", "1 1" beside the manhole's parameter values): the grid shows its captions and values only.
+TEST(FormSnapshots, AParameterGridShowsNoCellsOfItsHiddenColumns) {
+  const std::vector<Drawn> grid = ByControl(SnapshotRuns("manway-1001", "manway-1001-form.png"), "TColumnGrid paramGrid");
+  EXPECT_EQ(DrawnTexts(grid),
+            (std::vector<std::string>{"Давление, МПа", "0.3", "Диаметр Dv, мм", "400", "Тип отображения", "Вид"}));
 }
 
 TEST(FormSnapshots, TheBoltFormShowsItsMakingCaptionOnTwoLines) {
