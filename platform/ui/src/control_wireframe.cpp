@@ -3,12 +3,8 @@
 
 namespace ui {
 
-// A kind that draws nothing of its own shows as a box naming its class, name and value.
-void TControl::DrawWireframe(const WirePaint& paint) {
-  paint.Box(paint.x, paint.y, paint.w, paint.h, clNone, clSilver);
-  const std::string value = DisplayValue();
-  paint.Text(paint.x + 2, paint.y + 2, ClassName() + " " + Name() + (value.empty() ? "" : ": " + value), clGray,
-             paint.w - 4);
-}
+// A kind that draws nothing of its own shows as a plain box: its class and name are no text a person
+// sees, and printed over the form they covered the labels beside it.
+void TControl::DrawWireframe(const WirePaint& paint) { paint.Box(paint.x, paint.y, paint.w, paint.h, clNone, clSilver); }
 
 }  // namespace ui

@@ -1,10 +1,12 @@
 #include "ui/driver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
 #include "platform/beep.h"
+#include "platform/files.h"
 
 #include "ui/application.h"
 #include "ui/driver_steps.h"
@@ -318,12 +320,33 @@ TControl& Driver::Reach(TForm& form, std::size_t number, const json& body, const
   return *control;
 }
 
+namespace {
+
+// The texts a snapshot drew, beside its picture (`<picture>.texts`), so that a run can be checked for
+// what a person reads in it: every run with its place, width, the control that drew it and the
+// characters the font had no glyph for.
+json DrawnTexts(const TForm& form, const std::vector<DrawnText>& texts) {
+  const auto tenth = [](double v) { return std::round(v * 10) / 10; };
+  json runs = json::array();
+  for (const DrawnText& t : texts)
+    runs.push_back({{"text", t.text}, {"x", tenth(t.x)}, {"y", tenth(t.y)}, {"width", tenth(t.width)},
+                    {"control", t.control}, {"missing", t.missingGlyphs},
+                    {"box", {tenth(t.left), tenth(t.top), tenth(t.right), tenth(t.bottom)}}});
+  return {{"form", form.ClassName()}, {"texts", runs}};
+}
+
+}  // namespace
+
 void Driver::Snapshot(TForm& form, const std::string& path) {
   std::filesystem::path target(path);
   if (target.is_relative() && !snapshotFolder_.empty()) target = std::filesystem::path(snapshotFolder_) / target;
   form.PaintPendingControls();
-  if (WriteWireframePng(form, target.string())) Trace("snapshot " + target.string());
-  else Trace("snapshot " + target.string() + " failed");
+  std::vector<DrawnText> texts;
+  if (WriteWireframePng(form, target.string(), &texts) &&
+      platform::WriteFileAtomic(target.string() + ".texts", DrawnTexts(form, texts).dump(1) + "\n"))
+    Trace("snapshot " + target.string());
+  else
+    Trace("snapshot " + target.string() + " failed");
 }
 
 void Driver::ApplyFormAction(TForm& form, const Step& step) {

@@ -264,6 +264,7 @@ void Describe(const TControl& c, LayoutKey& key) {
     key.Add(v);
   key.Add(c.Caption());
   if (const auto* label = dynamic_cast<const TLabel*>(&c)) key.Add(static_cast<int>(label->WordWrap()));
+  if (const auto* box = dynamic_cast<const TCheckBox*>(&c)) key.Add(static_cast<int>(box->PushLike()));
   if (const auto* page = dynamic_cast<const TTabSheet*>(&c)) key.Add(static_cast<int>(page->TabVisible()));
   if (const auto* group = dynamic_cast<const TRadioGroup*>(&c)) {
     key.Add(group->Columns());

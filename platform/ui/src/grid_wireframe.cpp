@@ -13,35 +13,6 @@ namespace {
 
 constexpr double kCellLineHeight = WirePaint::kFontSize + 2;
 
-// A cell's text as the lines a cell of that width shows: broken at its line breaks, each line wrapped
-// at spaces; a word wider than the cell stands on a line of its own.
-std::vector<std::string> WrappedLines(const WirePaint& paint, const std::string& text, double width) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t end = text.find('\n', start);
-    const std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    std::string line;
-    std::size_t at = 0;
-    while (at <= paragraph.size()) {
-      const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
-      const std::string word = paragraph.substr(at, space - at);
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && paint.TextWidth(longer) > width) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = longer;
-      }
-      at = space + 1;
-    }
-    lines.push_back(line);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return lines;
-}
-
 }  // namespace
 
 void TStringGrid::DrawWireframe(const WirePaint& paint) {
@@ -63,6 +34,8 @@ void TStringGrid::DrawWireframe(const WirePaint& paint) {
     double cx = x;
     for (int col = 0; col < ColCount() && cx < x + w; ++col) {
       const double cw = ColWidth(col);
+      // A hidden column takes no width and shows nothing, not even its grid line.
+      if (cw <= 0) continue;
       const bool fixed = row < FixedRows() || col < FixedCols();
       const TGridCellStyle style = CellStyle(col, row);
       paint.Box(cx, cy, cw, rh, fixed ? clBtnFace : style.color, clSilver);
@@ -79,7 +52,7 @@ void TStringGrid::DrawWireframe(const WirePaint& paint) {
       // breaks, as many lines as it holds, the block centred; a one-line row shows the text as it is.
       const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor((rh - 2) / kCellLineHeight)));
       if (fit > 1 && !text.empty()) {
-        std::vector<std::string> lines = WrappedLines(paint, text, room);
+        std::vector<std::string> lines = paint.Wrapped(text, room);
         if (lines.size() > fit) lines.resize(fit);
         double ty = cy + (rh - static_cast<double>(lines.size()) * kCellLineHeight) / 2 + 1;
         for (const std::string& line : lines) {

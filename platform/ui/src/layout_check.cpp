@@ -37,12 +37,16 @@ void CheckText(const TControl& c, std::vector<std::string>& faults) {
       faults.push_back(ControlLabel(c) + ": " + what + " \"" + text + "\" needs " + std::to_string(needed) + " px, has " +
                        std::to_string(std::max(0, room)));
   };
+  const bool captioned = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
+                         dynamic_cast<const TRadioButton*>(&c) != nullptr || ShowsAsButton(c);
+  // The lines of a caption stand one under the other: each needs its line of the control's height.
+  if (captioned && CaptionHeight(c) > c.Height())
+    faults.push_back(ControlLabel(c) + ": " + std::to_string(CaptionLines(c.Caption()).size()) + " lines of text need " +
+                     std::to_string(CaptionHeight(c)) + " px, have " + std::to_string(c.Height()));
   if (auto* label = dynamic_cast<const TLabel*>(&c)) {
     if (!label->WordWrap()) fits(c.Caption(), c.Width(), "text");
-  } else if (dynamic_cast<const TCheckBox*>(&c) != nullptr || dynamic_cast<const TRadioButton*>(&c) != nullptr) {
-    fits(c.Caption(), c.Width() - kCheckMarkRoom, "text");
-  } else if (dynamic_cast<const TButton*>(&c) != nullptr || dynamic_cast<const TSpeedButton*>(&c) != nullptr) {
-    fits(c.Caption(), c.Width() - kButtonTextInset, "text");
+  } else if (captioned) {
+    fits(c.Caption(), c.Width() - CaptionRoomBeside(c), "text");
   } else if (auto* group = dynamic_cast<const TRadioGroup*>(&c)) {
     fits(c.Caption(), c.Width() - kGroupCaptionInset, "caption");
     const int columns = std::max(1, group->Columns());

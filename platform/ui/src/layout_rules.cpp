@@ -41,16 +41,36 @@ bool ShowsPictureForCaption(const TControl& c) {
   return dialog != nullptr && c.Id() != 0 && dialog->GetDlgItem(c.Id()) == &c && dialog->ButtonIcon(c.Id()) != 0;
 }
 
+bool ShowsAsButton(const TControl& c) {
+  const auto* box = dynamic_cast<const TCheckBox*>(&c);
+  return dynamic_cast<const TButton*>(&c) != nullptr || dynamic_cast<const TSpeedButton*>(&c) != nullptr ||
+         (box != nullptr && box->PushLike());
+}
+
+int CaptionRoomBeside(const TControl& c) {
+  if (ShowsAsButton(c)) return kButtonTextInset;
+  if (dynamic_cast<const TCheckBox*>(&c) != nullptr || dynamic_cast<const TRadioButton*>(&c) != nullptr)
+    return kCheckMarkRoom;
+  return 0;
+}
+
+int CaptionHeight(const TControl& c) {
+  const std::size_t lines = CaptionLines(c.Caption()).size();
+  return lines > 1 ? static_cast<int>(lines) * kCaptionLineHeight : 0;
+}
+
 TTextRoom TextRoom(const TControl& c) {
   TTextRoom room{c.Width(), c.Height()};
   if (ShowsPictureForCaption(c)) return room;
   const auto text = [&](const std::string& s) { return MeasuredTextWidth(c.Font(), s); };
+  // A caption of several lines needs their height too.
+  const bool captioned = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
+                         dynamic_cast<const TRadioButton*>(&c) != nullptr || ShowsAsButton(c);
+  if (captioned) room.height = std::max(room.height, CaptionHeight(c));
   if (auto* label = dynamic_cast<const TLabel*>(&c)) {
     if (!label->WordWrap()) room.width = text(c.Caption());
-  } else if (dynamic_cast<const TCheckBox*>(&c) != nullptr || dynamic_cast<const TRadioButton*>(&c) != nullptr) {
-    room.width = text(c.Caption()) + kCheckMarkRoom;
-  } else if (dynamic_cast<const TButton*>(&c) != nullptr || dynamic_cast<const TSpeedButton*>(&c) != nullptr) {
-    room.width = text(c.Caption()) + kButtonTextInset;
+  } else if (captioned) {
+    room.width = text(c.Caption()) + CaptionRoomBeside(c);
   } else if (auto* group = dynamic_cast<const TRadioGroup*>(&c)) {
     const int columns = std::max(1, group->Columns());
     int widest = 0;

@@ -22,6 +22,15 @@ bool IsFrame(const TControl& c);
 // the caption is no text anyone sees.
 bool ShowsPictureForCaption(const TControl& c);
 
+// A push button, a speed button, or a check box drawn as one (push-like).
+bool ShowsAsButton(const TControl& c);
+
+// The room a caption's kind keeps beside it: a button's inset, a check box's or radio button's mark.
+int CaptionRoomBeside(const TControl& c);
+
+// The height a caption of several lines needs; 0 for a one-line caption.
+int CaptionHeight(const TControl& c);
+
 // The room a control needs to show its texts whole, in the toolkit's font metrics: a caption, a radio
 // group's items in their rows, a page control's tabs. A control showing no text needs its own size;
 // a word-wrapped label needs nothing more than it has.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/radiobutton.h"
+#include "ui/text_metrics.h"
 #include "ui/wire_paint.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ void TRadioButton::DrawWireframe(const WirePaint& paint) {
     cairo_arc(cr, x + 6.5, cy, 2.5, 0, 2 * M_PI);
     cairo_fill(cr);
   }
-  paint.Text(x + 17, paint.textY, Caption(), paint.ink, w - 17);
+  paint.Lines(Caption(), x + kCheckMarkRoom, y, w - kCheckMarkRoom, h, false, paint.ink);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace ui {
 
@@ -48,6 +49,20 @@ int MeasureUncached(const TFont& font, const std::string& text);
 
 }  // namespace
 
+std::vector<std::string> CaptionLines(const std::string& caption) {
+  std::vector<std::string> lines(1);
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const char c = caption[i];
+    if (c != '\r' && c != '\n') {
+      lines.back() += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < caption.size() && caption[i + 1] == '\n') ++i;
+    lines.emplace_back();
+  }
+  return lines;
+}
+
 int MeasuredTextWidth(const TFont& font, const std::string& text) {
   const int style = static_cast<int>(font.Style()) & (fsItalic | fsBold);
   const double size = PixelSize(font);
@@ -71,17 +86,11 @@ int MeasureUncached(const TFont& font, const std::string& text) {
                          (font.Style() & fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, PixelSize(font));
   double widest = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (!line.empty()) {
-      cairo_text_extents_t e;
-      cairo_text_extents(cr, line.c_str(), &e);
-      widest = std::max(widest, e.x_advance);
-    }
-    start = end + 1;
+  for (const std::string& line : CaptionLines(text)) {
+    if (line.empty()) continue;
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, line.c_str(), &e);
+    widest = std::max(widest, e.x_advance);
   }
   return static_cast<int>(std::ceil(widest));
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "ui/canvas.h"
+#include "ui/text_metrics.h"
+#include "ui/wireframe.h"
 
 namespace ui {
 
@@ -25,6 +27,19 @@ void FillAndStroke(const WirePaint& paint, const CanvasOp& op, bool fill) {
   } else {
     cairo_new_path(paint.cr);
   }
+}
+
+// How many characters of a text the current font has no glyph for.
+int MissingGlyphs(cairo_t* cr, const std::string& text) {
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, text.c_str(), static_cast<int>(text.size()),
+                                       &glyphs, &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+    return 0;
+  int missing = 0;
+  for (int i = 0; i < count; ++i) missing += glyphs[i].index == 0;
+  cairo_glyph_free(glyphs);
+  return missing;
 }
 
 }  // namespace
@@ -62,6 +77,113 @@ void WirePaint::Text(double tx, double ty, const std::string& text, TColor color
   cairo_move_to(cr, tx, ty + kFontSize - 1);
   cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
+  if (drawn != nullptr) {
+    const double width = TextWidth(text);
+    drawn->push_back({text, tx, ty, maxWidth > 0 ? std::min(width, maxWidth) : width, owner, MissingGlyphs(cr, text),
+                      x, y, x + w, y + h});
+  }
+}
+
+void WirePaint::Lines(const std::string& caption, double left, double top, double width, double height, bool centred,
+                      TColor color) const {
+  const std::vector<std::string> lines = CaptionLines(caption);
+  const double block = static_cast<double>(lines.size()) * kCaptionLineHeight;
+  // One line stands where a one-line text always stood; a block of lines is centred as a whole.
+  double ty = lines.size() == 1 ? top + (height - kFontSize) / 2 - 1 : top + (height - block) / 2;
+  for (const std::string& line : lines) {
+    const double tx = centred ? left + std::max(0.0, (width - TextWidth(line)) / 2) : left;
+    Text(tx, ty, line, color, std::max(1.0, width - (tx - left)));
+    ty += kCaptionLineHeight;
+  }
+}
+
+std::vector<std::string> WirePaint::Wrapped(const std::string& text, double width) const {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : CaptionLines(text)) {
+    std::string line;
+    std::size_t at = 0;
+    while (at <= paragraph.size()) {
+      const std::size_t space = std::min(paragraph.find(' ', at), paragraph.size());
+      const std::string word = paragraph.substr(at, space - at);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && TextWidth(longer) > width) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      at = space + 1;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+namespace {
+
+// The smallest size a caption standing for a picture is shrunk to whole words; below it the words too
+// wide for the box are broken between letters, down to the last size that can still be read.
+constexpr double kWholeWordsSize = 7, kSmallestSize = 5;
+
+bool Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Lines wider than the room broken between letters, each piece as wide as fits.
+std::vector<std::string> BrokenToFit(const WirePaint& paint, const std::vector<std::string>& lines, double room) {
+  std::vector<std::string> broken;
+  for (const std::string& line : lines) {
+    std::string piece;
+    for (std::size_t i = 0; i < line.size();) {
+      std::size_t next = i + 1;
+      while (next < line.size() && Continuation(line[next])) ++next;
+      const std::string letter = line.substr(i, next - i);
+      if (!piece.empty() && paint.TextWidth(piece + letter) > room) {
+        broken.push_back(piece);
+        piece.clear();
+      }
+      if (!(piece.empty() && letter == " ")) piece += letter;
+      i = next;
+    }
+    broken.push_back(piece);
+  }
+  return broken;
+}
+
+}  // namespace
+
+void WirePaint::PictureCaption(const std::string& caption) const {
+  if (caption.empty()) return;
+  const double room = std::max(1.0, w - 4), tall = std::max(1.0, h - 4);
+  // The largest size not above the toolkit's at which the lines fit the box both ways.
+  double size = kFontSize;
+  std::vector<std::string> lines;
+  for (;; size -= 0.5) {
+    cairo_set_font_size(cr, size);
+    lines = Wrapped(caption, room);
+    if (size <= kWholeWordsSize) lines = BrokenToFit(*this, lines, room);
+    double widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, TextWidth(line));
+    const double height = static_cast<double>(lines.size()) * (size + 1);
+    if ((widest <= room && height <= tall) || size <= kSmallestSize) break;
+  }
+  double ty = y + (h - static_cast<double>(lines.size()) * (size + 1)) / 2;
+  for (const std::string& line : lines) {
+    cairo_save(cr);
+    SetColor(ink);
+    const double tx = x + std::max(0.0, (w - TextWidth(line)) / 2);
+    cairo_move_to(cr, tx, ty + size);
+    cairo_show_text(cr, line.c_str());
+    cairo_restore(cr);
+    if (drawn != nullptr)
+      drawn->push_back({line, tx, ty, TextWidth(line), owner, MissingGlyphs(cr, line), x, y, x + w, y + h});
+    ty += size + 1;
+  }
+  cairo_set_font_size(cr, kFontSize);
+}
+
+void WirePaint::ButtonFace(bool pressed) const {
+  Box(x, y, w, h, pressed ? clSilver : clBtnFace, clBlack);
+  // A pressed face is sunken: its dark edge runs along the top and left inside the frame.
+  if (pressed) Box(x + 1, y + 1, w - 2, h - 2, clNone, clGray);
 }
 
 void WirePaint::Glyph(const TBitmap& bitmap, double gx, double gy) const {

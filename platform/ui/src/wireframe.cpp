@@ -18,22 +18,34 @@ namespace {
 
 constexpr double kFontSize = WirePaint::kFontSize;
 
-void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form);
+using Told = std::vector<DrawnText>*;
 
-void DrawChildren(cairo_t* cr, const TWinControl& parent, double ox, double oy, const TForm& form) {
+void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form, Told told);
+
+// Who drew a text: the control's class with its name, or its id where dialogs address it so.
+std::string Owner(const TControl& c) {
+  if (!c.Name().empty()) return c.ClassName() + " " + c.Name();
+  return c.ClassName() + (c.Id() != 0 ? " #" + std::to_string(c.Id()) : std::string());
+}
+
+void DrawChildren(cairo_t* cr, const TWinControl& parent, double ox, double oy, const TForm& form, Told told) {
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl* child = parent.Controls(i);
     if (!child->Visible()) continue;
     if (auto* sheet = dynamic_cast<TTabSheet*>(child);
         sheet != nullptr && sheet->PageControl() != nullptr && sheet->PageControl()->ActivePage() != sheet)
       continue;
-    DrawControl(cr, *child, ox, oy, form);
+    DrawControl(cr, *child, ox, oy, form, told);
   }
 }
 
 // Each kind draws itself; the focus and the children are drawn here for all of them alike.
-void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form) {
-  const WirePaint paint(cr, ox + c.Left(), oy + c.Top(), c.Width(), c.Height(), c.EffectiveEnabled() ? clBlack : clGray);
+void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& form, Told told) {
+  WirePaint paint(cr, ox + c.Left(), oy + c.Top(), c.Width(), c.Height(), c.EffectiveEnabled() ? clBlack : clGray);
+  if (told != nullptr) {
+    paint.drawn = told;
+    paint.owner = Owner(c);
+  }
   c.DrawWireframe(paint);
   if (&c == form.FocusedControl()) {
     cairo_save(cr);
@@ -44,7 +56,7 @@ void DrawControl(cairo_t* cr, TControl& c, double ox, double oy, const TForm& fo
     cairo_stroke(cr);
     cairo_restore(cr);
   }
-  if (auto* win = dynamic_cast<TWinControl*>(&c)) DrawChildren(cr, *win, paint.x, paint.y, form);
+  if (auto* win = dynamic_cast<TWinControl*>(&c)) DrawChildren(cr, *win, paint.x, paint.y, form, told);
 }
 
 // The outline of a window region: the rounded body, then the polygon as a path of its own (the
@@ -78,14 +90,18 @@ cairo_status_t AppendPng(void* closure, const unsigned char* data, unsigned int 
 
 }  // namespace
 
-bool WriteWireframePng(TForm& form, const std::string& path) {
+bool WriteWireframePng(TForm& form, const std::string& path, std::vector<DrawnText>* texts) {
   const int width = std::max(1, form.Width());
   const int height = std::max(1, form.Height());
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, kFontSize);
-  const WirePaint paint(cr, 0, 0, width, height, clBlack);
+  WirePaint paint(cr, 0, 0, width, height, clBlack);
+  if (texts != nullptr) {
+    paint.drawn = texts;
+    paint.owner = Owner(form);
+  }
   const double ox = TForm::kFrameBorder;
   const double oy = TForm::kFrameBorder + TForm::kCaptionBar;
   if (const auto& region = form.WindowRegion()) {
@@ -95,7 +111,7 @@ bool WriteWireframePng(TForm& form, const std::string& path) {
     paint.SetColor(form.Color());
     cairo_fill(cr);
     paint.Replay(form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
-    DrawChildren(cr, form, ox, oy, form);
+    DrawChildren(cr, form, ox, oy, form, texts);
     cairo_reset_clip(cr);
     RegionPath(cr, *region, ox, oy);
     paint.SetColor(clBlack);
@@ -117,7 +133,7 @@ bool WriteWireframePng(TForm& form, const std::string& path) {
     }
     paint.Text(6, (TForm::kCaptionBar - kFontSize) / 2, title, clWhite, width - 12);
     paint.Replay(form.Canvas(), ox, oy, form.ClientWidth(), form.ClientHeight());
-    DrawChildren(cr, form, ox, oy, form);
+    DrawChildren(cr, form, ox, oy, form, texts);
   }
   cairo_destroy(cr);
   cairo_surface_flush(surface);

@@ -11,6 +11,7 @@ enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 //   SetChecked / SetState with a different state fires OnClick (Sender = the check box), as the VCL
 //   does; the same state fires nothing.
 //   A person's click toggles: unchecked -> checked -> (grayed when AllowGrayed) -> unchecked.
+//   A push-like box (a dialog's BS_PUSHLIKE) shows as a button, pressed while checked.
 class UI_API TCheckBox : public TWinControl {
  public:
   explicit TCheckBox(TComponent* AOwner);
@@ -21,6 +22,8 @@ class UI_API TCheckBox : public TWinControl {
   void SetState(TCheckBoxState state);
   bool AllowGrayed() const { return allowGrayed_; }
   void SetAllowGrayed(bool value) { allowGrayed_ = value; }
+  bool PushLike() const { return pushLike_; }
+  void SetPushLike(bool value) { pushLike_ = value; }
   // What a person's click does.
   void Toggle();
   void UserClick() override { Toggle(); }
@@ -29,6 +32,7 @@ class UI_API TCheckBox : public TWinControl {
  private:
   TCheckBoxState state_ = cbUnchecked;
   bool allowGrayed_ = false;
+  bool pushLike_ = false;
 };
 
 }  // namespace ui

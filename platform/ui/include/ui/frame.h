@@ -11,6 +11,8 @@ namespace ui {
 class UI_API TFrame : public TWinControl {
  public:
   explicit TFrame(TComponent* AOwner);
+  // A frame draws nothing of its own: its controls show where it stands.
+  void DrawWireframe(const WirePaint&) override {}
   std::string DisplayValue() const override { return std::string(); }
 };
 

@@ -12,6 +12,7 @@ namespace ui {
 class UI_API TSpinEdit : public TWinControl {
  public:
   explicit TSpinEdit(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   double Value() const { return value_; }
   void SetValue(double value);
   double MinValue() const { return min_; }

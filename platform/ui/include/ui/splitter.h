@@ -25,6 +25,7 @@ enum TBevelStyle { bsLowered, bsRaised };
 class UI_API TBevel : public TControl {
  public:
   explicit TBevel(TComponent* AOwner);
+  void DrawWireframe(const WirePaint& paint) override;
   TBevelShape Shape() const { return shape_; }
   void SetShape(TBevelShape shape) { shape_ = shape; }
   TBevelStyle Style() const { return style_; }

@@ -1,11 +1,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/canvas.h"
 #include "ui/export.h"
 
 namespace ui {
+
+// The lines a caption shows: broken at every line break, a CR LF pair being one break and a CR or
+// LF alone one too. A caption without a break is one line.
+UI_API std::vector<std::string> CaptionLines(const std::string& caption);
+
+// The height of one line of a caption as the wireframe draws it, in the toolkit's font.
+inline constexpr int kCaptionLineHeight = 13;
 
 // How wide a text shows in a font, in pixels: measured with the face and size the toolkit draws its
 // forms in (the wireframe's), so a control sized by it shows its whole text. A text of several lines

@@ -11,6 +11,7 @@ namespace ui {
 class UI_API TTimer : public TControl {
  public:
   explicit TTimer(TComponent* AOwner);
+  void DrawWireframe(const WirePaint&) override {}
   unsigned Interval() const { return interval_; }
   void SetInterval(unsigned ms) { interval_ = ms; }
   // One period elapsed: OnTimer when enabled; false when it was not.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/export.h"
 #include "ui/types.h"
@@ -11,6 +12,7 @@ namespace ui {
 
 class TBitmap;
 class TCanvas;
+struct DrawnText;
 
 // What a control's wireframe drawing is handed: the surface, the control's bounds on it and the ink its
 // enabled state gives. Each control kind draws itself (TControl::DrawWireframe), so a new kind brings its
@@ -23,6 +25,9 @@ struct UI_API WirePaint {
   double x, y, w, h;
   TColor ink;    // black, grey while the control is disabled
   double textY;  // the top of a one-line text centred in the control's height
+  // Where the texts drawn are told, with the control drawing them (none: not told).
+  std::vector<DrawnText>* drawn = nullptr;
+  std::string owner;
 
   WirePaint(_cairo* surface, double left, double top, double width, double height, TColor textInk)
       : cr(surface), x(left), y(top), w(width), h(height), ink(textInk), textY(top + (height - kFontSize) / 2 - 1) {}
@@ -33,6 +38,19 @@ struct UI_API WirePaint {
   double TextWidth(const std::string& text) const;
   // Text with its top-left corner at (tx, ty), cut to the width given (0: not cut).
   void Text(double tx, double ty, const std::string& text, TColor color, double maxWidth = 0) const;
+  // A caption's lines one under the other, the block centred in the height given from `top`; each line
+  // at `left`, or centred in `width` when `centred`, and cut to `width`.
+  void Lines(const std::string& caption, double left, double top, double width, double height, bool centred,
+             TColor color) const;
+  // A text as the lines a box of that width shows: broken at its line breaks, each line wrapped at
+  // spaces; a word wider than the box stands on a line of its own.
+  std::vector<std::string> Wrapped(const std::string& text, double width) const;
+  // A button or box showing a picture for its caption: the caption is all that stands for the picture
+  // here, so it is drawn whole, wrapped at spaces and in a font small enough to fit the box (words
+  // broken between letters before the font becomes too small to read).
+  void PictureCaption(const std::string& caption) const;
+  // A push button's face, pressed (sunken) or raised.
+  void ButtonFace(bool pressed) const;
   // A bitmap's pixels at (gx, gy), its transparent colour left out as a button's glyph leaves it.
   void Glyph(const TBitmap& bitmap, double gx, double gy) const;
   // What a canvas recorded, drawn into the box given and cut to it.

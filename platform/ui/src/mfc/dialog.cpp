@@ -183,6 +183,7 @@ TControl* CDialog::Make(const LayoutItem& item) {
     case Kind::CheckBox: {
       auto* box = new TCheckBox(this);
       box->SetCaption(item.caption);
+      box->SetPushLike(item.style & kPushLike);
       box->OnClick = [this, id](TObject*) { OnCommand(id); };
       return box;
     }

@@ -110,6 +110,7 @@ class UI_API CommandButton : public TButton, public FocusEvents, public Graphica
 class UI_API PictureBox : public TWinControl, public FocusEvents {
  public:
   explicit PictureBox(TComponent* owner);
+  void DrawWireframe(const WirePaint& paint) override;
   const std::string& Picture() const { return picture_; }
   // LoadPicture: "" clears the picture.
   void LoadPicture(const std::string& file);
