@@ -81,12 +81,18 @@ TEST(FormSnapshots, NoSnapshotOfTheExamplesShowsAMissingGlyphOrAControlsClassAnd
       const std::string kind = r.control.substr(0, r.control.find(' '));
       EXPECT_NE(r.text.rfind(kind + " ", 0), 0u) << "a placeholder naming the control";
     }
-    // No control prints two of its texts over each other.
+    // No control prints two of its texts over each other. Pictures a library paints (a fitting's scheme
+    // with its point and side labels) and controls lying wholly off the form are not laid out by the toolkit.
     const std::vector<Drawn> runs = DrawnIn(entry.path());
+    const auto laid_out = [](const Drawn& r) {
+      const std::string kind = r.control.substr(0, r.control.find(' '));
+      const bool painted = kind == "TPanel" || kind == "TPaintBox" || kind == "TImage";
+      return !painted && r.right > 0 && r.bottom > 0 && !r.text.empty();
+    };
     for (std::size_t i = 0; i < runs.size(); ++i)
       for (std::size_t j = i + 1; j < runs.size(); ++j) {
         const Drawn &a = runs[i], &b = runs[j];
-        if (a.control != b.control || a.text.empty() || b.text.empty()) continue;
+        if (a.control != b.control || !laid_out(a) || !laid_out(b)) continue;
         const bool across = std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) + 1;
         const bool down = std::abs(a.y - b.y) < 6;
         EXPECT_FALSE(across && down) << entry.path().string() << ": " << a.control << " \"" << a.text << "\" over \""
