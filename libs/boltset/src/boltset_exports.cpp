@@ -7,7 +7,7 @@
 #include "hostapi/library.h"
 #include "boltset/frame/get_obj.h"
 #include "boltset/frame/hot_point_object.h"
-#include "boltset/frame/library_entry.h"
+#include "boltset/frame/run_command.h"
 
 DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Изделия крепежные для фланцевых соединений"; }
 

@@ -2,7 +2,7 @@
 
 #include "manway/base/command_menu.h"
 #include "manway/base/resource_ids.h"
-#include "manway/frame/library_entry.h"
+#include "manway/frame/run_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"

@@ -8,7 +8,7 @@
 
 #include "zavizadu/entry/commands.h"
 #include "zavizadu/entry/element_records.h"
-#include "zavizadu/frame/library_entry.h"
+#include "zavizadu/frame/run_command.h"
 #include "zavizadu/entry/zavizadu_app.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"

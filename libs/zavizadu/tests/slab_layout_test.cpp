@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "zavizadu/entry/commands.h"
-#include "zavizadu/frame/library_entry.h"
+#include "zavizadu/frame/run_command.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "platform/codepage.h"

@@ -2,7 +2,7 @@
 #include "dadezuvo/app/command_ids.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/app/lib_strings_table.h"
-#include "dadezuvo/frame/library_entry.h"
+#include "dadezuvo/frame/run_command.h"
 #include "dadezuvo/frame/menu_resources.h"
 #include "appbase/host/cursor_process.h"
 #include "hostapi/boundary.h"

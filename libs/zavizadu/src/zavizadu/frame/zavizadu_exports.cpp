@@ -6,7 +6,7 @@
 #include "zavizadu/entry/cfg_zavizadu.h"
 #include "zavizadu/entry/commands.h"
 #include "zavizadu/entry/lib_strings.h"
-#include "zavizadu/frame/library_entry.h"
+#include "zavizadu/frame/run_command.h"
 #include "zavizadu/entry/library_menu.h"
 #include "zavizadu/entry/zavizadu_app.h"
 #include "appbase/host/cursor_process.h"

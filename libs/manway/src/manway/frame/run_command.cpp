@@ -1,4 +1,4 @@
-#include "manway/frame/library_entry.h"
+#include "manway/frame/run_command.h"
 
 #include <memory>
 

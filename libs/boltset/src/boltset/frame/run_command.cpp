@@ -1,4 +1,4 @@
-#include "boltset/frame/library_entry.h"
+#include "boltset/frame/run_command.h"
 
 #include "boltset/core/config.h"
 #include "boltset/forms/config_dialog.h"

@@ -1,4 +1,4 @@
-#include "zavizadu/frame/library_entry.h"
+#include "zavizadu/frame/run_command.h"
 
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_strings.h"

@@ -1,4 +1,4 @@
-#include "dadezuvo/frame/library_entry.h"
+#include "dadezuvo/frame/run_command.h"
 
 #include <array>
 
