@@ -11,7 +11,7 @@ namespace {
 
 std::string LibraryName(const CurveStyleRef& ref) { return platform::GetFixedCp1251(ref.library, sizeof ref.library); }
 
-// File names are compared as the file system of the original does: without regard to case.
+// File names are compared without regard to case, as the platform looks a path up.
 bool SameName(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));

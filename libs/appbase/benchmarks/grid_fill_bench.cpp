@@ -2,7 +2,7 @@
 // dialog of the libraries fills its table (goal: under 50 ms).
 #include <benchmark/benchmark.h>
 
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 #include "ui/mfc/dialog.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "manway/base/resource_ids.h"
 #include "manway/binding/boltset_binding.h"
-#include "manway/frame/library_entry.h"
+#include "manway/frame/run_command.h"
 #include "manway/part/part_factory.h"
 #include "platform/module.h"
 #include "test_support.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "manway/base/resource_ids.h"
-#include "manway/frame/library_entry.h"
+#include "manway/frame/run_command.h"
 #include "host/macro_editing.h"
 #include "hostapi/objects.h"
 #include "manway/part/thing.h"

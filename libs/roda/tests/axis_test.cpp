@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "roda/base/ids.h"
-#include "roda/dialogs/axis_dialog.h"
+#include "roda/forms/axis_dialog.h"
 #include "roda/geometry/plan_point.h"
 #include "roda_test_support.h"
 #include "ui/combobox.h"

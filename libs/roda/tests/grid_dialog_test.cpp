@@ -2,8 +2,8 @@
 
 #include "roda/base/grid_ids.h"
 #include "roda/base/strings.h"
-#include "roda/dialogs/mesh_dialog.h"
-#include "roda/dialogs/steps_grid.h"
+#include "roda/forms/mesh_dialog.h"
+#include "roda/forms/steps_grid.h"
 #include "roda/grids/coord_mesh.h"
 #include "roda/grids/grid_labels.h"
 #include "roda/grids/steps_table.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "roda/app/image_lists.h"
-#include "roda/dialogs/door_dialog.h"
+#include "roda/forms/door_dialog.h"
 #include "hostapi/curve_styles.h"
-#include "roda/dialogs/slot_dialog.h"
+#include "roda/forms/slot_dialog.h"
 #include "nlohmann/json.hpp"
 #include "roda/openings/door.h"
 #include "roda/openings/slot.h"

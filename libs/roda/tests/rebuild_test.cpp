@@ -3,7 +3,7 @@
 
 #include "roda/axes/coord_axe.h"
 #include "roda/grids/coord_mesh.h"
-#include "roda/dialogs/rebuild_dialog.h"
+#include "roda/forms/rebuild_dialog.h"
 #include "nlohmann/json.hpp"
 #include "roda/rebuild/wall_network.h"
 #include "ui/driver.h"

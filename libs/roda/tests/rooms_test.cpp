@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "roda/dialogs/room_dialog.h"
+#include "roda/forms/room_dialog.h"
 #include "nlohmann/json.hpp"
 #include "platform/clock.h"
 #include "roda_test_support.h"

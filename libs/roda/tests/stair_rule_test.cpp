@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "roda_test_support.h"
 #include "roda/styles/style_records.h"
@@ -66,6 +67,33 @@ TEST_F(StairRuleTest, LockedQuantitiesRefuseTheChange) {
   // Silent calls (the searches') show nothing.
   EXPECT_FALSE(s.SetRiser(160, false));
   EXPECT_EQ(Messages("Изменение"), 1);
+}
+
+TEST_F(StairRuleTest, ALockedTotalRefusesAStepChangeWithItsText) {
+  const std::string height = "Изменение высоты подъема запрещено. Действие отменено.";
+  const std::string length = "Изменение длины проекции линии подъема на отметку этажа запрещено. Действие отменено.";
+  struct Case {
+    const char* what;
+    std::initializer_list<const char*> locks;
+    std::function<bool(CLadderStyle&)> change;
+    const std::string& message;
+  } cases[] = {
+      {"tread, rise length and steps", {"Lom", "N"}, [](CLadderStyle& s) { return s.SetTread(400, true); }, length},
+      // Riser 200 makes 6 steps and treads of 400, tread 400 risers of 200: the pace is off either way.
+      {"riser, both totals", {"Hom", "Lom"}, [](CLadderStyle& s) { return s.SetRiser(200, true); }, length},
+      // Not the mirror of the riser's: a tread change with both totals locked says the rise length too.
+      {"tread, both totals", {"Hom", "Lom"}, [](CLadderStyle& s) { return s.SetTread(400, true); }, length},
+  };
+  for (const Case& c : cases) {
+    for (const char* key : {"Hom", "Lom", "N", "S", "H"}) StairLocks()[key] = 0;
+    Lock(c.locks);
+    CLadderStyle s;
+    const int before = Messages(c.message);
+    EXPECT_FALSE(c.change(s)) << c.what;
+    EXPECT_EQ(s, CLadderStyle{}) << c.what;
+    EXPECT_EQ(Messages(c.message), before + 1) << c.what;
+  }
+  EXPECT_EQ(Messages(height), 0);
 }
 
 TEST_F(StairRuleTest, AdjustToPaceWalksByOneMillimetreWithinTheWalkedValuesRule) {

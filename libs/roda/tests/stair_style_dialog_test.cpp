@@ -1,4 +1,4 @@
-#include "roda/dialogs/ladder_style_dialog.h"
+#include "roda/forms/ladder_style_dialog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "roda/dialogs/ladder_dialog.h"
+#include "roda/forms/ladder_dialog.h"
 #include "nlohmann/json.hpp"
 #include "roda/stairs/ladder.h"
 #include "roda/stairs/stair_drawing.h"

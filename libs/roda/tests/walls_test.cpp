@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "roda/dialogs/dialog_support.h"
-#include "roda/dialogs/wall_dialog.h"
+#include "roda/forms/dialog_support.h"
+#include "roda/forms/wall_dialog.h"
 #include "host/macro_editing.h"
 #include "nlohmann/json.hpp"
 #include "ui/driver.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzzing/scratch_file.h"
-#include "symdoc/dialogs/pmn_readers.h"
+#include "symdoc/forms/pmn_readers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "symdoc/app/rebuild.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/change_marker_dialog.h"
+#include "symdoc/forms/change_marker_dialog.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

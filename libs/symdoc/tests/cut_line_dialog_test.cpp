@@ -1,4 +1,4 @@
-#include "symdoc/dialogs/cut_line_dialog.h"
+#include "symdoc/forms/cut_line_dialog.h"
 
 #include <filesystem>
 

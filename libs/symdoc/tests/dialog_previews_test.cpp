@@ -4,9 +4,9 @@
 #include <string>
 
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/font_dialog.h"
-#include "symdoc/dialogs/marker_ee_dialog.h"
-#include "symdoc/dialogs/uni_marker_dialog.h"
+#include "symdoc/forms/font_dialog.h"
+#include "symdoc/forms/marker_ee_dialog.h"
+#include "symdoc/forms/uni_marker_dialog.h"
 #include "symdoc/symbols/marker_ee.h"
 #include "symdoc/symbols/uni_marker.h"
 #include "symdoc_test_support.h"

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "symdoc/dialogs/dim_chain_dialog.h"
+#include "symdoc/forms/dim_chain_dialog.h"
 #include "symdoc/symbols/dim_chain.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

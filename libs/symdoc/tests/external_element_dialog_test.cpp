@@ -1,4 +1,4 @@
-#include "symdoc/dialogs/external_element_dialog.h"
+#include "symdoc/forms/external_element_dialog.h"
 
 #include <nlohmann/json.hpp>
 

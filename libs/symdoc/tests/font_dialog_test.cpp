@@ -1,4 +1,4 @@
-#include "symdoc/dialogs/font_dialog.h"
+#include "symdoc/forms/font_dialog.h"
 
 #include <nlohmann/json.hpp>
 

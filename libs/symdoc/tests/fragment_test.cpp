@@ -9,7 +9,7 @@
 #include "symdoc/app/rebuild.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/fragment_dialog.h"
+#include "symdoc/forms/fragment_dialog.h"
 #include "host/testing/session_run.h"
 #include "symdoc/symbols/cut_line.h"
 #include "hostapi/layers.h"

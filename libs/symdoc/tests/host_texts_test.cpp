@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "symdoc/dialogs/scale_lists.h"
+#include "symdoc/forms/scale_lists.h"
 #include "symdoc/base/text_block_width.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc/symbols/object_marker.h"

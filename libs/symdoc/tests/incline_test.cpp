@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/incline_dialog.h"
+#include "symdoc/forms/incline_dialog.h"
 #include "symdoc/symbols/slope_text.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "symdoc/base/host_ops.h"
-#include "symdoc/dialogs/leader_line_dialogs.h"
+#include "symdoc/forms/leader_line_dialogs.h"
 #include "ui/driver.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/symbols/leader_texts.h"

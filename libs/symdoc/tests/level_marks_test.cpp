@@ -9,7 +9,7 @@
 #include "symdoc/app/rebuild.h"
 #include "symdoc/base/ids.h"
 #include "host/macro_editing.h"
-#include "symdoc/dialogs/level_dialogs.h"
+#include "symdoc/forms/level_dialogs.h"
 #include "symdoc/levels/level_hp.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc_test_support.h"

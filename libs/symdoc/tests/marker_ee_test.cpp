@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "symdoc/app/rebuild.h"
-#include "symdoc/dialogs/marker_ee_dialog.h"
+#include "symdoc/forms/marker_ee_dialog.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"
 

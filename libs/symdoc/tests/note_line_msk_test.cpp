@@ -6,7 +6,7 @@
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/note_line_msk_dialog.h"
+#include "symdoc/forms/note_line_msk_dialog.h"
 #include "host/hot_point_editing.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"

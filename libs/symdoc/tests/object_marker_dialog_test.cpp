@@ -1,11 +1,11 @@
-#include "symdoc/dialogs/object_marker_dialog.h"
+#include "symdoc/forms/object_marker_dialog.h"
 
 #include <nlohmann/json.hpp>
 
 #include <sstream>
 
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/timer_edit.h"
+#include "symdoc/forms/timer_edit.h"
 #include "host/testing/session_run.h"
 #include "symdoc/symbols/object_marker.h"
 #include "symdoc_test_support.h"

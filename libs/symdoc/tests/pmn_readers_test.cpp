@@ -1,11 +1,11 @@
-#include "symdoc/dialogs/pmn_readers.h"
+#include "symdoc/forms/pmn_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "symdoc/dialogs/double_edit.h"
+#include "symdoc/forms/double_edit.h"
 #include "platform/codepage.h"
 
 namespace symdoc {

@@ -107,7 +107,7 @@ TEST_F(SectionEeTest, ADoubleReferenceWithoutOffsetDrawsOneStroke) {
 
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/section_ee_dialog.h"
+#include "symdoc/forms/section_ee_dialog.h"
 #include "ui/driver.h"
 
 namespace symdoc {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "symdoc/base/host_texts.h"
-#include "symdoc/dialogs/section_dialog.h"
+#include "symdoc/forms/section_dialog.h"
 #include "symdoc/symbols/uni_marker.h"
 #include "ui/driver.h"
 #include "symdoc_test_support.h"

@@ -1,4 +1,4 @@
-#include "symdoc/dialogs/timer_edit.h"
+#include "symdoc/forms/timer_edit.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "symdoc/app/rebuild.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
-#include "symdoc/dialogs/uni_marker_dialog.h"
+#include "symdoc/forms/uni_marker_dialog.h"
 #include "appbase/files/ini_file.h"
 #include "symdoc_test_support.h"
 #include "ui/driver.h"

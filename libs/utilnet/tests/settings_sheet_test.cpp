@@ -5,11 +5,11 @@
 #include <nlohmann/json.hpp>
 
 #include "utilnet/host/style_host.h"
-#include "utilnet/settingsui/library_list.h"
-#include "utilnet/settingsui/list_pane.h"
-#include "utilnet/settingsui/perc_validate.h"
-#include "utilnet/settingsui/prompt_dialogs.h"
-#include "utilnet/settingsui/section_tree.h"
+#include "utilnet/forms/settings/library_list.h"
+#include "utilnet/forms/settings/list_pane.h"
+#include "utilnet/forms/settings/perc_validate.h"
+#include "utilnet/forms/settings/prompt_dialogs.h"
+#include "utilnet/forms/settings/section_tree.h"
 #include "ui/form.h"
 #include "ui/layout_check.h"
 #include "utilnet_fixture.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "utilnet/settingsui/location_pane.h"
-#include "utilnet/settingsui/settings_sheet.h"
+#include "utilnet/forms/settings/location_pane.h"
+#include "utilnet/forms/settings/settings_sheet.h"
 #include "ui/layout_check.h"
 #include "utilnet_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_catalog.h"
-#include "zavizadu/commands/lintel_command.h"
+#include "zavizadu/forms/commands/lintel_command.h"
 #include "zavizadu/lintels/lintel_data.h"
 #include "host/inspect.h"
 #include "hostapi/automation.h"

@@ -13,7 +13,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/lintels/lintel_record.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 #include "zavizadu/objects/bar_model.h"
 #include "zavizadu/objects/lib_objects.h"
 #include "host/inspect.h"

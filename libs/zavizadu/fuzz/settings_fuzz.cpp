@@ -11,7 +11,7 @@
 #include <iterator>
 #include <string>
 
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "platform/ini.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include "fuzzing/scratch_file.h"
 #include "platform/numtext.h"
 #include "ui/combobox.h"
-#include "zavizadu/commands/slabs/plate_record.h"
-#include "zavizadu/commands/slabs/slab_catalogue.h"
-#include "zavizadu/commands/slabs/slab_variant_grid.h"
+#include "zavizadu/forms/commands/slabs/plate_record.h"
+#include "zavizadu/forms/commands/slabs/slab_catalogue.h"
+#include "zavizadu/forms/commands/slabs/slab_variant_grid.h"
 #include "zavizadu/slabs/slab_fitting.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "zavizadu/dialogs/bar_page.h"
-#include "zavizadu/dialogs/dlg_base_lib.h"
-#include "zavizadu/entry/element_records.h"
-#include "zavizadu/entry/lib_strings.h"
+#include "zavizadu/forms/bar_page.h"
+#include "zavizadu/forms/dlg_base_lib.h"
+#include "zavizadu/base/element_records.h"
+#include "zavizadu/base/lib_strings.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "zavizadu/dialogs/cage_pieces.h"
+#include "zavizadu/forms/cage_pieces.h"
 
 namespace zavizadu {
 namespace {

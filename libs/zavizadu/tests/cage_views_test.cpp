@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "zavizadu/commands/cage_command.h"
+#include "zavizadu/forms/commands/cage_command.h"
 #include "zavizadu/drawing/cage_views.h"
 #include "host/inspect.h"
 #include "zavizadu_test_support.h"

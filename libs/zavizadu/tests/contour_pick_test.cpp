@@ -6,14 +6,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/commands/formwork_command.h"
-#include "zavizadu/dialogs/preview_page.h"
+#include "zavizadu/forms/commands/formwork_command.h"
+#include "zavizadu/forms/preview_page.h"
 #include "zavizadu/drawing/side_view_drawing.h"
-#include "zavizadu/commands/formwork/contour_capture.h"
-#include "zavizadu/commands/formwork/cover_line.h"
+#include "zavizadu/forms/commands/formwork/contour_capture.h"
+#include "zavizadu/forms/commands/formwork/cover_line.h"
 #include "host/inspect.h"
 #include "hostapi/objects.h"
-#include "zavizadu/commands/formwork/formwork_page.h"
+#include "zavizadu/forms/commands/formwork/formwork_page.h"
 #include "appbase/geometry/object_frames.h"
 #include "zavizadu/slabs/contour_pick.h"
 #include "ui/driver.h"

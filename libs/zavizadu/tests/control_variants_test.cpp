@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/dialogs/plain_number_combo.h"
+#include "zavizadu/forms/plain_number_combo.h"
 #include "ui/driver.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

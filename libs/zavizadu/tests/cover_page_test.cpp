@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "zavizadu/dialogs/cover_page.h"
-#include "zavizadu/dialogs/dlg_base_lib.h"
-#include "zavizadu/dialogs/frame_pages.h"
-#include "zavizadu/dialogs/insert_mode_page.h"
-#include "appbase/ui/tip_wnd.h"
+#include "zavizadu/forms/cover_page.h"
+#include "zavizadu/forms/dlg_base_lib.h"
+#include "zavizadu/forms/frame_pages.h"
+#include "zavizadu/forms/insert_mode_page.h"
+#include "appbase/forms/tip_wnd.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

@@ -11,7 +11,7 @@
 #include "zavizadu/formwork/formwork_names.h"
 #include "zavizadu/formwork/formwork_sizes.h"
 #include "zavizadu/formwork/outline_redraw.h"
-#include "zavizadu/commands/formwork/outline_search.h"
+#include "zavizadu/forms/commands/formwork/outline_search.h"
 #include "zavizadu/formwork/view_drawing.h"
 #include "zavizadu/formwork/view_geometry.h"
 #include "appbase/geometry/object_frames.h"

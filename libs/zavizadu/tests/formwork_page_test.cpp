@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "zavizadu/commands/formwork_command.h"
-#include "zavizadu/dialogs/preview_page.h"
-#include "zavizadu/dialogs/insert_mode_page.h"
+#include "zavizadu/forms/commands/formwork_command.h"
+#include "zavizadu/forms/preview_page.h"
+#include "zavizadu/forms/insert_mode_page.h"
 #include "zavizadu/formwork/formwork_attrs.h"
-#include "zavizadu/commands/formwork/formwork_page.h"
+#include "zavizadu/forms/commands/formwork/formwork_page.h"
 #include "host/macro_editing.h"
 #include "appbase/host/obj_walkers.h"
 #include "appbase/geometry/object_frames.h"

@@ -4,12 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/dialogs/dlg_base_lib.h"
-#include "zavizadu/dialogs/insert_mode_page.h"
-#include "zavizadu/dialogs/preview_page.h"
-#include "zavizadu/dialogs/setup_extra_page.h"
+#include "zavizadu/forms/dlg_base_lib.h"
+#include "zavizadu/forms/insert_mode_page.h"
+#include "zavizadu/forms/preview_page.h"
+#include "zavizadu/forms/setup_extra_page.h"
 #include "ui/layout_check.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zavizadu/catalogue/spec_items.h"
-#include "zavizadu/dialogs/page_layout.h"
+#include "zavizadu/forms/page_layout.h"
 
 namespace zavizadu {
 namespace {

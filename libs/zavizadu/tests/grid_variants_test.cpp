@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "zavizadu/dialogs/grid_wnd_lib.h"
+#include "zavizadu/forms/grid_wnd_lib.h"
 #include "ui/layout_check.h"
 #include "zavizadu_test_support.h"
 

@@ -7,7 +7,7 @@
 #include "zavizadu/objects/host_queries.h"
 #include "host/inspect.h"
 #include "zavizadu/objects/linear_dimension.h"
-#include "zavizadu/dialogs/preview_wnd.h"
+#include "zavizadu/forms/preview_wnd.h"
 #include "zavizadu/objects/table_cells.h"
 #include "hostapi/host.h"
 #include "zavizadu_test_support.h"

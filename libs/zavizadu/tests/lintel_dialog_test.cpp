@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/commands/lintel_dialog.h"
+#include "zavizadu/forms/commands/lintel_dialog.h"
 #include "hostapi/objects.h"
 #include "platform/module.h"
 #include "platform/paths.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "zavizadu/commands/mesh_command.h"
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/forms/commands/mesh_command.h"
+#include "zavizadu/base/commands.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

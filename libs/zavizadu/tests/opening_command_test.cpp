@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/commands/opening_command.h"
-#include "zavizadu/dialogs/bar_page.h"
-#include "zavizadu/dialogs/dlg_base_lib.h"
-#include "zavizadu/dialogs/opening_options_page.h"
+#include "zavizadu/forms/commands/opening_command.h"
+#include "zavizadu/forms/bar_page.h"
+#include "zavizadu/forms/dlg_base_lib.h"
+#include "zavizadu/forms/opening_options_page.h"
 #include "zavizadu/drawing/opening_extents.h"
-#include "zavizadu/entry/commands.h"
-#include "zavizadu/entry/lib_strings.h"
+#include "zavizadu/base/commands.h"
+#include "zavizadu/base/lib_strings.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
 #include "ui/driver.h"

@@ -2,7 +2,7 @@
 // leaves the others; a new slide takes the formwork page's answer when it is painted.
 #include <gtest/gtest.h>
 
-#include "zavizadu/dialogs/sld_preview.h"
+#include "zavizadu/forms/sld_preview.h"
 #include "host/inspect.h"
 #include "zavizadu_test_support.h"
 

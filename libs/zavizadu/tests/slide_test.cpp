@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "zavizadu/dialogs/slide_fitting.h"
+#include "zavizadu/forms/slide_fitting.h"
 
 namespace zavizadu {
 namespace {

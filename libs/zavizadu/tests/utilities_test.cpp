@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "zavizadu/entry/folder_walker.h"
-#include "zavizadu/entry/lib_utilities.h"
-#include "zavizadu/dialogs/combo_fill.h"
+#include "zavizadu/base/folder_walker.h"
+#include "zavizadu/base/lib_utilities.h"
+#include "zavizadu/forms/combo_fill.h"
 #include "zavizadu/objects/value_lists.h"
 #include "ui/combobox.h"
 #include "zavizadu_test_support.h"

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "zavizadu/dialogs/frame_pages.h"
+#include "zavizadu/forms/frame_pages.h"
 
-#include "zavizadu/dialogs/value_combos.h"
+#include "zavizadu/forms/value_combos.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"
 

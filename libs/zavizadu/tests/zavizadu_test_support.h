@@ -8,8 +8,8 @@
 
 #include "appbase/binding/dtobject_lib.h"
 #include "appbase/binding/host_binding.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
-#include "zavizadu/entry/zavizadu_app.h"
+#include "zavizadu/base/cfg_zavizadu.h"
+#include "zavizadu/base/zavizadu_app.h"
 #include "libkit/testing/host_test.h"
 #include "platform/codepage.h"
 #include "platform/host_executable.h"

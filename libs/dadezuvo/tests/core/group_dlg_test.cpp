@@ -19,7 +19,7 @@
 #include "appbase/host/host_documents.h"
 #include "host/inspect.h"
 #include "plan_fixture.h"
-#include "appbase/ui/layer_combo.h"
+#include "appbase/forms/layer_combo.h"
 #include "ui/driver.h"
 #include "ui/mfc/tooltip_ctrl.h"
 

@@ -8,7 +8,7 @@
 #include "dadezuvo/catalog/light_curve.h"
 #include "dadezuvo_test_support.h"
 #include "appbase/files/qvb_file.h"
-#include "appbase/ui/progress_dlg.h"
+#include "appbase/forms/progress_dlg.h"
 
 namespace dadezuvo {
 namespace {

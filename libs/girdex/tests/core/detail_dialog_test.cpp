@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "girdex/base/records.h"
-#include "girdex/dialogs/profile_dialog.h"
-#include "girdex/dialogs/size_dialog.h"
+#include "girdex/forms/profile_dialog.h"
+#include "girdex/forms/size_dialog.h"
 #include "girdex_fixture.h"
 #include "hostapi/draw.h"
 #include "girdex/members/profile.h"

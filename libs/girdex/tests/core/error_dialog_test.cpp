@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "girdex/base/ids.h"
-#include "girdex1/dialogs/dialog_kit.h"
+#include "girdex1/forms/dialog_kit.h"
 #include "girdex_fixture.h"
-#include "girdex/dialogs/joints/error_dialog.h"
+#include "girdex/forms/joints/error_dialog.h"
 #include "girdex/joints/base/joint_errors.h"
 #include "ui/message_map.h"
 #include "ui/text_metrics.h"

@@ -3,7 +3,7 @@
 
 #include "girdex_fixture.h"
 #include "hostapi/host.h"
-#include "girdex/dialogs/gauge_dialog.h"
+#include "girdex/forms/gauge_dialog.h"
 #include "girdex/progress/gauge.h"
 
 namespace girdex::testing {

@@ -8,7 +8,7 @@
 #include "hostapi/macro_edit.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
-#include "girdex/dialogs/change_profile_dialog.h"
+#include "girdex/forms/change_profile_dialog.h"
 #include "girdex/replace/replacement.h"
 #include "girdex/replace/profile_types.h"
 

@@ -10,7 +10,7 @@
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex_fixture.h"
-#include "girdex/dialogs/joints/spider_dialog.h"
+#include "girdex/forms/joints/spider_dialog.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/object_extent.h"

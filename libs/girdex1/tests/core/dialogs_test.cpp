@@ -3,10 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "girdex1/dialogs/grid_dialog.h"
-#include "girdex1/dialogs/segment_dialogs.h"
-#include "girdex1/dialogs/zoom_dialog.h"
-#include "girdex1/dialogs/dialog_kit.h"
+#include "girdex1/forms/grid_dialog.h"
+#include "girdex1/forms/segment_dialogs.h"
+#include "girdex1/forms/zoom_dialog.h"
+#include "girdex1/forms/dialog_kit.h"
 #include "hostapi/host.h"
 #include "hostapi/view_zoom.h"
 #include "lattice_fixture.h"

@@ -10,7 +10,7 @@
 #include "zavizadu/api7/cursor_5_7.h"
 #include "zavizadu/api7/cursor_obj.h"
 #include "zavizadu/api7/event_sinks.h"
-#include "zavizadu/entry/lib_strings.h"
+#include "zavizadu/base/lib_strings.h"
 #include "libkit/application7_binding.h"
 #include "platform/shell.h"
 #include "ui/driver.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "zavizadu/api7/com_errors.h"
-#include "zavizadu/entry/lib_strings.h"
+#include "zavizadu/base/lib_strings.h"
 #include "hostapi/host.h"
 #include "libkit/application7_binding.h"
 #include "zavizadu_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "zavizadu/entry/arm_items.h"
+#include "zavizadu/base/arm_items.h"
 #include "host/inspect.h"
 
 #include <filesystem>
@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "zavizadu/catalogue/bar_catalogue.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 #include "zavizadu_test_support.h"

@@ -11,7 +11,7 @@
 #include "host/hot_point_editing.h"
 #include "host/inspect.h"
 #include "host/testing/library_run.h"
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/base/commands.h"
 #include "zavizadu/objects/bar_model.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"

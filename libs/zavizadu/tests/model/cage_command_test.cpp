@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "zavizadu/entry/commands.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/commands.h"
+#include "zavizadu/base/element_records.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

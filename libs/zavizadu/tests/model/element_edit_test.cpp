@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/base/commands.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 #include "host/inspect.h"
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/base/commands.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/formwork_names.h"
 #include "host/inspect.h"

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/base/commands.h"
 #include "host/inspect.h"
 #include "host/macro_editing.h"
 #include "host/testing/library_run.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "zavizadu/entry/commands.h"
+#include "zavizadu/base/commands.h"
 #include "host/testing/library_run.h"
 #include "ui/driver.h"
 #include "zavizadu_test_support.h"

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "platform/paths.h"
 #include "zavizadu_test_support.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "zavizadu/entry/text_attr_rows.h"
+#include "zavizadu/base/text_attr_rows.h"
 #include "hostapi/draw.h"
 #include "zavizadu_test_support.h"
 

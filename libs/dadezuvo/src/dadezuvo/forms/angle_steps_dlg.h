@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dadezuvo/settings/settings_records.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

@@ -1,6 +1,6 @@
 #include "dadezuvo/forms/dialog_layout.h"
 
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

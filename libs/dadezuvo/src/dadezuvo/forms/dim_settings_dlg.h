@@ -3,7 +3,7 @@
 #include <array>
 
 #include "dadezuvo/settings/settings_records.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

@@ -7,7 +7,7 @@
 #include "appbase/binding/host_binding.h"
 #include "distribu/layout/copy_layout.h"
 #include "distribu/layout/distrib_process.h"
-#include "appbase/ui/progress_dlg.h"
+#include "appbase/forms/progress_dlg.h"
 
 namespace distribu {
 namespace {

@@ -7,6 +7,7 @@
 #include "appbase/binding/host_binding.h"
 #include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
+#include "libkit/plane_geometry.h"
 #include "distribu/layout/object_walks.h"
 #include "distribu/process/cursor_com.h"
 
@@ -16,13 +17,6 @@ namespace {
 namespace param = dt::automation::param;
 
 constexpr double kHalfTurn = 179.99999;
-
-// How far (x, y) lies from the segment.
-double SegmentDistance(double x, double y, double x1, double y1, double x2, double y2) {
-  const double dx = x2 - x1, dy = y2 - y1, length2 = dx * dx + dy * dy;
-  const double t = length2 > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / length2, 0.0, 1.0) : 0.0;
-  return std::hypot(x - (x1 + t * dx), y - (y1 + t * dy));
-}
 
 // The angle of a segment, an infinite line or a rectangle and how far it lies from (x, y); false for
 // another kind.
@@ -37,7 +31,7 @@ bool LineOf(dt::reference object, double x, double y, double& angle, double& dis
     const double x2 = appbase::RealOf(segment->Property(3)), y2 = appbase::RealOf(segment->Property(4));
     const appbase::MathDriver& math = appbase::GetMath2D();
     angle = math ? math->LineAngle(x1, y1, x2, y2) : std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI;
-    distance = SegmentDistance(x, y, x1, y1, x2, y2);
+    distance = libkit::DistanceToSegment(x, y, x1, y1, x2, y2);
     return true;
   }
   if (kind == dt::RECTANGLE_OBJ) {
@@ -51,8 +45,9 @@ bool LineOf(dt::reference object, double x, double y, double& angle, double& dis
     distance = std::numeric_limits<double>::max();
     for (int i = 0; i < 4; ++i) {
       const int j = (i + 1) % 4;
-      distance = std::min(distance, SegmentDistance(x, y, cx + ux[i] * c - vy[i] * sn, cy + ux[i] * sn + vy[i] * c,
-                                                    cx + ux[j] * c - vy[j] * sn, cy + ux[j] * sn + vy[j] * c));
+      const double side = libkit::DistanceToSegment(x, y, cx + ux[i] * c - vy[i] * sn, cy + ux[i] * sn + vy[i] * c,
+                                                    cx + ux[j] * c - vy[j] * sn, cy + ux[j] * sn + vy[j] * c);
+      distance = std::min(distance, side);
     }
     return true;
   }

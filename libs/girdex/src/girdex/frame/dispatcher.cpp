@@ -18,7 +18,7 @@
 #include "girdex/joints/unit_factory.h"
 #include "girdex/lists/lists.h"
 #include "girdex/members/member_commands.h"
-#include "girdex/dialogs/change_profile_dialog.h"
+#include "girdex/forms/change_profile_dialog.h"
 
 namespace girdex {
 namespace {

@@ -1,9 +1,9 @@
 // Installs the lattice's and the project data's dialogs into their hooks when the shared object loads. Compiled into the
 // shared object and into every program that runs the whole library, never into a static library
 // (nothing would pull this object in).
-#include "girdex1/dialogs/cfg_dialog.h"
-#include "girdex1/dialogs/grid_dialog.h"
-#include "girdex1/dialogs/segment_dialogs.h"
+#include "girdex1/forms/cfg_dialog.h"
+#include "girdex1/forms/grid_dialog.h"
+#include "girdex1/forms/segment_dialogs.h"
 #include "girdex1/lattice/dialog_hooks.h"
 #include "girdex1/lattice/grid.h"
 #include "girdex1/lattice/segment.h"

@@ -1,81 +1,38 @@
-#include "manway/frame/library_entry.h"
+// The library's exports: its identity, its command menu and toolbar, and its entry.
 
-#include <memory>
-
-#include "manway/base/context_menus.h"
+#include "manway/base/command_menu.h"
 #include "manway/base/resource_ids.h"
-#include "manway/binding/boltset_binding.h"
-#include "boltset/core/config.h"
-#include "boltset/forms/config_dialog.h"
-#include "boltset/core/library_dir.h"
-#include "boltset/forms/message_dialog.h"
-#include "boltset/core/module_state.h"
-#include "manway/assembly/assm_lid.h"
-#include "boltset/core/placement_menus.h"
-#include "manway/cover/lid.h"
-#include "manway/part/part_factory.h"
+#include "manway/frame/run_command.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+#include "hostapi/lib_object.h"
+#include "manway/hotpoint/par_hpoint.h"
 
-namespace manway {
-namespace {
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return "Люки сосудов и хим. аппаратов"; }
 
-// The object a command makes; none for the configuration and for ids no factory knows.
-std::unique_ptr<boltset::TabstractThing> MakeCommandObject(int id) {
-  if (id == cmd::kCover2008 || id == cmd::kCover2009 || id == cmd::kCover2095) {
-    auto cover = CreateLid(static_cast<std::int16_t>(id - cmd::kCover2008));
-    // A table without a row for the first execution gives a new cover no size at all.
-    if (cover->DyList.empty()) {
-      boltset::ShowErrorMessage("Не найден файл базы данных " + boltset::GetLibraryDir() + "load\\" + cover->TableFile,
-                                nullptr, 20, 2);
-      return nullptr;
-    }
-    return cover;
-  }
-  if (id >= cmd::kFirstAssembly && id <= cmd::kLastAssembly) return CreateAssembly(id);
-  return CreatePart(id, nullptr, 0, 0, 0);
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return manway::ids::kCommandMenu; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return bar == 0 && flag == 0 ? manway::ids::kToolbar : -1; }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  const auto menu = manway::CommandMenu();
+  *count = static_cast<int>(menu.size());
+  return menu.data();
 }
 
-}  // namespace
-
-void RunCommand(unsigned command) {
-  boltset::BindAutomation();
-  // The core's placement offers menu 9999 from here.
-  boltset::SetModuleMenus(ManwayMenu);
-  // The settings live for the call, whatever way it ends.
-  auto config = std::make_unique<boltset::TConfig>();
-  boltset::SetCurrentConfig(config.get());
-  struct Done {
-    std::unique_ptr<boltset::TConfig>& config;
-    ~Done() {
-      boltset::SetCurrentConfig(nullptr);
-      config.reset();
-      auto& root = boltset::HostAutomation().root;
-      if (root) {
-        root->ResetResult();
-        root->Call44();
-      }
-      root.reset();
-    }
-  } done{config};
-  config->Load();
-  if (!config->CheckAttrTypes()) config->Save();
-  if (!boltset::HostAutomation().document) {
-    boltset::ShowErrorMessage("Документ не активен", nullptr, 20, 2);
-    return;
-  }
-  // Boltset goes after the command's object, on every way out: the object's children may be Boltset's.
-  struct Unload {
-    std::uintptr_t module;
-    ~Unload() {
-      if (module > kLowestModuleHandle) FreeBoltsetLibrary(module);
-    }
-  } boltsetModule{LoadBoltsetLibrary(boltset::GetLibraryDir() + kBoltsetFile)};
-  if (boltsetModule.module == 0) return;
-  const int id = static_cast<int>(command & 0xFFFF);
-  if (id == cmd::kConfiguration) {
-    boltset::ShowConfigDialog();
-  } else if (auto thing = MakeCommandObject(id)) {
-    thing->Insert();
-  }
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  const auto toolbar = manway::Toolbar();
+  *count = static_cast<int>(toolbar.size());
+  return toolbar.data();
 }
 
-}  // namespace manway
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] { manway::RunCommand(command); });
+}
+
+// The host's hot-point editing of a placed cover (assemblies next).
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  if (out != nullptr) *out = nullptr;
+  dt::Guarded("Entry", [&] { manway::MakeLibObject(kind, type, out); });
+}

@@ -2,7 +2,7 @@
 // settings of the caller's context. Compiled into the plug-in and into every program that runs the
 // whole library, never into a static library (nothing would pull this object in).
 #include "roda/app/dialog_hooks.h"
-#include "roda/dialogs/model_dialogs.h"
+#include "roda/forms/model_dialogs.h"
 
 namespace {
 

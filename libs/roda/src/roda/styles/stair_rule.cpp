@@ -124,113 +124,96 @@ bool CLadderStyle::SearchStepCount(int& n, double& h, double& s, bool recomputeT
   return Range(show, kStrPace, ruleMin, ruleMax);
 }
 
-bool CLadderStyle::SetRiser(double hn, bool show) {
-  if (Locked("Hom") && Locked("N")) return Refuse(show, kStrRiseHeight);
-  Undo undo(*this);
-  int n1 = stepCount;
-  double h = hn, s = Per(run, stepCount);
-  if (Locked("S") && !IsPaceValid(hn, s)) return Range(show, kStrPace, ruleMin, ruleMax);
-  if (!IsRiserValid(hn)) return Range(show, kStrRiser, kMinRiser, (ruleMax - kRuleMargin) / 2.0);
-  if (Locked("N") || (Locked("S") && Locked("Lom"))) {
-    if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
-    if (!IsPaceValid(h, s)) {
-      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-      if (!AdjustToPace(h, s, true, show)) return false;
+namespace {
+
+// The two steps the rule couples, each with its lock, the lock of its flight's total and their texts.
+struct StepRole {
+  bool riser;         // the riser (its total the flight's rise) or the tread (its run)
+  const char* step;   // "H" riser, "S" tread
+  const char* total;  // "Hom" rise height, "Lom" rise length
+  int stepText;
+  int totalText;
+};
+constexpr StepRole kRiser{true, "H", "Hom", kStrRiser, kStrRiseHeight};
+constexpr StepRole kTread{false, "S", "Lom", kStrTread, kStrRiseLength};
+
+// One step's size set to `value`: the other step, the step count and the totals follow within the
+// rule and the locks, or the change is refused and the style stays as it was.
+bool ChangeStep(CLadderStyle& style, const StepRole& own, const StepRole& other, double value, bool show) {
+  const bool riser = own.riser;
+  double& ownTotal = riser ? style.rise : style.run;
+  double& otherTotal = riser ? style.run : style.rise;
+  if (Locked(own.total) && Locked("N")) return Refuse(show, own.totalText);
+  Undo undo(style);
+  int n1 = style.stepCount;
+  // h and s are the riser and the tread, whichever of them changes.
+  double h = 0, s = 0;
+  double& ownStep = riser ? h : s;
+  double& otherStep = riser ? s : h;
+  ownStep = value;
+  otherStep = Per(otherTotal, style.stepCount);
+  // The pace of the asked value with the other step as it stands.
+  const auto asked = [&] { return riser ? style.IsPaceValid(value, otherStep) : style.IsPaceValid(otherStep, value); };
+  if (Locked(other.step) && !asked()) return Range(show, kStrPace, style.ruleMin, style.ruleMax);
+  if (riser && !style.IsRiserValid(value)) {
+    return Range(show, own.stepText, kMinRiser, (style.ruleMax - kRuleMargin) / 2.0);
+  }
+  if (!riser && !style.IsTreadValid(value)) return Range(show, own.stepText, kMinTread, style.ruleMax - kRuleMargin);
+  if (Locked("N") || (Locked(other.step) && Locked(other.total))) {
+    if (Locked(own.total)) return Refuse(show, own.totalText);
+    if (!style.IsPaceValid(h, s)) {
+      if (Locked(other.total)) return Refuse(show, other.totalText);
+      if (!style.AdjustToPace(h, s, riser, show)) return false;
     }
   } else {
-    n1 = Locked("S") && !Locked("Hom") ? RoundHalfDown(run / s) : RoundHalfDown(rise / hn);
-    if (Locked("Hom")) h = Per(rise, n1);
-    if (!IsStepCountValid(n1)) {
-      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
+    n1 = Locked(other.step) && !Locked(own.total) ? RoundHalfDown(otherTotal / otherStep)
+                                                  : RoundHalfDown(ownTotal / value);
+    if (Locked(own.total)) ownStep = Per(ownTotal, n1);
+    if (!CLadderStyle::IsStepCountValid(n1)) {
+      if (Locked(own.total)) return Refuse(show, own.totalText);
       n1 = n1 < kMinSteps ? kMinSteps : kMaxSteps;
     }
-    if (Locked("S")) {
-      run = n1 * s;
+    if (Locked(other.step)) {
+      otherTotal = n1 * otherStep;
     } else {
-      s = run / n1;
+      otherStep = otherTotal / n1;
     }
-    if (!IsPaceValid(hn, s)) {
-      s = run / n1;
-      if (Locked("Hom")) {
-        if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-        if (!AdjustToPace(h, s, true, show)) return false;
+    if (!asked()) {
+      otherStep = otherTotal / n1;
+      if (Locked(own.total)) {
+        // Not quite a mirror: both totals locked refuse with the rise length's text, for either step.
+        if (Locked(other.total)) return Refuse(show, kStrRiseLength);
+        if (!style.AdjustToPace(h, s, riser, show)) return false;
       } else {
-        if (Locked("S")) return Refuse(show, kStrTread);
-        if (!IsPaceValid(h, s)) {
-          const bool below = 2.0 * h + s < ruleMin;
-          if (!Locked("Lom")) {
-            s = (below ? ruleMin : ruleMax) - 2.0 * h;
-          } else if (StepCount(rise, run, kMiddleTarget) == 0) {
+        if (Locked(other.step)) return Refuse(show, other.stepText);
+        if (!style.IsPaceValid(h, s)) {
+          const bool below = 2.0 * h + s < style.ruleMin;
+          const double bound = below ? style.ruleMin : style.ruleMax;
+          if (!Locked(other.total)) {
+            otherStep = riser ? bound - 2.0 * h : (bound - s) / 2.0;
+          } else if (style.StepCount(style.rise, style.run, kMiddleTarget) == 0) {
             return false;
           }
-          n1 = TruncSteps(run / s);
-          rise = n1 * h;
-          if (!Locked("Lom")) run = n1 * s;
+          n1 = TruncSteps(otherTotal / otherStep);
+          ownTotal = n1 * ownStep;
+          if (!Locked(other.total)) otherTotal = n1 * otherStep;
         }
         --n1;
-        if (!SearchStepCount(n1, h, s, true, show)) return false;
+        if (!style.SearchStepCount(n1, h, s, riser, show)) return false;
       }
     }
   }
-  stepCount = n1;
-  rise = n1 * h;
-  run = n1 * s;
+  style.stepCount = n1;
+  style.rise = n1 * h;
+  style.run = n1 * s;
   return undo.Keep();
 }
 
-bool CLadderStyle::SetTread(double sn, bool show) {
-  if (Locked("Lom") && Locked("N")) return Refuse(show, kStrRiseLength);
-  Undo undo(*this);
-  int n1 = stepCount;
-  double s = sn, h = Per(rise, stepCount);
-  if (Locked("H") && !IsPaceValid(h, sn)) return Range(show, kStrPace, ruleMin, ruleMax);
-  if (!IsTreadValid(sn)) return Range(show, kStrTread, kMinTread, ruleMax - kRuleMargin);
-  if (Locked("N") || (Locked("H") && Locked("Hom"))) {
-    if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-    if (!IsPaceValid(h, s)) {
-      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
-      if (!AdjustToPace(h, s, false, show)) return false;
-    }
-  } else {
-    n1 = Locked("H") && !Locked("Lom") ? RoundHalfDown(rise / h) : RoundHalfDown(run / sn);
-    if (Locked("Lom")) s = Per(run, n1);
-    if (!IsStepCountValid(n1)) {
-      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-      n1 = n1 < kMinSteps ? kMinSteps : kMaxSteps;
-    }
-    if (Locked("H")) {
-      rise = n1 * h;
-    } else {
-      h = rise / n1;
-    }
-    if (!IsPaceValid(h, sn)) {
-      h = rise / n1;
-      if (Locked("Lom")) {
-        if (Locked("Hom")) return Refuse(show, kStrRiseLength);
-        if (!AdjustToPace(h, s, false, show)) return false;
-      } else {
-        if (Locked("H")) return Refuse(show, kStrRiser);
-        if (!IsPaceValid(h, s)) {
-          const bool below = 2.0 * h + s < ruleMin;
-          if (!Locked("Hom")) {
-            h = ((below ? ruleMin : ruleMax) - s) / 2.0;
-          } else if (StepCount(rise, run, kMiddleTarget) == 0) {
-            return false;
-          }
-          n1 = TruncSteps(rise / h);
-          run = n1 * s;
-          if (!Locked("Hom")) rise = n1 * h;
-        }
-        --n1;
-        if (!SearchStepCount(n1, h, s, false, show)) return false;
-      }
-    }
-  }
-  stepCount = n1;
-  rise = n1 * h;
-  run = n1 * s;
-  return undo.Keep();
-}
+}  // namespace
+
+bool CLadderStyle::SetRiser(double hn, bool show) { return ChangeStep(*this, kRiser, kTread, hn, show); }
+
+bool CLadderStyle::SetTread(double sn, bool show) { return ChangeStep(*this, kTread, kRiser, sn, show); }
 
 namespace {
 

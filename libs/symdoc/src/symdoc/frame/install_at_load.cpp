@@ -2,7 +2,7 @@
 // into every program that runs the whole library, never into a static library (nothing would pull
 // this object in).
 #include "symdoc/app/dialog_hooks.h"
-#include "symdoc/dialogs/symbol_dialogs.h"
+#include "symdoc/forms/symbol_dialogs.h"
 
 namespace {
 

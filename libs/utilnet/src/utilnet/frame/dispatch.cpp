@@ -11,7 +11,7 @@
 #include "utilnet/host/services.h"
 #include "utilnet/host/string_ids.h"
 #include "utilnet/items/base_item.h"
-#include "utilnet/settingsui/settings_sheet.h"
+#include "utilnet/forms/settings/settings_sheet.h"
 
 #include "hostapi/documents.h"
 #include "hostapi/messages.h"

@@ -71,9 +71,6 @@ std::vector<MenuItem> LatchMenu(bool trend) {
   return items;
 }
 
-// Later parts of the library bring their elements here.
-constexpr std::unique_ptr<CElement> (*kNotYet)() = nullptr;
-
 const ElementEntry kElements[] = {
     {cmd::kPlug01, "Заглушка эллиптическая ГОСТ 17379-2001", MakePlug01},
     {cmd::kFlngPlug, "Заглушка фланцевая ГОСТ 22815-83", MakeFlngPlug},
@@ -244,7 +241,7 @@ std::span<const ElementEntry> ElementTable() { return kElements; }
 
 std::unique_ptr<CElement> CreateElement(int command) {
   for (const ElementEntry& e : kElements) {
-    if (e.command != command || e.make == nullptr) continue;
+    if (e.command != command) continue;
     std::unique_ptr<CElement> element = e.make();
     if (element) element->SetCommand(command);
     return element;

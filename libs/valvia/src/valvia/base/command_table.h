@@ -13,8 +13,7 @@ namespace valvia {
 
 class CElement;
 
-// One element command: its number, its menu text and how its element is made (nullptr: the element
-// belongs to a part of the library not built yet; the factory then makes none).
+// One element command: its number, its menu text and how its element is made.
 struct ElementEntry {
   int command;
   const char* caption;  // the text of the menus that list it; nullptr for commands kept only for
@@ -27,7 +26,7 @@ struct ElementEntry {
 std::span<const ElementEntry> ElementTable();
 
 // The element of a command, its command number set; none for a number that names no element or whose
-// element cannot be made yet.
+// element cannot be made.
 std::unique_ptr<CElement> CreateElement(int command);
 
 // A menu resource as its items: id 0 with a caption opens a popup whose items follow at level 1.

@@ -5,7 +5,7 @@
 
 #include "appbase/binding/lib_module.h"
 #include "zavizadu/catalogue/bar_spec.h"
-#include "zavizadu/entry/arm_items.h"
+#include "zavizadu/base/arm_items.h"
 
 namespace zavizadu {
 

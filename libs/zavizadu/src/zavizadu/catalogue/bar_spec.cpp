@@ -3,8 +3,8 @@
 #include <string>
 
 #include "zavizadu/catalogue/bar_catalogue.h"
-#include "zavizadu/entry/arm_items.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/arm_items.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "appbase/host/spec_objects.h"
 
 namespace zavizadu {

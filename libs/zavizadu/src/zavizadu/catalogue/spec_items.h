@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "zavizadu/entry/arm_items.h"
+#include "zavizadu/base/arm_items.h"
 
 namespace zavizadu {
 

@@ -5,7 +5,7 @@
 
 #include "appbase/binding/dtobject_lib.h"
 #include "zavizadu/catalogue/bar_catalogue.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "appbase/host/param_values.h"
 #include "hostapi/automation_params.h"
 #include "libkit/plane_geometry.h"

@@ -5,7 +5,7 @@
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/catalogue/spec_items.h"
 #include "zavizadu/drawing/shape_outline.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 #include "appbase/host/obj_walkers.h"
 
 // Bars cut by the formwork outline keep only their pieces inside it: their lengths are measured

@@ -1,8 +1,8 @@
 #include "zavizadu/drawing/bar_primitives.h"
 
 #include "zavizadu/catalogue/bar_catalogue.h"
-#include "zavizadu/entry/arm_items.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/arm_items.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "appbase/host/obj_walkers.h"
 
 namespace zavizadu {

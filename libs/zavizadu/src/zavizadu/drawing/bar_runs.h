@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // The counting rules of bars laid at a step along a length: how many steps fit, where the rest goes
 // and the texts of the dimension chains. The single source of these rules: the row engine, the

@@ -2,7 +2,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/bar_rows.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // The views of a reinforcement cage: the plan and the front view of its longitudinal, side and
 // transverse bars piece by piece along its length, and its cross section; the counts and lengths drawn

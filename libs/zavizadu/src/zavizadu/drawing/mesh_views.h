@@ -4,7 +4,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/bar_rows.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // The plan and the section of a reinforcement mesh: two families of bars at right angles, their counts
 // and lengths written back into the mesh record.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // How far the opening's reinforcement reaches beyond the opening (integer sums returned as reals).
 namespace zavizadu {

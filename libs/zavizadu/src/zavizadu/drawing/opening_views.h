@@ -2,7 +2,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "zavizadu/drawing/bar_rows.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // The reinforcement of an opening: two framing bars on each side of the opening in the plan, with the
 // binding and side bars when asked, and the section across it; the counts and lengths drawn go into

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appbase/binding/host_binding.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 // The dimension chains of the reinforcement preview: the texts tell the layout of the bars by the
 // counting rules of drawing/bar_runs.h. Every routine draws into one dimension group of the view.

@@ -7,7 +7,7 @@
 
 #include "zavizadu/drawing/object_walkers.h"
 #include "zavizadu/drawing/shape_outline.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
+#include "zavizadu/base/cfg_zavizadu.h"
 #include "zavizadu/formwork/formwork_names.h"
 #include "appbase/geometry/object_frames.h"
 #include "appbase/host/lib_attr.h"

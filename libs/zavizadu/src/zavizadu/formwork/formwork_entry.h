@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "zavizadu/entry/setup_records.h"
+#include "zavizadu/base/setup_records.h"
 #include "hostapi/types.h"
 
 namespace zavizadu {

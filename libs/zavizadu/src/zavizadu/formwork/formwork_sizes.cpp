@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "appbase/geometry/object_frames.h"
 #include "appbase/host/lib_attr.h"

@@ -9,8 +9,8 @@
 #include "appbase/host/obj_walkers.h"
 #include "platform/codepage.h"
 #include "zavizadu/drawing/object_walkers.h"
-#include "zavizadu/entry/commands.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/commands.h"
+#include "zavizadu/base/element_records.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/objects/host_queries.h"
 

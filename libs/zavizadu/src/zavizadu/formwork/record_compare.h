@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zavizadu/entry/setup_records.h"
+#include "zavizadu/base/setup_records.h"
 
 namespace zavizadu {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "appbase/binding/host_binding.h"
-#include "zavizadu/entry/setup_records.h"
+#include "zavizadu/base/setup_records.h"
 
 // The sizes and corners of a formwork's three views: 0 top (length by width), 1 front (length by
 // height), 2 side (width by height).

@@ -1,92 +1,105 @@
-#include "zavizadu/frame/library_entry.h"
-
+// The library protocol of zavizadu.dtw.
+#include "zavizadu/api7/com_errors.h"
+#include "zavizadu/api7/cursor_5_7.h"
 #include "appbase/binding/host_binding.h"
-#include "appbase/binding/lib_strings.h"
-#include "zavizadu/commands/bar_command.h"
-#include "zavizadu/commands/cage_command.h"
-#include "zavizadu/commands/formwork_command.h"
-#include "zavizadu/commands/lintel_command.h"
-#include "zavizadu/commands/mesh_command.h"
-#include "zavizadu/commands/opening_command.h"
-#include "zavizadu/commands/settings_command.h"
-#include "zavizadu/dialogs/dlg_base_lib.h"
-#include "zavizadu/entry/cfg_zavizadu.h"
-#include "zavizadu/entry/commands.h"
-#include "zavizadu/entry/host_commands.h"
-#include "zavizadu/entry/lib_strings.h"
-#include "hostapi/automation_params.h"
-#include "zavizadu/commands/slabs/slab_command.h"
+#include "appbase/binding/lib_module.h"
+#include "zavizadu/base/cfg_zavizadu.h"
+#include "zavizadu/base/commands.h"
+#include "zavizadu/base/delete_sink.h"
+#include "zavizadu/base/lib_strings.h"
+#include "zavizadu/frame/run_command.h"
+#include "zavizadu/base/library_menu.h"
+#include "zavizadu/base/zavizadu_app.h"
+#include "appbase/host/cursor_process.h"
+#include "zavizadu/objects/lib_objects.h"
+#include "hostapi/boundary.h"
+#include "hostapi/export.h"
+#include "hostapi/library.h"
+#include "libkit/application7_binding.h"
 
-namespace zavizadu {
 namespace {
 
-// Group 0 of the document's group calls is the selection.
-constexpr dt::reference kSelection = 0;
+// The application object: registered while the library is loaded; its going frees the settings.
+struct AppLifetime {
+  AppLifetime() {
+    appbase::SetLibModule(&app);
+    api7::SetLibMessageTitle(zavizadu::kLibraryName);
+  }
+  ~AppLifetime() {
+    zavizadu::UnadviseDeleteSink();
+    libkit::ReleaseApplication7();
+    zavizadu::DeleteCfg();
+    appbase::SetLibModule(nullptr);
+  }
+  zavizadu::CZavizaduApp app;
+};
 
-// The end of every command of the general path: the host's 16, then the user's document made current
-// again.
-void EndCommand() {
-  const auto& host = appbase::GetDraftonObject();
-  if (!host) return;
-  host->ResetResult();
-  const auto& document = appbase::GetDocument2D();
-  const dt::reference self = document ? document->Reference() : 0;
-  if (self == 0) return;
-  // The document's own record written back (its 9 with kind 1) makes it current again.
-  if (const auto record = host->NewParamStruct(dt::automation::param::kDocument)) document->WriteParams(self, *record, 1);
-}
-
-bool NeedsDtobject(unsigned command, CCfgZavizadu& cfg) {
-  if (command == kCmdSlabs || command == kCmdLintels) return true;
-  return cfg.LoadSetup().nUseDO != 0;
+AppLifetime& App() {
+  static AppLifetime lifetime;
+  return lifetime;
 }
 
 }  // namespace
 
-int ToolbarIdFor(int index, int flag) { return index == 0 || flag != 0 ? -1 : kToolbarId; }
+// The cursor processes of the library (the contour pick) call back through it.
+APPBASE_CURSOR_CALLBACK_EXPORT()
 
-void RunLibraryEntry(unsigned command) {
-  if (!appbase::BindHost()) return;
-  if (!appbase::AttachActiveDocument() && command != kCmdSettings) {
-    appbase::ShowHostMessage(kStrNoSheet);
-    return;
-  }
-  CCfgZavizadu* cfg = GetCfg();
-  if (!cfg || cfg->IniPath().empty()) {
-    cfg = &EnsureCfg();
-    cfg->SetIniPath();
-  }
-  if (!appbase::BindMath2D()) return;
-  // One command dialog at a time: another command meanwhile changes nothing.
-  if (CurrentCommandDialog() != nullptr) {
-    appbase::ShowHostMessage(kStrDialogOpen);
-    return;
-  }
-  // A command that creates starts from an empty selection.
-  if (const auto& document = appbase::GetDocument2D();
-      document && document->CurrentObject() == 0 && document->GroupHasObjects(kSelection) != 0)
-    document->DissolveGroup(kSelection, 0);
+DT_LIBRARY_EXPORT const char* LIBRARYNAME() { return zavizadu::kLibraryName; }
 
-  switch (command) {
-    case kCmdBarCatalogue: OpenBarCatalogue(); return;
-    case kCmdPartsCatalogue: OpenPartsCatalogue(); return;
-    case kCmdSettings: RunSetupDialog(); return;
-    case kCmdFormwork:
-      RunFormworkCommand();
-      EndCommand();
-      return;
-    default: break;
-  }
-  // The element commands make their objects as catalogue objects with nUseDO on: the binding first.
-  if (!cfg->DtobjectLib() && NeedsDtobject(command, *cfg)) cfg->MakeDtobjectLib();
-  if (command == kCmdMesh) RunMeshCommand();
-  if (command == kCmdCage) RunSkeletonDialog();
-  if (command == kCmdOpening) RunOpeningCommand();
-  if (command == kCmdDistribution) RunDistribution();
-  if (command == kCmdSlabs) RunSlabLayout();
-  if (command == kCmdBar) RunBarProcess();
-  if (command == kCmdLintels) RunLintelSchedule();
-  EndCommand();
+DT_LIBRARY_EXPORT unsigned LIBRARYID() { return zavizadu::kMenuId; }
+
+DT_LIBRARY_EXPORT int LibToolBarId(int index, int flag) { return zavizadu::ToolbarIdFor(index, flag); }
+
+DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
+  const auto& menu = zavizadu::LibraryMenu();
+  if (count) *count = static_cast<int>(menu.size());
+  return menu.data();
 }
 
-}  // namespace zavizadu
+DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
+  const auto& bar = zavizadu::LibraryToolbar();
+  if (count) *count = static_cast<int>(bar.size());
+  return bar.data();
+}
+
+DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
+  dt::Guarded("LIBRARYENTRY", [&] {
+    App();
+    zavizadu::RunLibraryEntry(command);
+  });
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library
+// then hears the person's delete of its elements, whether or not a command of it runs.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      zavizadu::UnadviseDeleteSink();
+      return true;
+    }
+    App();
+    return zavizadu::AdviseDeleteSink();
+  });
+}
+
+DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {
+  dt::Guarded("LibObjInterfaceEntry", [&] {
+    App();
+    zavizadu::MakeLibObject(kind, type, out);
+  });
+}
+
+// The cursor callbacks of the library's API-7 processes: each forwards to the current process.
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR_5_7_C(int command, double* x, double* y, dt::automation::IParamStruct* request,
+                                               dt::automation::IParamStruct* phantom, int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR_5_7_C", 0,
+                     [&] { return api7::ForwardCursorCallback(command, x, y, request, phantom, dynamic); });
+}
+
+DT_LIBRARY_EXPORT int CALLBACKPROCCURSOR_5_7_P(int command, double* x, double* y, double* unused,
+                                               dt::automation::IParamStruct* request,
+                                               dt::automation::IParamStruct* phantom, int dynamic) {
+  return dt::Guarded("CALLBACKPROCCURSOR_5_7_P", 0, [&] {
+    return api7::ForwardPlacementCallback(command, x, y, unused, request, phantom, dynamic);
+  });
+}

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "appbase/binding/host_binding.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/element_records.h"
 
 namespace zavizadu {
 namespace {

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "appbase/binding/host_binding.h"
-#include "zavizadu/entry/commands.h"
-#include "zavizadu/entry/element_records.h"
+#include "zavizadu/base/commands.h"
+#include "zavizadu/base/element_records.h"
 #include "hostapi/automation_params.h"
 
 namespace zavizadu {

@@ -4,7 +4,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_strings.h"
-#include "zavizadu/entry/lib_strings.h"
+#include "zavizadu/base/lib_strings.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "appbase/geometry/object_frames.h"
 #include "zavizadu/objects/host_queries.h"

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "dadezuvo/boards/board_composition.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -7,7 +7,7 @@
 #include "dadezuvo/boards/board_composition.h"
 #include "dadezuvo/boards/connection_loads.h"
 #include "dadezuvo/app/lit_object.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -6,7 +6,7 @@
 #include "appbase/binding/lib_module.h"
 #include "appbase/binding/lib_strings.h"
 #include "appbase/files/host_paths.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dadezuvo/boards/pmn_menu_edit.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

@@ -21,7 +21,7 @@
 #include "dadezuvo/settings/cfg_dovozoze.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/number_edit.h"
+#include "appbase/forms/number_edit.h"
 
 namespace dadezuvo {
 

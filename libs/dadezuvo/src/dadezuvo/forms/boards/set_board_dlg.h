@@ -3,7 +3,7 @@
 #include <string>
 
 #include "dadezuvo/boards/board_composition.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

@@ -5,7 +5,7 @@
 #include "platform/paths.h"
 #include "ui/combobox.h"
 #include "ui/listbox.h"
-#include "appbase/ui/picture_wnd.h"
+#include "appbase/forms/picture_wnd.h"
 #include "ui/treeview.h"
 
 namespace dadezuvo {

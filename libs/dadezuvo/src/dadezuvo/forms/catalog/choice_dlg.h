@@ -4,8 +4,8 @@
 #include <string>
 
 #include "dadezuvo/forms/catalog/choice_view.h"
-#include "appbase/ui/dlg_base.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/dlg_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace ui {
 class TTreeView;

@@ -6,7 +6,7 @@
 
 #include "dadezuvo/catalog/lamp_type_data.h"
 #include "appbase/files/obj_lib_record.h"
-#include "appbase/ui/list_drag.h"
+#include "appbase/forms/list_drag.h"
 
 namespace dadezuvo {
 

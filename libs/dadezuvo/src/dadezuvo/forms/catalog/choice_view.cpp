@@ -9,8 +9,8 @@
 #include "appbase/text/number_text.h"
 #include "ui/control.h"
 #include "ui/messagebox.h"
-#include "appbase/ui/picture_wnd.h"
-#include "appbase/ui/progress_dlg.h"
+#include "appbase/forms/picture_wnd.h"
+#include "appbase/forms/progress_dlg.h"
 
 namespace dadezuvo {
 

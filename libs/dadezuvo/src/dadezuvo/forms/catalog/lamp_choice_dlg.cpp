@@ -2,7 +2,7 @@
 
 #include "dadezuvo/app/dovozoze_app.h"
 #include "ui/paintbox.h"
-#include "appbase/ui/picture_wnd.h"
+#include "appbase/forms/picture_wnd.h"
 #include "ui/radiobutton.h"
 
 namespace dadezuvo {

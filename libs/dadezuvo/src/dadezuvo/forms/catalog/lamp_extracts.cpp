@@ -9,7 +9,7 @@
 #include "dadezuvo/app/dovozoze_app.h"
 #include "platform/paths.h"
 #include "ui/file_dialogs.h"
-#include "appbase/ui/progress_dlg.h"
+#include "appbase/forms/progress_dlg.h"
 
 namespace dadezuvo {
 

@@ -1,7 +1,7 @@
 #include "dadezuvo/forms/catalog/lamp_view.h"
 
 #include "dadezuvo/catalog/light_curve.h"
-#include "appbase/ui/picture_wnd.h"
+#include "appbase/forms/picture_wnd.h"
 #include "ui/radiobutton.h"
 
 namespace dadezuvo {

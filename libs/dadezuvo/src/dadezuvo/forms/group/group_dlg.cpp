@@ -19,7 +19,7 @@
 #include "dadezuvo/tables/reflectance_choice.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/number_combo.h"
+#include "appbase/forms/number_combo.h"
 
 namespace dadezuvo {
 

@@ -7,7 +7,7 @@
 #include "dadezuvo/catalog/lamp_type_data.h"
 #include "hostapi/automation_params.h"
 #include "hostapi/types.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -8,7 +8,7 @@
 #include "dadezuvo/pointcalc/lamp_group.h"
 #include "dadezuvo/rooms/room_records.h"
 #include "appbase/host/macro_param.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

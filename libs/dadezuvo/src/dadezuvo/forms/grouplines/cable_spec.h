@@ -7,7 +7,7 @@
 #include "dadezuvo/grouplines/cable_specs.h"
 #include "hostapi/types.h"
 #include "dadezuvo/app/lit_object.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

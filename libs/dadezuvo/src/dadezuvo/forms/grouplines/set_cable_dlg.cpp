@@ -31,7 +31,7 @@
 #include "dadezuvo/forms/settings/cfg_lib_dlg.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/number_edit.h"
+#include "appbase/forms/number_edit.h"
 
 namespace dadezuvo {
 

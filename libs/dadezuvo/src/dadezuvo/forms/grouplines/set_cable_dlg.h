@@ -8,8 +8,8 @@
 #include "dadezuvo/forms/cables/cable_choice.h"
 #include "dadezuvo/grouplines/cable_rows.h"
 #include "dadezuvo/grouplines/group_line_records.h"
-#include "appbase/ui/dlg_base.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/dlg_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -25,8 +25,8 @@
 #include "dadezuvo/pointcalc/result_folder.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/progress_dlg.h"
-#include "appbase/ui/number_combo.h"
+#include "appbase/forms/progress_dlg.h"
+#include "appbase/forms/number_combo.h"
 
 namespace dadezuvo {
 

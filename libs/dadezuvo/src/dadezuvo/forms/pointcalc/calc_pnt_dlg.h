@@ -7,7 +7,7 @@
 #include "dadezuvo/pointcalc/point_method.h"
 #include "dadezuvo/settings/settings_records.h"
 #include "dadezuvo/forms/tables/grp_calc_dlg.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace dadezuvo {
 

@@ -6,7 +6,7 @@
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/pointcalc/isolux_levels.h"
 #include "ui/combobox.h"
-#include "appbase/ui/number_edit.h"
+#include "appbase/forms/number_edit.h"
 #include "ui/updown.h"
 
 namespace dadezuvo {

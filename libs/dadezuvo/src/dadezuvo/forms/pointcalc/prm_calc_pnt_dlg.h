@@ -3,8 +3,8 @@
 #include <array>
 
 #include "dadezuvo/settings/settings_records.h"
-#include "appbase/ui/dlg_base.h"
-#include "appbase/ui/grid_wnd_base.h"
+#include "appbase/forms/dlg_base.h"
+#include "appbase/forms/grid_wnd_base.h"
 
 namespace appbase {
 class CNumberEdit;

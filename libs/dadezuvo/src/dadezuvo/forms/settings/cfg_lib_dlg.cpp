@@ -12,7 +12,7 @@
 #include "dadezuvo/forms/settings/lib_slots.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/number_edit.h"
+#include "appbase/forms/number_edit.h"
 
 namespace dadezuvo {
 

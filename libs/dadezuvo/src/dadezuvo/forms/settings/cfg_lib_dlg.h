@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace dadezuvo {
 

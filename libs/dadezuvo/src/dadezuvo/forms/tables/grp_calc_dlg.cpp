@@ -8,8 +8,8 @@
 #include "dadezuvo/tables/reflectance_choice.h"
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
-#include "appbase/ui/layer_combo.h"
-#include "appbase/ui/number_combo.h"
+#include "appbase/forms/layer_combo.h"
+#include "appbase/forms/number_combo.h"
 
 namespace dadezuvo {
 

@@ -7,7 +7,7 @@
 #include "dadezuvo/settings/settings_records.h"
 #include "dadezuvo/tables/lighting_tables.h"
 #include "dadezuvo/tables/use_factor.h"
-#include "appbase/ui/dlg_base.h"
+#include "appbase/forms/dlg_base.h"
 
 namespace appbase {
 class CLayerComboBox;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hostapi/objects.h"
+#include "libkit/plane_geometry.h"
 #include "girdex/joints/base/marking_lines.h"
 #include "girdex/members/profile.h"
 
@@ -13,18 +14,12 @@ namespace {
 constexpr double kCeFactor = 1.5;
 constexpr double kCeShrink = 0.2;
 
-double CePointSegment(double px, double py, const OutlineLine& l) {
-  const double dx = l.x2 - l.x1, dy = l.y2 - l.y1, len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((px - l.x1) * dx + (py - l.y1) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(px - (l.x1 + t * dx), py - (l.y1 + t * dy));
-}
-
 }  // namespace
 
 bool CircleMeetsLines(double x, double y, double r, const std::vector<OutlineLine>& lines) {
   for (const OutlineLine& l : lines) {
     if (l.inner) continue;  // the other flange's face is no edge of this one
-    const double nearest = CePointSegment(x, y, l);
+    const double nearest = libkit::DistanceToSegment(x, y, l.x1, l.y1, l.x2, l.y2);
     const double farthest = std::max(std::hypot(l.x1 - x, l.y1 - y), std::hypot(l.x2 - x, l.y2 - y));
     if (nearest <= r && r <= farthest) return true;
   }

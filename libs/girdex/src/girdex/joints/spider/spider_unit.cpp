@@ -18,6 +18,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
 #include "hostapi/record_shapes.h"
+#include "libkit/plane_geometry.h"
 #include "girdex/joints/base/dialog_hooks.h"
 #include "girdex/joints/base/cut_edge.h"
 #include "girdex/joints/base/hole_checks.h"
@@ -45,13 +46,6 @@ constexpr double kSpPairClearance = 15;      // least distance between the two m
 constexpr int kSpPlateStyle = 1;
 constexpr int kSpStylePoint = 0;
 constexpr int kSpGroupUpper = 0, kSpGroupMiddle = 1, kSpGroupLower = 2;
-
-double SpPointSegmentDistance(double px, double py, const dt::LineSegParam& s) {
-  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
-  const double len2 = dx * dx + dy * dy;
-  const double t = len2 > 0 ? std::clamp(((px - s.x1) * dx + (py - s.y1) * dy) / len2, 0.0, 1.0) : 0;
-  return std::hypot(px - (s.x1 + t * dx), py - (s.y1 + t * dy));
-}
 
 void SpDeleteIfAny(dt::reference& group) {
   if (group != 0) dt::DeleteGroup(group);
@@ -130,7 +124,7 @@ bool SpiderUnit::OnMarkedObject(dt::reference object) {
   if (view != 0 && dt::ObjectView(object) != view) return true;
   const dt::LineSegParam s = SpSegmentParam(object);
   const double px = X(), py = Y();
-  if (SpPointSegmentDistance(px, py, s) > kSpOnLine) return true;
+  if (libkit::DistanceToSegment(px, py, s.x1, s.y1, s.x2, s.y2) > kSpOnLine) return true;
   if (!SpNear(s.x1, s.y1, px, py) && !SpNear(s.x2, s.y2, px, py)) {
     const double reach = kSpMiddleReach * block.base.boltDiameter;
     if (std::hypot(s.x1 - px, s.y1 - py) < reach || std::hypot(s.x2 - px, s.y2 - py) < reach) return true;
