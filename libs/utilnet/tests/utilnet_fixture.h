@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "utilnet/host/library_state.h"
 #include "libkit/library_dir.h"
 #include "libkit/testing/host_test.h"
+#include "platform/host_executable.h"
 #include "utilnet/settings/lib_param.h"
 
 namespace utilnet::testing {
@@ -32,6 +34,13 @@ class UtilnetTest : public libkit::testing::HostTest {
     libkit::SetLibraryDirForTests("");
     HostTest::TearDown();
   }
+
+  // The installed host's folder: the library finds the host's newer interface beside its program.
+  static std::string InstalledRoot() {
+    const char* root = std::getenv("DRAFTON_ROOT");
+    return root ? root : "";
+  }
+  static void UseInstalledHost() { platform::SetHostExecutablePath(InstalledRoot() + "/bin/drafton"); }
 
   std::filesystem::path LibraryFolder() const { return folder_ / "libs" / "Utilnet"; }
   std::filesystem::path ElementFolder() const { return LibraryFolder() / "DB"; }

@@ -15,15 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// A saved drawing's top-level objects of one kind ("macro", "specification", "leader").
-std::vector<json> SavedOfKind(const fs::path& drawing, const std::string& kind) {
-  std::vector<json> out;
-  const json doc = json::parse(libkit::testing::ReadBytes(drawing));
-  for (const json& o : doc["objects"])
-    if (o["kind"] == kind && o.value("owner", 0) == 0) out.push_back(o);
-  return out;
-}
+using libkit::testing::SavedOfKind;
 
 json LeadersOf(const json& spc) { return spc["data"]["leaders"]; }
 

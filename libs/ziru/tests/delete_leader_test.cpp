@@ -15,14 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-std::vector<json> SavedOfKind(const fs::path& drawing, const std::string& kind) {
-  std::vector<json> out;
-  const json doc = json::parse(libkit::testing::ReadBytes(drawing));
-  for (const json& o : doc["objects"])
-    if (o["kind"] == kind && o.value("owner", 0) == 0) out.push_back(o);
-  return out;
-}
+using libkit::testing::SavedOfKind;
 
 json PlaceHeadWithLeader(double x, double leaderX) {
   return json::array({{{"request", "placement"}, {"value", {{"pick", {x, 0}}}}},

@@ -16,6 +16,7 @@
 #include "hostapi/objects.h"
 #include "libkit/testing/host_test.h"
 #include "ui/driver.h"
+#include "document_objects.h"
 
 namespace girdex::testing {
 
@@ -60,14 +61,7 @@ class GirdexTest : public libkit::testing::HostTest {
     return v;
   }
   // The objects of the type in the active document, in its order.
-  static std::vector<dt::reference> ObjectsOfType(int type) {
-    std::vector<dt::reference> out;
-    const dt::reference it = dt::CreateIterator(type, 0);
-    for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
-      out.push_back(o);
-    dt::DeleteIterator(it);
-    return out;
-  }
+  static std::vector<dt::reference> ObjectsOfType(int type) { return DocumentObjects(type); }
   // A request row on a marking line, as a joint writes it.
   static dt::reference WriteRequest(dt::reference line, double type, int kind, const std::string& row) {
     return dt::CreateAttrWithRow(line, dt::AttrKeys{{1000, 1, kind, 0}}, type, TypeFile(), row.data(),

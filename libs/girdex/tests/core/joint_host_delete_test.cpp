@@ -17,28 +17,25 @@ constexpr const char* kSimpleJointForm = R"({"form": "Простое соеди�
 // The copied node's macros follow the original's.
 constexpr int kCopiedJoint = kMacroJoint + 3;
 
-// The ids the simple joint's requests in the active document name.
-std::vector<double> RequestIds() {
-  std::vector<double> ids;
-  for (const double key : {kSimpleMiddleKey, kSimpleEndKey}) {
-    const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
-    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-      double id = 0;
-      if (dt::ReadAttrRow(a, 0, 0, &id, sizeof id)) ids.push_back(id);
-    }
-    dt::DeleteAttrIterator(it);
-  }
-  return ids;
-}
-// The ids of the joint macros of the active document.
-std::vector<double> JointIds() {
-  std::vector<double> ids;
-  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(girdex1::attr::kJoint));
+// The ids the first cell of the document's attributes of a key holds, added to ids.
+void AddAttrIds(double key, std::vector<double>& ids) {
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(key));
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
     double id = 0;
     if (dt::ReadAttrRow(a, 0, 0, &id, sizeof id)) ids.push_back(id);
   }
   dt::DeleteAttrIterator(it);
+}
+// The ids the simple joint's requests in the active document name.
+std::vector<double> RequestIds() {
+  std::vector<double> ids;
+  for (const double key : {kSimpleMiddleKey, kSimpleEndKey}) AddAttrIds(key, ids);
+  return ids;
+}
+// The ids of the joint macros of the active document.
+std::vector<double> JointIds() {
+  std::vector<double> ids;
+  AddAttrIds(girdex1::attr::kJoint, ids);
   return ids;
 }
 // The heights of the hole circles drawn in the members' macros of the active document.

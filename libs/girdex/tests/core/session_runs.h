@@ -18,6 +18,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/spc_queries.h"
 #include "libkit/testing/damaged_inputs.h"
+#include "document_objects.h"
 
 namespace girdex::testing {
 
@@ -72,15 +73,6 @@ class GirdexSession : public libkit::testing::DamagedInputTest {
   std::vector<std::filesystem::path> folders_;
 };
 
-// The top-level objects of the type in the active document, in its order.
-inline std::vector<dt::reference> DocumentObjects(int type) {
-  std::vector<dt::reference> out;
-  const dt::reference it = dt::CreateIterator(type, 0);
-  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
-    out.push_back(o);
-  dt::DeleteIterator(it);
-  return out;
-}
 // The first texts of the active document's linear dimensions.
 inline std::vector<std::string> DimensionTexts() {
   std::vector<std::string> texts;

@@ -24,8 +24,7 @@ class AnnotationPanel : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
     document_ = NewSheet();
     ASSERT_TRUE(utilnet::Settings().Load());
   }

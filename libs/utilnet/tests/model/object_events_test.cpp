@@ -30,8 +30,7 @@ class ObjectEvents : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
     libkit::ReleaseApplication7();
     NewSheet();
     ASSERT_TRUE(utilnet::Settings().Load());
@@ -145,8 +144,7 @@ TEST_F(ObjectEvents, AFailedRequestIsShownAndAskedAgainAtTheNextChange) {
   n.pair = {2, 2};
   HandleObjectNotice(object, n);
   EXPECT_FALSE(Library().rebuildAsked);
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+  UseInstalledHost();
   HandleObjectNotice(object, n);
   EXPECT_TRUE(Library().rebuildAsked);
   EXPECT_EQ(CountTraced("post: command 50"), 1);

@@ -60,8 +60,7 @@ class PanelObject : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
     libkit::ReleaseApplication7();
     NewSheet();
   }

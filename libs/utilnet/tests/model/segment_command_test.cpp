@@ -28,8 +28,7 @@ class SegmentCommand : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
   }
   void TearDown() override {
     platform::SetHostExecutablePath("");
@@ -38,8 +37,7 @@ class SegmentCommand : public testing::UtilnetTest {
   // Runs command 2 with the steps; the segment blocks stored, in creation order.
   std::vector<CSegmentPar> Run(const std::string& steps) {
     NewSheet();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    const auto library = host::testing::Library::Load(std::string(root ? root : "") + "/libs/Utilnet/Utilnet.dtw");
+    const auto library = host::testing::Library::Load(InstalledRoot() + "/libs/Utilnet/Utilnet.dtw");
     EXPECT_TRUE(library);
     if (!library) return {};
     ui::TheDriver().Load(nlohmann::json::parse(steps));
@@ -150,14 +148,13 @@ TEST_F(SegmentCommand, AnEditedSegmentIsDrawnAgainInPlaceOfTheEditedOne) {
     const auto before = host::LibraryMacros();
     ASSERT_EQ(before.size(), 1u);
     const std::string styles =
-        (std::filesystem::path(std::getenv("DRAFTON_ROOT")) / "libs" / "Utilnet" / "Utilnet.lyt").string();
+        InstalledRoot() + "/libs/Utilnet/Utilnet.lyt";
     ASSERT_TRUE(dt::SpcObjectCreate(styles, 700, 0, 0, 0, 0));
     ASSERT_TRUE(dt::SpcIncludeReference(before[0], dt::kSpcGeometry));
     const dt::reference spc = dt::SpcObjectEnd();
     ASSERT_NE(spc, 0);
 
-    const char* root = std::getenv("DRAFTON_ROOT");
-    const auto library = host::testing::Library::Load(std::string(root ? root : "") + "/libs/Utilnet/Utilnet.dtw");
+    const auto library = host::testing::Library::Load(InstalledRoot() + "/libs/Utilnet/Utilnet.dtw");
     ASSERT_TRUE(library);
     ui::TheDriver().Load(nlohmann::json::parse(c.steps));
     host::EditMacro(before[0], [&] { library->Run(2); });

@@ -250,8 +250,7 @@ TEST_F(SegmentItem, ACatalogueLibraryMissingOrWithoutItsExportIsSaid) {
 }
 
 TEST_F(SegmentItem, TheLengthPanelCancelledRestoresTheSegmentAndOkKeepsTheTypedLength) {
-  const char* root = std::getenv("DRAFTON_ROOT");
-  platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+  UseInstalledHost();
   const dt::reference a = Stored({SegItemPiece({0, 0}, {1000, 0})});
   {
     CSegment s(a);

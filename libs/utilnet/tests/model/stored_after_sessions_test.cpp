@@ -24,9 +24,7 @@ class StoredAfterSessions : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    // The library finds the host's newer interface beside the host's program.
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
     NewSheet();
     ASSERT_TRUE(utilnet::Settings().Load());
     platform::SetFolder(3, "");  // a run copies the installed settings folder into its own

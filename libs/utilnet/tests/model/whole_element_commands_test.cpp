@@ -35,11 +35,9 @@ class ElementCommandBase : public testing::UtilnetTest {
  protected:
   void SetUp() override {
     UtilnetTest::SetUp();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    platform::SetHostExecutablePath(std::string(root ? root : "") + "/bin/drafton");
+    UseInstalledHost();
     NewSheet();
-    const char* r = std::getenv("DRAFTON_ROOT");
-    library_ = host::testing::Library::Load(std::string(r ? r : "") + "/libs/Utilnet/Utilnet.dtw");
+    library_ = host::testing::Library::Load(InstalledRoot() + "/libs/Utilnet/Utilnet.dtw");
     ASSERT_TRUE(library_);
   }
   void TearDown() override {
@@ -291,7 +289,7 @@ TEST_F(ElementEdit, PlacedAgainTheElementKeepsItsSpecificationObjects) {
   ASSERT_TRUE(block.Load(Macros(5)[0].block));
   ASSERT_FALSE(block.specMap.bySpecStyle.empty());
   const int style = block.specMap.bySpecStyle.begin()->first;
-  const std::string styles = (std::filesystem::path(std::getenv("DRAFTON_ROOT")) / "libs" / "Utilnet" / "Utilnet.lyt").string();
+  const std::string styles = InstalledRoot() + "/libs/Utilnet/Utilnet.lyt";
   ASSERT_TRUE(dt::SpcObjectCreate(styles, style, 0, 0, 0, 0));
   ASSERT_TRUE(dt::SpcIncludeReference(macros[0], dt::kSpcGeometry));
   const dt::reference spc = dt::SpcObjectEnd();

@@ -59,6 +59,15 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
   return s.str();
 }
 
+// A saved drawing's top-level objects of one kind ("macro", "specification", "leader").
+inline std::vector<nlohmann::json> SavedOfKind(const std::filesystem::path& drawing, const std::string& kind) {
+  std::vector<nlohmann::json> out;
+  const nlohmann::json doc = nlohmann::json::parse(ReadBytes(drawing));
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == kind && o.value("owner", 0) == 0) out.push_back(o);
+  return out;
+}
+
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
