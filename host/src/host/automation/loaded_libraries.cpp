@@ -47,4 +47,10 @@ bool RunLoadedLibraryCommand(std::int32_t handle, int command, dt::automation::I
   return true;
 }
 
+void ReleaseAutomationLibraries() {
+  AutomationLibraries& all = Libraries();
+  all.handleOfFile.clear();
+  all.libraries.clear();
+}
+
 }  // namespace host

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/automation/loaded_libraries.h"
 #include "host/model/model.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
@@ -299,6 +300,10 @@ RunResult RunSession(const SessionScript& script, const RunOptions& given, std::
     PrepareDocument(script, options.outDir);
     for (const auto& [from, to] : script.texts) Model::Get().session.translations[from] = to;
     std::unique_ptr<LoadedLibrary> library;
+    // Declared after the run's library, so what automation loaded goes first, the run's library after it.
+    struct AutomationLibrariesGo {
+      ~AutomationLibrariesGo() { ReleaseAutomationLibraries(); }
+    } automationLibrariesGo;
     if (!options.libraryPath.empty()) {
       library = LoadedLibrary::Load(options.libraryPath);
     } else if (!script.library.empty()) {

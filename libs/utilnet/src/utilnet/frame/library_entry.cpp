@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "utilnet/host/host_application.h"
 #include "utilnet/frame/dispatch.h"
 #include "utilnet/host/hot_point_object.h"
 #include "utilnet/host/notify_sinks.h"
@@ -99,6 +100,7 @@ DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automat
   return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
     if (!root || !*root) {
       UnadviseNotifySinks();
+      libkit::ReleaseApplication7();  // bound by an event since the last command: it goes with the library
       return true;
     }
     return AdviseNotifySinks();

@@ -82,8 +82,9 @@ void Archive::Text(std::string& utf8) {
 
 void Archive::Text(ShortText& utf8) {
   if (!in_) return out_.Text(utf8.view());
-  // The scratch keeps its room from text to text: a short text costs no allocation.
-  static thread_local std::string scratch;
+  // The scratch keeps its room from text to text: a short text costs no allocation (not thread_local,
+  // which would keep the plug-in from unloading).
+  static std::string scratch;
   Text(scratch);
   utf8.Assign(scratch);
 }

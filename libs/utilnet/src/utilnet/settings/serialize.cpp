@@ -66,7 +66,9 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
     if (auto* d = std::get_if<double>(&value)) ar.Real(*d);
     if (auto* s = std::get_if<ShortText>(&value)) {
       // UTF-16, counted in bytes.
-      static thread_local std::string units;  // kept between values: no allocation each time
+      // Kept between values: no allocation each time. Not thread_local: a thread-local with a destructor
+      // keeps the plug-in loaded for good, and a later load would find this load's state.
+      static std::string units;
       units.clear();
       libkit::AppendUtf16(units, *s);
       auto bytes = static_cast<std::uint32_t>(units.size());
@@ -136,7 +138,7 @@ void SerializeVariant(Archive& ar, QvbValue& value) {
       if (bytes % 2 != 0 || bytes > ar.Left()) throw ArchiveError("a text value is longer than the data left");
       const std::string_view raw = ar.View(bytes);
       // Decoded through one buffer kept between values: a short text costs no allocation.
-      static thread_local std::string decoded;
+      static std::string decoded;
       Utf16ToUtf8(raw, decoded);
       auto* text = std::get_if<ShortText>(&value);
       if (!text) text = &value.emplace<ShortText>();
