@@ -45,6 +45,8 @@ TEST_F(Shell, DefaultsDrawAndWeigh) {
   EXPECT_DOUBLE_EQ(shell.R(), 25);
   EXPECT_NEAR(shell.Mass(), 0.222, 0.0005);
   EXPECT_EQ(shell.RiziziPath(), DefaultRiziziPath());
+  // The block keeps the installed library below the host's root, naming no folder of the machine.
+  EXPECT_EQ(std::string(shell.p.rizizi), "libs\\Rizizi\\Rizizi.dtw");
   shell.p.outerDiam = 0;
   EXPECT_DOUBLE_EQ(shell.R(), 30);
   testing::RecordingCanvas canvas;

@@ -24,7 +24,6 @@ namespace fs = std::filesystem;
 const std::map<std::string, const char*> kStillKeepingFolders = {
     {"vediruvavor-", "the project folder, absolute, in the document's project record"},
     {"girdex-", "the output folder of the working documentation, absolute, in its settings record"},
-    {"ziru-", "the development library's file, absolute, in the shell's parameter block"},
 };
 
 std::string Bytes(const fs::path& file) {
@@ -94,6 +93,9 @@ TEST(SavedDrawingPaths, NameNoFolderOfTheMachine) {
       for (const std::string& folder : folders)
         for (const auto& [how, form] : Spellings(folder))
           if (found.empty() && text.find(form) != std::string::npos) found = folder + " " + how;
+      // A folder of any machine, the one an example's own drawing was made on among them.
+      if (const auto at = text.find("\": \"/"); found.empty() && at != std::string::npos)
+        found = text.substr(at + 4, text.find('"', at + 4) - at - 4) + " as text";
       if (found.empty()) continue;
       const auto kept = std::find_if(kStillKeepingFolders.begin(), kStillKeepingFolders.end(),
                                      [&](const auto& k) { return example.rfind(k.first, 0) == 0; });

@@ -5,6 +5,7 @@
 
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/resource_ids.h"
+#include "ziru/config/root_paths.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
 #include "platform/codepage.h"
@@ -17,21 +18,6 @@ namespace {
 
 constexpr char kSignature[2] = {'C', 'L'};
 
-// A path from the root of a file system or of a Windows drive.
-bool IsAbsolute(const std::string& path) {
-  return path.starts_with('/') || path.starts_with('\\') || (path.size() > 1 && path[1] == ':');
-}
-
-// The style library's path as the file keeps it: relative to the host's root when it lies inside it
-// (the host's short form), else whole.
-std::string ShortForm(const std::string& full) {
-  const std::string relative = dt::RelativePathOf(dt::kFolderRoot, full);
-  return relative.empty() || relative.starts_with("..") || IsAbsolute(relative) ? full : relative;
-}
-
-std::string LongForm(const std::string& stored) {
-  return stored.empty() || IsAbsolute(stored) ? stored : dt::FullPathOf(dt::kFolderRoot, stored);
-}
 constexpr std::uint16_t kVersionWritten = 5;
 constexpr std::uint16_t kOldestVersion = 3;
 constexpr std::uint16_t kVersionAskPosition = 4;
@@ -80,7 +66,7 @@ void LibraryConfig::Read(std::span<const std::uint8_t> bytes) {
   if (!in.Get(length)) return;
   std::vector<std::uint8_t> path(length);
   if (!in.Bytes(path.data(), length)) return;
-  styleLibrary = LongForm(platform::FromCp1251(std::string(path.begin(), path.end())));
+  styleLibrary = RootFullForm(platform::FromCp1251(std::string(path.begin(), path.end())));
   if (!in.Get(styleNumber) || !in.Get(standardSection) || !in.Get(detailsSection)) return;
   if (version >= kVersionAllSections) {
     if (!in.Get(assemblySection) || !in.Get(kitsSection) || !in.Get(materialsSection)) return;
@@ -116,7 +102,7 @@ std::vector<std::uint8_t> LibraryConfig::Write() const {
   out.Put(kSignature[0]);
   out.Put(kSignature[1]);
   out.Put(kVersionWritten);
-  const std::string path = platform::ToCp1251(ShortForm(styleLibrary)).substr(0, 0xFFFF);
+  const std::string path = platform::ToCp1251(RootRelativeForm(styleLibrary)).substr(0, 0xFFFF);
   out.Put(static_cast<std::uint16_t>(path.size()));
   out.Bytes(path.data(), path.size());
   out.Put(styleNumber);

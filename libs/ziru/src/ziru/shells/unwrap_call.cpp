@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "ziru/base/dialog_hooks.h"
+#include "ziru/config/root_paths.h"
 #include "hostapi/arrays.h"
 #include "platform/codepage.h"
 #include "platform/module.h"
@@ -15,10 +16,12 @@ namespace ziru {
 
 void DeleteUserItem(void* item) { std::free(item); }
 
-std::string ReadPathField(const char* field) { return platform::GetFixedCp1251(field, kUnwrapPathBytes + 1); }
+std::string ReadPathField(const char* field) {
+  return RootFullForm(platform::GetFixedCp1251(field, kUnwrapPathBytes + 1));
+}
 
 bool WritePathField(char* field, const std::string& path) {
-  const std::string bytes = platform::ToCp1251(path);
+  const std::string bytes = platform::ToCp1251(RootRelativeForm(path));
   if (bytes.size() > kUnwrapPathBytes) return false;
   std::memset(field, 0, kUnwrapPathBytes + 1);
   std::memcpy(field, bytes.data(), bytes.size());

@@ -9,8 +9,9 @@ namespace ziru {
 // The bytes of the development library's path a shell's block keeps (its field less the terminator).
 inline constexpr std::size_t kUnwrapPathBytes = 255;
 
-// The development library's path in a block's 256-byte field; writing refuses (false) a path that
-// does not fit rather than cutting it.
+// The development library's path in a block's 256-byte field, kept relative to the host's root when it
+// lies inside it and read back whole; writing refuses (false) a path that does not fit rather than
+// cutting it.
 std::string ReadPathField(const char* field);
 bool WritePathField(char* field, const std::string& path);
 
