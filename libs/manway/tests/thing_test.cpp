@@ -169,7 +169,7 @@ TEST_F(ThingTest, TheBoltIsMovedBackByItsLength) {
 }
 
 TEST_F(ThingTest, CoverPlateAxesFollowItsHoles) {
-  // Part 1025, version 1: twelve columns, c3 the bolt circle, c10 the number of holes.
+  // The cover plate 1025, version 1: twelve columns, c3 the bolt circle, c10 the number of holes.
   OwnLibrary({{"_2004_70_1.loa", "0.6 500 0 600 0 0 0 0 0 0 4 0\n1.0 500 0 620 0 0 0 0 0 0 0 0\n"}});
   auto made = CreatePart(1025, nullptr, 500, 0.6, 0);
   auto& plate = static_cast<TThing&>(*made);

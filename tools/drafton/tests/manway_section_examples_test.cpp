@@ -117,7 +117,7 @@ bool BoundedByTheDrawing(const host::BoundaryPiece& piece, const Drawn& drawn, b
 struct Kind {
   const char* example;
   std::size_t hatches;  // the section's and those the view itself draws
-  bool along;           // the hatch follows the drawn lines; else its Part bounds it across the body
+  bool along;           // the hatch follows the drawn lines; else the part bounds it across its body
 };
 
 // Every part the menu offers whose drawing has a section hatch. The cover 1025 closes each half's
