@@ -198,6 +198,12 @@ std::string NormalizePath(std::string_view path) {
   return out;
 }
 
+std::string WholePath(std::string_view path) {
+  std::error_code ec;
+  const std::filesystem::path whole = std::filesystem::absolute(std::filesystem::path(NormalizePath(path)), ec);
+  return ec ? std::string() : whole.lexically_normal().string();
+}
+
 std::string ResolvePath(std::string_view path) { return Resolve(path, false); }
 
 std::string ResolvePathForWrite(std::string_view path) { return Resolve(path, true); }

@@ -2,7 +2,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <optional>
 
 #include "host/api_model.h"
@@ -41,19 +40,25 @@ host::SpcItem* ItemOf(host::SpcObjectData& spc, int columnType, int item) {
 // A style library's file as one spelling: found as the file system finds it, absolute and lexically
 // normal, so a path relative to the working folder and the same path made whole name one file.
 std::string WholeLibraryPath(const std::string& path) {
-  std::error_code ec;
-  const std::filesystem::path whole =
-      std::filesystem::absolute(std::filesystem::path(platform::NormalizePath(path)), ec).lexically_normal();
-  return platform::ResolvePath(ec ? path : whole.string());
+  const std::string whole = platform::WholePath(path);
+  return platform::ResolvePath(whole.empty() ? path : whole);
 }
 
-// Two names of one style library: the same file, whatever the case, the separators or the folder
-// they are given from.
-bool SameLibrary(const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const std::string ra = WholeLibraryPath(a), rb = WholeLibraryPath(b);
-  return !ra.empty() && ra == rb;
-}
+// Names of one style library: the same file, whatever the case, the separators or the folder it is
+// given from. The wanted name is made whole once, a kept one only when it is spelt otherwise.
+class SameLibraryAs {
+ public:
+  explicit SameLibraryAs(const std::string& wanted) : wanted_(wanted) {}
+  bool operator()(const std::string& kept) {
+    if (kept == wanted_) return true;
+    if (!whole_) whole_ = WholeLibraryPath(wanted_);
+    return !whole_->empty() && WholeLibraryPath(kept) == *whole_;
+  }
+
+ private:
+  const std::string& wanted_;
+  std::optional<std::string> whole_;
+};
 
 // What a geometry reference names: an object, a group's objects, or (0) the macro under edit.
 std::vector<host::ObjectRef> GeometryOf(reference geometry) {
@@ -232,11 +237,12 @@ reference GetSpcObjForGeom(const std::string& styleLibrary, int style, reference
     if (!doc || targets.empty()) return 0;
     // The objects naming the targets come from the index, in the order of the document's list.
     std::vector<std::pair<std::size_t, host::ObjectRef>> found;
+    SameLibraryAs sameLibrary(styleLibrary);
     for (host::ObjectRef t : targets) {
       for (const host::Object* o : docs.SpcNaming(t)) {
         const host::ObjectPlace place = docs.Locate(o->ref);
         const auto& spc = std::get<host::SpcObjectData>(o->data);
-        if (place.document != doc || place.group || spc.style != style || !SameLibrary(spc.styleLibrary, styleLibrary))
+        if (place.document != doc || place.group || spc.style != style || !sameLibrary(spc.styleLibrary))
           continue;
         found.emplace_back(docs.OrderInList(*o), o->ref);
       }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "libkit/plane_geometry.h"
 #include "rizizi/base/ellipse_helpers.h"
 #include "rizizi/transition/pas_cir_geometry.h"
 #include "rizizi/transition/pas_cir_rect.h"
@@ -30,8 +29,7 @@ void ExpectTrueLengths(const PasCirShape& s, const NeutralSizes& n) {
     const Point3 K = CornerPoint(n, sx[k], sy[k]);
     for (int i = 0; i <= N; ++i) {
       const double phi = sx[k] < 0 ? i * step : 90 - i * step;
-      const Point3 c = CirclePoint(s, n, sx[k], sy[k], phi);
-      const double truth = libkit::Distance3D(c.x, c.y, c.z, K.x, K.y, K.z);
+      const double truth = Distance3(CirclePoint(s, n, sx[k], sy[k], phi), K);
       EXPECT_NEAR(Dist(d.pivots[k], fan[static_cast<std::size_t>(i)]), truth, 1e-6) << "fan " << k << " at " << i;
       if (i > 0) {
         EXPECT_NEAR(Dist(fan[static_cast<std::size_t>(i - 1)], fan[static_cast<std::size_t>(i)]), arc, 1e-6);
@@ -43,8 +41,7 @@ void ExpectTrueLengths(const PasCirShape& s, const NeutralSizes& n) {
   EXPECT_NEAR(Dist(T[0].p0, T[0].p2), n.Bn, 1e-9);
   EXPECT_NEAR(Dist(T[1].p0, T[1].p2), n.An, 1e-6);
   EXPECT_NEAR(Dist(T[3].p0, T[3].p2), n.An, 1e-6);
-  const Point3 middle{n.An / 2, 0, 0}, seamTop = CirclePoint(s, n, 1, 1, 0);
-  const double seam = libkit::Distance3D(middle.x, middle.y, middle.z, seamTop.x, seamTop.y, seamTop.z);
+  const double seam = Distance3({n.An / 2, 0, 0}, CirclePoint(s, n, 1, 1, 0));
   EXPECT_NEAR(Dist(T[2].p0, T[2].p2), n.Bn / 2, 1e-6);
   EXPECT_NEAR(Dist(T[2].p1, T[2].p2), seam, 1e-6);
   EXPECT_NEAR(Dist(T[4].p0, T[4].p2), n.Bn / 2, 1e-6);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "libkit/plane_geometry.h"
 #include "part_test_support.h"
 #include "rizizi/tee2/tee_t2.h"
 #include "rizizi/tee2/tee_t2_geometry.h"
@@ -29,16 +28,15 @@ void ExpectRoundTrueLengths(const BranchSurface& b, int n, bool keep) {
     Point3 P, Q, Pn, Qn;
     RoundPair(b, n, i, P, Q);
     const std::size_t at = static_cast<std::size_t>(k);
-    EXPECT_NEAR(T2Dist(I[at], O[at]), libkit::Distance3D(P.x, P.y, P.z, Q.x, Q.y, Q.z), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(I[at], O[at]), Distance3(P, Q), 1e-6) << k;
     if (k == last) continue;
     RoundPair(b, n, keep ? i + 1 : i - 1, Pn, Qn);
-    EXPECT_NEAR(T2Dist(I[at], I[at + 1]), libkit::Distance3D(P.x, P.y, P.z, Pn.x, Pn.y, Pn.z), 1e-6) << k;
-    EXPECT_NEAR(T2Dist(O[at], O[at + 1]), libkit::Distance3D(Q.x, Q.y, Q.z, Qn.x, Qn.y, Qn.z), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(I[at], I[at + 1]), Distance3(P, Pn), 1e-6) << k;
+    EXPECT_NEAR(T2Dist(O[at], O[at + 1]), Distance3(Q, Qn), 1e-6) << k;
     // The diagonal of each strip's quadrilateral.
     const Point3& from = keep ? Q : Qn;
     const Point3& to = keep ? Pn : P;
-    const double diagonal = libkit::Distance3D(from.x, from.y, from.z, to.x, to.y, to.z);
-    EXPECT_NEAR(T2Dist(keep ? O[at] : O[at + 1], keep ? I[at + 1] : I[at]), diagonal, 1e-6) << k;
+    EXPECT_NEAR(T2Dist(keep ? O[at] : O[at + 1], keep ? I[at + 1] : I[at]), Distance3(from, to), 1e-6) << k;
   }
   // The first generator stands on the y axis from the origin and the strip grows to +x.
   EXPECT_NEAR(I[0].x, 0, 1e-9);
@@ -71,21 +69,15 @@ TEST(TeeT2Geometry, RectangularPatternEdgesHaveTheirTrueLengths) {
   EXPECT_NEAR(P[0].x, b.An / 2, 1e-9);
   for (int k = 1; k <= n + 1; ++k) {
     const double s = (k - 1) * 90.0 / n;
-    const Point3 m = b.MainPoint(s);
-    EXPECT_NEAR(T2Dist(P[0], P[static_cast<std::size_t>(k)]), libkit::Distance3D(m.x, m.y, m.z, Ko.x, Ko.y, Ko.z), 1e-6)
-        << k;
+    EXPECT_NEAR(T2Dist(P[0], P[static_cast<std::size_t>(k)]), Distance3(b.MainPoint(s), Ko), 1e-6) << k;
   }
   EXPECT_NEAR(T2Dist(P[0], P[5]), b.Bn, 1e-6);
-  const Point3 m90 = b.MainPoint(90);
-  EXPECT_NEAR(T2Dist(P[4], P[5]), libkit::Distance3D(m90.x, m90.y, m90.z, Ki.x, Ki.y, Ki.z), 1e-6);
+  EXPECT_NEAR(T2Dist(P[4], P[5]), Distance3(b.MainPoint(90), Ki), 1e-6);
   for (int k = n + 3; k <= 2 * n + 3; ++k) {
     const double s = 90 - (k - n - 3) * 90.0 / n;
-    const Point3 seam = b.SeamPoint(s);
-    const double toSeam = libkit::Distance3D(seam.x, seam.y, seam.z, Ki.x, Ki.y, Ki.z);
-    EXPECT_NEAR(T2Dist(P[5], P[static_cast<std::size_t>(k)]), toSeam, 1e-6) << k;
+    EXPECT_NEAR(T2Dist(P[5], P[static_cast<std::size_t>(k)]), Distance3(b.SeamPoint(s), Ki), 1e-6) << k;
   }
-  const Point3 seam0 = b.SeamPoint(0), Mi = b.InnerMiddle();
-  EXPECT_NEAR(T2Dist(P[9], P[10]), libkit::Distance3D(seam0.x, seam0.y, seam0.z, Mi.x, Mi.y, Mi.z), 1e-6);
+  EXPECT_NEAR(T2Dist(P[9], P[10]), Distance3(b.SeamPoint(0), b.InnerMiddle()), 1e-6);
   EXPECT_NEAR(T2Dist(P[5], P[10]), b.An / 2, 1e-6);
   // The face at the outlet's side edge does not fold back over the first fan.
   const double cross0 = (P[4].x - P[0].x) * (P[3].y - P[0].y) - (P[4].y - P[0].y) * (P[3].x - P[0].x);

@@ -14,11 +14,14 @@ class StairRuleTest : public testing::RodaTest {
   void SetUp() override {
     RodaTest::SetUp();
     BindToSheet();
-    for (const char* key : {"Hom", "Lom", "N", "S", "H"}) StairLocks()[key] = 0;
+    Unlock();
   }
   void TearDown() override {
     StairLocks().clear();
     RodaTest::TearDown();
+  }
+  static void Unlock() {
+    for (const char* key : {"Hom", "Lom", "N", "S", "H"}) StairLocks()[key] = 0;
   }
   static void Lock(std::initializer_list<const char*> keys) {
     for (const char* key : keys) StairLocks()[key] = 1;
@@ -85,7 +88,7 @@ TEST_F(StairRuleTest, ALockedTotalRefusesAStepChangeWithItsText) {
       {"tread, both totals", {"Hom", "Lom"}, [](CLadderStyle& s) { return s.SetTread(400, true); }, length},
   };
   for (const Case& c : cases) {
-    for (const char* key : {"Hom", "Lom", "N", "S", "H"}) StairLocks()[key] = 0;
+    Unlock();
     Lock(c.locks);
     CLadderStyle s;
     const int before = Messages(c.message);

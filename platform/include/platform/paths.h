@@ -36,6 +36,10 @@ PLATFORM_API std::string ExecutablePath();
 
 // '\\' becomes '/', runs of separators become one (a leading "//" too).
 PLATFORM_API std::string NormalizePath(std::string_view path);
+// The path normalized, made absolute against the working folder and lexically normal ("out", "./out"
+// and "/w/x/../out" name /w/out): one spelling of a path however it was given; "" when the working
+// folder cannot be had.
+PLATFORM_API std::string WholePath(std::string_view path);
 
 // The real path of an existing file or folder whose components may differ in case from the
 // names on disk (Windows names such as "Load\\Sheetgrid_1.loa"). Exact names are preferred;

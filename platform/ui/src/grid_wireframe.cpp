@@ -11,7 +11,7 @@
 namespace ui {
 namespace {
 
-constexpr double kCellLineHeight = WirePaint::kFontSize + 2;
+constexpr double kCellLineHeight = kCaptionLineHeight;  // a cell's lines stand as a caption's
 
 }  // namespace
 

@@ -37,8 +37,7 @@ void CheckText(const TControl& c, std::vector<std::string>& faults) {
       faults.push_back(ControlLabel(c) + ": " + what + " \"" + text + "\" needs " + std::to_string(needed) + " px, has " +
                        std::to_string(std::max(0, room)));
   };
-  const bool captioned = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
-                         dynamic_cast<const TRadioButton*>(&c) != nullptr || ShowsAsButton(c);
+  const bool captioned = ShowsCaptionAsText(c);
   // The lines of a caption stand one under the other: each needs its line of the control's height.
   if (captioned && CaptionHeight(c) > c.Height())
     faults.push_back(ControlLabel(c) + ": " + std::to_string(CaptionLines(c.Caption()).size()) + " lines of text need " +

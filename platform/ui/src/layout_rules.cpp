@@ -47,6 +47,11 @@ bool ShowsAsButton(const TControl& c) {
          (box != nullptr && box->PushLike());
 }
 
+bool ShowsCaptionAsText(const TControl& c) {
+  return dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
+         dynamic_cast<const TRadioButton*>(&c) != nullptr || ShowsAsButton(c);
+}
+
 int CaptionRoomBeside(const TControl& c) {
   if (ShowsAsButton(c)) return kButtonTextInset;
   if (dynamic_cast<const TCheckBox*>(&c) != nullptr || dynamic_cast<const TRadioButton*>(&c) != nullptr)
@@ -64,8 +69,7 @@ TTextRoom TextRoom(const TControl& c) {
   if (ShowsPictureForCaption(c)) return room;
   const auto text = [&](const std::string& s) { return MeasuredTextWidth(c.Font(), s); };
   // A caption of several lines needs their height too.
-  const bool captioned = dynamic_cast<const TLabel*>(&c) != nullptr || dynamic_cast<const TCheckBox*>(&c) != nullptr ||
-                         dynamic_cast<const TRadioButton*>(&c) != nullptr || ShowsAsButton(c);
+  const bool captioned = ShowsCaptionAsText(c);
   if (captioned) room.height = std::max(room.height, CaptionHeight(c));
   if (auto* label = dynamic_cast<const TLabel*>(&c)) {
     if (!label->WordWrap()) room.width = text(c.Caption());

@@ -25,6 +25,9 @@ bool ShowsPictureForCaption(const TControl& c);
 // A push button, a speed button, or a check box drawn as one (push-like).
 bool ShowsAsButton(const TControl& c);
 
+// A control that prints its caption as its own text: a label, a check box, a radio button, a button.
+bool ShowsCaptionAsText(const TControl& c);
+
 // The room a caption's kind keeps beside it: a button's inset, a check box's or radio button's mark.
 int CaptionRoomBeside(const TControl& c);
 

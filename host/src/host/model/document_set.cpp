@@ -129,14 +129,14 @@ void Documents::Index(Object& object, Document* doc, Group* group) {
 void Documents::NoteSpc(const Object& spc) {
   const auto* data = std::get_if<SpcObjectData>(&spc.data);
   if (!data) return;
-  for (ObjectRef g : data->geometry) {
-    auto& naming = spcByGeometry_[g];
-    if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
-  }
-  for (ObjectRef l : data->leaders) {
-    auto& naming = spcByLeader_[l];
-    if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
-  }
+  const auto note = [&](auto& index, const std::vector<ObjectRef>& named) {
+    for (ObjectRef r : named) {
+      auto& naming = index[r];
+      if (std::find(naming.begin(), naming.end(), spc.ref) == naming.end()) naming.push_back(spc.ref);
+    }
+  };
+  note(spcByGeometry_, data->geometry);
+  note(spcByLeader_, data->leaders);
   const SpcStyleKey key = SpcStyleOf(*data, Locate(spc.ref));
   if (key.document) spcNumbers_.Take(spc.ref, key, data->position);
   else spcNumbers_.Release(spc.ref);

@@ -126,15 +126,14 @@ std::string LexicallyNormal(std::string_view path) {
 std::optional<std::string> AbsoluteWithFolder(std::string_view path) {
   if (IsAbsolute(path)) return LexicallyNormal(path);
   if (std::find_if(path.begin(), path.end(), IsSeparator) == path.end()) return std::nullopt;
-  std::error_code ec;
-  const std::filesystem::path absolute =
-      std::filesystem::absolute(std::filesystem::path(platform::NormalizePath(path)), ec).lexically_normal();
-  if (ec) return std::nullopt;
-  return absolute.string();
+  std::string whole = platform::WholePath(path);
+  if (whole.empty()) return std::nullopt;
+  return whole;
 }
 
-// The innermost installation folder holding an absolute path.
-std::optional<std::pair<KindFolder, Inside>> InInstallation(std::string_view path) {
+// The innermost installation folder holding an absolute path, taken lexically normal.
+std::optional<std::pair<KindFolder, Inside>> InInstallation(std::string_view given) {
+  const std::string path = LexicallyNormal(given);
   std::optional<std::pair<KindFolder, Inside>> best;
   const auto folders = FolderTable();
   for (const KindFolder& f : *folders) {
@@ -228,7 +227,7 @@ std::string InstalledFile(const std::string& kept) {
       return folder.empty() || from >= kept.size() ? kept : folder + kept[rest] + kept.substr(from);
     }
   } else {
-    if (InInstallation(LexicallyNormal(kept))) return kept;
+    if (InInstallation(kept)) return kept;
     const auto other = FromOtherLibs(kept);
     const std::string libs = FolderOf(dt::kFolderLibs);
     if (other && !libs.empty()) return libs + other->separator + other->rest;
@@ -240,7 +239,7 @@ std::string InstalledFile(const std::string& kept) {
 
 std::string PortableLibrary(const std::string& path) {
   if (!IsAbsolute(path)) return path;
-  const auto in = InInstallation(LexicallyNormal(path));
+  const auto in = InInstallation(path);
   if (!in || in->first.kind != dt::kFolderLibs) return path;
   return WindowsSeparators(in->second.rest);
 }

@@ -114,11 +114,8 @@ std::string SettingsFolder(const SessionScript& script, const RunOptions& option
 // /w/out), so what the run computes inside it and what a reopened drawing names there compare equal.
 std::string WholeFolder(const std::string& folder) {
   if (folder.empty()) return folder;
-  std::error_code ec;
-  std::string whole = std::filesystem::absolute(std::filesystem::path(folder), ec).lexically_normal().string();
-  if (ec) return folder;
-  while (whole.size() > 1 && whole.back() == '/') whole.pop_back();
-  return whole;
+  const std::string whole = platform::WholePath(folder);
+  return whole.empty() ? folder : platform::ExcludeTrailingPathDelimiter(whole);
 }
 
 // Runs the commands libraries posted during the step that has just ended, in the order posted; what
@@ -248,7 +245,6 @@ void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
 RunResult RunSession(const SessionScript& script, const RunOptions& given, std::ostream& log) {
   RunOptions options = given;
   options.outDir = WholeFolder(given.outDir);
-  options.settingsDir = WholeFolder(given.settingsDir);
   RunResult result;
   ui::Driver& driver = ui::TheDriver();
   driver.Reset();

@@ -34,12 +34,13 @@ class StoredAfterSessions : public testing::UtilnetTest {
     UtilnetTest::TearDown();
   }
 
-  // Runs the example as drafton run does; its document stays the active one.
-  void RunExample(const std::string& name) {
+  // Runs the example as drafton run does (into run/<folder>, the example's name by default); its
+  // document stays the active one.
+  void RunExample(const std::string& name, const std::string& folder = {}) {
     host::inspect::Reset();
     std::ostringstream log;
     const auto run = host::testing::RunScript(platform::ExtractFilePath(UTILNET_EXAMPLE) + name + ".json",
-                                              (folder_ / "run" / name).string(), true, log);
+                                              (folder_ / "run" / (folder.empty() ? name : folder)).string(), true, log);
     ASSERT_TRUE(run.ok) << run.error << "\n" << log.str();
   }
 
@@ -105,6 +106,17 @@ TEST_F(StoredAfterSessions, RefusedPointsLeaveNoStoredPointBeyondTheGivenOnes) {
       }
     }
   }
+}
+
+// The copy example rebuilds through the host's automation object, which loads the library again.
+// A second run in the same process, the first one's folder gone, starts afresh: its settings go to
+// its own folder, not to the folder the first run's library wrote.
+TEST_F(StoredAfterSessions, ASecondRunInTheProcessKeepsNothingOfTheFirst) {
+  ASSERT_NO_FATAL_FAILURE(RunExample("utilnet-4-specification-copy", "first"));
+  std::filesystem::remove_all(folder_ / "run" / "first");
+  ASSERT_NO_FATAL_FAILURE(RunExample("utilnet-4-specification-copy", "second"));
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "run" / "second" / "settings" / "Utilnet.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "run" / "first"));
 }
 
 }  // namespace

@@ -10,6 +10,4 @@ std::string KeptCatalogueName(const std::string& name) {
   return dt::KeptLibsPath(library) + (bar == std::string::npos ? std::string() : name.substr(bar));
 }
 
-std::string CatalogueLibraryHere(const std::string& kept) { return dt::LibsPathHere(kept); }
-
 }  // namespace dadezuvo

@@ -2,6 +2,7 @@
 #include "dadezuvo/catalog/kept_catalogue_paths.h"
 
 #include "appbase/binding/dtobject_lib.h"
+#include "hostapi/host.h"
 #include "appbase/files/catalog_objects.h"
 
 namespace dadezuvo {
@@ -39,7 +40,7 @@ bool ReadLampFromObject(const appbase::DocumentDriver& document, dt::reference o
   appbase::CObjLibRecord source;
   std::string title, middle, last;
   appbase::SplitObjectRef(libraryText, source, title, middle, last);
-  read.library = CatalogueLibraryHere(source.texts[0]);
+  read.library = dt::LibsPathHere(source.texts[0]);
   read.treePath = middle;
   lamp = std::move(read);
   return true;

@@ -49,4 +49,6 @@ void JointMacroGone(dt::reference object) {
   if (FindJointMacro(row.id) == 0) RemoveJointRequests(row.id, row.unitType);
 }
 
+void ForgetGoingJoints() { Going().clear(); }
+
 }  // namespace girdex

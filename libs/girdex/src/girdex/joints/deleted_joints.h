@@ -12,5 +12,7 @@ void JointMacroGoing(dt::reference object);
 // The kept joint of the object that went: its requests go, unless another joint macro still holds
 // its id (a copy and its source share one until the copy is edited).
 void JointMacroGone(dt::reference object);
+// Drops the joints kept of a deletion the host will tell no more of (the sink's advice taken back).
+void ForgetGoingJoints();
 
 }  // namespace girdex

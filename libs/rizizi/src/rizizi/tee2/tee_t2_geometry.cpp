@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "libkit/plane_geometry.h"
-
 namespace rizizi {
 namespace {
 
@@ -86,14 +84,11 @@ void DevelopRound(const BranchSurface& b, int n, bool keep, std::vector<dt::Math
   inlet.assign(P.size(), {});
   outlet.assign(P.size(), {});
   inlet[0] = {0, 0};
-  outlet[0] = {0, libkit::Distance3D(P[0].x, P[0].y, P[0].z, Q[0].x, Q[0].y, Q[0].z)};
+  outlet[0] = {0, Distance3(P[0], Q[0])};
   for (std::size_t k = 1; k < P.size(); ++k) {
     dt::MathPoint next{};
-    const Point3 &q0 = Q[k - 1], &p = P[k], &q = Q[k];
-    const double diagonal = libkit::Distance3D(q0.x, q0.y, q0.z, p.x, p.y, p.z);
-    inlet[k] = Meet(inlet[k - 1], ci, outlet[k - 1], diagonal, next) ? next : inlet[k - 1];
-    const double generator = libkit::Distance3D(p.x, p.y, p.z, q.x, q.y, q.z);
-    outlet[k] = Meet(inlet[k], generator, outlet[k - 1], co, next) ? next : outlet[k - 1];
+    inlet[k] = Meet(inlet[k - 1], ci, outlet[k - 1], Distance3(Q[k - 1], P[k]), next) ? next : inlet[k - 1];
+    outlet[k] = Meet(inlet[k], Distance3(P[k], Q[k]), outlet[k - 1], co, next) ? next : outlet[k - 1];
   }
   if (keep) return;
   // The joint "180": the generator through the top of the seam becomes the first.
@@ -114,30 +109,23 @@ std::vector<dt::MathPoint> DevelopRect(const BranchSurface& b, int n, bool keep)
   std::vector<dt::MathPoint> pt(2 * N + 5);
   const Point3 Ko = b.OuterCorner(), Ki = b.InnerCorner(), Mi = b.InnerMiddle();
   // The outer side of the outlet lies across the y axis, symmetric about it.
-  const Point3 m0 = b.MainPoint(0);
-  const double g0 = libkit::Distance3D(m0.x, m0.y, m0.z, Ko.x, Ko.y, Ko.z);
+  const double g0 = Distance3(b.MainPoint(0), Ko);
   pt[1] = {0, 0};
   pt[0] = {b.An / 2, std::sqrt(std::max(g0 * g0 - b.An * b.An / 4, 0.0))};
   dt::MathPoint next{};
   for (std::size_t k = 2; k <= N + 1; ++k) {
     const double s = std::min((k - 1) * f, 90.0);
-    const Point3 m = b.MainPoint(s);
-    pt[k] = Meet(pt[k - 1], ci, pt[0], libkit::Distance3D(m.x, m.y, m.z, Ko.x, Ko.y, Ko.z), next) ? next : pt[k - 1];
+    pt[k] = Meet(pt[k - 1], ci, pt[0], Distance3(b.MainPoint(s), Ko), next) ? next : pt[k - 1];
   }
   // The flat face at the outlet's side edge folds on past the first fan: the inner corner lies on the
   // other side of the edge from the outer corner to the inlet corner than the fan's last triangle.
-  const Point3 m90 = b.MainPoint(90);
-  pt[N + 2] = Beyond(pt[0], b.Bn, pt[N + 1], libkit::Distance3D(m90.x, m90.y, m90.z, Ki.x, Ki.y, Ki.z), pt[N]);
+  pt[N + 2] = Beyond(pt[0], b.Bn, pt[N + 1], Distance3(b.MainPoint(90), Ki), pt[N]);
   pt[N + 3] = pt[N + 1];
   for (std::size_t k = N + 4; k <= 2 * N + 3; ++k) {
     const double s = std::max(90 - static_cast<double>(k - N - 3) * f, 0.0);
-    const Point3 seam = b.SeamPoint(s);
-    const double toSeam = libkit::Distance3D(seam.x, seam.y, seam.z, Ki.x, Ki.y, Ki.z);
-    pt[k] = Meet(pt[k - 1], ci, pt[N + 2], toSeam, next) ? next : pt[k - 1];
+    pt[k] = Meet(pt[k - 1], ci, pt[N + 2], Distance3(b.SeamPoint(s), Ki), next) ? next : pt[k - 1];
   }
-  const Point3 seam0 = b.SeamPoint(0);
-  const double toMiddle = libkit::Distance3D(seam0.x, seam0.y, seam0.z, Mi.x, Mi.y, Mi.z);
-  pt[2 * N + 4] = Beyond(pt[N + 2], b.An / 2, pt[2 * N + 3], toMiddle, pt[2 * N + 2]);
+  pt[2 * N + 4] = Beyond(pt[N + 2], b.An / 2, pt[2 * N + 3], Distance3(b.SeamPoint(0), Mi), pt[2 * N + 2]);
   if (keep) return pt;
   // The joint "180": laid out from the top of the seam, the outlet's sides exchanged.
   std::vector<dt::MathPoint> out(pt.size());

@@ -18,6 +18,8 @@ double Cross(dt::MathPoint o, dt::MathPoint a, dt::MathPoint b) {
 
 }  // namespace
 
+double Distance3(const Point3& a, const Point3& b) { return libkit::Distance3D(a.x, a.y, a.z, b.x, b.y, b.z); }
+
 Point3 CirclePoint(const PasCirShape& s, const NeutralSizes& n, int sx, int sy, double phiDeg) {
   const double c = std::cos(PasCirRad(s.C)), sn = std::sin(PasCirRad(s.C));
   const double cp = std::cos(PasCirRad(phiDeg)), sp = std::sin(PasCirRad(phiDeg));
@@ -50,8 +52,7 @@ PasCirDevelopment BuildPasCirDevelopment(const PasCirShape& s, const NeutralSize
   d.triangles[0] = {{n.Bn / 2, 0}, top, {-n.Bn / 2, 0}, true};
   // Half-side to the seam on the side x = +A/2.
   const Point3 middle{n.An / 2, 0, 0};
-  const Point3 seamTop = CirclePoint(s, n, 1, 1, 0);
-  const double seam = libkit::Distance3D(middle.x, middle.y, middle.z, seamTop.x, seamTop.y, seamTop.z);
+  const double seam = Distance3(middle, CirclePoint(s, n, 1, 1, 0));
 
   for (const int sy : {1, -1}) {
     const bool ccw = sy > 0;
@@ -66,8 +67,7 @@ PasCirDevelopment BuildPasCirDevelopment(const PasCirShape& s, const NeutralSize
     double phi = step;
     for (int i = 0; i < N; ++i, phi += step) {
       dt::MathPoint next{};
-      const Point3 c = CirclePoint(s, n, -1, sy, phi);
-      if (MeetOnSide(E, libkit::Distance3D(c.x, c.y, c.z, K.x, K.y, K.z), P, arc, ccw, next)) P = next;
+      if (MeetOnSide(E, Distance3(CirclePoint(s, n, -1, sy, phi), K), P, arc, ccw, next)) P = next;
       fanA.push_back(P);
     }
     phi -= step;
@@ -75,8 +75,7 @@ PasCirDevelopment BuildPasCirDevelopment(const PasCirShape& s, const NeutralSize
     TriPoint& side = d.triangles[sy > 0 ? 1 : 3];
     const Point3 K2 = CornerPoint(n, 1, sy);
     dt::MathPoint corner{};
-    const Point3 c = CirclePoint(s, n, 1, sy, phi);
-    if (MeetOnSide(E, n.An, P, libkit::Distance3D(c.x, c.y, c.z, K2.x, K2.y, K2.z), ccw, corner)) {
+    if (MeetOnSide(E, n.An, P, Distance3(CirclePoint(s, n, 1, sy, phi), K2), ccw, corner)) {
       side = ccw ? TriPoint{E, P, corner, true} : TriPoint{corner, P, E, true};
       E = corner;
     }
@@ -86,8 +85,7 @@ PasCirDevelopment BuildPasCirDevelopment(const PasCirShape& s, const NeutralSize
     phi -= step;
     for (int i = 0; i < N; ++i, phi -= step) {
       dt::MathPoint next{};
-      const Point3 c = CirclePoint(s, n, 1, sy, std::max(phi, 0.0));
-      if (MeetOnSide(E, libkit::Distance3D(c.x, c.y, c.z, K2.x, K2.y, K2.z), P, arc, ccw, next)) P = next;
+      if (MeetOnSide(E, Distance3(CirclePoint(s, n, 1, sy, std::max(phi, 0.0)), K2), P, arc, ccw, next)) P = next;
       fanB.push_back(P);
     }
     // Half of the side x = +A/2, up to the seam.

@@ -24,6 +24,8 @@ struct NeutralSizes {
 struct Point3 {
   double x = 0, y = 0, z = 0;
 };
+// The distance of two points in space (libkit's, on this family's points).
+double Distance3(const Point3& a, const Point3& b);
 
 // Circle point of the quarter (sx, sy) at phi degrees (0: on the quarter's x side, 90: on its y side).
 Point3 CirclePoint(const PasCirShape& s, const NeutralSizes& n, int sx, int sy, double phiDeg);

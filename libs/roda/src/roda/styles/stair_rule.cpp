@@ -139,7 +139,8 @@ constexpr StepRole kTread{false, "S", "Lom", kStrTread, kStrRiseLength};
 
 // One step's size set to `value`: the other step, the step count and the totals follow within the
 // rule and the locks, or the change is refused and the style stays as it was.
-bool ChangeStep(CLadderStyle& style, const StepRole& own, const StepRole& other, double value, bool show) {
+bool ChangeStep(CLadderStyle& style, const StepRole& own, double value, bool show) {
+  const StepRole& other = own.riser ? kTread : kRiser;
   const bool riser = own.riser;
   double& ownTotal = riser ? style.rise : style.run;
   double& otherTotal = riser ? style.run : style.rise;
@@ -211,9 +212,9 @@ bool ChangeStep(CLadderStyle& style, const StepRole& own, const StepRole& other,
 
 }  // namespace
 
-bool CLadderStyle::SetRiser(double hn, bool show) { return ChangeStep(*this, kRiser, kTread, hn, show); }
+bool CLadderStyle::SetRiser(double hn, bool show) { return ChangeStep(*this, kRiser, hn, show); }
 
-bool CLadderStyle::SetTread(double sn, bool show) { return ChangeStep(*this, kTread, kRiser, sn, show); }
+bool CLadderStyle::SetTread(double sn, bool show) { return ChangeStep(*this, kTread, sn, show); }
 
 namespace {
 
