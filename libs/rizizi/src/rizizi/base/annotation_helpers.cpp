@@ -61,6 +61,12 @@ bool DrawBreakLines(const BreakSegment& a, const BreakSegment& b) {
   return true;
 }
 
+void DrawWallCutLines(const BreakSegment& outer, const BreakSegment& inner, bool section, int innerStyle) {
+  if (section ? DrawBreakLines(outer, inner) : DrawBreakLines(inner, outer)) return;
+  dt::LineSeg(outer.x2, outer.y2, outer.x1, outer.y1, dt::kStyleMain);
+  dt::LineSeg(inner.x1, inner.y1, inner.x2, inner.y2, innerStyle);
+}
+
 dt::reference DrawMark52(double x, double y, double angle) { return dt::ViewSign(x, y, angle, 2, {}); }
 
 void MarkCentre(dt::reference circle) {

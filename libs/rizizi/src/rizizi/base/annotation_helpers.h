@@ -22,6 +22,10 @@ struct BreakSegment {
 // Segment 1 dashed from its start to the crossing with segment 2 and main after it, segment 2 main;
 // false (nothing drawn) when they do not meet.
 bool DrawBreakLines(const BreakSegment& first, const BreakSegment& second);
+// A wall's outer and inner cut lines: the one behind broken at their crossing (the outer in a
+// section, the inner otherwise); lines that never cross (a square cut) are drawn whole, the outer
+// from its end in the main style and the inner in `innerStyle`, so the wall is closed either way.
+void DrawWallCutLines(const BreakSegment& outer, const BreakSegment& inner, bool section, int innerStyle);
 
 // The centre mark of a circle or an arc: both axes across it, every arm shown.
 void MarkCentre(dt::reference circle);

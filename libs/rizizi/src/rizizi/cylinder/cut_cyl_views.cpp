@@ -45,13 +45,8 @@ void CCutCyl::DrawMain() {
     const BreakSegment outer{D, H, 0, h, dt::kStyleMain};
     const BreakSegment inner{S, h, D - S, H, dt::kStyleMain};
     const int walls = p.section ? dt::kStyleMain : dt::kStyleHidden;
-    const bool met = p.section ? DrawBreakLines(outer, inner) : DrawBreakLines(inner, outer);
-    if (!met) {
-      // A square cut (H = h): the two cut lines run side by side and never cross, so each is drawn
-      // whole, or the pipe would be left open at the top.
-      dt::LineSeg(0, h, D, H, dt::kStyleMain);
-      dt::LineSeg(S, h, D - S, H, walls);
-    }
+    // A square cut (H = h): the two cut lines run side by side and never cross, each drawn whole.
+    DrawWallCutLines(outer, inner, p.section, walls);
     dt::LineSeg(S, 0, S, h, walls);
     dt::LineSeg(D - S, 0, D - S, H, walls);
     dt::LineSeg(0, h, S, h, walls);

@@ -68,11 +68,7 @@ void CCutConicSkew::DrawMainView() {
     dt::LineSeg(-(R - sx), -sy, R - sx, -sy, main);
     const BreakSegment outer{PR.x, PR.y, PL.x, PL.y, dt::kStyleMain};
     const BreakSegment inner{QL.x, QL.y, QR.x, QR.y, dt::kStyleMain};
-    const bool met = p.section ? DrawBreakLines(outer, inner) : DrawBreakLines(inner, outer);
-    if (!met) {
-      dt::LineSeg(PL.x, PL.y, PR.x, PR.y, main);
-      dt::LineSeg(QL.x, QL.y, QR.x, QR.y, u);
-    }
+    DrawWallCutLines(outer, inner, p.section, u);
   }
   dt::LineSeg(0, p.wallShown ? -2 / s - sy : -2 / s, 0, m.axisCut + 2 / s, dt::kStyleAxis);
 

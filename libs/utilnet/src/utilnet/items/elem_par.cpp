@@ -76,7 +76,7 @@ void CElemPar::Serialize(Archive& ar) {
 }
 
 void CElemPar::ScaleAbout(const coord& center, const coord& factors) {
-  basePoint.pos.Scale(center, factors);
+  CBasePar::ScaleAbout(center, factors);
   scalePair = factors;
 }
 

@@ -8,6 +8,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
@@ -24,10 +25,6 @@ constexpr double kMatch = 0.1;
 // The preview draws every fan at one size.
 constexpr double kPreviewD = 400, kPreviewLength = 250, kPreviewHeight = 486, kPreviewWidth = 400;
 
-AxialFanDialog& AxialDialog() {
-  static AxialFanDialog dialog;
-  return dialog;
-}
 
 // A fan seen from its side whose axis is not level: the section took it over lying along its
 // connections, at the angle of its run (see the rebuild).
@@ -37,11 +34,10 @@ bool AxialFanRiser(const CElemMacro& m) {
 
 }  // namespace
 
-void SetAxialFanDialog(AxialFanDialog dialog) { AxialDialog() = std::move(dialog); }
+void SetAxialFanDialog(AxialFanDialog dialog) { DialogSlot<CRecordVentOs, types::kAxialFan>() = std::move(dialog); }
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return AxialDialog() ? AxialDialog()(mode, block, row)
-                       : EquipmentDialogs().axialFan != nullptr && EquipmentDialogs().axialFan(mode, block, row);
+  return ShowThroughSlot<CRecordVentOs, types::kAxialFan>(mode, block, row, EquipmentDialogs().axialFan);
 }
 
 CVentOs::CVentOs() {

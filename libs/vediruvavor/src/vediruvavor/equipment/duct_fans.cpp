@@ -8,6 +8,7 @@
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -31,32 +32,22 @@ constexpr int kMenuAngleOnAxis = 870, kMenuAngleOnRect = 891, kMenuAngleOnSquare
 constexpr int kMenuAngleOffAxis = 869, kMenuAngleOffRect = 890, kMenuAngleOffSquare = 865;
 constexpr double kPreviewSize = 600;
 
-RectDuctFanDialog& RectDialog() {
-  static RectDuctFanDialog dialog;
-  return dialog;
-}
-RoundDuctFanDialog& RoundDialog() {
-  static RoundDuctFanDialog dialog;
-  return dialog;
-}
 
 std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(libkit::WholeOr0<int>(n * 100.0 + 0.5)); }
 
 }  // namespace
 
 void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round) {
-  RectDialog() = std::move(rect);
-  RoundDialog() = std::move(round);
+  DialogSlot<CRecordVentCnl, types::kDuctFan>() = std::move(rect);
+  DialogSlot<CRecordVentCnl2, types::kRoundDuctFan>() = std::move(round);
 }
 
 bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row) {
-  return RectDialog() ? RectDialog()(mode, block, row)
-                      : EquipmentDialogs().rectDuctFan != nullptr && EquipmentDialogs().rectDuctFan(mode, block, row);
+  return ShowThroughSlot<CRecordVentCnl, types::kDuctFan>(mode, block, row, EquipmentDialogs().rectDuctFan);
 }
 
 bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row) {
-  return RoundDialog() ? RoundDialog()(mode, block, row)
-                       : EquipmentDialogs().roundDuctFan != nullptr && EquipmentDialogs().roundDuctFan(mode, block, row);
+  return ShowThroughSlot<CRecordVentCnl2, types::kRoundDuctFan>(mode, block, row, EquipmentDialogs().roundDuctFan);
 }
 
 // --- the family ---

@@ -10,6 +10,7 @@
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -33,10 +34,6 @@ constexpr int kPreviewMode = 3;
 constexpr double kCasingClearance = 30;
 constexpr float kShapeRatio = 0.1f;
 
-RadialFanDialog& RadDialog() {
-  static RadialFanDialog dialog;
-  return dialog;
-}
 
 struct Pt {
   double x, y;
@@ -50,11 +47,10 @@ Pt Turn(Pt p, double angle) {
 
 }  // namespace
 
-void SetRadialFanDialog(RadialFanDialog dialog) { RadDialog() = std::move(dialog); }
+void SetRadialFanDialog(RadialFanDialog dialog) { DialogSlot<CParamVentRad, types::kRadialFan>() = std::move(dialog); }
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return RadDialog() ? RadDialog()(mode, block, selection)
-                     : EquipmentDialogs().radialFan != nullptr && EquipmentDialogs().radialFan(mode, block, selection);
+  return ShowThroughSlot<CParamVentRad, types::kRadialFan>(mode, block, selection, EquipmentDialogs().radialFan);
 }
 
 CVentRad::CVentRad() {

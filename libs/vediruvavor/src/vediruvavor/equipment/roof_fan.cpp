@@ -9,6 +9,7 @@
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -27,20 +28,15 @@ constexpr double kPreviewCasing = 600;
 constexpr int kRoofFanName = 5000;
 constexpr double kUpTolerance = 1;
 
-RoofFanDialog& RoofDialog() {
-  static RoofFanDialog dialog;
-  return dialog;
-}
 
 bool TopDischarge(const CRecordVentRoof& r) { return std::lround(r.Vbros) == 1; }
 
 }  // namespace
 
-void SetRoofFanDialog(RoofFanDialog dialog) { RoofDialog() = std::move(dialog); }
+void SetRoofFanDialog(RoofFanDialog dialog) { DialogSlot<CRecordVentRoof, types::kRoofFan>() = std::move(dialog); }
 
 bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
-  return RoofDialog() ? RoofDialog()(mode, block, row)
-                      : EquipmentDialogs().roofFan != nullptr && EquipmentDialogs().roofFan(mode, block, row);
+  return ShowThroughSlot<CRecordVentRoof, types::kRoofFan>(mode, block, row, EquipmentDialogs().roofFan);
 }
 
 CVentRoof::CVentRoof() {
