@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <vector>
 #include <string>
 
 #include "roda_test_support.h"
@@ -97,6 +99,57 @@ TEST_F(StairRuleTest, ALockedTotalRefusesAStepChangeWithItsText) {
     EXPECT_EQ(Messages(c.message), before + 1) << c.what;
   }
   EXPECT_EQ(Messages(height), 0);
+}
+
+// The totals' refusals under every lock and pair of locks: "" accepts, "-" refuses in silence.
+TEST_F(StairRuleTest, TotalsAreRefusedWithTheTextOfTheirLock) {
+  const std::map<std::string, std::string> texts = {
+      {"steps", "Изменение числа ступеней запрещено. Действие отменено."},
+      {"riser", "Изменение высоты подступенка запрещено. Действие отменено."},
+      {"tread", "Изменение ширины проступи запрещено. Действие отменено."},
+  };
+  struct Case {
+    std::vector<const char*> locks;
+    // Rise height 3000 and 1500, rise length 4000 and 2000.
+    const char* outcome[4];
+  } cases[] = {
+      {{}, {"", "", "", ""}},
+      {{"Hom"}, {"", "", "", ""}},
+      {{"Lom"}, {"", "", "", ""}},
+      {{"N"}, {"steps", "", "", ""}},
+      {{"S"}, {"", "", "", ""}},
+      {{"H"}, {"", "", "", ""}},
+      {{"Hom", "Lom"}, {"", "", "", ""}},
+      {{"Hom", "N"}, {"steps", "", "-", "-"}},
+      {{"Hom", "S"}, {"", "", "", ""}},
+      {{"Hom", "H"}, {"", "", "riser", "riser"}},
+      {{"Lom", "N"}, {"steps", "-", "", ""}},
+      {{"Lom", "S"}, {"steps", "tread", "", ""}},
+      {{"Lom", "H"}, {"", "", "", ""}},
+      {{"N", "S"}, {"steps", "tread", "tread", "tread"}},
+      {{"N", "H"}, {"riser", "riser", "riser", "riser"}},
+      {{"S", "H"}, {"riser", "riser", "tread", "tread"}},
+  };
+  const double values[4] = {3000, 1500, 4000, 2000};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 4; ++i) {
+      Unlock();
+      for (const char* key : c.locks) StairLocks()[key] = 1;
+      std::string what = i < 2 ? "rise height" : "rise length";
+      for (const char* key : c.locks) what += std::string(" ") + key;
+      const std::string expected = c.outcome[i];
+      const bool named = texts.count(expected) != 0;
+      CLadderStyle s;
+      const int before = Messages("запрещено");
+      const int namedBefore = named ? Messages(texts.at(expected)) : 0;
+      const bool ok = i < 2 ? s.SetRiseHeight(values[i], true) : s.SetRiseLength(values[i], true);
+      EXPECT_EQ(ok, expected.empty()) << what << " " << values[i];
+      if (expected.empty()) continue;
+      EXPECT_EQ(s, CLadderStyle{}) << what << " " << values[i];
+      EXPECT_EQ(Messages("запрещено"), before + (named ? 1 : 0)) << what << " " << values[i];
+      if (named) EXPECT_EQ(Messages(texts.at(expected)), namedBefore + 1) << what << " " << values[i];
+    }
+  }
 }
 
 TEST_F(StairRuleTest, AdjustToPaceWalksByOneMillimetreWithinTheWalkedValuesRule) {
