@@ -243,125 +243,79 @@ bool PaceOfFlight(const CLadderStyle& s) {
   return s.ruleMin <= pace && pace <= s.ruleMax;
 }
 
+// Every whole-millimetre size a role's step may take, lowest first.
+template <class Visit>
+void WalkSteps(const CLadderStyle& s, const StepRole& role, Visit visit) {
+  const double low = role.riser ? kMinRiser : kMinTread;
+  const double high = role.riser ? (s.ruleMax - kRuleMargin) / 2.0 : s.ruleMax - kRuleMargin;
+  for (double c = low; c < high; c += 1.0) visit(c);
+}
+
+double& Total(CLadderStyle& s, const StepRole& role) { return role.riser ? s.rise : s.run; }
+
+// One total (the rise height for the riser's role, the rise length for the tread's) set to `value`:
+// the steps are searched for the flight whose slope is nearest the asked one, within the rule and
+// the locks, or the change is refused and the style stays as it was.
+bool ChangeTotal(CLadderStyle& style, const StepRole& own, double value, bool show) {
+  const StepRole& other = own.riser ? kTread : kRiser;
+  if ((Locked(own.step) && Locked("N")) || (Locked(other.step) && Locked(own.step))) {
+    return Refuse(show, own.stepText);
+  }
+  Undo undo(style);
+  double& ownTotal = Total(style, own);
+  double& otherTotal = Total(style, other);
+  const double otherTotal0 = otherTotal;
+  const int n0 = style.stepCount;
+  const double ownStep0 = Per(ownTotal, n0), otherStep0 = Per(otherTotal0, n0);
+  ownTotal = value;
+  const double target = DecimalOrder(value) * value / otherTotal0;
+  auto distance = [&] { return std::abs(Slope(style, own.riser) - target); };
+  if (Locked("N") || (Locked(other.total) && Locked(other.step))) {
+    const double ownStep = Per(ownTotal, style.stepCount);
+    if (own.riser ? !style.IsRiserValid(ownStep) : !style.IsTreadValid(ownStep)) return Refuse(show, kStrSteps);
+    const bool paceFits = own.riser ? style.IsPaceValid(ownStep, otherStep0) : style.IsPaceValid(otherStep0, ownStep);
+    if (Locked(other.step) && !paceFits) return Refuse(show, other.stepText);
+    Candidate best;
+    WalkSteps(style, other, [&](double c) {
+      if (!ChangeStep(style, other, c, false)) return;
+      best.Offer(distance(), style);
+      otherTotal = otherTotal0;
+    });
+    if (!best.found) return false;
+    otherTotal = other.riser ? best.rise : best.run;
+    return undo.Keep();
+  }
+  int n1 = n0;
+  double asked = value;
+  if (Locked(own.step)) {
+    n1 = TruncSteps(std::round(value / ownStep0));
+    style.stepCount = n1;
+    ownTotal = n1 * ownStep0;
+    asked = ownTotal;
+  }
+  Candidate best;
+  // With the other step locked the own step is searched, else the other one.
+  const bool ownSearched = Locked(other.step);
+  if (ownSearched) otherTotal = style.stepCount * otherStep0;
+  WalkSteps(style, ownSearched ? own : other, [&](double c) {
+    if (!ChangeStep(style, ownSearched ? own : other, c, false)) return;
+    if (PaceOfFlight(style)) best.Offer(distance(), style);
+    otherTotal = otherTotal0;
+    ownTotal = ownSearched ? value : asked;
+    style.stepCount = ownSearched ? n0 : n1;
+  });
+  if (!best.found) return false;
+  style.stepCount = best.n;
+  style.run = best.run;
+  style.rise = best.rise;
+  return undo.Keep();
+}
+
 }  // namespace
 
-bool CLadderStyle::SetRiseHeight(double hrn, bool show) {
-  if ((Locked("H") && Locked("N")) || (Locked("S") && Locked("H"))) return Refuse(show, kStrRiser);
-  Undo undo(*this);
-  const double hr0 = rise, lr0 = run;
-  const int n0 = stepCount;
-  const double s0 = Per(lr0, n0), h0 = Per(hr0, n0);
-  rise = hrn;
-  const double target = DecimalOrder(hrn) * hrn / lr0;
-  auto distance = [&] { return std::abs(Slope(*this, true) - target); };
-  if (Locked("N") || (Locked("Lom") && Locked("S"))) {
-    const double hn = Per(rise, stepCount);
-    if (!IsRiserValid(hn)) return Refuse(show, kStrSteps);
-    if (Locked("S") && !IsPaceValid(hn, s0)) return Refuse(show, kStrTread);
-    Candidate best;
-    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
-      if (!SetTread(c, false)) continue;
-      best.Offer(distance(), *this);
-      run = lr0;
-    }
-    if (best.found) {
-      run = best.run;
-      return undo.Keep();
-    }
-    return false;
-  }
-  int n1 = n0;
-  double hq = hrn;
-  if (Locked("H")) {
-    n1 = TruncSteps(std::round(hrn / h0));
-    stepCount = n1;
-    rise = n1 * h0;
-    hq = rise;
-  }
-  Candidate best;
-  if (Locked("S")) {
-    run = stepCount * s0;
-    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
-      if (!SetRiser(c, false)) continue;
-      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
-      run = lr0;
-      rise = hrn;
-      stepCount = n0;
-    }
-  } else {
-    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
-      if (!SetTread(c, false)) continue;
-      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
-      run = lr0;
-      rise = hq;
-      stepCount = n1;
-    }
-  }
-  if (!best.found) return false;
-  stepCount = best.n;
-  run = best.run;
-  rise = best.rise;
-  return undo.Keep();
-}
+bool CLadderStyle::SetRiseHeight(double hrn, bool show) { return ChangeTotal(*this, kRiser, hrn, show); }
 
-bool CLadderStyle::SetRiseLength(double lrn, bool show) {
-  if ((Locked("S") && Locked("N")) || (Locked("H") && Locked("S"))) return Refuse(show, kStrTread);
-  Undo undo(*this);
-  const double hr0 = rise, lr0 = run;
-  const int n0 = stepCount;
-  const double s0 = Per(lr0, n0), h0 = Per(hr0, n0);
-  run = lrn;
-  const double target = DecimalOrder(lrn) * lrn / hr0;
-  auto distance = [&] { return std::abs(Slope(*this, false) - target); };
-  if (Locked("N") || (Locked("Hom") && Locked("H"))) {
-    const double sn = Per(run, stepCount);
-    if (!IsTreadValid(sn)) return Refuse(show, kStrSteps);
-    if (Locked("H") && !IsPaceValid(h0, sn)) return Refuse(show, kStrRiser);
-    Candidate best;
-    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
-      if (!SetRiser(c, false)) continue;
-      best.Offer(distance(), *this);
-      rise = hr0;
-    }
-    if (best.found) {
-      rise = best.rise;
-      return undo.Keep();
-    }
-    return false;
-  }
-  int n1 = n0;
-  double lq = lrn;
-  if (Locked("S")) {
-    n1 = TruncSteps(std::round(lrn / s0));
-    stepCount = n1;
-    run = n1 * s0;
-    lq = run;
-  }
-  Candidate best;
-  if (Locked("H")) {
-    rise = stepCount * h0;
-    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
-      if (!SetTread(c, false)) continue;
-      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
-      rise = hr0;
-      run = lrn;
-      stepCount = n0;
-    }
-  } else {
-    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
-      if (!SetRiser(c, false)) continue;
-      if (PaceOfFlight(*this)) best.Offer(distance(), *this);
-      rise = hr0;
-      run = lq;
-      stepCount = n1;
-    }
-  }
-  if (!best.found) return false;
-  stepCount = best.n;
-  run = best.run;
-  rise = best.rise;
-  return undo.Keep();
-}
+bool CLadderStyle::SetRiseLength(double lrn, bool show) { return ChangeTotal(*this, kTread, lrn, show); }
 
 bool CLadderStyle::SetStepCount(int nn, bool show) {
   if (!IsStepCountValid(nn)) return Range(show, kStrSteps, kMinSteps, kMaxSteps);
@@ -397,13 +351,12 @@ bool CLadderStyle::SetStepCount(int nn, bool show) {
   const double hc = rise, lc = run;
   Candidate best;
   if (!Locked("S")) {
-    if (ruleMax - kRuleMargin <= kMinTread) return false;
-    for (double c = kMinTread; c < ruleMax - kRuleMargin; c += 1.0) {
-      if (!SetTread(c, false)) continue;
+    WalkSteps(*this, kTread, [&](double c) {
+      if (!SetTread(c, false)) return;
       best.Offer(distance(), *this);
       rise = hc;
       run = lc;
-    }
+    });
   } else if (Locked("H")) {
     if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
     if (Locked("Lom")) return Refuse(show, kStrRiseLength);
@@ -411,13 +364,12 @@ bool CLadderStyle::SetStepCount(int nn, bool show) {
     rise = nn * h0;
     return undo.Keep();
   } else {
-    if ((ruleMax - kRuleMargin) / 2.0 <= kMinRiser) return false;
-    for (double c = kMinRiser; c < (ruleMax - kRuleMargin) / 2.0; c += 1.0) {
-      if (!SetRiser(c, false)) continue;
+    WalkSteps(*this, kRiser, [&](double c) {
+      if (!SetRiser(c, false)) return;
       best.Offer(distance(), *this);
       rise = hc;
       run = lc;
-    }
+    });
   }
   if (!best.found) return false;
   rise = best.rise;
