@@ -102,11 +102,7 @@ void CFormParam::Exchange() {
   ExchangeForm(*this, form);
 }
 
-void CFormParam::Assign(const CFormParam& o) {
-  nView = o.nView;
-  nLead = o.nLead;
-  form = o.form;
-}
+void CFormParam::Assign(const CFormParam& o) { static_cast<FormValues&>(*this) = o; }
 
 void CGridParam::Exchange() {
   ExchangeInt(nLead);
@@ -124,20 +120,7 @@ void CGridParam::Exchange() {
   ExchangeInt(origin.nTB);
 }
 
-void CGridParam::Assign(const CGridParam& o) {
-  nLead = o.nLead;
-  nView = o.nView;
-  form = o.form;
-  arm1 = o.arm1;
-  strArm1Text = o.strArm1Text;
-  arm2 = o.arm2;
-  strArm2Text = o.strArm2Text;
-  dProtectArm = o.dProtectArm;
-  dProtectGrid = o.dProtectGrid;
-  dProtectBot = o.dProtectBot;
-  setup = o.setup;
-  origin = o.origin;
-}
+void CGridParam::Assign(const CGridParam& o) { static_cast<GridValues&>(*this) = o; }
 
 void CAmbrasureParam::Exchange() {
   ExchangeInt(nLead);
@@ -156,24 +139,7 @@ void CAmbrasureParam::Exchange() {
   ExchangeSetup(*this, setup);
 }
 
-void CAmbrasureParam::Assign(const CAmbrasureParam& o) {
-  nLead = o.nLead;
-  nView = o.nView;
-  form = o.form;
-  origin.nLR = o.origin.nLR;
-  origin.nRL = o.origin.nRL;
-  for (int i = 0; i < 4; ++i) {
-    arm[i] = o.arm[i];
-    strArmText[i] = o.strArmText[i];
-  }
-  nAddArmSide = o.nAddArmSide;
-  nAddArmSideKept = o.nAddArmSideKept;
-  nAddArmBinder = o.nAddArmBinder;
-  dProtectArm = o.dProtectArm;
-  dProtectGrid = o.dProtectGrid;
-  dProtectThird = o.dProtectThird;
-  setup = o.setup;
-}
+void CAmbrasureParam::Assign(const CAmbrasureParam& o) { static_cast<AmbrasureValues&>(*this) = o; }
 
 void CSkeletonPiece::Reset() {
   arm1.Reset();
@@ -219,25 +185,7 @@ void CSkeletonParam::Exchange(CMacroParam& b) {
   for (std::size_t i = 0; i < n; ++i) ExchangePiece(b, pieces[i]);
 }
 
-void CSkeletonParam::Assign(const CSkeletonParam& o) {
-  nLead = o.nLead;
-  nCountPiece = o.nCountPiece;
-  nView = o.nView;
-  form = o.form;
-  setup = o.setup;
-  armA = o.armA;
-  strArmAText = o.strArmAText;
-  armB = o.armB;
-  strArmBText = o.strArmBText;
-  nOutPutLeft = o.nOutPutLeft;
-  nOutPutRight = o.nOutPutRight;
-  dProtectDist = o.dProtectDist;
-  dProtectLayer = o.dProtectLayer;
-  dProtectThird = o.dProtectThird;
-  origin.nLR = o.origin.nLR;
-  origin.nRL = o.origin.nRL;
-  pieces = o.pieces;
-}
+void CSkeletonParam::Assign(const CSkeletonParam& o) { static_cast<SkeletonValues&>(*this) = o; }
 
 bool ReadSkeleton(CSkeletonParam& record, dt::reference macro) {
   CSkeletonParam read;

@@ -13,23 +13,21 @@
 // elements in users' drawings and must never change.
 namespace zavizadu {
 
-// Formwork drawing (command 103).
-class CFormParam : public appbase::CMacroParam {
- public:
-  void Exchange() override;
-  void Assign(const CFormParam& other);
-
+// Formwork drawing (command 103). What it holds, copied whole by `Assign`.
+struct FormValues {
   std::int32_t nView = 0;
   std::int32_t nLead = 1;
   CFormworkRecord form;
 };
 
-// Mesh (command 101).
-class CGridParam : public appbase::CMacroParam {
+class CFormParam : public appbase::CMacroParam, public FormValues {
  public:
   void Exchange() override;
-  void Assign(const CGridParam& other);
+  void Assign(const CFormParam& other);
+};
 
+// Mesh (command 101). What it holds, copied whole by `Assign`.
+struct GridValues {
   std::int32_t nLead = 1;
   std::int32_t nView = 0;
   CFormworkRecord form;
@@ -44,12 +42,15 @@ class CGridParam : public appbase::CMacroParam {
   CStepOrigin origin;
 };
 
-// Opening reinforcement (command 108): longitudinal, transverse, binding and side bars.
-class CAmbrasureParam : public appbase::CMacroParam {
+class CGridParam : public appbase::CMacroParam, public GridValues {
  public:
   void Exchange() override;
-  void Assign(const CAmbrasureParam& other);
+  void Assign(const CGridParam& other);
+};
 
+// Opening reinforcement (command 108): longitudinal, transverse, binding and side bars. What it holds,
+// copied whole by `Assign`.
+struct AmbrasureValues {
   std::int32_t nLead = 1;
   std::int32_t nView = 0;
   CFormworkRecord form;
@@ -63,6 +64,12 @@ class CAmbrasureParam : public appbase::CMacroParam {
   std::int32_t dProtectGrid = 10;
   std::int32_t dProtectThird = 0;
   DlgSetupParam setup;
+};
+
+class CAmbrasureParam : public appbase::CMacroParam, public AmbrasureValues {
+ public:
+  void Exchange() override;
+  void Assign(const CAmbrasureParam& other);
 };
 
 // One piece of a cage.
@@ -81,13 +88,9 @@ struct CSkeletonPiece {
   std::int32_t nLast = 0;
 };
 
-// Cage (command 102): exchanged through a parameter block the cage command owns.
-class CSkeletonParam {
- public:
-  virtual ~CSkeletonParam() = default;
-  virtual void Exchange(appbase::CMacroParam& block);
-  void Assign(const CSkeletonParam& other);
-
+// Cage (command 102): exchanged through a parameter block the cage command owns. What it holds,
+// copied whole by `Assign`.
+struct SkeletonValues {
   std::int32_t nLead = 1;
   std::int32_t nCountPiece = 2;
   std::int32_t nView = 0;
@@ -104,6 +107,13 @@ class CSkeletonParam {
   std::int32_t dProtectThird = 0;
   CStepOrigin origin;
   std::vector<CSkeletonPiece> pieces;
+};
+
+class CSkeletonParam : public SkeletonValues {
+ public:
+  virtual ~CSkeletonParam() = default;
+  virtual void Exchange(appbase::CMacroParam& block);
+  void Assign(const CSkeletonParam& other);
   // Set by a read whose count of pieces the stored block cannot hold.
   bool damaged = false;
 };
