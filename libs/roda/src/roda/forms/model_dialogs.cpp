@@ -192,24 +192,13 @@ bool LadderDialog(const LibrarySettings& settings, CBrowser& browser, CLadderDat
   return true;
 }
 
-bool SlotDialog(const LibrarySettings& settings, CSlot& element, CSlotData& s, bool edit,
-                std::int32_t& rebuildAfterPlacing) {
-  CDialogSlot dialog(settings, element, edit);
-  dialog.Seed(s);
-  dialog.inputType = InputTypeLine(s.inputType, kModelSlotListRedefine);
-  dialog.rebuildAfterPlacing = rebuildAfterPlacing;
-  if (dialog.DoModal() != ui::mfc::IDOK) return false;
-  dialog.Record(s);
-  IsNotEmptyTrimmed(s.mark);
-  rebuildAfterPlacing = dialog.rebuildAfterPlacing;
-  return true;
-}
-
-bool DoorDialog(const LibrarySettings& settings, CDoor& element, CDoorData& d, bool edit,
-                std::int32_t& rebuildAfterPlacing) {
-  CDialogDoor dialog(settings, element, edit);
+// A window or a door: the dialog seeds from the record and writes it back on OK.
+template <class Dialog, class Element, class Data, int kRedefine>
+bool OpeningDialog(const LibrarySettings& settings, Element& element, Data& d, bool edit,
+                   std::int32_t& rebuildAfterPlacing) {
+  Dialog dialog(settings, element, edit);
   dialog.Seed(d);
-  dialog.inputType = InputTypeLine(d.inputType, kModelDoorListRedefine);
+  dialog.inputType = InputTypeLine(d.inputType, kRedefine);
   dialog.rebuildAfterPlacing = rebuildAfterPlacing;
   if (dialog.DoModal() != ui::mfc::IDOK) return false;
   dialog.Record(d);
@@ -286,8 +275,8 @@ DialogHooks ModelDialogs() {
   hooks.wall = &WallDialog;
   hooks.pole = &PoleDialog;
   hooks.ladder = &LadderDialog;
-  hooks.slot = &SlotDialog;
-  hooks.door = &DoorDialog;
+  hooks.slot = &OpeningDialog<CDialogSlot, CSlot, CSlotData, kModelSlotListRedefine>;
+  hooks.door = &OpeningDialog<CDialogDoor, CDoor, CDoorData, kModelDoorListRedefine>;
   hooks.room = &RoomDialog;
   hooks.settings = &SettingsDialog;
   hooks.rebuild = &RebuildDialog;
