@@ -23,15 +23,7 @@ struct Extent {
   double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
 };
 
-class SlabPickOrderTest : public testing::ZavizaduTest {
- protected:
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(Out(), ec);
-    ZavizaduTest::TearDown();
-  }
-  fs::path Out() const { return fs::path(folder_.string() + "-runs"); }
-};
+class SlabPickOrderTest : public testing::ZavizaduRunsTest {};
 
 // The same section lays the same slabs bearing on the same supports, whichever corner the picks start
 // from and whichever way they go: the span measured never depends on the order of the picks.
