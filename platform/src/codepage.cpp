@@ -184,6 +184,20 @@ std::string TruncateUtf8(std::string_view utf8, std::size_t maxBytes) {
   return std::string(utf8.substr(0, i));
 }
 
+std::size_t Utf8CharacterCount(std::string_view utf8) {
+  std::size_t n = 0;
+  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  return n;
+}
+
+std::string_view Utf8FirstCharacters(std::string_view utf8, std::size_t count) {
+  std::size_t i = 0;
+  for (std::size_t n = 0; i < utf8.size(); ++i) {
+    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80 && n++ == count) break;
+  }
+  return utf8.substr(0, i);
+}
+
 void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8) {
   if (size == 0) return;
   std::memset(field, 0, size);

@@ -187,31 +187,9 @@ std::string FormatInteger(const Conversion& s, const FormatArg& arg) {
   return Pad(s, std::move(prefix), std::move(body), s.precision < 0);
 }
 
-std::size_t CharacterCount(std::string_view utf8) {
-  std::size_t n = 0;
-  for (char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
-  }
-  return n;
-}
-
-// The first `count` characters of a UTF-8 text.
-std::string_view FirstCharacters(std::string_view utf8, std::size_t count) {
-  std::size_t i = 0;
-  std::size_t n = 0;
-  while (i < utf8.size()) {
-    if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80) {
-      if (n == count) break;
-      ++n;
-    }
-    ++i;
-  }
-  return utf8.substr(0, i);
-}
-
 std::string PadText(const Conversion& s, std::string_view text) {
-  if (s.precision >= 0) text = FirstCharacters(text, static_cast<std::size_t>(s.precision));
-  const std::size_t chars = CharacterCount(text);
+  if (s.precision >= 0) text = Utf8FirstCharacters(text, static_cast<std::size_t>(s.precision));
+  const std::size_t chars = Utf8CharacterCount(text);
   if (static_cast<int>(chars) >= s.width) return std::string(text);
   const std::string fill(static_cast<std::size_t>(s.width) - chars, ' ');
   return s.left ? std::string(text) + fill : fill + std::string(text);
@@ -234,7 +212,7 @@ std::string FormatText(const Conversion& s, const FormatArg& arg) {
 std::string FormatChar(const Conversion& s, const FormatArg& arg) {
   std::string ch;
   if (arg.kind() == FormatArg::Kind::Text) {
-    ch = std::string(FirstCharacters(arg.AsText(), 1));
+    ch = std::string(Utf8FirstCharacters(arg.AsText(), 1));
   } else {
     // A character code is a Windows-1251 byte.
     const auto code = static_cast<unsigned char>(

@@ -37,6 +37,17 @@ TEST(Codepage, TruncationKeepsWholeCharacters) {
   EXPECT_EQ(platform::TruncateUtf8("Абвгд", 6), "Абв");
 }
 
+TEST(Codepage, TextsAreCountedAndCutInCharacters) {
+  EXPECT_EQ(platform::Utf8CharacterCount("пол"), 3u);
+  EXPECT_EQ(platform::Utf8CharacterCount("0.000"), 5u);
+  EXPECT_EQ(platform::Utf8CharacterCount("a\u4e2d\U0001F600"), 3u);
+  EXPECT_EQ(platform::Utf8CharacterCount(""), 0u);
+  EXPECT_EQ(platform::Utf8FirstCharacters("Абвгд", 2), "Аб");
+  EXPECT_EQ(platform::Utf8FirstCharacters("Аб", 8), "Аб");
+  EXPECT_EQ(platform::Utf8FirstCharacters("a\u4e2db", 2), "a\u4e2d");
+  EXPECT_EQ(platform::Utf8FirstCharacters("Аб", 0), "");
+}
+
 TEST(Codepage, FixedFieldsAreZeroFilledAndTerminated) {
   char field[6];
   std::memset(field, 'x', sizeof field);

@@ -373,3 +373,36 @@ TEST_F(ElementEdits, TheRoomDialogOnADrawingOpenedAgainKeepsOneSpecificationObje
 
 }  // namespace
 }  // namespace roda
+
+namespace roda {
+namespace {
+
+// A room label copied by the host is a room of its own: its row names the copy, and every close of the
+// room dialog, changed or not, leaves one label and one specification object a room.
+TEST_F(ElementEdits, ARoomLabelCopiedByTheHostIsARoomOfItsOwn) {
+  const std::vector<std::string> expected{"Кабинет at 2000", "Коридор at 5500", "Холл at 5000"};
+  const auto labels = [](const host::Document& doc) {
+    return std::count_if(doc.objects.begin(), doc.objects.end(), [](const host::Object& o) {
+      const auto* m = std::get_if<host::MacroData>(&o.data);
+      return m && !o.owner && m->command == kCmdRoom;
+    });
+  };
+  const host::Document* copied = Run("copied", R"({"document": {"open": "roda-rooms-with-spec.hdw"}, "library": "Roda",
+      "commands": [{"select": [1]}, {"copy": [3000, 0]}, 12, 12],
+      "input": [{"form": "CDialogRoom"}, {"cell": "#1230", "row": 2, "col": 3, "text": "Холл"}, {"click": "#1"},
+                {"form": "CDialogRoom"}, {"click": "#1"}]})",
+                                     {Example("roda-rooms-with-spec.hdw")});
+  ASSERT_TRUE(copied);
+  EXPECT_EQ(labels(*copied), 3);
+  EXPECT_EQ(RoomSpecifications(*copied), expected);
+  fs::copy_file(folder_ / "copied.hdw", folder_ / "rooms.hdw", fs::copy_options::overwrite_existing);
+  const host::Document* reopened = Run("reopened", R"({"document": {"open": "rooms.hdw"}, "library": "Roda",
+      "commands": [12, 12], "input": [{"form": "CDialogRoom"}, {"click": "#1"}, {"form": "CDialogRoom"}, {"click": "#1"}]})",
+                                       {folder_ / "rooms.hdw"});
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(labels(*reopened), 3);
+  EXPECT_EQ(RoomSpecifications(*reopened), expected);
+}
+
+}  // namespace
+}  // namespace roda

@@ -24,15 +24,9 @@ struct CancelCase {
 
 void PrintTo(const CancelCase& c, std::ostream* os) { *os << c.kind; }
 
-class CancelSettingsTest : public testing::ZavizaduTest, public ::testing::WithParamInterface<CancelCase> {
+// Every run of a test shares the one settings folder below its runs' folder.
+class CancelSettingsTest : public testing::ZavizaduRunsTest, public ::testing::WithParamInterface<CancelCase> {
  protected:
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(Out(), ec);
-    ZavizaduTest::TearDown();
-  }
-  // Beside the settings folder: every run of a test shares the one settings folder below it.
-  fs::path Out() const { return fs::path(folder_.string() + "-runs"); }
   fs::path Ini() const { return Out() / "settings" / "Zavizadu" / "Sys" / "zavizadu.ini"; }
   void Run(const std::string& name, const std::string& script) {
     fs::create_directories(Out());

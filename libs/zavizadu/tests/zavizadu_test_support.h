@@ -80,6 +80,17 @@ class ZavizaduTest : public libkit::testing::HostTest {
   TestApp app_;
 };
 
+// Sessions run through the host into a folder of their own beside the settings folder (a run copies
+// that folder into its own), removed after the test.
+class ZavizaduRunsTest : public ZavizaduTest {
+ protected:
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(Out(), ec);
+    ZavizaduTest::TearDown();
+  }
+  std::filesystem::path Out() const { return std::filesystem::path(folder_.string() + "-runs"); }
+};
 
 // A drawing sheet of the host with the installed library and the style library: the drawing code's
 // fixture.

@@ -29,6 +29,13 @@ PLATFORM_API std::string TruncateUtf8ForCp1251(std::string_view utf8, std::size_
 // UTF-8 text cut to at most maxBytes of UTF-8 at a character boundary.
 PLATFORM_API std::string TruncateUtf8(std::string_view utf8, std::size_t maxBytes);
 
+// Characters of a UTF-8 text (every byte that does not continue a sequence): what a text's width,
+// padding and cuts count, never its bytes.
+PLATFORM_API std::size_t Utf8CharacterCount(std::string_view utf8);
+
+// The first `count` characters of a UTF-8 text (all of it when it is shorter).
+PLATFORM_API std::string_view Utf8FirstCharacters(std::string_view utf8, std::size_t count);
+
 // Writes text as Windows-1251 into a fixed field of `size` bytes: cut to size - 1 bytes, zero-filled.
 PLATFORM_API void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8);
 

@@ -26,14 +26,17 @@ dt::reference Stroke(dt::MathPoint from, dt::MathPoint to, double length) {
   return dt::LineSeg(from.x, from.y, from.x + d.x * t, from.y + d.y * t, kSectionStrokeStyle);
 }
 
-// An arrow square to the end segment, on the side of the label, ending at the segment's end point.
-void EndArrow(dt::MathPoint end, dt::MathPoint other, dt::MathPoint label, double length) {
-  const SectionVec d = Minus(other, end);
+// The unit normal on the left of the travel from `from` to `to`; none for a segment of no length.
+bool LeftNormal(dt::MathPoint from, dt::MathPoint to, SectionVec& n) {
+  const SectionVec d = Minus(to, from);
   const double l = LengthOf(d);
-  if (l <= 0) return;
-  SectionVec n{-d.y / l, d.x / l};
-  const SectionVec toLabel = Minus(label, end);
-  if (n.x * toLabel.x + n.y * toLabel.y < 0) n = {-n.x, -n.y};
+  if (l <= 0) return false;
+  n = {-d.y / l, d.x / l};
+  return true;
+}
+
+// An arrow along the normal n, from the line's end point out.
+void EndArrow(dt::MathPoint end, SectionVec n, double length) {
   const dt::MathPoint tip{end.x + n.x * length, end.y + n.y * length};
   dt::LineSeg(end.x, end.y, tip.x, tip.y, kSectionThinStyle);
   const double barb = length / 3;
@@ -41,6 +44,18 @@ void EndArrow(dt::MathPoint end, dt::MathPoint other, dt::MathPoint label, doubl
     dt::LineSeg(tip.x, tip.y, tip.x - n.x * barb + side * n.y * barb / 2, tip.y - n.y * barb - side * n.x * barb / 2,
                 kSectionThinStyle);
   }
+}
+
+// Both arrows on one side of the line: the side of label 2 beside the end segment (left or right of the
+// travel), so that dragging that label turns the whole line.
+void Arrows(const std::vector<dt::MathPoint>& v, dt::MathPoint label2, double length) {
+  const dt::MathPoint end = v.back(), beforeEnd = v[v.size() - 2];
+  SectionVec first, last;
+  const bool hasLast = LeftNormal(beforeEnd, end, last);
+  const SectionVec toLabel = Minus(label2, end);
+  const double side = hasLast && last.x * toLabel.x + last.y * toLabel.y < 0 ? -1.0 : 1.0;
+  if (LeftNormal(v[0], v[1], first)) EndArrow(v[0], {side * first.x, side * first.y}, length);
+  if (hasLast) EndArrow(end, {side * last.x, side * last.y}, length);
 }
 
 }  // namespace
@@ -58,8 +73,7 @@ dt::reference DrawSectionLine(const std::vector<dt::MathPoint>& vertices, dt::Ma
     Stroke(vertices[i], vertices[i + 1], stroke / 2);
   }
   Stroke(vertices.back(), vertices[vertices.size() - 2], stroke);
-  EndArrow(vertices[0], vertices[1], label1, stroke * 0.8);
-  EndArrow(vertices.back(), vertices[vertices.size() - 2], label2, stroke * 0.8);
+  Arrows(vertices, label2, stroke * 0.8);
   if (!label.empty()) {
     for (const dt::MathPoint at : {label1, label2}) {
       dt::Text(at.x, at.y, 0, kSectionTextHeight, kSectionNarrowing, 0, label);

@@ -12,7 +12,7 @@
 namespace host {
 
 // Strokes at the start, the bends and the end of the broken line through the vertices, an arrow at each
-// end pointing to the side its label lies on, and the label at both positions. 0 for fewer than two
+// end, both on the side of the line label 2 lies on, and the label at both positions. 0 for fewer than two
 // vertices.
 dt::reference DrawSectionLine(const std::vector<dt::MathPoint>& vertices, dt::MathPoint label1,
                               dt::MathPoint label2, const std::string& label);

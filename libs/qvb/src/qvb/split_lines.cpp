@@ -25,13 +25,6 @@ bool Contains(std::string_view line, std::string_view what) {
   return line.find(what) != std::string_view::npos;
 }
 
-// Characters in a UTF-8 text: every byte that does not continue a sequence.
-std::size_t CountChars(std::string_view text) {
-  std::size_t n = 0;
-  for (char c : text) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  return n;
-}
-
 }  // namespace
 
 std::string_view LineBetween(std::string_view line, int& start, std::string_view left,
@@ -77,7 +70,7 @@ QvbLines SplitLinesIn(std::string_view text, bool utf8) {
       raw.push_back(piece);
       if (Contains(piece, "[END]")) {
         const std::string_view tail = text.substr(end);
-        const std::size_t tailChars = utf8 ? CountChars(tail) : tail.size();
+        const std::size_t tailChars = utf8 ? platform::Utf8CharacterCount(tail) : tail.size();
         if (tailChars <= static_cast<std::size_t>(kEndTailLength)) {
           out.complete = true;
           break;

@@ -125,7 +125,6 @@ TEST(CoordinateReport, OneHoleByRowsAndByNumber) {
   EXPECT_EQ(entries[0].first, "0 ряд (0)");
   EXPECT_EQ(entries[0].second, " (12.5 , -3 )");
   NumberedReport settings;
-  settings.holesNow = 1;
   settings.notation = 2;
   settings.writeZ = true;
   settings.zText = "0";
@@ -142,7 +141,6 @@ TEST(CoordinateReport, RowsTopFirstHolesByXAndTheSettingsOfALine) {
   EXPECT_EQ(entries[0].second, " (-0.13 , 5 ) (0.12 , 5 )");
   EXPECT_EQ(entries[1].first, "0.5 ряд (1)");
   NumberedReport settings;
-  settings.holesNow = 3;
   settings.numberMark = 1;
   settings.separator = 1;
   settings.notation = 1;

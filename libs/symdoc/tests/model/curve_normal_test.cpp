@@ -67,15 +67,16 @@ TEST_F(CurveNormalTest, ABreakLineStandsSquareToTheElementUnderItsFirstPoint) {
   double out[2], x2 = 40, y2 = 70;
   line.SetSecondPoint(out, &x2, &y2, 0);
   EXPECT_NEAR(line.length, 30 / std::sqrt(2.0), 1e-9);
-  // Nothing near: the line keeps its direction; an element without one frees it.
+  // Nothing near, or an element without a direction: the line is placed freely.
   CCutLineData free;
   double fx = 150, fy = 20;
   free.SetPoint(&fx, &fy);
-  EXPECT_EQ(free.normal, 1);
-  EXPECT_EQ(free.angle, 0);
-  double tx = 200, ty = 200;
-  free.SetPoint(&tx, &ty);
   EXPECT_EQ(free.normal, 0);
+  EXPECT_EQ(free.angle, 0);
+  CCutLineData onPoint;
+  double tx = 200, ty = 200;
+  onPoint.SetPoint(&tx, &ty);
+  EXPECT_EQ(onPoint.normal, 0);
 }
 
 }  // namespace

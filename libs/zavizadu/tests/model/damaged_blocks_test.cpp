@@ -56,16 +56,9 @@ constexpr const char* kPlaceOpening = R"({"form": "Армирование про
 constexpr const char* kPlaceFormwork = R"({"form": "Формирование опалубки"}, {"click": "#9002"},
   {"request": "cursor", "value": {"pick": [0, 0]}}, {"click": "#2"})";
 
-class DamagedBlockTest : public testing::ZavizaduTest,
+class DamagedBlockTest : public testing::ZavizaduRunsTest,
                          public ::testing::WithParamInterface<DamagedCase> {
  protected:
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(Out(), ec);
-    ZavizaduTest::TearDown();
-  }
-  // Beside the settings folder: a run copies that folder into its own.
-  fs::path Out() const { return fs::path(folder_.string() + "-runs"); }
   host::testing::ScriptRun Run(const std::string& name, const std::string& script) {
     fs::create_directories(Out());
     const fs::path file = Out() / (name + ".json");

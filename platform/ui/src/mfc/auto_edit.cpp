@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/codepage.h"
 #include "ui/application.h"
 #include "ui/backend.h"
 #include "ui/form.h"
@@ -10,13 +11,6 @@
 namespace ui::mfc {
 
 namespace {
-
-std::size_t CharacterCount(const std::string& text) {
-  std::size_t count = 0;
-  for (const unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++count;
-  return count;
-}
 
 bool IsSign(TChar c) { return c == '-' || c == '+'; }
 
@@ -92,14 +86,14 @@ void CAutoEdit::DefaultChar(TChar key) {
     }
   }
   if (IsSign(key) && singleSign && CountSigns() > 0) {
-    const bool replacesAll = SelStart() == 0 && SelLength() >= static_cast<int>(CharacterCount(Text()));
+    const bool replacesAll = SelStart() == 0 && SelLength() >= static_cast<int>(platform::Utf8CharacterCount(Text()));
     if (!replacesAll) {
       MessageBeep(0);
       return;
     }
   }
   TEdit::DefaultChar(key);
-  if (maxLength != -1 && static_cast<int>(CharacterCount(Text())) >= maxLength) AdvanceFocus();
+  if (maxLength != -1 && static_cast<int>(platform::Utf8CharacterCount(Text())) >= maxLength) AdvanceFocus();
 }
 
 void CAutoEdit::CMExit(TWinControl* next) {

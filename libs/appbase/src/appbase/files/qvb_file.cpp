@@ -29,12 +29,6 @@ std::string TextAfter(const std::string& line, char mark) {
   return at == std::string::npos ? std::string() : line.substr(at + 1);
 }
 
-std::size_t Characters(const std::string& utf8) {
-  std::size_t n = 0;
-  for (const char c : utf8) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  return n;
-}
-
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
@@ -164,7 +158,7 @@ bool CQvbFile::ReadData(const std::string& databasePath) {
       inBlock = true;
       continue;
     }
-    if (Characters(line) < 2) continue;
+    if (platform::Utf8CharacterCount(line) < 2) continue;
     if (!sectionTaken) {
       sectionTaken = IsWantedSection(line);
       continue;

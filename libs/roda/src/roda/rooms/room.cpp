@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "roda/app/dialog_hooks.h"
 #include "roda/app/context.h"
@@ -193,7 +195,17 @@ void CRoom::CollectRooms() {
     }
     return true;
   });
-  for (const CRoomData& r : rooms) keys.push_back(r.roomKey);
+  // A label copied by the host carries its source's key: the first room met keeps a key, any later one
+  // holding it takes a key of its own, as a room without one does.
+  std::unordered_set<std::int32_t> seen;
+  for (CRoomData& r : rooms) {
+    if (r.roomKey == 0) continue;
+    if (seen.insert(r.roomKey).second) {
+      keys.push_back(r.roomKey);
+    } else {
+      r.roomKey = 0;
+    }
+  }
   auto& host = appbase::GetDraftonObject();
   const appbase::DocumentDriver& doc = Document();
   for (CRoomData& r : rooms) {
@@ -201,7 +213,7 @@ void CRoom::CollectRooms() {
     // A room met without a key takes its stamp's, unless another room has that one already.
     std::int32_t key = static_cast<std::int32_t>(static_cast<std::uint32_t>(r.stamp & 0xFFFFFFFF));
     if (key == 0 || std::find(keys.begin(), keys.end(), key) != keys.end())
-      key = std::max(*std::max_element(keys.begin(), keys.end()), 0) + 1;
+      key = (keys.empty() ? 0 : std::max(*std::max_element(keys.begin(), keys.end()), 0)) + 1;
     keys.push_back(key);
     r.roomKey = key;
     const auto p = host->NewParamStruct(param::kUserParams);

@@ -26,8 +26,10 @@ std::vector<std::pair<std::string, std::string>> RowEntries(const HoleRows& rows
   std::vector<std::pair<std::string, std::string>> entries;
   for (int k = rows.last; k >= 0; --k) {
     std::string value;
-    for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)]))
-      value += " (" + Rounded(h.x, 2) + " , " + Rounded(h.y, 2) + " )";
+    for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)])) {
+      const Point d = rows.axes.ToDocument(h.x, h.y);
+      value += " (" + Rounded(d.x, 2) + " , " + Rounded(d.y, 2) + " )";
+    }
     entries.emplace_back(RowLabel(k, rows.last) + " ряд (" + std::to_string(rows.last - k) + ")", value);
   }
   return entries;
@@ -40,17 +42,19 @@ std::string NumberedLines(const HoleRows& rows, const NumberedReport& s) {
   const std::string sep = separators[std::clamp(s.separator, 0, 2)];
   const int decimals = s.notation == 1 || s.notation == 3 ? 3 : 2;
   const bool letters = s.notation >= 2;
-  std::string text = "Количество отверстий=" + std::to_string(s.holesNow) + "\r\n";
+  std::string lines;
   int number = 0;
   for (int k = rows.last; k >= 0; --k) {
     for (const HoleAt& h : ByX(rows.rows[static_cast<std::size_t>(k)])) {
-      text += mark + std::to_string(++number) + sep + (letters ? "X" : "") + Rounded(h.x, decimals) + sep +
-              (letters ? "Y" : "") + Rounded(h.y, decimals);
-      if (s.writeZ) text += sep + (letters ? "Z" : "") + s.zText;
-      text += "\r\n";
+      const Point d = rows.axes.ToDocument(h.x, h.y);
+      lines += mark + std::to_string(++number) + sep + (letters ? "X" : "") + Rounded(d.x, decimals) + sep +
+               (letters ? "Y" : "") + Rounded(d.y, decimals);
+      if (s.writeZ) lines += sep + (letters ? "Z" : "") + s.zText;
+      lines += "\r\n";
     }
   }
-  return text;
+  // The count stated is that of the holes listed: a hole off every row is in neither.
+  return "Количество отверстий=" + std::to_string(number) + "\r\n" + lines;
 }
 
 int TSheetgrid::WriteCoordinates(const std::string& fileName) {
@@ -66,7 +70,7 @@ int TSheetgrid::WriteCoordinates(const std::string& fileName) {
     for (const auto& [key, value] : RowEntries(rows)) ini.WriteString(kReportSection, key, value);
     written = platform::WriteFileAtomic(fileName, platform::ToCp1251(ini.Text()));
   } else {
-    const NumberedReport settings{b.HolesNow, b.NumberMark, b.Separator, b.Notation, b.WriteZ == 1, ZText};
+    const NumberedReport settings{b.NumberMark, b.Separator, b.Notation, b.WriteZ == 1, ZText};
     written = platform::WriteFileAtomic(fileName, platform::ToCp1251(NumberedLines(rows, settings)));
   }
   if (!written) {

@@ -7,7 +7,8 @@
 #include "sheetgrid/plate/hole_rows.h"
 
 // The texts of the hole-coordinate report. Rows are written top row first and the holes of a row by
-// growing x; coordinates are relative to the plate's centre.
+// growing x, both in the plate's own axes; coordinates are relative to the plate's centre in the
+// document's axes.
 
 namespace sheetgrid {
 
@@ -17,7 +18,6 @@ inline constexpr const char* kReportSection = "Координаты центро
 std::vector<std::pair<std::string, std::string>> RowEntries(const HoleRows& rows);
 
 struct NumberedReport {
-  int holesNow = 0;
   int numberMark = 0;  // 0 "№", 1 "N", 2 none
   int separator = 0;   // 0 blank, 1 comma, 2 none
   int notation = 0;    // 0 "00.00", 1 "00.000", 2 "X00.00", 3 "X00.000"
@@ -25,7 +25,7 @@ struct NumberedReport {
   std::string zText;
 };
 
-// Report by hole number: the count line, then one line per hole, each ended by CR LF.
+// Report by hole number: the count of the holes listed, then one line per hole, each ended by CR LF.
 std::string NumberedLines(const HoleRows& rows, const NumberedReport& settings);
 
 }  // namespace sheetgrid

@@ -8,6 +8,7 @@
 #include "hostapi/processes.h"
 #include "hostapi/selection.h"
 #include "sheetgrid/plate/plane.h"
+#include "sheetgrid/plate/plate_axes.h"
 #include "sheetgrid/plate/sheetgrid.h"
 #include "libkit/plane_geometry.h"
 
@@ -64,7 +65,11 @@ std::vector<HoleAt> TSheetgrid::CollectHoles(dt::reference plate, double& bx, do
 }
 
 dt::reference TSheetgrid::FindMirrorAxis() const {
-  for (const auto& s : dt::SegmentsOf(CurrentPlate)) {
+  const auto segments = dt::SegmentsOf(CurrentPlate);
+  // The arm of the centre cross, wherever the host turned the plate.
+  const PlateAxes axes = FindPlateAxes(segments, plateCentre_[0], plateCentre_[1]);
+  if (const dt::reference arm = mirrorH_ ? axes.levelArm : axes.uprightArm) return arm;
+  for (const auto& s : segments) {
     const dt::LineSegParam p = s.param;
     if ((mirrorH_ && p.y1 == p.y2 && p.x1 != p.x2) || (mirrorV_ && p.x1 == p.x2 && p.y1 != p.y2)) return s.object;
   }

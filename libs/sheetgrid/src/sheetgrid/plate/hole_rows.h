@@ -4,17 +4,14 @@
 #include <vector>
 
 #include "hostapi/types.h"
+#include "sheetgrid/plate/plate_axes.h"
 
-// Horizontal rows of holes. Rows are counted from the lowest (k = 0) up, h apart; a hole belongs to
+// Rows of holes along the plate's own level axis. Rows are counted from the lowest (k = 0) up, h apart; a hole belongs to
 // the row whose line its centre lies within 0.1 of.
 
 namespace sheetgrid {
 
-struct Point {
-  double x = 0, y = 0;
-};
-
-// A hole of a plate: its object and centre relative to the plate's centre.
+// A hole of a plate: its object and centre relative to the plate's centre, in the plate's own axes.
 struct HoleAt {
   dt::reference object = 0;
   double x = 0, y = 0;
@@ -25,6 +22,7 @@ struct HoleRows {
   double y0 = 0;      // the lowest row's line, relative to the plate's centre
   int last = -1;      // L, the top row's index; -1 when there are no rows
   std::vector<std::vector<HoleAt>> rows;  // the holes of each row in the order given
+  PlateAxes axes;                         // the plate's axes in the document the holes were taken in
 };
 
 // Rows of the holes of a plate with the boundary diameter, hole diameter and row height given.

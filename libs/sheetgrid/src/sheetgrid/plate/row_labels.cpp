@@ -2,7 +2,9 @@
 
 #include "hostapi/api2d.h"
 #include "hostapi/messages.h"
+#include "hostapi/object_reads.h"
 #include "sheetgrid/plate/number_text.h"
+#include "sheetgrid/plate/plate_axes.h"
 #include "platform/ini.h"
 #include "platform/numtext.h"
 #include "sheetgrid/plate/sheetgrid.h"
@@ -41,11 +43,15 @@ bool TSheetgrid::FindRows(HoleRows& rows, double& bx, double& by) {
   if (CurrentPlate == 0) CurrentPlate = FindPlate();
   if (!CurrentPlate || !dt::ExistObj(CurrentPlate)) return false;
   std::vector<HoleAt> holes = CollectHoles(CurrentPlate, bx, by);
+  // A plate the host turned keeps its rows along its own axes.
+  const PlateAxes axes = FindPlateAxes(dt::SegmentsOf(CurrentPlate), bx, by);
   for (HoleAt& h : holes) {
-    h.x -= bx;
-    h.y -= by;
+    const Point p = axes.ToPlate(h.x - bx, h.y - by);
+    h.x = p.x;
+    h.y = p.y;
   }
   rows = GroupRows(holes, Block.Do, Block.HoleDiameter, dt::TanD(Alpha()) * Spacing() / 2);
+  rows.axes = axes;
   return true;
 }
 
@@ -102,20 +108,25 @@ int TSheetgrid::DrawRowLabels() {
   const double g = (2 * opt + lh + lh / 2) / scale;
   const double h = rows.height, y0 = rows.y0;
   const int last = rows.last;
+  // A point in the plate's own axes, in the document.
+  const auto at = [&](double u, double v) {
+    const Point d = rows.axes.ToDocument(u, v);
+    return dt::MathPoint{bx + d.x, by + d.y};
+  };
   DeleteRowLabels();
   for (int k = 0; k <= last; ++k) {
     const double y = y0 + k * h;
     dt::MathPoint ends[2];
     // A row line that misses the boundary has no chord to label.
     if (dt::IntersectCirLin(0, 0, Block.Do / 2, 0, y, 0, ends) < 2) continue;
-    TagWithPlateId(dt::LineSeg(bx + ends[0].x, by + y, bx + ends[1].x, by + y, 3));
-    const dt::MathPoint arrow{bx + std::min(ends[0].x, ends[1].x), by + y};
+    const dt::MathPoint from = at(ends[0].x, y), to = at(ends[1].x, y);
+    TagWithPlateId(dt::LineSeg(from.x, from.y, to.x, to.y, 3));
     dt::LeaderParam leader;
-    leader.origin = arrow;
+    leader.origin = at(std::min(ends[0].x, ends[1].x), y);
     if (g < h) {
-      leader.points = {{bx - Block.Dy / 1.5, by + y}};
+      leader.points = {at(-Block.Dy / 1.5, y)};
     } else {
-      leader.points = {{bx - Block.Dy / 1.5, by + y}, {bx - Block.Dy, by + y0 + last * h / 2 + (k - last / 2.0) * g}};
+      leader.points = {at(-Block.Dy / 1.5, y), at(-Block.Dy, y0 + last * h / 2 + (k - last / 2.0) * g)};
     }
     leader.arrowType = 1;
     leader.shelfDirection = -1;

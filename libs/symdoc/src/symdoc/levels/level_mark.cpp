@@ -369,7 +369,9 @@ void dtOrdDim::Build() {
   const double valueLength = MeasureTextLength(value, s.markFont);
   const double noteLength = s.markNote.empty() ? 0 : MeasureTextLength(s.markNote, s.markFont);
   double length = 0, offset = 0, noteOffset = 0;
-  if (value.size() < s.markNote.size()) {
+  // The shelf carries the wider of the two texts: counted in characters (bytes least of all), a
+  // narrow long note or a wide short one would run across the leader.
+  if (valueLength < noteLength) {
     length = noteLength;
     offset = std::fabs(length - valueLength) / 2;
   } else {

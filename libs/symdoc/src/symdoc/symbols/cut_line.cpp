@@ -58,9 +58,9 @@ void CCutLineData::SetPoint(double* px, double* py) {
   if (!normal) return;
   auto& doc = appbase::GetDocument2D();
   const dt::reference under = doc ? doc->ObjectAtPoint(*px, *py, kPickRadius / DrawingScale()) : 0;
-  if (under == 0) return;
-  // Found but of no kind that has a direction: the line is placed freely.
-  if (CurveNormalAt(nullptr, static_cast<std::int32_t>(under), *px, *py, angle, nullptr) == kNormalNone) normal = 0;
+  // Nothing under the point, or an object of no kind that has a direction: the line is placed freely,
+  // between its two points (a kept flag would lay it on the last angle whatever the second point).
+  if (under == 0 || CurveNormalAt(nullptr, static_cast<std::int32_t>(under), *px, *py, angle, nullptr) == kNormalNone) normal = 0;
 }
 
 void CCutLineData::SetSecondPoint(double out[2], double* px, double* py, int) {

@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "platform/codepage.h"
+
 namespace valvia {
 namespace {
 
@@ -215,7 +217,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
     for (const auto& k : kOutlineKinds) {
       if (k.word == word) spec = &k;
     }
-    if (!spec) return fail(lineNo, "unknown word '" + std::string(word.substr(0, 32)) + "'");
+    if (!spec) return fail(lineNo, "unknown word '" + std::string(platform::Utf8FirstCharacters(word, 32)) + "'");
     if (!open) return fail(lineNo, "a primitive outside an outline");
     const std::size_t wanted = 2 + spec->numbers + (spec->direction ? 1 : 0);
     if (tokens.size() != wanted)
@@ -227,7 +229,7 @@ OutlineReadResult ReadOutlines(std::string_view text) {
     p.style = tokens[1][0] - '0';
     for (std::size_t i = 0; i < spec->numbers; ++i) {
       if (!OutlineNumber(tokens[2 + i], p.v[i]))
-        return fail(lineNo, "'" + std::string(tokens[2 + i].substr(0, 32)) +
+        return fail(lineNo, "'" + std::string(platform::Utf8FirstCharacters(tokens[2 + i], 32)) +
                                 "' is no number of at most two decimals within 100000");
     }
     if (const std::string fault = OutlineShapeFault(p); !fault.empty()) return fail(lineNo, fault);

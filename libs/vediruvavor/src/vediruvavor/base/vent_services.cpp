@@ -1,5 +1,6 @@
 #include "vediruvavor/base/vent_services.h"
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/base/vent_host.h"
@@ -12,8 +13,7 @@ std::string Text(int id) {
   frame.EnsureObjects();
   // Texts pass through a 255-character buffer.
   std::string text = frame.Dic().GetString(id);
-  if (text.size() > 255) text.resize(255);
-  return text;
+  return platform::TruncateUtf8ForCp1251(text, 255);
 }
 
 CMainVent* Current() {

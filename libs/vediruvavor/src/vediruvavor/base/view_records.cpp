@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/dictionary.h"
 #include "vediruvavor/base/file_lookup.h"
 #include "vediruvavor/base/frame.h"
@@ -17,10 +18,15 @@ namespace {
 
 std::string ViewName(const ViewParams& params) { return std::string(params.name, strnlen(params.name, sizeof params.name)); }
 
-void SetSystemText(ViewRecord& record, const std::string& text) {
-  std::memset(record.systemText, 0, sizeof record.systemText);
-  std::memcpy(record.systemText, text.data(), std::min(text.size(), sizeof record.systemText - 1));
+// A text into a fixed field, cut on a character boundary.
+template <std::size_t N>
+void PutFieldText(char (&field)[N], const std::string& text) {
+  std::memset(field, 0, N);
+  const std::string cut = platform::TruncateUtf8(text, N - 1);
+  std::memcpy(field, cut.data(), cut.size());
 }
+
+void SetSystemText(ViewRecord& record, const std::string& text) { PutFieldText(record.systemText, text); }
 
 }  // namespace
 
@@ -71,8 +77,7 @@ int ViewRecordIO(int view, int& state, ViewRecord& record, bool read, std::int32
   ViewParams base{};
   if (record.sectionFlag == 0 && host.ReadViewParams(record.baseView, base)) baseName = ViewName(base);
   const std::string title = ViewTitle(record, baseName);
-  std::memset(params.name, 0, sizeof params.name);
-  std::memcpy(params.name, title.data(), std::min(title.size(), sizeof params.name - 1));
+  PutFieldText(params.name, title);
   params.extra = extra;
   host.WriteViewParams(view, params);
   return 1;

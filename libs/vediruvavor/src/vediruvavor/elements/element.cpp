@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 
+#include "platform/codepage.h"
 #include "vediruvavor/elements/bends.h"
 #include "vediruvavor/elements/conn_array.h"
 #include "vediruvavor/elements/const_cir.h"
@@ -66,7 +67,7 @@ void CElement::InitTypeName() {
   const int id = TypeNameId(type);
   Frame* f = LoadedFrame();
   name = id == 0 ? std::string(" ") : f && f->HasObjects() ? f->Dic().GetString(id) : OwnText(id);
-  if (name.size() > 79) name.resize(79);
+  name = platform::TruncateUtf8ForCp1251(name, 79);
 }
 
 bool CElement::ListFile(std::string& path) const {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/codepage.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
 #include "appbase/binding/lib_strings.h"
@@ -261,7 +262,7 @@ bool CCageGrid::OnEndEdit(int row, int col, const std::string& typed) {
   const int kind = CellKindOf(row, col);
   if (kind != kKindOutlet && kind != kKindPieceLength) return true;
   // A ninth character is dropped.
-  const std::string text = typed.size() > kMaxCellText ? typed.substr(0, kMaxCellText) : typed;
+  const std::string text(platform::Utf8FirstCharacters(typed, kMaxCellText));
   const int value = CageNumber(text);
   const std::string old = GetValue(row, col);
   bool error = value < 1;

@@ -180,8 +180,13 @@ bool CDlgPlate::OnInitDialog() {
     box->SetRange(kSectionMin, kSectionMax, kStrOutOfRange, false);
     FillIntList(*box, SectionList());
   }
-  ShowInt(*length_, static_cast<std::int32_t>(record_.length + 0.5));
-  ShowInt(*width_, static_cast<std::int32_t>(record_.width + 0.5));
+  // The section is taken as its boxes show it, in whole millimetres, as OK stores it: picked from
+  // another corner or the other way, a span differs in its last bits, which chose other slab lengths
+  // and a bearing a millimetre off.
+  record_.length = static_cast<std::int32_t>(record_.length + 0.5);
+  record_.width = static_cast<std::int32_t>(record_.width + 0.5);
+  ShowInt(*length_, static_cast<std::int32_t>(record_.length));
+  ShowInt(*width_, static_cast<std::int32_t>(record_.width));
   level_->SetMode(true, true);
   level_->SetRange(kLevelMin, kLevelMax, kStrOutOfRange, false);
   level_->SetText(kLevelOpened);
