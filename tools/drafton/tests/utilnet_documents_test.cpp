@@ -175,17 +175,93 @@ TEST(UtilnetDocuments, RefusedPiecesLeaveNothingBeyondThePointsGiven) {
     if (Spc(o).style == 700) EXPECT_EQ(Spc(o).columns.at(3).items.at(0).text, "0.32") << "0.29 m and 10 %";
 }
 
-// A valve 180 long clicked 40 mm from the start of a 140 mm piece would reach past the corner: it is
-// refused and the pipe stays whole; clicked on the long last piece it is inserted there.
+// A valve 180 long clicked 40 mm from the start of a 140 mm piece would reach past the corner; clicked
+// 10 mm past the corner its first tap would lie in the bend's mitre (28.5 mm deep on the axis of a
+// 57 mm pipe), and the last piece, 200 long, has 171.5 clear of it. Both are refused: the pipe stays whole.
 TEST(UtilnetDocuments, AnElementWithoutRoomOnItsRunLeavesThePipeWhole) {
   const host::Document doc = Saved("utilnet-6-no-room-past-corner");
   const auto macros = OfType(doc, 27);
-  ASSERT_EQ(macros.size(), 3u) << "the valve placed the second time and the two parts of the pipe";
+  ASSERT_EQ(macros.size(), 1u) << "the pipe alone";
   const std::int32_t pipe = MacroWithSegment(doc, {60, 120}, {200, 120});
   ASSERT_NE(pipe, 0);
   EXPECT_EQ(MacroWithSegment(doc, {200, 120}, {200, 220}), pipe);
-  EXPECT_EQ(MacroWithSegment(doc, {200, 220}, {210, 220}), pipe);
-  EXPECT_NE(MacroWithSegment(doc, {390, 220}, {400, 220}), 0);
+  EXPECT_EQ(MacroWithSegment(doc, {200, 220}, {400, 220}), pipe);
+}
+
+// Three elements of each kind placed one after another with no panel change between the picks, and
+// two valves inserted into one pipe: every element is drawn whole, as the first of its row is.
+TEST(UtilnetDocuments, EveryElementPlacedInOneRunIsDrawn) {
+  const host::Document doc = Saved("utilnet-5-8-one-run");
+  std::map<std::int64_t, int> parts;
+  for (const host::Object& o : doc.objects)
+    if (o.owner) ++parts[o.owner.value()];
+  std::map<int, std::vector<int>> byCommand;  // the parts of each element, by its command
+  for (const host::Object* m : OfType(doc, 27)) {
+    const int command = std::get<host::MacroData>(m->data).command;
+    if (command >= 5 && command <= 8) byCommand[command].push_back(parts[m->ref.value()]);
+  }
+  const std::map<int, std::size_t> placed = {{5, 3}, {6, 5}, {7, 3}, {8, 3}};
+  for (const auto& [command, count] : placed) {
+    const std::vector<int>& drawn = byCommand[command];
+    ASSERT_EQ(drawn.size(), count) << "command " << command;
+    EXPECT_GT(drawn.front(), 0) << "command " << command;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+      EXPECT_EQ(drawn[i], drawn.front()) << "command " << command << ", element " << i + 1;
+  }
+}
+
+// Whether the segments ab and cd cross inside both.
+bool Cross(host::Pt a, host::Pt b, host::Pt c, host::Pt d) {
+  const auto side = [](host::Pt p, host::Pt q, host::Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+  return ((d1 > 1e-9 && d2 < -1e-9) || (d1 < -1e-9 && d2 > 1e-9)) && ((d3 > 1e-9 && d4 < -1e-9) || (d3 < -1e-9 && d4 > 1e-9));
+}
+
+// A 180 mm valve (its first tap the base point) inserted into 57 mm pipes at many distances from a
+// bend: a run of 260 between two right-angle bends (each mitre 28.5 deep on the axis), a straight
+// pipe with free ends, and a run after a 45-degree bend (mitre 11.8). Each insertion is clear of the
+// bends or refused; no part of a pipe is left with an outline that runs backwards.
+TEST(UtilnetDocuments, AValveBesideABendIsClearOfItOrRefused) {
+  struct Case {
+    double x0, y0;  // where the run begins (a bend, or the free start)
+    double d;       // the first tap's distance from it
+    bool clear;
+  } const cases[] = {
+      // Between two right-angle bends: clear from 28.5 to 260 - 180 - 28.5 = 51.5.
+      {100, 130, 0, false}, {480, 130, 10, false}, {860, 130, 28, false},
+      {100, 270, 28.5, true}, {480, 270, 40, true}, {860, 270, 51.5, true},
+      {100, 410, 52, false}, {480, 410, 80, false}, {860, 410, 90, false},
+      // Free ends: up to the end itself.
+      {100, 550, 85, false}, {480, 550, 0, true}, {860, 550, 80, true},
+      // After a 45-degree bend.
+      {100, 690, 10, false}, {480, 690, 12, true},
+  };
+  constexpr double kRun = 260, kValve = 180;
+  const host::Document doc = Saved("utilnet-6-valve-beside-bends");
+  int valves = 0;
+  for (const host::Object* m : OfType(doc, 27))
+    if (std::get<host::MacroData>(m->data).command == 6) ++valves;
+  int clear = 0;
+  for (const Case& c : cases) {
+    const std::string at = "run at (" + std::to_string(c.x0) + ", " + std::to_string(c.y0) + "), tap at " + std::to_string(c.d);
+    const double tap1 = c.x0 + c.d, tap2 = tap1 + kValve, end = c.x0 + kRun;
+    if (!c.clear) {
+      EXPECT_NE(MacroWithSegment(doc, {c.x0, c.y0}, {end, c.y0}), 0) << at << ": refused, the run stays whole";
+      continue;
+    }
+    ++clear;
+    if (c.d > 0) EXPECT_NE(MacroWithSegment(doc, {c.x0, c.y0}, {tap1, c.y0}), 0) << at;
+    if (tap2 < end) EXPECT_NE(MacroWithSegment(doc, {tap2, c.y0}, {end, c.y0}), 0) << at;
+  }
+  EXPECT_EQ(valves, clear);
+  for (const host::Object& o : doc.objects) {
+    const auto* fill = std::get_if<host::HatchData>(&o.data);
+    if (!fill || fill->boundary.size() != 4) continue;
+    std::vector<host::Pt> corners;
+    for (const host::BoundaryPiece& edge : fill->boundary) corners.push_back(edge.segment.a);
+    EXPECT_FALSE(Cross(corners[0], corners[1], corners[2], corners[3]) || Cross(corners[1], corners[2], corners[3], corners[0]))
+        << "a crossed outline at (" << corners[0].x << ", " << corners[0].y << ")";
+  }
 }
 
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
