@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -301,6 +302,46 @@ TEST(UtilnetDocuments, APositionIsTiedToTheValvesSpecificationObject) {
   EXPECT_EQ(Spc(*tied).geometry, std::vector<host::ObjectRef>{valve->ref});
   EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "2")
       << "the valve's object is the second of its style: each style numbers its own";
+}
+
+// Positions given to the valve and the pipe, then the bill made again: each leader stays, named by the
+// new specification object of the document's style, its number kept. The valve's delete then takes
+// its leader, and a third bill keeps the pipe's.
+TEST(UtilnetDocuments, PositionLeadersOutliveANewBillAndGoWithTheirElement) {
+  const auto leaderNamedBy = [](const host::Document& doc, const host::Object* macro) -> const host::Object* {
+    for (const host::Object* o : OfType(doc, 80)) {
+      if (Spc(o).style != 700 || Spc(o).geometry != std::vector<host::ObjectRef>{macro->ref}) continue;
+      if (Spc(o).leaders.size() != 1) return nullptr;
+      for (const host::Object* l : OfType(doc, 21))
+        if (l->ref == Spc(o).leaders[0]) return l;
+    }
+    return nullptr;
+  };
+  const auto number = [](const host::Object* leader) {
+    return std::get<host::LeaderData>(leader->data).onShelf.at(0).items.at(0).text;
+  };
+  std::string error;
+  const auto made = host::LoadDocumentFile(std::filesystem::path(EXAMPLE_RUNS_DIR) /
+                                               "example.utilnet-4-specification-again" /
+                                               "utilnet-4-specification-again-made.hdw",
+                                           &error);
+  ASSERT_TRUE(made) << error;
+  const auto macros = OfType(*made, 27);
+  ASSERT_EQ(macros.size(), 2u);
+  ASSERT_EQ(OfType(*made, 21).size(), 2u);
+  const host::Object* pipe = leaderNamedBy(*made, macros[0]);
+  const host::Object* valve = leaderNamedBy(*made, macros[1]);
+  ASSERT_TRUE(pipe && valve) << "each leader named by its element's new object";
+  EXPECT_EQ(number(pipe), "1");
+  EXPECT_EQ(number(valve), "2");
+
+  const host::Document last = Saved("utilnet-4-specification-again");
+  const auto left = OfType(last, 27);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(OfType(last, 21).size(), 1u) << "the valve's leader went with it";
+  const host::Object* kept = leaderNamedBy(last, left[0]);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(number(kept), "1");
 }
 
 TEST(UtilnetDocuments, TheFrameAnnotatesThePipesItMeets) {
