@@ -211,6 +211,30 @@ TEST(UtilnetDocuments, EveryElementPlacedInOneRunIsDrawn) {
   }
 }
 
+// Drags finished by typed values: a negative new length or increment is refused with command 2's
+// message and the pipe keeps what it had (OK keeps the drag), a value typed next is taken, and a
+// cancelled panel brings the pipe back as it was; an offset that would run a neighbour back is
+// refused too.
+TEST(UtilnetDocuments, TheValuePanelsRefuseANegativeLength) {
+  const host::Document doc = Saved("utilnet-2-value-panels");
+  ASSERT_EQ(OfType(doc, 27).size(), 4u);
+  struct Axis {
+    host::Pt a, b;
+  };
+  const std::vector<std::vector<Axis>> pipes = {
+      {{{60, 80}, {180, 80}}},                             // its end dragged, -100 refused, 120 taken
+      {{{40, 160}, {200, 160}}},                           // its start dragged to 40, -200 refused, OK
+      {{{60, 200}, {200, 200}}, {{200, 200}, {200, 250}}},  // its end dragged, -50 refused, cancelled
+      {{{280, 80}, {370, 80}}, {{370, 80}, {370, 180}}, {{370, 180}, {400, 180}}},  // -100 refused, 10 taken
+  };
+  for (const auto& pipe : pipes) {
+    const std::int32_t macro = MacroWithSegment(doc, pipe[0].a, pipe[0].b);
+    EXPECT_NE(macro, 0) << "a pipe from (" << pipe[0].a.x << ", " << pipe[0].a.y << ")";
+    for (const Axis& axis : pipe)
+      EXPECT_EQ(MacroWithSegment(doc, axis.a, axis.b), macro) << "(" << axis.a.x << ", " << axis.a.y << ")";
+  }
+}
+
 // Whether the segments ab and cd cross inside both.
 bool Cross(host::Pt a, host::Pt b, host::Pt c, host::Pt d) {
   const auto side = [](host::Pt p, host::Pt q, host::Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
