@@ -222,10 +222,10 @@ TEST(UtilnetDocuments, TheValuePanelsRefuseANegativeLength) {
     host::Pt a, b;
   };
   const std::vector<std::vector<Axis>> pipes = {
-      {{{60, 80}, {180, 80}}},                             // its end dragged, -100 refused, 120 taken
-      {{{40, 160}, {200, 160}}},                           // its start dragged to 40, -200 refused, OK
-      {{{60, 200}, {200, 200}}, {{200, 200}, {200, 250}}},  // its end dragged, -50 refused, cancelled
-      {{{280, 80}, {370, 80}}, {{370, 80}, {370, 180}}, {{370, 180}, {400, 180}}},  // -100 refused, 10 taken
+      {{{60, 120}, {180, 120}}},                            // its end dragged, -100 refused, 120 taken
+      {{{40, 200}, {200, 200}}},                            // its start dragged to 40, -200 refused, OK
+      {{{60, 270}, {200, 270}}, {{200, 270}, {200, 320}}},  // its end dragged, -50 refused, cancelled
+      {{{280, 120}, {370, 120}}, {{370, 120}, {370, 220}}, {{370, 220}, {400, 220}}},  // -100 refused, 10 taken
   };
   for (const auto& pipe : pipes) {
     const std::int32_t macro = MacroWithSegment(doc, pipe[0].a, pipe[0].b);
