@@ -15,9 +15,10 @@ namespace host {
 // macro is under edit; none when the library has no hot-point entry or gives no object.
 DT_API std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro);
 // Drags hot point `index` of a library macro to (x, y) of the document: the point goes to the
-// object in the macro's frame (method 4), then the move is ended (method 2), all while the macro
-// is under edit; the object is released after. False when the library has no hot-point entry,
-// gives no object, or does not offer the point.
-DT_API bool DragHotPoint(dt::reference macro, int index, double x, double y);
+// object in the macro's frame (method 4), then the move is ended (method 2; `byValue`: ended by
+// typed values, which the library asks for itself), all while the macro is under edit; the object is
+// released after. False when the library has no hot-point entry, gives no object, or does not offer
+// the point.
+DT_API bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue = false);
 
 }  // namespace host

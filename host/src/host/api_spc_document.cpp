@@ -60,4 +60,13 @@ bool SpcDropGeometry() {
   return true;
 }
 
+std::vector<reference> SpcReleaseLeaders() {
+  host::DrawingContext* context = api::Context();
+  if (!context || !context->spcDraft) return {};
+  std::vector<reference> leaders;
+  for (const host::ObjectRef leader : context->spcDraft->data.leaders) leaders.push_back(leader.value());
+  context->spcDraft->data.leaders.clear();
+  return leaders;
+}
+
 }  // namespace dt

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "hostapi/export.h"
 #include "hostapi/types.h"
@@ -41,5 +42,9 @@ DT_API bool SetDocSpcStyle(reference document, int number, const std::string& na
 DT_API int SpcColumnOfType(reference spcObject, int columnType, int flag);
 // The open specification object forgets the geometry it names (its leaders stay); false when none is open.
 DT_API bool SpcDropGeometry();
+// The open specification object lets its position leaders go and answers them: they stay in the
+// document, shown as they are, until another object takes them (SpcIncludeReference, kind 1); none
+// when nothing is open. A leader no object takes is the caller's to delete.
+DT_API std::vector<reference> SpcReleaseLeaders();
 
 }  // namespace dt

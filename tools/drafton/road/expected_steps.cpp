@@ -52,6 +52,9 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // so that the edit keeps the packet the user placed.
     {"boltset-4021", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     {"boltset-4021-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-through-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    {"boltset-4021-through-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
     // the window's wall, and the copy's edit rightly cuts that wall again for it; the building-plan
     // library advises no sinks, so the host's delete of the copy leaves the wall as the copy cut it.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <variant>
 
@@ -175,17 +176,117 @@ TEST(UtilnetDocuments, RefusedPiecesLeaveNothingBeyondThePointsGiven) {
     if (Spc(o).style == 700) EXPECT_EQ(Spc(o).columns.at(3).items.at(0).text, "0.32") << "0.29 m and 10 %";
 }
 
-// A valve 180 long clicked 40 mm from the start of a 140 mm piece would reach past the corner: it is
-// refused and the pipe stays whole; clicked on the long last piece it is inserted there.
+// A valve 180 long clicked 40 mm from the start of a 140 mm piece would reach past the corner; clicked
+// 10 mm past the corner its first tap would lie in the bend's mitre (28.5 mm deep on the axis of a
+// 57 mm pipe), and the last piece, 200 long, has 171.5 clear of it. Both are refused: the pipe stays whole.
 TEST(UtilnetDocuments, AnElementWithoutRoomOnItsRunLeavesThePipeWhole) {
   const host::Document doc = Saved("utilnet-6-no-room-past-corner");
   const auto macros = OfType(doc, 27);
-  ASSERT_EQ(macros.size(), 3u) << "the valve placed the second time and the two parts of the pipe";
+  ASSERT_EQ(macros.size(), 1u) << "the pipe alone";
   const std::int32_t pipe = MacroWithSegment(doc, {60, 120}, {200, 120});
   ASSERT_NE(pipe, 0);
   EXPECT_EQ(MacroWithSegment(doc, {200, 120}, {200, 220}), pipe);
-  EXPECT_EQ(MacroWithSegment(doc, {200, 220}, {210, 220}), pipe);
-  EXPECT_NE(MacroWithSegment(doc, {390, 220}, {400, 220}), 0);
+  EXPECT_EQ(MacroWithSegment(doc, {200, 220}, {400, 220}), pipe);
+}
+
+// Three elements of each kind placed one after another with no panel change between the picks, and
+// two valves inserted into one pipe: every element is drawn whole, as the first of its row is.
+TEST(UtilnetDocuments, EveryElementPlacedInOneRunIsDrawn) {
+  const host::Document doc = Saved("utilnet-5-8-one-run");
+  std::map<std::int64_t, int> parts;
+  for (const host::Object& o : doc.objects)
+    if (o.owner) ++parts[o.owner.value()];
+  std::map<int, std::vector<int>> byCommand;  // the parts of each element, by its command
+  for (const host::Object* m : OfType(doc, 27)) {
+    const int command = std::get<host::MacroData>(m->data).command;
+    if (command >= 5 && command <= 8) byCommand[command].push_back(parts[m->ref.value()]);
+  }
+  const std::map<int, std::size_t> placed = {{5, 3}, {6, 5}, {7, 3}, {8, 3}};
+  for (const auto& [command, count] : placed) {
+    const std::vector<int>& drawn = byCommand[command];
+    ASSERT_EQ(drawn.size(), count) << "command " << command;
+    EXPECT_GT(drawn.front(), 0) << "command " << command;
+    for (std::size_t i = 1; i < drawn.size(); ++i)
+      EXPECT_EQ(drawn[i], drawn.front()) << "command " << command << ", element " << i + 1;
+  }
+}
+
+// Drags finished by typed values: a negative new length or increment is refused with command 2's
+// message and the pipe keeps what it had (OK keeps the drag), a value typed next is taken, and a
+// cancelled panel brings the pipe back as it was; an offset that would run a neighbour back is
+// refused too.
+TEST(UtilnetDocuments, TheValuePanelsRefuseANegativeLength) {
+  const host::Document doc = Saved("utilnet-2-value-panels");
+  ASSERT_EQ(OfType(doc, 27).size(), 4u);
+  struct Axis {
+    host::Pt a, b;
+  };
+  const std::vector<std::vector<Axis>> pipes = {
+      {{{60, 120}, {180, 120}}},                            // its end dragged, -100 refused, 120 taken
+      {{{40, 200}, {200, 200}}},                            // its start dragged to 40, -200 refused, OK
+      {{{60, 270}, {200, 270}}, {{200, 270}, {200, 320}}},  // its end dragged, -50 refused, cancelled
+      {{{280, 120}, {370, 120}}, {{370, 120}, {370, 220}}, {{370, 220}, {400, 220}}},  // -100 refused, 10 taken
+  };
+  for (const auto& pipe : pipes) {
+    const std::int32_t macro = MacroWithSegment(doc, pipe[0].a, pipe[0].b);
+    EXPECT_NE(macro, 0) << "a pipe from (" << pipe[0].a.x << ", " << pipe[0].a.y << ")";
+    for (const Axis& axis : pipe)
+      EXPECT_EQ(MacroWithSegment(doc, axis.a, axis.b), macro) << "(" << axis.a.x << ", " << axis.a.y << ")";
+  }
+}
+
+// Whether the segments ab and cd cross inside both.
+bool Cross(host::Pt a, host::Pt b, host::Pt c, host::Pt d) {
+  const auto side = [](host::Pt p, host::Pt q, host::Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+  const double d1 = side(c, d, a), d2 = side(c, d, b), d3 = side(a, b, c), d4 = side(a, b, d);
+  return ((d1 > 1e-9 && d2 < -1e-9) || (d1 < -1e-9 && d2 > 1e-9)) && ((d3 > 1e-9 && d4 < -1e-9) || (d3 < -1e-9 && d4 > 1e-9));
+}
+
+// A 180 mm valve (its first tap the base point) inserted into 57 mm pipes at many distances from a
+// bend: a run of 260 between two right-angle bends (each mitre 28.5 deep on the axis), a straight
+// pipe with free ends, and a run after a 45-degree bend (mitre 11.8). Each insertion is clear of the
+// bends or refused; no part of a pipe is left with an outline that runs backwards.
+TEST(UtilnetDocuments, AValveBesideABendIsClearOfItOrRefused) {
+  struct Case {
+    double x0, y0;  // where the run begins (a bend, or the free start)
+    double d;       // the first tap's distance from it
+    bool clear;
+  } const cases[] = {
+      // Between two right-angle bends: clear from 28.5 to 260 - 180 - 28.5 = 51.5.
+      {100, 130, 0, false}, {480, 130, 10, false}, {860, 130, 28, false},
+      {100, 270, 28.5, true}, {480, 270, 40, true}, {860, 270, 51.5, true},
+      {100, 410, 52, false}, {480, 410, 80, false}, {860, 410, 90, false},
+      // Free ends: up to the end itself.
+      {100, 550, 85, false}, {480, 550, 0, true}, {860, 550, 80, true},
+      // After a 45-degree bend.
+      {100, 690, 10, false}, {480, 690, 12, true},
+  };
+  constexpr double kRun = 260, kValve = 180;
+  const host::Document doc = Saved("utilnet-6-valve-beside-bends");
+  int valves = 0;
+  for (const host::Object* m : OfType(doc, 27))
+    if (std::get<host::MacroData>(m->data).command == 6) ++valves;
+  int clear = 0;
+  for (const Case& c : cases) {
+    const std::string at = "run at (" + std::to_string(c.x0) + ", " + std::to_string(c.y0) + "), tap at " + std::to_string(c.d);
+    const double tap1 = c.x0 + c.d, tap2 = tap1 + kValve, end = c.x0 + kRun;
+    if (!c.clear) {
+      EXPECT_NE(MacroWithSegment(doc, {c.x0, c.y0}, {end, c.y0}), 0) << at << ": refused, the run stays whole";
+      continue;
+    }
+    ++clear;
+    if (c.d > 0) EXPECT_NE(MacroWithSegment(doc, {c.x0, c.y0}, {tap1, c.y0}), 0) << at;
+    if (tap2 < end) EXPECT_NE(MacroWithSegment(doc, {tap2, c.y0}, {end, c.y0}), 0) << at;
+  }
+  EXPECT_EQ(valves, clear);
+  for (const host::Object& o : doc.objects) {
+    const auto* fill = std::get_if<host::HatchData>(&o.data);
+    if (!fill || fill->boundary.size() != 4) continue;
+    std::vector<host::Pt> corners;
+    for (const host::BoundaryPiece& edge : fill->boundary) corners.push_back(edge.segment.a);
+    EXPECT_FALSE(Cross(corners[0], corners[1], corners[2], corners[3]) || Cross(corners[1], corners[2], corners[3], corners[0]))
+        << "a crossed outline at (" << corners[0].x << ", " << corners[0].y << ")";
+  }
 }
 
 TEST(UtilnetDocuments, JoinedPipesMeetAtTheirAxes) {
@@ -225,6 +326,46 @@ TEST(UtilnetDocuments, APositionIsTiedToTheValvesSpecificationObject) {
   EXPECT_EQ(Spc(*tied).geometry, std::vector<host::ObjectRef>{valve->ref});
   EXPECT_EQ(std::get<host::LeaderData>(leaders[0]->data).onShelf.at(0).items.at(0).text, "2")
       << "the valve's object is the second of its style: each style numbers its own";
+}
+
+// Positions given to the valve and the pipe, then the bill made again: each leader stays, named by the
+// new specification object of the document's style, its number kept. The valve's delete then takes
+// its leader, and a third bill keeps the pipe's.
+TEST(UtilnetDocuments, PositionLeadersOutliveANewBillAndGoWithTheirElement) {
+  const auto leaderNamedBy = [](const host::Document& doc, const host::Object* macro) -> const host::Object* {
+    for (const host::Object* o : OfType(doc, 80)) {
+      if (Spc(o).style != 700 || Spc(o).geometry != std::vector<host::ObjectRef>{macro->ref}) continue;
+      if (Spc(o).leaders.size() != 1) return nullptr;
+      for (const host::Object* l : OfType(doc, 21))
+        if (l->ref == Spc(o).leaders[0]) return l;
+    }
+    return nullptr;
+  };
+  const auto number = [](const host::Object* leader) {
+    return std::get<host::LeaderData>(leader->data).onShelf.at(0).items.at(0).text;
+  };
+  std::string error;
+  const auto made = host::LoadDocumentFile(std::filesystem::path(EXAMPLE_RUNS_DIR) /
+                                               "example.utilnet-4-specification-again" /
+                                               "utilnet-4-specification-again-made.hdw",
+                                           &error);
+  ASSERT_TRUE(made) << error;
+  const auto macros = OfType(*made, 27);
+  ASSERT_EQ(macros.size(), 2u);
+  ASSERT_EQ(OfType(*made, 21).size(), 2u);
+  const host::Object* pipe = leaderNamedBy(*made, macros[0]);
+  const host::Object* valve = leaderNamedBy(*made, macros[1]);
+  ASSERT_TRUE(pipe && valve) << "each leader named by its element's new object";
+  EXPECT_EQ(number(pipe), "1");
+  EXPECT_EQ(number(valve), "2");
+
+  const host::Document last = Saved("utilnet-4-specification-again");
+  const auto left = OfType(last, 27);
+  ASSERT_EQ(left.size(), 1u);
+  ASSERT_EQ(OfType(last, 21).size(), 1u) << "the valve's leader went with it";
+  const host::Object* kept = leaderNamedBy(last, left[0]);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(number(kept), "1");
 }
 
 TEST(UtilnetDocuments, TheFrameAnnotatesThePipesItMeets) {

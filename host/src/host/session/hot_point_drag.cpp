@@ -52,7 +52,7 @@ std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro) {
   return points;
 }
 
-bool DragHotPoint(dt::reference macro, int index, double x, double y) {
+bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue) {
   double x0 = 0, y0 = 0, angle = 0;
   if (!dt::GetMacroPlacement(macro, x0, y0, angle)) return false;
   const double a = -angle * kDragPi / 180.0;
@@ -68,7 +68,7 @@ bool DragHotPoint(dt::reference macro, int index, double x, double y) {
     moved.x = lx;
     moved.y = ly;
     object.SetHotPoint(&moved, index);
-    object.HotPointsDone(index, 0);
+    object.HotPointsDone(index, byValue ? 1 : 0);
     return true;
   });
 }

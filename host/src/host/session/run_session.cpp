@@ -324,7 +324,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& given, std::
           throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
         const dt::reference macro = macros[static_cast<std::size_t>(c.dragMacro) - 1];
         if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
-        if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY))
+        if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY, c.dragByValue))
           throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
       } else if (c.selectType != 0) {
         what = "select";

@@ -137,6 +137,10 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
             throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
           drag.toX = to[0].get<double>();
           drag.toY = to[1].get<double>();
+          if (c.contains("byValue")) {
+            if (!c.at("byValue").is_boolean()) throw ScriptError("a drag's \"byValue\" is true or false");
+            drag.dragByValue = c.at("byValue").get<bool>();
+          }
           s.commands.push_back(drag);
         } else if (c.is_object() && c.contains("select")) {
           ScriptCommand select;

@@ -35,7 +35,8 @@ struct DocumentRequest {
 // One entry of "commands": a command number, or {"edit": N}: the host edits the N-th library macro of
 // the active document (1 = the first made), running its library with the macro's command.
 // {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to
-// (x, y) of the document through the library's hot-point object.
+// (x, y) of the document through the library's hot-point object; with "byValue": true the drag ends
+// by typed values (the library's value panel takes the input's steps).
 // {"select": [N, ...]}: the host selects those library macros; {"move": [dx, dy]}: the host's own tool
 // moves the selection and tells the libraries of its macros (host/selection_editing.h);
 // {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
@@ -53,6 +54,7 @@ struct ScriptCommand {
   int editMacro = 0;
   int dragMacro = 0;
   int dragPoint = 0;
+  bool dragByValue = false;
   double toX = 0, toY = 0;
   std::vector<int> select;
   std::vector<int> deleteMacros;  // the library macros a delete takes, by number from 1

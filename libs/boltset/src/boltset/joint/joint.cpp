@@ -308,12 +308,17 @@ void TAssmFix::PlaceBelow(std::int32_t index) {
   TBasePart* base = GetBaseElement();
   TabstractThing* thing = GetThing(index);
   if (base == nullptr || thing == nullptr) return;
+  // A hole starts at the stud's end, so its filled thread holds the screw-in end and the part's
+  // surface lies on the packet's face. The turned element's correction below is for nuts and
+  // washers, not for a hole (as above the base).
+  if (thing->IsHole()) {
+    thing->Common().y = base->SmoothLengthDown() - base->LowerThreadLength();
+    return;
+  }
   double h = 0;
   for (std::int32_t i = index; i < GetCount(); ++i) h += GetThing(i)->GetHeight();
   double y = 0;
-  if (thing->IsHole()) {
-    y = base->SmoothLengthDown() - base->LowerThreadLength();
-  } else if (HasLowerThread()) {
+  if (HasLowerThread()) {
     y = h + (base->SmoothLengthDown() - base->LowerThreadLength()) + kThreadReserve;
   } else {
     y = base->SmoothLengthDown() + h;

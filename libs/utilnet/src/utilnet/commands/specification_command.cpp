@@ -1,5 +1,7 @@
 #include "utilnet/commands/specification_command.h"
 
+#include <vector>
+
 #include "utilnet/commands/documentation_ids.h"
 #include "utilnet/commands/library_objects.h"
 #include "utilnet/host/library_state.h"
@@ -51,16 +53,20 @@ double SpecMass(const CBasePar& par) {
   return 0;
 }
 
-// The old specification object of the style goes, with what it names.
-void SpecDeleteOld(const std::string& library, int style, dt::reference object) {
+// The old specification object of the style goes; its position leaders stay for the new one, which
+// they are given.
+std::vector<dt::reference> SpecDeleteOld(const std::string& library, int style, dt::reference object) {
   const dt::reference old = dt::GetSpcObjForGeom(library, style, object, 1, 1);
-  if (old == 0 || !dt::SpcObjectEdit(old)) return;
+  if (old == 0 || !dt::SpcObjectEdit(old)) return {};
   dt::SpcDropGeometry();
+  std::vector<dt::reference> leaders = dt::SpcReleaseLeaders();
   if (const dt::reference closed = dt::SpcObjectEnd()) dt::DeleteObj(closed);
+  return leaders;
 }
 
-// One specification object of style s for the item; whether it was made.
-bool SpecMake(CBaseItem& item, int style, CSpcColArr& columns, const std::string& library) {
+// One specification object of style s for the item, named by the leaders; whether it was made.
+bool SpecMake(CBaseItem& item, int style, CSpcColArr& columns, const std::string& library,
+              const std::vector<dt::reference>& leaders) {
   CBasePar& par = *item.par;
   CPart* section = Settings().FindPart(par.sectionName);
   if (!section || !section->common.FindSpecStyle(style)) return false;
@@ -88,6 +94,7 @@ bool SpecMake(CBaseItem& item, int style, CSpcColArr& columns, const std::string
   if (quantityColumn > 0) dt::SpcColumnValue(quantityColumn, 1, SpecNumber(quantity), dt::kSpcValueReal);
   if (massColumn > 0) dt::SpcColumnValue(massColumn, 1, SpecNumber(SpecMass(par)), dt::kSpcValueReal);
   dt::SpcIncludeReference(item.Object(), dt::kSpcGeometry);
+  for (const dt::reference leader : leaders) dt::SpcIncludeReference(leader, dt::kSpcLeader);
   dt::SpcObjectEnd();
   return true;
 }
@@ -128,8 +135,14 @@ bool UpdateSpecification(const ItemMaker& make) {
         const auto item = make(command, object);
         if (!item || !item->par || item->Object() == 0) continue;
         for (auto& [style, columns] : item->par->specMap.bySpecStyle) {
-          SpecDeleteOld(library, style, item->Object());
-          if (SpecMake(*item, style, columns, library)) ++count;
+          const std::vector<dt::reference> leaders = SpecDeleteOld(library, style, item->Object());
+          if (SpecMake(*item, style, columns, library, leaders)) {
+            ++count;
+          } else {
+            // No row of the style any more: its position has nothing to show.
+            for (const dt::reference leader : leaders)
+              if (dt::ExistObj(leader)) dt::DeleteObj(leader);
+          }
         }
       }
       dt::DeleteIterator(macros);

@@ -221,7 +221,9 @@ int CElement::Build() {
 
 bool CElement::TakeDrawing() {
   UpdateLockScope lock;
-  const dt::reference taken = dt::TakeOverGroup();
+  // The drawing stays waiting: every element a run places takes a whole copy of it, until the next
+  // build or the command's end replaces it.
+  const dt::reference taken = dt::CopyHandedOver();
   if (taken == 0) {
     // Nothing waits: an empty element group, so the placement still has a phantom to show.
     elementGroup = dt::NewGroup(1);

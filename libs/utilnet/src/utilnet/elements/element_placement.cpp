@@ -1,6 +1,7 @@
 // The element's placement callback: free placement, and the insertion into a communication that
 // turns the element along the piece under the cursor and cuts the pipe at its taps.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -41,8 +42,9 @@ bool PlaceHolds(dt::reference communication, const coord& p) {
   return probe.FindPiece(projected, s) >= 0;
 }
 
-// Whether both tap points lie on the straight run of the communication through the piece: that
-// piece and its neighbours along the same axis line.
+// Whether both tap points lie on the straight run of the communication through the piece (that
+// piece and its neighbours along the same axis line), clear of the mitres at its ends: a tap inside
+// a bend's mitre would leave a stub whose inner side runs backwards.
 bool TapsOnStraightRun(const CSegmentPar& communication, int piece, const coord& p1, const coord& p2) {
   const auto& pieces = communication.pieces;
   const CElementLine& axis = pieces[static_cast<std::size_t>(piece)];
@@ -58,7 +60,21 @@ bool TapsOnStraightRun(const CSegmentPar& communication, int piece, const coord&
       if (OutlineHolds(pieces[i].corners.data(), p)) return true;
     return false;
   };
-  return held(p1) && held(p2);
+  if (!held(p1) || !held(p2)) return false;
+  // Along the run's axis: the outline is straight from the start's corner farther in to the end's
+  // corner farther in.
+  const CElementLine& head = pieces[first];
+  const CElementLine& tail = pieces[last];
+  const coord origin = head.start.pos;
+  const coord u = coord(CosDeg(head.angle), SinDeg(head.angle));
+  const auto along = [&](const coord& p) { return (p.x - origin.x) * u.x + (p.y - origin.y) * u.y; };
+  const double from = std::max(along(head.corners[0]), along(head.corners[1]));
+  const double to = std::min(along(tail.corners[2]), along(tail.corners[3]));
+  const auto clear = [&](const coord& p) {
+    const double t = along(p);
+    return t >= from - kTolerance && t <= to + kTolerance;
+  };
+  return clear(p1) && clear(p2);
 }
 
 }  // namespace

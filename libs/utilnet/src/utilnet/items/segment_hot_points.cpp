@@ -14,6 +14,7 @@
 #include "utilnet/items/panel_ids.h"
 #include "utilnet/items/segment.h"
 #include "platform/module.h"
+#include "ui/messagebox.h"
 
 namespace utilnet {
 
@@ -251,7 +252,33 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
   return true;
 }
 
-// The value panels' fields (the increment, the new length, the offset).
+namespace {
+
+// A typed value refused as command 2 refuses it: a negative length with its message, no length
+// (0) silently; the field shows again what the pipe has.
+void RefuseValue(const libkit::ComPtr<dt::app7::IEditControl>& field, double shown, bool negative) {
+  if (negative) LibMessageId(panel::kNegativeLength, ui::MB_ICONWARNING);
+  if (field) com::Check(app7::kIidEditControl, field->SetValue(shown));
+}
+
+// Whether a piece of `after` would lie backwards along its line, or shrink to nothing, where
+// `before` had it with a length: the pipe would fold over itself.
+bool FoldsBack(const CSegmentPar& before, const CSegmentPar& after) {
+  for (std::size_t i = 0; i < before.pieces.size() && i < after.pieces.size(); ++i) {
+    const CElementLine& was = before.pieces[i];
+    const CElementLine& now = after.pieces[i];
+    if (was.IsVertical()) continue;
+    const coord a = was.end.pos - was.start.pos, b = now.end.pos - now.start.pos;
+    if (now.planLength == 0 || a.x * b.x + a.y * b.y < 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The value panels' fields (the increment, the new length, the offset). Only the end piece's length
+// changes, along its own direction; a length that would go below 0 turns the piece to the other side
+// of its fixed end, so it is refused.
 bool SegmentValueChange(CSegment& s, int controlId, const dt::app7::Variant& value) {
   const int n = static_cast<int>(s.segPar.pieces.size());
   if (n == 0 || s.savedPar.pieces.size() != s.segPar.pieces.size()) return false;
@@ -260,14 +287,24 @@ bool SegmentValueChange(CSegment& s, int controlId, const dt::app7::Variant& val
   const CElementLine& saved = s.savedPar.pieces[i];
   const double v = ControlReal(value);
   switch (controlId) {
-    case panel::kLengthIncrement:
+    case panel::kLengthIncrement: {
+      const double length = saved.planLength + v;
+      if (length < kTolerance) {
+        RefuseValue(s.lengthIncrementCtl, piece.planLength - saved.planLength, length < 0);
+        return false;
+      }
       if (s.hotKind == 1) piece.start.pos = saved.start.pos - HotAlong(saved.angle, v);
       else piece.end.pos = saved.end.pos + HotAlong(saved.angle, v);
       piece.Recompute();
       if (s.newLengthCtl) com::Check(app7::kIidEditControl, s.newLengthCtl->SetValue(piece.planLength));
       s.Recompute();
       return true;
+    }
     case panel::kNewLength:
+      if (v < kTolerance) {
+        RefuseValue(s.newLengthCtl, piece.planLength, v < 0);
+        return false;
+      }
       if (s.hotKind == 1) piece.start.pos = saved.end.pos - HotAlong(saved.angle, v);
       else piece.end.pos = saved.start.pos + HotAlong(saved.angle, v);
       piece.Recompute();
@@ -276,12 +313,19 @@ bool SegmentValueChange(CSegment& s, int controlId, const dt::app7::Variant& val
       s.Recompute();
       return true;
     case panel::kOffsetPanel: {
-      s.offsetValue = v;
-      s.segPar.CopyFrom(s.savedPar);
       const std::size_t m = static_cast<std::size_t>(s.hotIndex - n - 1);
       if (m >= s.segPar.pieces.size()) return false;
-      const coord p = s.segPar.pieces[m].Midpoint() - HotAlong(s.offsetAngle, v);
-      s.segPar.MoveMiddle(p, s.hotIndex);
+      // The neighbours meet the moved piece on their own lines: moved too far, one would run back.
+      CSegmentPar moved;
+      moved.CopyFrom(s.savedPar);
+      const coord p = moved.pieces[m].Midpoint() - HotAlong(s.offsetAngle, v);
+      moved.MoveMiddle(p, s.hotIndex);
+      if (FoldsBack(s.savedPar, moved)) {
+        RefuseValue(s.offsetCtl, s.offsetValue, true);
+        return false;
+      }
+      s.offsetValue = v;
+      s.segPar.CopyFrom(moved);
       return true;
     }
     default:
