@@ -15,6 +15,7 @@
 #include "host/render/render.h"
 #include "host/render/spline.h"
 #include "host/render/title_block.h"
+#include "hostapi/view_params.h"
 
 namespace host {
 namespace {
@@ -223,9 +224,13 @@ TEST(DisplayListTest, ObjectsLandWhereTheirViewPutsThem) {
   EXPECT_NEAR(op.a1, 100, kEps);
   EXPECT_NEAR(op.a2, 170, kEps);
 
-  // Objects of a hidden view are not drawn.
-  doc.views[2].state = 3;
-  EXPECT_TRUE(ItemsOf(render::BuildDisplayList(doc, {}), inTurned).empty());
+  // Whatever state its view has, an object is drawn where the view puts it.
+  for (const int state : {dt::kViewActive, dt::kViewBeside, dt::kViewSetAside, dt::kViewCurrent}) {
+    doc.views[2].state = state;
+    const DisplayList again = render::BuildDisplayList(doc, {});
+    ASSERT_EQ(ShapesOf<Stroke>(again, inTurned).size(), 1u) << "state " << state;
+    EXPECT_NEAR(ShapesOf<Stroke>(again, inTurned)[0]->path.ops.back().p.y, 120, kEps) << "state " << state;
+  }
 }
 
 // Its angles are directions seen from the centre, measured from the first axis.

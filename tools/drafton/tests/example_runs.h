@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -39,6 +41,21 @@ inline std::vector<Example> Examples() {
 }
 
 inline void PrintTo(const Example& e, std::ostream* out) { *out << e.name; }
+
+// The examples that save a document.
+inline std::vector<Example> SavingExamples() {
+  std::vector<Example> saving;
+  for (Example& e : Examples())
+    if (!e.document.empty()) saving.push_back(std::move(e));
+  return saving;
+}
+
+// A test name of the example's name: its letters and digits, anything else an underscore.
+inline std::string TestNameOf(const testing::TestParamInfo<Example>& info) {
+  std::string name = info.param.name;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
 
 // The saved document; nullopt with the reason in *error.
 inline std::optional<host::Document> SavedDocument(const Example& e, std::string* error) {
