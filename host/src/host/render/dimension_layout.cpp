@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "host/model/linear_dimension.h"
 #include "host/render/dimension_text.h"
 #include "host/render/object_layout.h"
 
@@ -157,18 +159,9 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
 
 void Linear(Canvas& canvas, const DimensionData& d, const ViewMap& map, const Style& style) {
   const Pt p1 = map.Apply(d.p1), p2 = map.Apply(d.p2);
-  Pt axis;
-  switch (d.orientation) {
-    case 0:
-      axis = map.Turn({1, 0});
-      break;
-    case 1:
-      axis = map.Turn({0, 1});
-      break;
-    default:
-      axis = Length(p2 - p1) > 0 ? Unit(p2 - p1) : map.Turn({1, 0});
-      break;
-  }
+  // Along (or across) the dimension's own angle, which turns with its macro; parallel to its points.
+  const std::optional<Pt> own = LinearDimensionAxis(d);
+  const Pt axis = own ? map.Turn(*own) : Length(p2 - p1) > 0 ? Unit(p2 - p1) : map.Turn({1, 0});
   const Pt d1 = p1 + map.Turn({d.dx, d.dy});
   const Pt d2 = d1 + axis * Dot(p2 - p1, axis);
   ExtensionLine(canvas, style, p1, d1);
