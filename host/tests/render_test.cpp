@@ -15,6 +15,7 @@
 #include "host/render/render.h"
 #include "host/render/spline.h"
 #include "host/render/title_block.h"
+#include "hostapi/view_params.h"
 
 namespace host {
 namespace {
@@ -223,9 +224,13 @@ TEST(DisplayListTest, ObjectsLandWhereTheirViewPutsThem) {
   EXPECT_NEAR(op.a1, 100, kEps);
   EXPECT_NEAR(op.a2, 170, kEps);
 
-  // Objects of a hidden view are not drawn.
-  doc.views[2].state = 3;
-  EXPECT_TRUE(ItemsOf(render::BuildDisplayList(doc, {}), inTurned).empty());
+  // Whatever state its view has, an object is drawn where the view puts it.
+  for (const int state : {dt::kViewActive, dt::kViewBeside, dt::kViewSetAside, dt::kViewCurrent}) {
+    doc.views[2].state = state;
+    const DisplayList again = render::BuildDisplayList(doc, {});
+    ASSERT_EQ(ShapesOf<Stroke>(again, inTurned).size(), 1u) << "state " << state;
+    EXPECT_NEAR(ShapesOf<Stroke>(again, inTurned)[0]->path.ops.back().p.y, 120, kEps) << "state " << state;
+  }
 }
 
 // Its angles are directions seen from the centre, measured from the first axis.
@@ -276,6 +281,39 @@ TEST(DisplayListTest, LinearDimensionShowsItsValueAboveItsLine) {
   const auto beyond = ShapesOf<TextRun>(list, outside);
   ASSERT_EQ(beyond.size(), 1u);
   EXPECT_GT(beyond[0]->p.x, 120 + 5);  // past the outside arrow
+}
+
+// Where a linear dimension's placement puts its text: 1 beyond the left end, 2 beyond the right, 3 there
+// under the line; a running dimension (an arrow at one end only, its base bare or dotted) has its 2 and
+// 3 beyond its arrowed end.
+TEST(DisplayListTest, LinearDimensionPlacementsPutTheTextBesideAnEnd) {
+  struct Case {
+    int first, second, placement;
+    int end;     // 0 the middle, -1 beyond x 100, 1 beyond x 140
+    bool under;  // the text under the line at y 40
+  };
+  for (const Case& c : {Case{1, 1, 0, 0, false}, Case{2, 2, 1, -1, false}, Case{2, 2, 2, 1, false},
+                        Case{1, 1, 3, 1, true}, Case{4, 1, 2, 1, false}, Case{0, 1, 3, 1, true},
+                        Case{1, 4, 2, -1, false}, Case{1, 0, 3, -1, true}}) {
+    Document doc = Sheet(3, 1);
+    const auto view = AddView(doc, 3, 1, 100, 50, 0.5, 0, "");
+    DimensionData d = Dim(DimKind::kLinear, 40);
+    d.p1 = {0, 0};
+    d.p2 = {80, 0};
+    d.dy = -10;
+    d.arrows = {c.first, c.second, false, c.placement};
+    const auto dim = Add(doc, view, d, 2);
+    const auto texts = ShapesOf<TextRun>(render::BuildDisplayList(doc, {}), dim);
+    ASSERT_EQ(texts.size(), 1u);
+    const TextRun& t = *texts[0];
+    const std::string what = std::to_string(c.first) + "/" + std::to_string(c.second) + " placement " +
+                             std::to_string(c.placement);
+    if (c.end == 0) EXPECT_NEAR(t.p.x + t.width / 2, 120, 1e-6) << what;
+    if (c.end < 0) EXPECT_LT(t.p.x + t.width, 100) << what;
+    if (c.end > 0) EXPECT_GT(t.p.x, 140) << what;
+    if (c.under) EXPECT_LT(t.p.y + t.height, 40) << what;
+    else EXPECT_GT(t.p.y, 40) << what;
+  }
 }
 
 // A dimension's second text goes under its line, the value above it (here on a shelf to the right).

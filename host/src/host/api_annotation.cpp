@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "host/api_model.h"
+#include "host/model/linear_dimension.h"
 #include "hostapi/draw.h"
 
 namespace dt {
@@ -53,17 +54,6 @@ reference AddDimension(int type, host::DimensionData d) {
   return api::Docs().Add(std::move(o)).value();
 }
 
-double LinearValue(const host::DimensionData& d) {
-  switch (d.orientation) {
-    case 0:
-      return std::fabs(d.p2.x - d.p1.x);
-    case 1:
-      return std::fabs(d.p2.y - d.p1.y);
-    default:
-      return std::hypot(d.p2.x - d.p1.x, d.p2.y - d.p1.y);
-  }
-}
-
 double ArcSpan(double a1, double a2, int dir) {
   double span = dir >= 0 ? a2 - a1 : a1 - a2;
   span = std::fmod(span, 360.0);
@@ -90,7 +80,7 @@ reference LinDimension(const LinDimParam& param) {
   d.arrows = ToModel(param.arrows);
   d.text = ToModel(param.text);
   d.textHeight = param.font.height100 / 100.0;
-  d.value = LinearValue(d);  // measured in the view, where the points now lie
+  d.value = host::LinearDimensionValue(d);  // measured in the view, where the points now lie
   return AddDimension(LDIMENSION_OBJ, std::move(d));
 }
 
@@ -231,7 +221,7 @@ bool SetLinDimParam(reference dim, const LinDimParam& param) {
   d->arrows = ToModel(param.arrows);
   d->text = ToModel(param.text);
   d->textHeight = param.font.height100 / 100.0;
-  d->value = LinearValue(*d);
+  d->value = host::LinearDimensionValue(*d);
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "host/api_model.h"
 #include "hostapi/object_picking.h"
+#include "hostapi/view_params.h"
 #include "host/pick_index.h"
 
 namespace dt {
@@ -80,14 +81,14 @@ namespace {
 reference NearestObject(double x, double y, double distance, bool indexed) {
   const host::Document* doc = api::Docs().Active();
   if (!doc) return 0;
-  // Objects of active views (state 0) lying on the current view's placement can be pointed at too.
+  // Objects of active views lying on the current view's placement can be pointed at too.
   const host::View* current = nullptr;
   for (const auto& v : doc->views) {
     if (v.ref == doc->currentView) current = &v;
   }
   std::vector<host::ViewRef> views{doc->currentView};
   for (const auto& v : doc->views) {
-    if (current && v.ref != doc->currentView && v.state == 0 && v.x == current->x && v.y == current->y &&
+    if (current && v.ref != doc->currentView && v.state == dt::kViewActive && v.x == current->x && v.y == current->y &&
         v.scale == current->scale && v.angle == current->angle)
       views.push_back(v.ref);
   }

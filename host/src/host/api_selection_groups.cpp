@@ -7,6 +7,7 @@
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
+#include "hostapi/view_params.h"
 #include "host/pick_index.h"
 #include "ui/driver.h"
 
@@ -75,9 +76,9 @@ bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, 
   if (mode == kFillInside || mode == kFillCrossing) {
     views.push_back(CurrentView());
   } else {
-    // The views in the working states; the window is only a token here.
+    // The active views and those beside the current one; the window is only a token here.
     for (const auto& v : doc->views) {
-      if (v.state == 0 || v.state == 1) views.push_back(v.ref.value());
+      if (v.state == kViewActive || v.state == kViewBeside) views.push_back(v.ref.value());
     }
   }
   const double left = std::min(x1, x2), right = std::max(x1, x2);

@@ -46,7 +46,10 @@ struct DimArrows {
   int first = 1;
   int second = 1;
   bool outside = false;
-  int textPlacement = 0;  // 0 centred on the dimension line, 1 left/down of it, 2 right/up of it
+  // 0 over the middle of the dimension line, 1 beyond its left (lower) end, 2 beyond its right (upper)
+  // end, 3 there under the line; a running linear dimension (an arrow at one end only, its base bare or
+  // dotted) has its 2 and 3 beyond its arrowed end.
+  int textPlacement = 0;
 };
 
 // Linear dimension between two points. orientation: 0 horizontal, 1 vertical, 2 parallel to p1-p2.

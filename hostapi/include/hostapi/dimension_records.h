@@ -36,7 +36,7 @@ struct LinDimRecord {
   std::int32_t texts;         // 10: host array of texts, 0 none
   std::uint8_t reserved14;
   std::uint8_t arrowsOutside;  // 15
-  std::uint8_t textPlacement;  // 16: 0 centred, 1 left/down, 2 right/up
+  std::uint8_t textPlacement;  // 16: as DimArrows::textPlacement (annotation.h)
   std::uint8_t firstArrow;     // 17: 0 none, 1 inside, 2 outside
   std::uint8_t secondArrow;    // 18
   std::int32_t textStyle;      // 19: 0 the settings' style

@@ -77,7 +77,7 @@ struct ViewRecord {
   double y;
   double scale;  // 1 = full size
   double angle;  // degrees
-  std::int32_t state;  // 1 current, 0 active, 2 background, 3 hidden ...
+  std::int32_t state;  // kViewActive ... kViewCurrent (view_params.h)
   char name[128];
 };
 static_assert(sizeof(ViewRecord) == 166);

@@ -8,10 +8,17 @@
 
 namespace dt {
 
+// A view's state word, as libraries write it. Every state is drawn; the state says which of the host's
+// tools reach the view's objects beside the current view's.
+inline constexpr int kViewActive = 0;      // picks at the current view's placement, whole-view selections
+inline constexpr int kViewBeside = 1;      // whole-view selections (a floor's other views, a development's)
+inline constexpr int kViewSetAside = 2;    // none (views of other floors and planes)
+inline constexpr int kViewCurrent = 3;     // the current view, as libraries mark it
+
 // A view's state, colour and name as libraries keep them (134 bytes, name in Windows-1251).
 #pragma pack(push, 1)
 struct ViewStateParam {
-  std::int16_t state;   // 1 current, 0 active, 2 background, 3 hidden ...
+  std::int16_t state;   // kViewActive ... kViewCurrent
   std::int32_t colour;  // 0x00BBGGRR; 0 none
   char name[128];
 };

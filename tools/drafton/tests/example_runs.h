@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -39,6 +42,27 @@ inline std::vector<Example> Examples() {
 }
 
 inline void PrintTo(const Example& e, std::ostream* out) { *out << e.name; }
+
+// The examples that save a document.
+inline std::vector<Example> SavingExamples() {
+  std::vector<Example> saving;
+  for (Example& e : Examples())
+    if (!e.document.empty()) saving.push_back(std::move(e));
+  return saving;
+}
+
+// A test name of the example's name: its letters and digits, anything else an underscore.
+inline std::string TestNameOf(const testing::TestParamInfo<Example>& info) {
+  std::string name = info.param.name;
+  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string FileText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The saved document; nullopt with the reason in *error.
 inline std::optional<host::Document> SavedDocument(const Example& e, std::string* error) {

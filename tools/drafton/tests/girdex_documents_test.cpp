@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "example_runs.h"
+#include "host/render/render.h"
 
 namespace drafton_examples {
 namespace {
@@ -181,6 +182,77 @@ TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
   }
   EXPECT_EQ(totals, (std::vector<std::string>{"150", "350", "450"}));
 }
+
+// Running totals, base at either end and the point on either side: each total stands beside the line
+// of its far end, beyond it, above the dimension line or under it as the point was; nothing at the base.
+struct ChainTotalsExample {
+  const char* name;
+  bool baseRight;
+  bool below;
+};
+
+void PrintTo(const ChainTotalsExample& c, std::ostream* out) { *out << c.name; }
+
+class GirdexChainTotals : public testing::TestWithParam<ChainTotalsExample> {};
+
+TEST_P(GirdexChainTotals, StandBesideTheirFarEnds) {
+  const ChainTotalsExample& c = GetParam();
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf(c.name) / (std::string(c.name) + ".hdw"), &error);
+  ASSERT_TRUE(doc) << error;
+  const host::render::DisplayList list = host::render::BuildDisplayList(*doc, {});
+  // The chain 100 + 200 + 150 over x 0..450 of its view; what each far end's total reads.
+  const std::map<double, std::string> expected =
+      c.baseRight ? std::map<double, std::string>{{300, "150"}, {100, "350"}, {0, "450"}}
+                  : std::map<double, std::string>{{100, "100"}, {300, "300"}, {450, "450"}};
+  const double base = c.baseRight ? 450 : 0;
+  std::map<double, std::string> found;
+  for (const host::Object& o : doc->objects) {
+    const auto* d = std::get_if<host::DimensionData>(&o.data);
+    if (!d || !d->text.userText || d->text.items.empty()) continue;
+    const host::View* view = doc->FindView(o.view);
+    ASSERT_NE(view, nullptr);
+    const auto sheetX = [&](double x) { return view->x + x * view->scale; };
+    const bool farIsFirst = d->arrows.second == 0 || d->arrows.second == 4;
+    const host::Pt far = farIsFirst ? d->p1 : d->p2, near = farIsFirst ? d->p2 : d->p1;
+    const double lineY = view->y + d->p1.y * view->scale + d->dy;
+    std::string text;
+    double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+    for (const auto& item : list.items) {
+      const auto* t = std::get_if<host::render::TextRun>(&item.shape);
+      if (item.object != o.ref.value() || !t) continue;
+      text += t->text;
+      x0 = std::min(x0, t->p.x), x1 = std::max(x1, t->p.x + t->width);
+      y0 = std::min(y0, t->p.y), y1 = std::max(y1, t->p.y + t->height);
+    }
+    found[far.x] = text;
+    const double farX = sheetX(far.x);
+    const bool leftwards = far.x < near.x;
+    const std::string what = std::string(c.name) + " \"" + text + "\"";
+    if (leftwards) {
+      EXPECT_LE(x1, farX) << what << ": beyond its far end";
+      EXPECT_GT(x1, farX - 4) << what << ": beside its far end's line";
+    } else {
+      EXPECT_GE(x0, farX) << what << ": beyond its far end";
+      EXPECT_LT(x0, farX + 4) << what << ": beside its far end's line";
+    }
+    if (c.below) EXPECT_LT(y1, lineY) << what << ": under its line";
+    else EXPECT_GT(y0, lineY) << what << ": above its line";
+    EXPECT_TRUE(x1 < sheetX(base) - 4 || x0 > sheetX(base) + 4) << what << ": at the base";
+  }
+  EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BaseAndSide, GirdexChainTotals,
+                         testing::Values(ChainTotalsExample{"girdex-chain", true, false},
+                                         ChainTotalsExample{"girdex-chain-left", false, false},
+                                         ChainTotalsExample{"girdex-chain-below-left", false, true},
+                                         ChainTotalsExample{"girdex-chain-below-right", true, true}),
+                         [](const testing::TestParamInfo<ChainTotalsExample>& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 // The contour joints' examples end with the joint made, not with its error list accepted: their
 // contours and member records fit, and every member carries the joint's holes.

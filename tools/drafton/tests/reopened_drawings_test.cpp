@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "example_runs.h"
 #include "host/model/document.h"
 #include "hostapi/types.h"
 #include "host/persist/document_json.h"
@@ -110,13 +111,6 @@ class Drawing {
   std::map<dt::reference, std::vector<const host::Object*>> parts_;
 };
 
-std::string FileText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 class ReopenedDrawings : public ::testing::TestWithParam<Reopened> {};
 
 TEST_P(ReopenedDrawings, NameWhatTheyNamedAndGainNothing) {
@@ -140,7 +134,7 @@ TEST_P(ReopenedDrawings, NameWhatTheyNamedAndGainNothing) {
   if (r.moved) {
     // Neither installation's path is kept: the second one was another, and the first was gone.
     for (const fs::path& file : {first, again}) {
-      const std::string text = FileText(file);
+      const std::string text = drafton_examples::FileText(file);
       EXPECT_EQ(text.find("-installation"), std::string::npos) << file;
       EXPECT_EQ(text.find(fs::path(EXAMPLE_RUNS_DIR).parent_path().parent_path().parent_path().string() + "/drafton/"),
                 std::string::npos)

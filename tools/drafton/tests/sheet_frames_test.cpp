@@ -118,18 +118,7 @@ TEST_P(SheetFrames, DrawingStaysInsideTheFrame) {
       << example.name << ": the drawing spans " << Text(drawing) << ", the frame " << Text(frame);
 }
 
-std::vector<drafton_examples::Example> SavingExamples() {
-  std::vector<drafton_examples::Example> all = drafton_examples::Examples(), saving;
-  for (auto& e : all)
-    if (!e.document.empty()) saving.push_back(e);
-  return saving;
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, SheetFrames, testing::ValuesIn(SavingExamples()),
-                         [](const testing::TestParamInfo<drafton_examples::Example>& info) {
-                           std::string name = info.param.name;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Examples, SheetFrames, testing::ValuesIn(drafton_examples::SavingExamples()),
+                         drafton_examples::TestNameOf);
 
 }  // namespace

@@ -138,10 +138,10 @@ struct DimensionData {
   DimKind kind = DimKind::kLinear;
   Pt p1, p2;      // measured points (linear, angular sides, arc ends)
   Pt centre;      // angular, radial, diametral, arc
-  int orientation = 0;  // linear: 0 horizontal, 1 vertical, 2 parallel
+  int orientation = 0;  // linear: 0 along `angle`, 1 across it, 2 parallel to its points
   double dx = 0, dy = 0;  // linear: offset of the dimension line from p1, sheet mm
   double radius = 0;      // radial/diametral: the circle's radius; angular/arc: the dimension arc's radius
-  double angle = 0;       // radial/diametral: direction of the dimension line
+  double angle = 0;       // radial/diametral: direction of the dimension line; linear: its turn since made
   double ang1 = 0, ang2 = 0;
   int direction = 1;
   double value = 0;  // what the host measured, in model units

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "host/model/linear_dimension.h"
 #include "host/render/dimension_text.h"
 #include "host/render/object_layout.h"
 
@@ -79,14 +81,15 @@ Pt TextOnLine(Canvas& canvas, const Style& style, Pt at, Pt along, Pt side) {
 // before, else the nearest free spot one text width and a gap at a time to either side (the line then
 // reaches under the text). The values stay; only the text moves.
 // `outward` (1 or -1) allows one way only, for a text already beyond an end of its line.
-double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int outward = 0) {
+double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int outward = 0, Pt side = {}) {
   constexpr int kTries = 12;
   const double step = style.Width() + 2 * kTextGap;
+  if (Length(side) == 0) side = Perp(u);
   for (int k = 0; k <= kTries; ++k) {
     for (const int sign : {1, -1}) {
       if (outward != 0 && sign != outward) continue;
       const double shift = sign * k * step;
-      if (Free(canvas, TextBoxes(style, middle + u * shift, u, Perp(u)))) return shift;
+      if (Free(canvas, TextBoxes(style, middle + u * shift, u, side))) return shift;
       if (k == 0) break;
     }
   }
@@ -95,6 +98,25 @@ double FreeShift(const Canvas& canvas, const Style& style, Pt middle, Pt u, int 
 
 constexpr int kTickTerminator = 3, kDotTerminator = 4;
 bool Outside(int code, bool outside) { return code == 2 || (outside && code != 0 && code < kTickTerminator); }
+
+// Where a straight dimension's text goes: over the middle, or beyond one end of its line, above it
+// (on the side its reading direction turns to) or under it.
+constexpr int kTextBeyondFirst = 1, kTextBeyondSecond = 2, kTextBeyondSecondUnder = 3;
+struct TextPlace {
+  int beyond = 0;  // 0 over the middle, else the end (1 the first, 2 the second along the reading)
+  bool under = false;
+};
+
+// A running dimension ends in an arrow at its far end alone (its base has a dot or nothing there):
+// its placements 2 and 3 put the text beside that end.
+bool Bare(int code) { return code == 0 || code == kDotTerminator; }
+
+TextPlace PlaceOf(int place, int codeA, int codeB, bool linear) {
+  if (place == kTextBeyondFirst) return {1, false};
+  if (place != kTextBeyondSecond && place != kTextBeyondSecondUnder) return {};
+  const int end = linear && Bare(codeB) && !Bare(codeA) ? 1 : 2;
+  return {end, place == kTextBeyondSecondUnder};
+}
 
 // An extension line from the measured point towards the dimension line, past it by the overshoot.
 void ExtensionLine(Canvas& canvas, const Style& style, Pt from, Pt to) {
@@ -105,9 +127,10 @@ void ExtensionLine(Canvas& canvas, const Style& style, Pt from, Pt to) {
 }
 
 // A straight dimension line between a and b with its arrows and text; `place` 1 puts the text beyond
-// the left (lower) end, 2 beyond the right (upper) end, anything else over the middle.
+// the left (lower) end, 2 beyond the right (upper) end, 3 there under the line, anything else over the
+// middle; a running linear dimension's 2 and 3 go beyond its arrowed end.
 void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int codeA, int codeB, bool outside,
-                           int place) {
+                           int place, bool linear) {
   Pt u = Readable(b - a);
   if (Length(b - a) < 1e-12) u = {1, 0};
   // Order the ends along the reading direction.
@@ -115,23 +138,24 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
     std::swap(a, b);
     std::swap(codeA, codeB);
   }
+  const TextPlace text = PlaceOf(place, codeA, codeB, linear);
+  const Pt side = text.under ? -Perp(u) : Perp(u);
   const bool outA = Outside(codeA, outside), outB = Outside(codeB, outside);
   double extA = outA ? style.arrow + kArrowRoom : 0;
   double extB = outB ? style.arrow + kArrowRoom : 0;
   Pt textAt = (a + b) * 0.5;
   const double w = style.Width();
-  if (place == 1) {
+  if (text.beyond == 1) {
     const double start = (outA ? style.arrow : 0) + kArrowRoom;
-    const double further = -FreeShift(canvas, style, a - u * (start + w / 2), u, -1);
+    const double further = -FreeShift(canvas, style, a - u * (start + w / 2), u, -1, side);
     textAt = a - u * (start + further + w / 2);
     extA = start + further + w + kTextGap;
-  } else if (place == 2) {
+  } else if (text.beyond == 2) {
     const double start = (outB ? style.arrow : 0) + kArrowRoom;
-    const double further = FreeShift(canvas, style, b + u * (start + w / 2), u, 1);
+    const double further = FreeShift(canvas, style, b + u * (start + w / 2), u, 1, side);
     textAt = b + u * (start + further + w / 2);
     extB = start + further + w + kTextGap;
-  }
-  if (place != 1 && place != 2) {
+  } else {
     // A text shifted off the line's span takes the line along under it.
     const double shift = FreeShift(canvas, style, textAt, u);
     textAt = textAt + u * shift;
@@ -152,29 +176,20 @@ void StraightDimensionLine(Canvas& canvas, const Style& style, Pt a, Pt b, int c
   };
   end(a, codeA, outA ? u : -u);
   end(b, codeB, outB ? -u : u);
-  TextOnLine(canvas, style, textAt, u, Perp(u));
+  TextOnLine(canvas, style, textAt, u, side);
 }
 
 void Linear(Canvas& canvas, const DimensionData& d, const ViewMap& map, const Style& style) {
   const Pt p1 = map.Apply(d.p1), p2 = map.Apply(d.p2);
-  Pt axis;
-  switch (d.orientation) {
-    case 0:
-      axis = map.Turn({1, 0});
-      break;
-    case 1:
-      axis = map.Turn({0, 1});
-      break;
-    default:
-      axis = Length(p2 - p1) > 0 ? Unit(p2 - p1) : map.Turn({1, 0});
-      break;
-  }
+  // Along (or across) the dimension's own angle, which turns with its macro; parallel to its points.
+  const std::optional<Pt> own = LinearDimensionAxis(d);
+  const Pt axis = own ? map.Turn(*own) : Length(p2 - p1) > 0 ? Unit(p2 - p1) : map.Turn({1, 0});
   const Pt d1 = p1 + map.Turn({d.dx, d.dy});
   const Pt d2 = d1 + axis * Dot(p2 - p1, axis);
   ExtensionLine(canvas, style, p1, d1);
   ExtensionLine(canvas, style, p2, d2);
   StraightDimensionLine(canvas, style, d1, d2, d.arrows.first, d.arrows.second, d.arrows.outside,
-                        d.arrows.textPlacement);
+                        d.arrows.textPlacement, true);
 }
 
 double Span(double a1, double a2, bool ccw) {
@@ -285,7 +300,7 @@ void Diametral(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   const bool outside = Outside(d.arrows.second, d.arrows.outside);
   if (outside || style.Width() > r) {
     StraightDimensionLine(canvas, style, c - u * r, c + u * r, d.arrows.first, d.arrows.second, d.arrows.outside,
-                          outside ? 2 : 0);
+                          outside ? kTextBeyondSecond : 0, false);
     return;
   }
   // The value halfway out on the upper (or right) half, clear of the centre lines.

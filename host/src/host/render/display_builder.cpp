@@ -17,7 +17,6 @@ namespace {
 constexpr double kFragmentMargin = 10;  // around a fragment's objects, mm
 constexpr double kEmptyPage = 100;      // a fragment with nothing in it
 constexpr double kLargestSheet = 100000;
-constexpr int kHiddenView = 3;
 
 bool IsSheet(const Document& doc) { return doc.type == dt::kDocSheetStandard || doc.type == dt::kDocSheetUser; }
 
@@ -75,11 +74,6 @@ struct ExtentsOf {
   }
 };
 
-bool Drawn(const Document& doc, const Object& o) {
-  const View* v = o.view ? doc.FindView(o.view) : nullptr;
-  return !v || v->state != kHiddenView;
-}
-
 // Keeps only the extents of what is drawn.
 class ExtentsSink : public DisplaySink {
  public:
@@ -117,14 +111,13 @@ void LayOutBody(const Document& doc, const RenderOptions& options, const Page& p
     Canvas fixed(scratch);
     fixed.RecordTexts(true);
     for (const auto& o : doc.objects) {
-      if (!(std::holds_alternative<TextData>(o.data) || std::holds_alternative<LeaderData>(o.data)) || !Drawn(doc, o))
-        continue;
+      if (!(std::holds_alternative<TextData>(o.data) || std::holds_alternative<LeaderData>(o.data))) continue;
       DrawObject(fixed, o, ViewMapFor(doc, o.view), options);
     }
     for (const TextBox& box : fixed.Occupied()) canvas.Occupy(box);
   }
   for (const auto& o : doc.objects) {
-    if (std::holds_alternative<AuxLineData>(o.data) || !Drawn(doc, o)) continue;
+    if (std::holds_alternative<AuxLineData>(o.data)) continue;
     DrawObject(canvas, o, ViewMapFor(doc, o.view), options);
   }
   if (sheet) {
@@ -161,7 +154,7 @@ void LayOutAuxLines(const Document& doc, const Page& page, const Area& area, Dis
   canvas.area = &area;
   for (const auto& o : doc.objects) {
     const auto* aux = std::get_if<AuxLineData>(&o.data);
-    if (!aux || !Drawn(doc, o)) continue;
+    if (!aux) continue;
     canvas.object = o.ref.value();
     DrawAuxLine(canvas, *aux, ViewMapFor(doc, o.view), page);
   }

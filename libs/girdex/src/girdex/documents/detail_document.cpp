@@ -34,7 +34,7 @@ constexpr int kStampScaleCell = 9;
 constexpr int kDemandNumbered = 4096;
 constexpr std::int32_t kDetailLayout = 1;
 constexpr std::int32_t kCncLayout = 255;
-// The sheet view of a detail is shown (the host hides views of state 3).
+// The sheet view of a detail is an active one.
 constexpr int kViewStateDetail = 0;
 
 std::string DetailDocFileOf(dt::reference document) {
