@@ -14,7 +14,7 @@
 
 #include "libkit/testing/damaged_inputs.h"
 
-namespace manway {
+namespace manway::half_ring_runs {
 namespace {
 
 using nlohmann::json;
@@ -170,4 +170,4 @@ TEST_F(HalfRingRuns, ThePartAloneShowsTheSameBarInEveryView) {
 }
 
 }  // namespace
-}  // namespace manway
+}  // namespace manway::half_ring_runs
