@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ziru/base/command_table.h"
@@ -62,6 +63,12 @@ dt::reference FindOwnSpcObject(const std::string& library, int style, dt::refere
     if (std::find(std::cbegin(g_spcTable), takenEnd, spc) == takenEnd) return spc;
   }
   return 0;
+}
+
+// The specification style the objects are made in: the standard one goes as no library and style 0.
+std::pair<std::string, int> SpcStyleOf(const LibraryConfig& config) {
+  if (config.standardStyle) return {std::string(), 0};
+  return {config.styleLibrary, static_cast<int>(config.styleNumber)};
 }
 
 void DropSpcObject(dt::reference spc) {
@@ -239,8 +246,7 @@ dt::reference CElement::MakeSpc(dt::reference* slot, dt::reference group) {
   const int code = GetSpcSection();
   const int section = config->Section(code);
   const double attrType = code != 0 ? config->AttrTypeNumber(command_, spcNumber_) : 0.0;
-  const std::string library = config->standardStyle ? std::string() : config->styleLibrary;
-  const int style = config->standardStyle ? 0 : static_cast<int>(config->styleNumber);
+  const auto [library, style] = SpcStyleOf(*config);
   bool open = false;
   if (mode_ == kModeEdit) {
     *slot = FindOwnSpcObject(library, style, group, section, attrType, spcNumber_ - 1);
@@ -299,8 +305,7 @@ void CElement::DropLeftSpcObjects(int count) {
   // one of the kinds this element makes that the table no longer holds goes.
   const LibraryConfig* config = CurrentConfig();
   if (config == nullptr) return;
-  const std::string library = config->standardStyle ? std::string() : config->styleLibrary;
-  const int style = config->standardStyle ? 0 : static_cast<int>(config->styleNumber);
+  const auto [library, style] = SpcStyleOf(*config);
   std::vector<double> attrTypes{0.0};
   for (int n = 1; n <= kMaxSpcObjects; ++n) attrTypes.push_back(config->AttrTypeNumber(command_, n));
   const int sections[] = {config->Section(1), config->Section(2), config->Section(3), config->Section(4),
