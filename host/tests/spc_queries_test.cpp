@@ -27,7 +27,7 @@ TEST(SpcQueries, StyleColumnsComeInOrderWithTheirTypes) {
   EXPECT_FALSE(dt::GetSpcStyleColumns("/no/such.lyt", 1, columns));
 }
 
-TEST(SpcQueries, AnObjectTellsTheAttributeTypeItWasMadeWith) {
+TEST(SpcQueries, AnObjectTellsTheSectionAndAttributeTypeItWasMadeIn) {
   host::inspect::Reset();
   ui::TheDriver().Reset();
   dt::DocumentRecord r;
@@ -39,6 +39,8 @@ TEST(SpcQueries, AnObjectTellsTheAttributeTypeItWasMadeWith) {
   const dt::reference spc = dt::SpcObjectEnd();
   EXPECT_EQ(dt::SpcObjectAttrType(spc), 318881841268.0);
   EXPECT_EQ(dt::SpcObjectAttrType(spc + 1000), 0.0);
+  EXPECT_EQ(dt::SpcObjectSection(spc), 25);
+  EXPECT_EQ(dt::SpcObjectSection(spc + 1000), -1);
   ui::TheDriver().Reset();
 }
 

@@ -850,7 +850,8 @@ class Document2D final : public IDocument2D {
   }
   bool CopyToBuffer(reference group, int copy) override {
     const host::ActiveFor active(document_);
-    return active && dt::HandOverGroup(group, copy == 1 ? dt::kTransferCopy : dt::kTransferMove);
+    const int stays = (copy & dt::kTransferCopy) != 0 ? dt::kTransferCopy : dt::kTransferMove;
+    return active && dt::HandOverGroup(group, stays | (copy & dt::kTransferAttributes));
   }
   reference PasteBuffer() override {
     const host::ActiveFor active(document_);

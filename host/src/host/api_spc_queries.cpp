@@ -20,6 +20,12 @@ double SpcObjectAttrType(reference spcObject) {
   return spc ? spc->attrType : 0.0;
 }
 
+int SpcObjectSection(reference spcObject) {
+  const host::Object* o = api::Docs().FindObject(api::ObjectRef(spcObject));
+  const auto* spc = o ? std::get_if<host::SpcObjectData>(&o->data) : nullptr;
+  return spc ? spc->section : -1;
+}
+
 std::vector<reference> SpcDocumentObjects(reference document) {
   std::vector<reference> out;
   const host::Document* doc = api::Docs().Find(api::DocumentRef(document));

@@ -268,7 +268,8 @@ class DT_API IDocument2D {
   // Dispatch id 108: drops the local system pushed last.
   virtual bool PopLocalSystem() = 0;
   // Dispatch id 69: hands a group's objects over to the host's buffer (copy 1: they stay here as well,
-  // 0: they leave); false for no such group or an empty one.
+  // 0: they leave; with 2 added their own attributes travel with them); false for no such group or an
+  // empty one.
   virtual bool CopyToBuffer(reference group, int copy) = 0;
   // Dispatch id 71: the buffer's objects into this document as a new temporary group (53 keeps it); 0
   // when the buffer is empty. The buffer keeps them until 69 puts something else there.

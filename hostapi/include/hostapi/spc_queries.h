@@ -22,6 +22,8 @@ struct SpcStyleColumn {
 DT_API bool GetSpcStyleColumns(const std::string& styleLibrary, int style, std::vector<SpcStyleColumn>& columns);
 // The attribute type number a specification object was made with; 0 when there is no such object.
 DT_API double SpcObjectAttrType(reference spcObject);
+// The section number a specification object was made in; -1 when there is no such object.
+DT_API int SpcObjectSection(reference spcObject);
 
 // A column of a specification object: its title and the object's text in it (a column of several
 // items, as the name column, gives the non-empty ones joined by a blank).

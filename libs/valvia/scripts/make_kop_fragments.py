@@ -58,11 +58,11 @@ def main_view(dy, l, d, axis):
         doc.line(x0, r, x1, r)
         doc.line(x0, -r, x1, -r)
         doc.line(x1, -r, x1, r)
-    # The body between the flanges and its cover with the hinge boss.
+    # The body between the flanges, a round of radius hb inside the flanges' circle (the left view
+    # has it behind the flange), and its cover with the hinge pin's plug.
     hb = dy / 2 + 12
     doc.line(b, hb, l - b, hb)
     doc.line(b, -hb, l - b, -hb)
-    doc.arc(l / 2, -hb, (l - 2 * b) / 2 * 0.8, 200, 340, 1)
     top = r + dy * 0.35 + 10
     doc.line(l * 0.3, hb, l * 0.3, top)
     doc.line(l * 0.7, hb, l * 0.7, top)

@@ -17,6 +17,7 @@
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "dadezuvo/grouplines/cable_objects.h"
 #include "dadezuvo/grouplines/link_attrs.h"
+#include "dadezuvo/grouplines/segment_ends.h"
 #include "dadezuvo/records/attr_handles.h"
 #include "appbase/host/progress_steps.h"
 
@@ -353,18 +354,14 @@ void CChainWalker::AcceptCableSegment(dt::reference segment) {
   auto from = ReadAttrRows(segment, attrtype::kStartLinks, 3);
   auto to = ReadAttrRows(segment, attrtype::kEndLinks, 3);
   if (from.empty() || to.empty()) return;
-  if (dt::ObjectType(segment) == dt::LINESEG_OBJ) {
-    // The stored end points follow the line when it was moved since.
-    dt::LineSegParam line{};
-    if (dt::GetObjParam(segment, &line, sizeof line, 0) != 0) {
-      const bool moved = std::hypot(line.x1 - from[0][1], line.y1 - from[0][2]) >= kCablesMovedEnd ||
-                         std::hypot(line.x2 - to[0][1], line.y2 - to[0][2]) >= kCablesMovedEnd;
-      if (moved) {
-        from[0][1] = line.x1, from[0][2] = line.y1, to[0][1] = line.x2, to[0][2] = line.y2;
-        WriteAttrRow(segment, attrtype::kStartLinks, from[0], false);
-        WriteAttrRow(segment, attrtype::kEndLinks, to[0], false);
-      }
-    }
+  // The segment is taken where the host has it; the stored end points follow it when it was moved since.
+  PointRec a{from[0][1], from[0][2]}, b{to[0][1], to[0][2]};
+  const bool placed = DrawnSegmentEnds(segment, a, b);
+  if (placed && (std::hypot(a.x - from[0][1], a.y - from[0][2]) >= kCablesMovedEnd ||
+                 std::hypot(b.x - to[0][1], b.y - to[0][2]) >= kCablesMovedEnd)) {
+    from[0][1] = a.x, from[0][2] = a.y, to[0][1] = b.x, to[0][2] = b.y;
+    WriteAttrRow(segment, attrtype::kStartLinks, from[0], false);
+    WriteAttrRow(segment, attrtype::kEndLinks, to[0], false);
   }
   const double length = std::hypot(to[0][1] - from[0][1], to[0][2] - from[0][2]);
   if (length >= kCablesMinLength) kind.length += length;

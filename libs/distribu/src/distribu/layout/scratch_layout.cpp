@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kScratchKept = 0;
 constexpr int kCopyToBuffer = 1;
+// The picked object and its copies keep its attributes (a catalogue object's data), as a host copy does.
+constexpr int kCopyWithAttributes = kCopyToBuffer | 2;
 constexpr int kPlaceMacroAt = 0;
 constexpr double kSourceTurned = 0.01;
 // A macro placed far out of sight before it goes, so the drawing never flashes it at the base point.
@@ -40,7 +42,7 @@ bool ToBuffer(const appbase::DocumentDriver& document, dt::reference object) {
   if (!document->BeginGroup(kScratchKept)) return false;
   const dt::reference group = document->EndGroup();
   document->AddToGroup(group, object);
-  const bool copied = document->CopyToBuffer(group, kCopyToBuffer);
+  const bool copied = document->CopyToBuffer(group, kCopyWithAttributes);
   document->DissolveGroup(group, 0);
   document->DeleteObject(group);
   return copied;

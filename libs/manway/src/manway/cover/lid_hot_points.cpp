@@ -92,7 +92,8 @@ std::int32_t TLid::HotPointMoved(double x, double y, std::int32_t index) {
         dt::reference group = 0;
         Draw(group);
         StoreParams();
-        dt::SetMacroPlacement(MacroHandle, 0, 0, 0, dt::kPlaceRelative);
+        // The new drawing stands at the origin of its own frame: it takes the edited macro's place.
+        dt::SetMacroPlacement(MacroHandle, px, py, pa, dt::kPlaceAbsolute);
         dt::StoreTmpGroup(group);
         PlacedGroup = group;
       }

@@ -244,9 +244,10 @@ void DrawHalfRing2004(TThing& part, int) {
       p.Arc(a, -b / 2, b / 2, 90, 270, kCw);
       break;
     case boltset::kViewTop: {
-      p.Arc(0, 0, a + b, 1, 179, kCcw);
-      p.Arc(0, 0, a, 1, 179, kCcw);
-      const MathPoint q = Turned(-(a + b), 0, 0, 0, -1);
+      // The bar's centre line runs at radius a, as the main view and the section have it.
+      p.Arc(0, 0, a + b / 2, 1, 179, kCcw);
+      p.Arc(0, 0, a - b / 2, 1, 179, kCcw);
+      const MathPoint q = Turned(-(a + b / 2), 0, 0, 0, -1);
       p.L(q, {q.x + b, q.y});
       p.L({-q.x, q.y}, {-q.x - b, q.y});
       break;

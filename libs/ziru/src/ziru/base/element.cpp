@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ziru/base/command_table.h"
 #include "ziru/base/lib_strings.h"
@@ -15,6 +17,7 @@
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "hostapi/spc_queries.h"
 #include "hostapi/specification.h"
 #include "platform/codepage.h"
 
@@ -47,6 +50,31 @@ std::string StoredLibraryPath() { return platform::TruncateUtf8ForCp1251(GetLibr
 // The view pairs: full (even) and simplified (odd).
 int SimpleOf(int view) { return view >= 2 && view <= 12 && view % 2 == 0 ? view + 1 : 1; }
 int FullOf(int view) { return view >= 3 && view <= 13 && view % 2 == 1 ? view - 1 : 0; }
+
+
+// The element's own object among those of its group: the first made in the section and with the
+// attribute type asked for that none of the table's first `taken` entries already is.
+dt::reference FindOwnSpcObject(const std::string& library, int style, dt::reference group, int section,
+                               double attrType, int taken) {
+  const dt::reference* takenEnd = g_spcTable + std::clamp(taken, 0, kMaxSpcObjects);
+  for (dt::reference spc = dt::GetSpcObjForGeom(library, style, group, dt::kSpcGeometry, 1); spc != 0;
+       spc = dt::GetSpcObjForGeom(library, style, group, dt::kSpcGeometry, 0)) {
+    if (dt::SpcObjectSection(spc) != section || dt::SpcObjectAttrType(spc) != attrType) continue;
+    if (std::find(std::cbegin(g_spcTable), takenEnd, spc) == takenEnd) return spc;
+  }
+  return 0;
+}
+
+// The specification style the objects are made in: the standard one goes as no library and style 0.
+std::pair<std::string, int> SpcStyleOf(const LibraryConfig& config) {
+  if (config.standardStyle) return {std::string(), 0};
+  return {config.styleLibrary, static_cast<int>(config.styleNumber)};
+}
+
+void DropSpcObject(dt::reference spc) {
+  if (dt::SpcObjectEdit(spc)) dt::SpcObjectEnd();
+  if (dt::ExistObj(spc)) dt::DeleteObj(spc);
+}
 
 }  // namespace
 
@@ -218,11 +246,10 @@ dt::reference CElement::MakeSpc(dt::reference* slot, dt::reference group) {
   const int code = GetSpcSection();
   const int section = config->Section(code);
   const double attrType = code != 0 ? config->AttrTypeNumber(command_, spcNumber_) : 0.0;
-  const std::string library = config->standardStyle ? std::string() : config->styleLibrary;
-  const int style = config->standardStyle ? 0 : static_cast<int>(config->styleNumber);
+  const auto [library, style] = SpcStyleOf(*config);
   bool open = false;
   if (mode_ == kModeEdit) {
-    *slot = dt::GetSpcObjForGeom(library, style, group, dt::kSpcGeometry, 1);
+    *slot = FindOwnSpcObject(library, style, group, section, attrType, spcNumber_ - 1);
     if (!GetSpc()) return *slot;
     if (*slot != 0) {
       open = dt::SpcObjectEdit(*slot);
@@ -265,12 +292,33 @@ bool CElement::CreateSpcObjects() {
     // Only while editing: the element no longer wants the objects found for it.
     for (dt::reference& spc : g_spcTable) {
       if (spc == 0) continue;
-      if (dt::SpcObjectEdit(spc)) dt::SpcObjectEnd();
-      if (dt::ExistObj(spc)) dt::DeleteObj(spc);
+      DropSpcObject(spc);
       spc = 0;
     }
   }
+  if (mode_ == kModeEdit) DropLeftSpcObjects(count);
   return g_spcTable[0] != 0;
+}
+
+void CElement::DropLeftSpcObjects(int count) {
+  // An edit that took a part away (a pad, a support sheet) leaves that part's object on the element:
+  // one of the kinds this element makes that the table no longer holds goes.
+  const LibraryConfig* config = CurrentConfig();
+  if (config == nullptr) return;
+  const auto [library, style] = SpcStyleOf(*config);
+  std::vector<double> attrTypes{0.0};
+  for (int n = 1; n <= kMaxSpcObjects; ++n) attrTypes.push_back(config->AttrTypeNumber(command_, n));
+  const int sections[] = {config->Section(1), config->Section(2), config->Section(3), config->Section(4),
+                          config->Section(0)};
+  const dt::reference* kept = g_spcTable + std::clamp(count, 0, kMaxSpcObjects);
+  std::vector<dt::reference> left;
+  for (dt::reference spc = dt::GetSpcObjForGeom(library, style, group_, dt::kSpcGeometry, 1); spc != 0;
+       spc = dt::GetSpcObjForGeom(library, style, group_, dt::kSpcGeometry, 0)) {
+    if (std::find(std::cbegin(g_spcTable), kept, spc) != kept) continue;
+    const bool ownSection = std::ranges::find(sections, dt::SpcObjectSection(spc)) != std::end(sections);
+    if (ownSection && std::ranges::find(attrTypes, dt::SpcObjectAttrType(spc)) != attrTypes.end()) left.push_back(spc);
+  }
+  for (dt::reference spc : left) DropSpcObject(spc);
 }
 
 void CElement::AttachPosLeaders() {

@@ -156,6 +156,7 @@ class CElement {
   // Makes (or, editing, finds and refills) the specification objects of the placed group; true when
   // the first exists. Editing with create-spc off removes the ones found.
   bool CreateSpcObjects();
+  void DropLeftSpcObjects(int count);
   // Offers a position leader to each object made, then forgets them.
   void AttachPosLeaders();
   // One specification object into the slot; 0 when none was made.

@@ -142,6 +142,9 @@ bool CDlgSetCable::OnInitDialog() {
   groups_.voltage = settings.voltage > 0 ? settings.voltage : 220;
   groups_.lampTypeId = settings.typeIdLamp;
   if (CCableTables* tables = GetCableTables()) {
+    // The lists come from the selection the settings name (the first sheath when they name none), in
+    // a session the library settings were never confirmed in as well.
+    tables->SelectSheath(true);
     if (auto* bundle = Item<ui::TComboBox>(kBundle))
       for (const int n : tables->BundleChoices()) bundle->Items().Add(std::to_string(n));
     if (auto* laying = Item<ui::TComboBox>(kLaying))

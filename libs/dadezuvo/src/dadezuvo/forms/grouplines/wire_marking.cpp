@@ -15,6 +15,7 @@
 #include "dadezuvo/grouplines/group_state.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "dadezuvo/grouplines/route_geometry.h"
+#include "dadezuvo/grouplines/segment_ends.h"
 #include "appbase/host/host_documents.h"
 #include "appbase/host/obj_walkers.h"
 #include "hostapi/draw.h"
@@ -153,7 +154,9 @@ dt::reference PlaceWireMark(const CMarkedSegment& segment, const std::string& fr
   const auto from = ReadAttrRows(segment.object, attrtype::kStartLinks, 3);
   const auto to = ReadAttrRows(segment.object, attrtype::kEndLinks, 3);
   if (from.empty() || to.empty()) return 0;
-  const PointRec a{from[0][1], from[0][2]}, b{to[0][1], to[0][2]};
+  // The mark goes on the cable where the host has it, moved, turned, mirrored or copied.
+  PointRec a{from[0][1], from[0][2]}, b{to[0][1], to[0][2]};
+  DrawnSegmentEnds(segment.object, a, b);
   const double length = Dist(a, b);
   if (length <= 0) return 0;
   // The picked point projected onto the segment, turned along it.
