@@ -72,9 +72,8 @@ TEST_F(GirdexSession, ADeletedJointLeavesNoHoleInTheDrawingDetailsOrCncFiles) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "110"), texts.end());
 }
 
-// A copy of the node, its joint edited (a joint of its own) and deleted: the copied members lose
-// its holes, the original's keep theirs. Deleted unedited, the copy shares its source's id: the
-// source's holes stay.
+// A copy of the node, its joint edited or not (the host's copy makes it a joint of its own) and
+// deleted: the copied members lose its holes, the original's keep theirs.
 TEST_F(GirdexSession, ADeletedCopyOfAJointTakesOnlyItsOwnHoles) {
   const nlohmann::json copy = {{"select", {kMacroMiddle, kMacroEnd, kMacroJoint}}};
   const nlohmann::json moved = {{"copy", {0, -130}}};
@@ -94,12 +93,10 @@ TEST_F(GirdexSession, ADeletedCopyOfAJointTakesOnlyItsOwnHoles) {
     const auto run = Run("unedited-copy", {copy, moved, gone, save}, nlohmann::json::array());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_NE(Open("after.hdw"), 0);
-    const std::vector<double> ys = HoleHeights();
-    EXPECT_EQ(std::count(ys.begin(), ys.end(), 150.0), 2);
+    EXPECT_EQ(HoleHeights(), (std::vector<double>{150, 150}));
     const std::vector<double> joints = JointIds();
     ASSERT_EQ(joints.size(), 1u);
-    const std::vector<double> requests = RequestIds();
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), joints[0]), 2);
+    EXPECT_EQ(RequestIds(), (std::vector<double>{joints[0], joints[0]}));
   }
 }
 

@@ -291,9 +291,6 @@ bool BaseUnit::MapProfilesFromSample(const BaseUnit& sample) {
   return ok;
 }
 
-namespace {
-
-// The attach point the joint's macro holds (its first point part); false when it holds none.
 bool MacroAttachPoint(dt::reference macro, Pt& at) {
   if (macro == 0) return false;
   for (dt::reference part : dt::MacroParts(macro)) {
@@ -305,8 +302,6 @@ bool MacroAttachPoint(dt::reference macro, Pt& at) {
   }
   return false;
 }
-
-}  // namespace
 
 bool BaseUnit::StandWhereMacroIs() {
   Pt at;

@@ -167,6 +167,8 @@ class BaseUnit {
 
 // The joint macro carrying the joint attribute with this id; 0 when none.
 dt::reference FindJointMacro(double id);
+// The attach point the joint's macro holds (its first point part); false when it holds none.
+bool MacroAttachPoint(dt::reference macro, Pt& at);
 // Creates the joint attribute {id, type} (or {id} for another key) on the object; 10028 without
 // girdex.lat, the attribute then asked for without a library.
 dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::int32_t type);
