@@ -66,10 +66,11 @@ bool OwnCopiedJoint(CopiedJointIds& jointIds) {
   if (dt::GetMacroParam(copy, bytes.data(), size) <= 0 || !dt::GetMacroLibrary(copy, library, title, command))
     return false;
   // Only the id and the point: whatever else the block holds (a damaged one too) stays as copied.
-  const double id = jointIds.For(row.id);
-  std::memcpy(bytes.data() + offsetof(UnitBaseStruct, id), &id, sizeof id);
-  Pt at;
+  Pt at, from;
   const bool placed = MacroAttachPoint(copy, at);
+  const bool offset = placed && MacroAttachPoint(source, from);
+  const double id = jointIds.For(row.id, offset ? at.x - from.x : 0, offset ? at.y - from.y : 0);
+  std::memcpy(bytes.data() + offsetof(UnitBaseStruct, id), &id, sizeof id);
   if (placed) {
     const float x = static_cast<float>(at.x), y = static_cast<float>(at.y);
     std::memcpy(bytes.data() + offsetof(UnitBaseStruct, attachX), &x, sizeof x);

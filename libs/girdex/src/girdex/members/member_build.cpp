@@ -47,7 +47,8 @@ constexpr double kCopyTolerance = 0.001;
 // the requests over (`TakeOverCopiedRequests`).
 // With `from` the same line as `to` (a copy the copy tool made with its member), the rows are
 // rewritten in place.
-void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib, CopiedJointIds& jointIds) {
+void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib, CopiedJointIds& jointIds,
+                          double dx, double dy) {
   const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
   if (it == 0) return;
@@ -64,7 +65,7 @@ void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::strin
     if (size < static_cast<int>(sizeof(double)) || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;
     double id = 0;
     std::memcpy(&id, row, sizeof id);
-    const double copied = jointIds.For(id);
+    const double copied = jointIds.For(id, dx, dy);
     std::memcpy(row, &copied, sizeof copied);
     if (from == to)
       dt::WriteAttrRow(a, 0, 0, row, size, attr::kPassword);
@@ -288,9 +289,9 @@ bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
   const dt::reference source = FindMarkingLine() ? markingLine : 0;
   dt::reference line = source != 0 ? CopiedMarkingLine(source, block.id, dx, dy) : 0;
   if (line != 0)
-    CopyRequestsAsCopied(line, line, lib, jointIds);
+    CopyRequestsAsCopied(line, line, lib, jointIds, dx, dy);
   else if (source != 0 && (line = dt::CopyObj(source, 0, 0, 0, dx, dy)) != 0)
-    CopyRequestsAsCopied(source, line, lib, jointIds);
+    CopyRequestsAsCopied(source, line, lib, jointIds, dx, dy);
   if (line == 0) {
     const dt::reference restored = RestoreMarkingLine(*this);
     if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
