@@ -313,5 +313,54 @@ TEST_F(ExampleRuns, HoleSymbolsStandUprightOnTheDetailsOfATurnedDrawing) {
   }
 }
 
+// A butt node copied with the host's copy by (0, 150), its original joint deleted with the host's
+// delete: the original members lose the joint's holes and end changes (back to their lines'
+// length), the copied node keeps its two holes a member.
+TEST_F(ExampleRuns, AButtNodeCopiedAndItsOriginalJointDeletedLeavesTheCopyWhole) {
+  const auto run = Run("butt", "girdex-joint-butt", {},
+                       nlohmann::json::parse(R"([{"save": "shipped.hdw"}, {"select": [1, 2, 3]}, {"copy": [0, 150]},
+                                                 {"delete": [3]}])"),
+                       nlohmann::json::array());
+  ASSERT_TRUE(run.ok) << run.error;
+  const std::vector<SavedMember> shipped = SavedMembers(ReadJson(folder / "shipped.hdw"));
+  const std::vector<SavedMember> after = SavedMembers(ReadJson(folder / "out.hdw"));
+  ASSERT_EQ(shipped.size(), 2u);
+  ASSERT_EQ(after.size(), 4u);
+  const auto extent = [](const SavedMember& m) {
+    double lo = 1e9, hi = -1e9;
+    for (const Place& p : m.outline) lo = std::min(lo, p.x), hi = std::max(hi, p.x);
+    return hi - lo;
+  };
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(after[i].holes.empty()) << "original member " << i;
+    EXPECT_GT(extent(after[i]), extent(shipped[i]) + 1) << "original member " << i;
+    const SavedMember& copy = after[i + 2];
+    ASSERT_EQ(copy.holes.size(), shipped[i].holes.size());
+    for (std::size_t k = 0; k < copy.holes.size(); ++k)
+      EXPECT_TRUE(Near(copy.holes[k], {shipped[i].holes[k].x, shipped[i].holes[k].y + 150}, 1e-6));
+    EXPECT_NEAR(extent(copy), extent(shipped[i]), 1e-6);
+  }
+}
+
+// Command 16 at the copy of a node whose members' copies were edited: the copy's joint goes with its
+// holes, whatever lies on its point (the copied marking lines, after it or before it in the
+// document), and the original node stays whole.
+TEST_F(ExampleRuns, CommandSixteenFindsTheCopiedJointWhateverLiesOnItsPoint) {
+  for (const char* example : {"girdex-copy-node", "girdex-copy-node-whole"}) {
+    SCOPED_TRACE(example);
+    const auto run = Run("cmd16", example, {}, nlohmann::json::array({16}),
+                         nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [120, 450]}}])"));
+    ASSERT_TRUE(run.ok) << run.error;
+    const nlohmann::json doc = ReadJson(folder / "out.hdw");
+    int joints = 0;
+    for (const nlohmann::json& o : doc["objects"]) joints += o["kind"] == "macro" && o["data"]["command"] == 2;
+    EXPECT_EQ(joints, 1);
+    std::vector<double> holes;
+    for (const SavedMember& m : SavedMembers(doc))
+      for (const Place& h : m.holes) holes.push_back(h.y);
+    EXPECT_EQ(holes, (std::vector<double>{150, 150}));
+  }
+}
+
 }  // namespace
 }  // namespace girdex::testing
