@@ -266,6 +266,32 @@ TEST_F(ExampleRuns, EveryJointKindTurnedCutsAndHolesItsMembersAsDrawn) {
   }
 }
 
+// Lines drawn from their other end: a member is drawn along its line, so its flange turns to the
+// line's other side, and the joints whose holes lie on the marking lines put them where they were.
+// (The gusset joints' and the shoe's holes follow the flange across the line, so their contours and
+// the simple joint's flange check meet another construction; the spider's end members stand the
+// gap clear of the chord's turned flange, above.)
+TEST_F(ExampleRuns, JointsOnLinesDrawnTheOtherWayHoleTheirMembersAsDrawn) {
+  for (const char* example : {"girdex-joint-butt", "girdex-joint-cross", "girdex-joint-cross-flanges",
+                              "girdex-joint-cross-polyline"}) {
+    SCOPED_TRACE(example);
+    ASSERT_TRUE(Run("shipped", example, {}, nlohmann::json::array(), nlohmann::json::array()).ok);
+    const std::vector<SavedMember> shipped = SavedMembers(ReadJson(folder / "out.hdw"));
+    const auto run = Run("reversed", example, Turn::Reversed({}), nlohmann::json::array(), nlohmann::json::array());
+    ASSERT_TRUE(run.ok) << run.error;
+    const std::vector<SavedMember> reversed = SavedMembers(ReadJson(folder / "out.hdw"));
+    ASSERT_EQ(reversed.size(), shipped.size());
+    for (std::size_t i = 0; i < shipped.size(); ++i) {
+      std::vector<Place> a = shipped[i].holes, b = reversed[i].holes;
+      const auto order = [](Place p, Place q) { return p.x != q.x ? p.x < q.x : p.y < q.y; };
+      std::sort(a.begin(), a.end(), order);
+      std::sort(b.begin(), b.end(), order);
+      ASSERT_EQ(a.size(), b.size()) << "member " << i;
+      for (std::size_t k = 0; k < a.size(); ++k) EXPECT_TRUE(Near(a[k], b[k], 1e-3)) << "member " << i << " hole " << k;
+    }
+  }
+}
+
 // The symbols' centre lines (style 3 segments shorter than 10) of a detail document, as angles in
 // degrees modulo 180, and the symbols' centres.
 struct Symbols {
