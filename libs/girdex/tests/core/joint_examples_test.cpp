@@ -153,6 +153,23 @@ TEST_F(ExampleRuns, EveryMembersDetailDimensionsItsHolesWhereTheSheetAndTheCncFi
   }
 }
 
+// The bent member Р31 of the cross joint on a polyline (20, 100)-(320, 100)-(520, 200) has its hole
+// at the joint, 180 along its first segment, past the segment's middle: its CNC file, drawn from the
+// member's first end, cuts it 180 from there.
+TEST_F(ExampleRuns, ABentMembersCncHolesStandWhereTheyAreAlongTheirSegment) {
+  const auto run = Run("bent", "girdex-joint-cross-polyline", {}, nlohmann::json::array({57}),
+                       nlohmann::json::parse(R"([{"form": "Подготовка данных для ЧПУ", "check": "#403", "value": true},
+                                                 {"click": "#1"}])"));
+  ASSERT_TRUE(run.ok) << run.error;
+  int holes = 0;
+  for (const DxfShape& s : DxfShapes(FileText("Р31.dxf")))
+    if (s.circle) {
+      ++holes;
+      EXPECT_NEAR(std::hypot(s.x1, s.y1), 180, 1e-6);
+    }
+  EXPECT_EQ(holes, 1);
+}
+
 // The spider's 10 holes (2 in the chord at the plate, 2 in each end member) take 10 bolts, as the
 // joint stores them: 4 for each pair and 2 for the chord.
 TEST_F(ExampleRuns, TheSpidersHardwareListCountsABoltForEveryHole) {
