@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "libkit/testing/damaged_inputs.h"
+#include "session_runs.h"
 
 namespace girdex::testing {
 
@@ -65,24 +66,16 @@ inline nlohmann::json ReadJson(const std::filesystem::path& path) {
   return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
-class ExampleRuns : public libkit::testing::DamagedInputTest {
+class ExampleRuns : public RunFolders {
  protected:
-  ExampleRuns() : DamagedInputTest("girdex-example-runs") {}
-  void TearDown() override {
-    std::error_code ec;
-    for (const std::filesystem::path& f : folders_) std::filesystem::remove_all(f, ec);
-    DamagedInputTest::TearDown();
-  }
+  ExampleRuns() : RunFolders("girdex-example-runs") {}
 
   // The example's script on its drawing laid as `turn` says (its picks with it), `commands` and
   // `input` after its own (command 17 first when it has none, the run's folder the working folder);
   // it saves "out.hdw" in `folder`.
   libkit::testing::Outcome Run(const std::string& name, const std::string& example, const Turn& turn,
                                const nlohmann::json& commands, const nlohmann::json& input) {
-    folder = Out().string() + "-" + name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    folders_.push_back(folder);
+    NewFolder(name);
     const std::filesystem::path examples(DRAFTON_EXAMPLES_DIR);
     nlohmann::json script = ReadJson(examples / (example + ".json"));
     const std::string drawing = script["document"]["open"];
@@ -112,9 +105,7 @@ class ExampleRuns : public libkit::testing::DamagedInputTest {
     for (const nlohmann::json& c : script["commands"]) hasProject = hasProject || c == 17;
     if (!hasProject) {
       script["commands"].insert(script["commands"].begin(), 17);
-      steps = nlohmann::json::parse(R"([
-        {"form": "Общие данные проекта", "type": "#2101", "text": ""}, {"click": "#2103"},
-        {"request": "openfile", "value": {"name": "."}}, {"click": "#1"}])");
+      steps = ProjectDataSteps();
     }
     for (nlohmann::json step : script["input"]) {
       if (step.contains("value") && step["value"].is_object() && step["value"].contains("pick")) {
@@ -131,16 +122,6 @@ class ExampleRuns : public libkit::testing::DamagedInputTest {
     script.erase("render");
     return libkit::testing::RunScriptJson(folder / (name + ".json"), script, folder);
   }
-
-  std::string FileText(const std::string& name) const {
-    std::ifstream in(folder / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  std::filesystem::path folder;
-
- private:
-  std::vector<std::filesystem::path> folders_;
 };
 
 // Commands 57 (CNC files of every member) and 8 (every detail, documents not opened) with their answers.

@@ -385,6 +385,54 @@ TEST_F(ExampleRuns, AButtNodeCopiedAndItsOriginalJointDeletedLeavesTheCopyWhole)
   }
 }
 
+// The first real of an attribute's raw row.
+double RawId(const nlohmann::json& attribute) {
+  const std::string hex = attribute["raw"];
+  unsigned char bytes[sizeof(double)] = {};
+  for (std::size_t i = 0; i < sizeof bytes && 2 * i + 1 < hex.size(); ++i)
+    bytes[i] = static_cast<unsigned char>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+  double id = 0;
+  std::memcpy(&id, bytes, sizeof id);
+  return id;
+}
+
+// A gusset node copied by (0, 300), its contour first, then its members and joint: the copied
+// contour carries the joint's copy's id, the source's contour its source's, and each joint's
+// requests name it alone.
+TEST_F(ExampleRuns, AGussetNodesCopyMarksItsOwnContour) {
+  const auto run = Run("gusset", "girdex-joint-gusset", {},
+                       nlohmann::json::parse(R"([{"select": {"type": 26}}, {"copy": [0, 300]},
+                                                 {"select": [1, 2, 3, 4]}, {"copy": [0, 300]}])"),
+                       nlohmann::json::array());
+  ASSERT_TRUE(run.ok) << run.error;
+  const nlohmann::json doc = ReadJson(folder / "out.hdw");
+  std::map<long long, double> highest;  // object, its highest y
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == "segment" || o["kind"] == "point") {
+      const nlohmann::json& d = o["data"];
+      const double y = o["kind"] == "point" ? d["p"][1].get<double>()
+                                            : std::max(d["a"][1].get<double>(), d["b"][1].get<double>());
+      for (long long owner : {o["owner"].get<long long>(), o["ref"].get<long long>()})
+        highest[owner] = std::max(highest.count(owner) ? highest[owner] : -1e9, y);
+    }
+  std::map<double, double> jointAt;    // id, the joint's height: below 300 the source's
+  std::map<double, double> contourAt;  // id, the marked contour's
+  std::map<double, int> requests;
+  for (const nlohmann::json& a : doc["attributes"]) {
+    const long long key = a["key"], owner = a["owner"];
+    if (key == 251355209417) jointAt[RawId(a)] = highest[owner];
+    if (key == 214863254166) contourAt[RawId(a)] = highest[owner];
+    if (key == 115970417007 || key == 214084816552) ++requests[RawId(a)];
+  }
+  ASSERT_EQ(jointAt.size(), 2u);
+  ASSERT_EQ(contourAt.size(), 2u);
+  for (const auto& [id, y] : jointAt) {
+    ASSERT_EQ(contourAt.count(id), 1u);
+    EXPECT_EQ(contourAt[id] > 300, y > 300);
+    EXPECT_EQ(requests[id], 3);
+  }
+}
+
 // Command 16 at the copy of a node whose members' copies were edited: the copy's joint goes with its
 // holes, whatever lies on its point (the copied marking lines, after it or before it in the
 // document), and the original node stays whole.

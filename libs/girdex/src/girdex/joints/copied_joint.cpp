@@ -24,15 +24,6 @@ namespace {
 
 constexpr int kShoeUnit = 5, kGussetUnit = 6, kButtGussetUnit = 7;
 
-bool ReadJointAttr(dt::reference macro, JointAttrRow& row) {
-  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
-  if (it == 0) return false;
-  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
-  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row) && std::isfinite(row.id);
-  dt::DeleteAttrIterator(it);
-  return read;
-}
-
 // The copied contour of a contour joint: one marked with the source's id that holds the copy's point.
 void MarkCopiedContour(double sourceId, double id, double x, double y, dt::reference view) {
   const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(kContourMarkKey));
@@ -53,7 +44,7 @@ void MarkCopiedContour(double sourceId, double id, double x, double y, dt::refer
 bool OwnCopiedJoint(CopiedJointIds& jointIds) {
   const dt::reference copy = dt::MacroUnderEdit();
   JointAttrRow row{};
-  if (copy == 0 || dt::ObjectType(copy) != dt::MACRO_OBJ || !ReadJointAttr(copy, row)) return false;
+  if (copy == 0 || dt::ObjectType(copy) != dt::MACRO_OBJ || !MacroJointRow(copy, row)) return false;
   // The id's first owner is the source; the macro that owns it is the source itself (moved, not
   // copied), or a joint that already is its own.
   const dt::reference source = FindJointMacro(row.id);

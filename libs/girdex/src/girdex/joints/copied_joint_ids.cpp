@@ -18,28 +18,19 @@ namespace {
 
 constexpr double kCopiedJointReach = 0.1;  // two joint points coincide within this
 
-bool JointRowOf(dt::reference macro, JointAttrRow& row) {
-  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
-  if (it == 0) return false;
-  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
-  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row) && std::isfinite(row.id);
-  dt::DeleteAttrIterator(it);
-  return read;
-}
-
 // The id of a joint of its own, of the source's kind, standing at the source's point moved by
 // (dx, dy); 0 when none stands there.
 double CopyStandingThere(double sourceId, double dx, double dy) {
   const dt::reference source = FindJointMacro(sourceId);
   JointAttrRow sourceRow{};
   Pt at;
-  if (source == 0 || !JointRowOf(source, sourceRow) || !MacroAttachPoint(source, at)) return 0;
+  if (source == 0 || !MacroJointRow(source, sourceRow) || !MacroAttachPoint(source, at)) return 0;
   const double x = at.x + dx, y = at.y + dy;
   double found = 0;
   for (const dt::reference o : dt::ObjectsNear(x, y, kCopiedJointReach)) {
     JointAttrRow row{};
     Pt there;
-    if (o == source || dt::ObjectType(o) != dt::MACRO_OBJ || !JointRowOf(o, row) || row.id == sourceId ||
+    if (o == source || dt::ObjectType(o) != dt::MACRO_OBJ || !MacroJointRow(o, row) || row.id == sourceId ||
         row.unitType != sourceRow.unitType || !MacroAttachPoint(o, there) ||
         std::fabs(there.x - x) > kCopiedJointReach || std::fabs(there.y - y) > kCopiedJointReach ||
         FindJointMacro(row.id) != o)
