@@ -94,7 +94,8 @@ namespace {
 dt::reference JointAt(double x, double y) {
   dt::reference best = 0;
   double bestDistance = 0;
-  const dt::reference view = dt::CurrentView();
+  // A fragment has no views to tell apart.
+  const dt::reference view = dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment ? dt::CurrentView() : 0;
   for (const dt::reference o : dt::ObjectsNear(x, y, kJointPickDistance)) {
     Pt at;
     if (dt::ObjectType(o) != dt::MACRO_OBJ || !HasAttr(o, attr::kJoint) || !MacroAttachPoint(o, at)) continue;
