@@ -191,8 +191,9 @@ TEST(LibraryCopyExamples, AnEditedCopyOfAJointIsAJointOfItsOwnWhereItLies) {
   EXPECT_EQ(marks.count(second->second), 2u);
 }
 
-// The joint copied to where only one member passes: its edit finds no joint to build there and
-// leaves both as they were, the copy where it went.
+// The joint copied to where only one member passes: the copy is a joint of its own there (its own
+// id, marking nothing), its edit finds no joint to build there and leaves both as they were, the copy
+// where it went and the source's marks its own.
 TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   const auto doc = SavedCopyExample("girdex-copy-edit");
   ASSERT_TRUE(doc);
@@ -202,11 +203,16 @@ TEST(LibraryCopyExamples, ACopyOfAJointWhereNoJointFitsStaysWhereItWent) {
   ASSERT_EQ(joints.size(), 2u);
   EXPECT_NEAR(JointPoint(*doc, joints[0]).y, 150, 1e-6);
   EXPECT_NEAR(JointPoint(*doc, joints[1]).y, 210, 1e-6);
-  // The copy keeps the source's id it was copied with: no joint of its own came of the edit.
-  std::set<double> jointIds;
-  for (const host::Attribute& a : doc->attributes)
-    if (a.key == kJointAttr) jointIds.insert(IdOf(a));
-  EXPECT_EQ(jointIds.size(), 1u) << "only the source is a joint";
+  std::map<host::ObjectRef, double> idOf;
+  std::multiset<double> marks;
+  for (const host::Attribute& a : doc->attributes) {
+    if (a.key == kJointAttr) idOf[a.owner] = IdOf(a);
+    if (a.key == kEndMarkAttr || a.key == kThroughMarkAttr) marks.insert(IdOf(a));
+  }
+  ASSERT_EQ(idOf.size(), 2u);
+  EXPECT_NE(idOf[joints[0]], idOf[joints[1]]);
+  EXPECT_EQ(marks.count(idOf[joints[0]]), 2u);
+  EXPECT_EQ(marks.count(idOf[joints[1]]), 0u);
 }
 
 // Two members and their simple joint copied together by (0, 300): each member copy is a member of
@@ -269,9 +275,10 @@ TEST(LibraryCopyExamples, ANodeCopiedWholeIsANodeOfItsOwnWhereItWent) {
   }
 }
 
-// The other order: the joint copied alone by (0, 300) and edited first (nothing to build there: it
-// stays the source's), then its members copied and edited, then the joint's copy edited where they
-// now stand: the same node as copied whole, each member's cut once.
+// The other order: the joint copied alone by (0, 300) (a joint of its own there) and edited first
+// (nothing to build there), then its members copied (their requests under the id of the joint's
+// copy standing where they went) and edited, then the joint's copy edited where they now stand: the
+// same node as copied whole, each member's cut once.
 TEST(LibraryCopyExamples, AJointCopiedBeforeItsMembersMarksEachOfThemOnce) {
   const auto doc = SavedCopyExample("girdex-copy-joint-then-members");
   ASSERT_TRUE(doc);

@@ -158,8 +158,9 @@ TEST(DetailViewHoles, NearHolesAreCountedFromTheStartAndFarOnesFromTheEnd) {
   };
   const Case cases[] = {
       {{{900, 1}, {100, 0}, {200, 0}, {700, 2}}, false, 2, {100, 200, 300, 100}},
-      // A group over the middle stays with its first holes.
-      {{{450, 3}, {550, 3}, {900, 4}}, true, 2, {450, 450, 100}},
+      // A group over the middle stays with its first holes, each where it is from the start.
+      {{{450, 3}, {550, 3}, {900, 4}}, true, 2, {450, 550, 100}},
+      {{{230, 0}, {540, 0}}, false, 2, {230, 540}},
       {{{600, 0}}, false, 0, {400}},
       {{}, false, 0, {}},
   };

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
+#include "girdex/base/records.h"
+#include "girdex/members/profile.h"
 #include "girdex1/attr_types.h"
+#include "hostapi/objects.h"
 #include "hostapi/object_reads.h"
 #include "session_runs.h"
 
@@ -72,9 +76,8 @@ TEST_F(GirdexSession, ADeletedJointLeavesNoHoleInTheDrawingDetailsOrCncFiles) {
   EXPECT_NE(std::find(texts.begin(), texts.end(), "110"), texts.end());
 }
 
-// A copy of the node, its joint edited (a joint of its own) and deleted: the copied members lose
-// its holes, the original's keep theirs. Deleted unedited, the copy shares its source's id: the
-// source's holes stay.
+// A copy of the node, its joint edited or not (the host's copy makes it a joint of its own) and
+// deleted: the copied members lose its holes, the original's keep theirs.
 TEST_F(GirdexSession, ADeletedCopyOfAJointTakesOnlyItsOwnHoles) {
   const nlohmann::json copy = {{"select", {kMacroMiddle, kMacroEnd, kMacroJoint}}};
   const nlohmann::json moved = {{"copy", {0, -130}}};
@@ -94,12 +97,63 @@ TEST_F(GirdexSession, ADeletedCopyOfAJointTakesOnlyItsOwnHoles) {
     const auto run = Run("unedited-copy", {copy, moved, gone, save}, nlohmann::json::array());
     ASSERT_TRUE(run.ok) << run.error;
     ASSERT_NE(Open("after.hdw"), 0);
-    const std::vector<double> ys = HoleHeights();
-    EXPECT_EQ(std::count(ys.begin(), ys.end(), 150.0), 2);
+    EXPECT_EQ(HoleHeights(), (std::vector<double>{150, 150}));
     const std::vector<double> joints = JointIds();
     ASSERT_EQ(joints.size(), 1u);
-    const std::vector<double> requests = RequestIds();
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), joints[0]), 2);
+    EXPECT_EQ(RequestIds(), (std::vector<double>{joints[0], joints[0]}));
+  }
+}
+
+// The node copied with the host's copy by (0, -130), then either joint deleted with the host's delete
+// or command 16: the copy is a joint of its own standing where it went (its id on its requests), and
+// the deleted joint's holes go with it while the other node keeps its two.
+TEST_F(GirdexSession, AfterAHostCopyDeletingEitherJointLeavesTheOtherNodeWhole) {
+  struct Case {
+    const char* name;
+    nlohmann::json deletion;
+    nlohmann::json input;
+    double left;  // the height of the node that stays
+  };
+  const nlohmann::json pickOriginal = nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [120, 150]}}])");
+  const nlohmann::json pickCopy = nlohmann::json::parse(R"([{"request": "cursor", "value": {"pick": [120, 20]}}])");
+  const Case cases[] = {
+      {"host-original", {{"delete", {kMacroJoint}}}, nlohmann::json::array(), 20},
+      {"host-copy", {{"delete", {kCopiedJoint}}}, nlohmann::json::array(), 150},
+      {"cmd16-original", 16, pickOriginal, 20},
+      {"cmd16-copy", 16, pickCopy, 150},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto run = Run(c.name,
+                         {{{"select", {kMacroMiddle, kMacroEnd, kMacroJoint}}}, {{"copy", {0, -130}}},
+                          {{"save", "copied.hdw"}}, c.deletion, {{"save", "after.hdw"}}},
+                         c.input);
+    ASSERT_TRUE(run.ok) << run.error;
+    ASSERT_NE(Open("copied.hdw"), 0);
+    std::vector<double> joints = JointIds();
+    ASSERT_EQ(joints.size(), 2u);
+    EXPECT_NE(joints[0], joints[1]);
+    std::vector<double> requests = RequestIds();
+    std::sort(requests.begin(), requests.end());
+    std::sort(joints.begin(), joints.end());
+    EXPECT_EQ(requests, (std::vector<double>{joints[0], joints[0], joints[1], joints[1]}));
+    // The copy's block stands where its macro went.
+    std::vector<double> stored;
+    for (const dt::reference macro : DocumentObjects(dt::MACRO_OBJ)) {
+      std::vector<unsigned char> bytes(static_cast<std::size_t>(std::max(dt::GetMacroParamSize(macro), 0)));
+      if (bytes.size() < sizeof(UnitBaseStruct) || !HasAttr(macro, girdex1::attr::kJoint)) continue;
+      dt::GetMacroParam(macro, bytes.data(), static_cast<int>(bytes.size()));
+      UnitBaseStruct b{};
+      std::memcpy(&b, bytes.data(), sizeof b);
+      stored.push_back(b.attachY);
+    }
+    std::sort(stored.begin(), stored.end());
+    EXPECT_EQ(stored, (std::vector<double>{20, 150}));
+    ASSERT_NE(Open("after.hdw"), 0);
+    EXPECT_EQ(HoleHeights(), (std::vector<double>{c.left, c.left}));
+    joints = JointIds();
+    ASSERT_EQ(joints.size(), 1u);
+    EXPECT_EQ(RequestIds(), (std::vector<double>{joints[0], joints[0]}));
   }
 }
 

@@ -26,34 +26,23 @@ inline constexpr const char* kSimpleNodeDrawing = "girdex-cnc-joint-simple.hdw";
 // Library macros of the drawing, in its order, as scripts number them.
 inline constexpr int kMacroMiddle = 1, kMacroEnd = 2, kMacroJoint = 3;
 
-class GirdexSession : public libkit::testing::DamagedInputTest {
+// Runs in folders of their own below the test's, gone with the test.
+class RunFolders : public libkit::testing::DamagedInputTest {
  protected:
-  GirdexSession() : DamagedInputTest("girdex-session") {}
+  explicit RunFolders(const char* runs) : DamagedInputTest(runs) {}
   void TearDown() override {
     std::error_code ec;
     for (const std::filesystem::path& f : folders_) std::filesystem::remove_all(f, ec);
     DamagedInputTest::TearDown();
   }
 
-  // Runs the commands on the drawing in a folder of its own, which command 17 (given first) makes
-  // the working folder; the inputs follow the project data's.
-  libkit::testing::Outcome Run(const std::string& name, nlohmann::json commands, const nlohmann::json& input) {
+  // `folder` made anew for the run of this name.
+  void NewFolder(const std::string& name) {
     folder = Out().string() + "-" + name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     folders_.push_back(folder);
-    std::filesystem::copy_file(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / kSimpleNodeDrawing,
-                               folder / kSimpleNodeDrawing);
-    nlohmann::json steps = nlohmann::json::parse(R"([
-      {"form": "Общие данные проекта", "type": "#2101", "text": ""}, {"click": "#2103"},
-      {"request": "openfile", "value": {"name": "."}}, {"click": "#1"}])");
-    for (const auto& step : input) steps.push_back(step);
-    commands.insert(commands.begin(), 17);
-    const nlohmann::json script = {
-        {"document", {{"open", kSimpleNodeDrawing}}}, {"library", "Girdex"}, {"commands", commands}, {"input", steps}};
-    return libkit::testing::RunScriptJson(folder / (name + ".json"), script, folder);
   }
-
   // A document the run wrote, opened hidden and made active; 0 when it is not there.
   dt::reference Open(const std::string& name) const {
     const std::filesystem::path path = folder / name;
@@ -71,6 +60,32 @@ class GirdexSession : public libkit::testing::DamagedInputTest {
 
  private:
   std::vector<std::filesystem::path> folders_;
+};
+
+// Command 17's answers that make the run's folder the working folder.
+inline nlohmann::json ProjectDataSteps() {
+  return nlohmann::json::parse(R"([
+      {"form": "Общие данные проекта", "type": "#2101", "text": ""}, {"click": "#2103"},
+      {"request": "openfile", "value": {"name": "."}}, {"click": "#1"}])");
+}
+
+class GirdexSession : public RunFolders {
+ protected:
+  GirdexSession() : RunFolders("girdex-session") {}
+
+  // Runs the commands on the drawing in a folder of its own, which command 17 (given first) makes
+  // the working folder; the inputs follow the project data's.
+  libkit::testing::Outcome Run(const std::string& name, nlohmann::json commands, const nlohmann::json& input) {
+    NewFolder(name);
+    std::filesystem::copy_file(std::filesystem::path(DRAFTON_EXAMPLES_DIR) / kSimpleNodeDrawing,
+                               folder / kSimpleNodeDrawing);
+    nlohmann::json steps = ProjectDataSteps();
+    for (const auto& step : input) steps.push_back(step);
+    commands.insert(commands.begin(), 17);
+    const nlohmann::json script = {
+        {"document", {{"open", kSimpleNodeDrawing}}}, {"library", "Girdex"}, {"commands", commands}, {"input", steps}};
+    return libkit::testing::RunScriptJson(folder / (name + ".json"), script, folder);
+  }
 };
 
 // The first texts of the active document's linear dimensions.

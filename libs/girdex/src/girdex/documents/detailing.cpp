@@ -262,11 +262,12 @@ void DrawBentView(const DetailMember& m, double L, std::vector<float>& diameters
     start += segTrue;
     if (inside.empty()) continue;
     std::vector<ViewHole> holes = ViewHoles(inside, across);
-    const std::size_t k = MirrorHolesForView(holes, segTrue, false);
     dt::Mtr(drawn[i - 1].x, drawn[i - 1].y, dt::AngleOf(a.x, a.y, b.x, b.y), 1);
     if (cnc) {
+      // A machine cuts each hole where it is along the segment, not where a dimension counts it from.
       for (const ViewHole& h : holes) dt::Circle(h.position, h.offset, (h.diameter + 1.0) / 2, kDetailHoleStyle);
     } else {
+      const std::size_t k = MirrorHolesForView(holes, segTrue, false);
       ViewDimensions dims(segTrue * ratio, ratio, mark, symbol, diameters);
       dims.Series(holes, k, segTrue, false, kDetailSideBelow, kDetailBentPlacement, "%g", -kDetailJoinBelow, nullptr,
                   nullptr);

@@ -42,8 +42,10 @@ std::size_t MirrorHolesForView(std::vector<ViewHole>& holes, double length, bool
   // A group that straddles the middle stays with its first holes.
   if (near > 0)
     while (near < holes.size() && holes[near].group == holes[near - 1].group) ++near;
+  // Only the far series is measured from the other end: a hole its group keeps in the near
+  // series stays where it is from the start, so the chain gives every hole its place.
   for (std::size_t i = 0; i < holes.size(); ++i) {
-    if (holes[i].position > half) holes[i].position = length - holes[i].position;
+    if (i >= near) holes[i].position = length - holes[i].position;
     if (mirror) holes[i].offset = -holes[i].offset;
   }
   return near;

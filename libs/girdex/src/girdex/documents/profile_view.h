@@ -22,9 +22,9 @@ struct ViewHole {
 
 std::vector<ViewHole> ViewHoles(const std::vector<SizeCircle>& holes, double acrossScale);
 
-// Sorts the holes along the member; those beyond half the length are counted from the other end,
-// offsets are negated when mirrored. Returns the number of near holes: those up to half the length
-// and the following ones of the last one's group.
+// Sorts the holes along the member and returns the number of near holes: those up to half the
+// length and the following ones of the last one's group. The others, the far series, are counted
+// from the other end; offsets are negated when mirrored.
 std::size_t MirrorHolesForView(std::vector<ViewHole>& holes, double length, bool mirror);
 
 // Where a series of hole dimensions stands.

@@ -1,5 +1,6 @@
 #include "girdex/frame/external_object.h"
 
+#include "girdex/joints/copied_joint.h"
 #include "girdex/members/member_commands.h"
 
 namespace girdex {
@@ -22,9 +23,10 @@ std::uint32_t ExternalObject::Release() {
 }
 
 std::int32_t ExternalObject::SelectionChanged() {
-  // Called once per changed macro, that macro under edit: a moved member or joint stays as it is, a
-  // joint's copy waits for its own edit (it takes over the requests its copied members brought).
-  OwnCopiedMember();
+  // Called once per changed macro, that macro under edit: a moved member or joint stays as it is; a
+  // copy becomes an element of its own, a joint's copy and its copied members' requests under one
+  // new id of that copy.
+  if (!OwnCopiedMember(copiedJointIds_)) OwnCopiedJoint(copiedJointIds_);
   return 1;
 }
 

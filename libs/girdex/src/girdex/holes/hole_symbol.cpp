@@ -9,6 +9,7 @@
 #include "hostapi/annotation.h"
 #include "hostapi/draw.h"
 #include "hostapi/fragments.h"
+#include "hostapi/objects.h"
 
 namespace girdex {
 namespace {
@@ -38,9 +39,16 @@ std::vector<SymbolDefinition>& SymbolCache() {
   return cache;
 }
 
-}  // namespace
+// The turn of the caller's frame on the sheet, in degrees.
+double FrameTurn(double x, double y) {
+  const dt::MathPoint a = dt::PointToSheet(x, y), b = dt::PointToSheet(x + 1, y);
+  return std::atan2(b.y - a.y, b.x - a.x) * 180 / 3.14159265358979323846;
+}
 
-void DrawHoleSymbol(double x, double y, double d, HoleSymbol& symbol, double angle) {
+constexpr double kUprightSlack = 1e-9;
+
+// The symbol in the caller's frame as it is.
+void SymbolInFrame(double x, double y, double d, HoleSymbol& symbol, double angle) {
   const double D = d + 1;
   const std::string name = symbol.library + "|" + SymbolWhole(D);
   if (!symbol.library.empty() && dt::ExistFragmentInLibrary(name)) {
@@ -71,6 +79,20 @@ void DrawHoleSymbol(double x, double y, double d, HoleSymbol& symbol, double ang
   label.text.suffix.push_back({kHoleDeviation, 0, {}});
   dt::DiamDimension(label);
   symbol.labelDone = true;
+}
+
+}  // namespace
+
+void DrawHoleSymbol(double x, double y, double d, HoleSymbol& symbol, double angle) {
+  // A symbol stands upright on the sheet whatever frame the caller draws in: its centre lines are
+  // the sheet's horizontal and vertical.
+  const double turn = FrameTurn(x, y);
+  if (std::fabs(turn) > kUprightSlack && dt::Mtr(x, y, -turn, 1.0)) {
+    SymbolInFrame(0, 0, d, symbol, angle);
+    dt::DeleteMtr();
+    return;
+  }
+  SymbolInFrame(x, y, d, symbol, angle);
 }
 
 }  // namespace girdex

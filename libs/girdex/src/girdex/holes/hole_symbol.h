@@ -18,7 +18,8 @@ struct HoleSymbol {
 
 // The symbol of a hole for a bolt of diameter d at (x, y): the library's fragment of diameter d + 1
 // when the host can insert it, else a small circle with two centre lines and, once per drawing, a
-// diameter label with its deviation.
+// diameter label with its deviation. It stands upright on the sheet, however the caller's frame is
+// turned (`angle` turns it from there).
 void DrawHoleSymbol(double x, double y, double d, HoleSymbol& symbol, double angle);
 
 }  // namespace girdex

@@ -10,11 +10,13 @@
 #include "girdex/base/strings.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
+#include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "girdex/joints/base/base_unit.h"
 #include "girdex/members/profile.h"
 
 namespace girdex {
@@ -84,12 +86,38 @@ void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool
   }
 }
 
+namespace {
+
+// The joint at the picked point: the one whose attach point lies there (the nearest, the first by
+// reference on a tie), whatever else lies on the point and in whatever order the document keeps
+// it; else the object nearest the point, when a joint's (its leader picked).
+dt::reference JointAt(double x, double y) {
+  dt::reference best = 0;
+  double bestDistance = 0;
+  // A fragment has no views to tell apart.
+  const dt::reference view = dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment ? dt::CurrentView() : 0;
+  for (const dt::reference o : dt::ObjectsNear(x, y, kJointPickDistance)) {
+    Pt at;
+    if (dt::ObjectType(o) != dt::MACRO_OBJ || !HasAttr(o, attr::kJoint) || !MacroAttachPoint(o, at)) continue;
+    if (view != 0 && dt::ObjectView(o) != view) continue;
+    if (std::fabs(at.x - x) > kJointPickDistance || std::fabs(at.y - y) > kJointPickDistance) continue;
+    const double distance = std::hypot(at.x - x, at.y - y);
+    if (best == 0 || distance < bestDistance || (distance == bestDistance && o < best)) {
+      best = o;
+      bestDistance = distance;
+    }
+  }
+  return best != 0 ? best : dt::FindObjectNear(x, y, kJointPickDistance);
+}
+
+}  // namespace
+
 void DeleteJoint() {
   dt::RequestInfo request;
   request.prompt = Text(ids::kStrPickJoint);
   double x = 0, y = 0;
   if (dt::Cursor(request, x, y, nullptr) == 0) return;
-  const dt::reference object = dt::FindObjectNear(x, y, kJointPickDistance);
+  const dt::reference object = JointAt(x, y);
   if (object == 0) {
     dt::Message(Text(ids::kStrJointNotFound));
     return;

@@ -31,13 +31,8 @@ std::vector<GoingJoint>& Going() {
 
 void JointMacroGoing(dt::reference object) {
   if (object == 0 || dt::ObjectType(object) != dt::MACRO_OBJ) return;
-  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
-  if (it == 0) return;
   GoingJoint g{object, {}};
-  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
-  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &g.row, sizeof g.row) && std::isfinite(g.row.id);
-  dt::DeleteAttrIterator(it);
-  if (read) Going().push_back(g);
+  if (MacroJointRow(object, g.row)) Going().push_back(g);
 }
 
 void JointMacroGone(dt::reference object) {

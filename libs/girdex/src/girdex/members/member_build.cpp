@@ -25,6 +25,7 @@
 #include "hostapi/record_attributes.h"
 #include "girdex/holes/requests.h"
 #include "girdex/joints/base/mark_rewrite.h"
+#include "girdex/joints/copied_joint_ids.h"
 #include "girdex/members/mark_text.h"
 #include "girdex/members/member_commands.h"
 #include "girdex/members/member_attrs.h"
@@ -40,16 +41,17 @@ namespace {
 constexpr double kCopyTolerance = 0.001;
 
 // A copy keeps the cuts and holes its source's joints asked for, as it was copied. Each joint's
-// requests go over under an id of their own that no joint holds, so no joint of the source (its
-// edit, its deletion) ever reaches the copy, and a copy of the joint edited where the copy stands
-// takes them over (`TakeOverCopiedRequests`).
+// requests go over under the id the copy gives that joint, one that no joint of the source holds,
+// so no joint of the source (its edit, its deletion) ever reaches the copy; the joint's copy made
+// by the same copy takes that id, and a copy of the joint edited later where the copy stands takes
+// the requests over (`TakeOverCopiedRequests`).
 // With `from` the same line as `to` (a copy the copy tool made with its member), the rows are
 // rewritten in place.
-void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib) {
+void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::string& lib, CopiedJointIds& jointIds,
+                          double dx, double dy) {
   const dt::AttrKeys keys{{kRequestKey1, kRequestKey2, 0, 0}};
   const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(from, keys, 0);
   if (it == 0) return;
-  std::vector<std::pair<double, double>> ids;  // source joint id, the copy's
   std::vector<dt::reference> rows;
   for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject))
     rows.push_back(a);
@@ -63,9 +65,8 @@ void CopyRequestsAsCopied(dt::reference from, dt::reference to, const std::strin
     if (size < static_cast<int>(sizeof(double)) || !dt::ReadAttrRow(a, 0, 0, row, size)) continue;
     double id = 0;
     std::memcpy(&id, row, sizeof id);
-    auto found = std::find_if(ids.begin(), ids.end(), [&](const auto& p) { return p.first == id; });
-    if (found == ids.end()) found = ids.insert(ids.end(), {id, UnusedId({attr::kJoint})});
-    std::memcpy(row, &found->second, sizeof found->second);
+    const double copied = jointIds.For(id, dx, dy);
+    std::memcpy(row, &copied, sizeof copied);
     if (from == to)
       dt::WriteAttrRow(a, 0, 0, row, size, attr::kPassword);
     else
@@ -277,7 +278,7 @@ bool Profile::Rebuild() {
   return true;
 }
 
-bool Profile::BecomeCopy(dt::reference copy) {
+bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
   if (!dt::GetObjGabaritRect(macro, x0, y0, x1, y1) || !dt::GetObjGabaritRect(copy, cx0, cy0, cx1, cy1)) return false;
   const double dx = cx0 - x0, dy = cy0 - y0;
@@ -288,9 +289,9 @@ bool Profile::BecomeCopy(dt::reference copy) {
   const dt::reference source = FindMarkingLine() ? markingLine : 0;
   dt::reference line = source != 0 ? CopiedMarkingLine(source, block.id, dx, dy) : 0;
   if (line != 0)
-    CopyRequestsAsCopied(line, line, lib);
+    CopyRequestsAsCopied(line, line, lib, jointIds, dx, dy);
   else if (source != 0 && (line = dt::CopyObj(source, 0, 0, 0, dx, dy)) != 0)
-    CopyRequestsAsCopied(source, line, lib);
+    CopyRequestsAsCopied(source, line, lib, jointIds, dx, dy);
   if (line == 0) {
     const dt::reference restored = RestoreMarkingLine(*this);
     if (restored == 0 || !dt::MoveObj(restored, dx, dy)) return false;
@@ -328,7 +329,8 @@ bool Profile::Edit(int mode, void* parent) {
       // A copy carries its source's member id, and the id's first owner is the source: the edited
       // macro that is not that owner is a copy. It becomes a member of its own on a marking line
       // where it stands, so its edit never reaches the original.
-      done = BecomeCopy(edited) && Rebuild();
+      CopiedJointIds jointIds;
+      done = BecomeCopy(edited, jointIds) && Rebuild();
     } else if (FindMarkingLine()) {
       done = Rebuild();
     } else if (macro != 0) {
@@ -353,7 +355,7 @@ bool Profile::Edit(int mode, void* parent) {
   return ok;
 }
 
-bool OwnCopiedMember() {
+bool OwnCopiedMember(CopiedJointIds& jointIds) {
   const dt::reference copy = dt::MacroUnderEdit();
   if (copy == 0 || dt::ObjectType(copy) != dt::MACRO_OBJ || !HasAttr(copy, attr::kMemberId)) return false;
   const int size = dt::GetMacroParamSize(0);
@@ -367,7 +369,7 @@ bool OwnCopiedMember() {
   if (member.macro == 0 || member.macro == copy) return false;
   if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
   member.ReadDetailMode();
-  if (!member.BecomeCopy(copy)) return false;
+  if (!member.BecomeCopy(copy, jointIds)) return false;
   // Built again where it stands from the requests its own line took over, as an edit with OK builds
   // it: its working ends are those of that line, and a joint's copy edited there finds it.
   member.CollectExtraLines();

@@ -15,6 +15,8 @@
 // host objects.
 namespace girdex {
 
+class CopiedJointIds;
+
 inline constexpr int kMemberCommand = 1;
 inline constexpr const char* kLibraryFile = "Girdex\\Girdex.dtw";
 
@@ -98,8 +100,9 @@ class Profile {
   bool Build(bool rebuild, int type, void* parent);
   bool Edit(int mode, void* parent);
   bool Rebuild();
-  // Makes the edited copy of this member a member of its own (new ids, its own marking line).
-  bool BecomeCopy(dt::reference copy);
+  // Makes the edited copy of this member a member of its own (new ids, its own marking line); the
+  // requests it takes over go under the copy's ids of their joints.
+  bool BecomeCopy(dt::reference copy, CopiedJointIds& jointIds);
   bool ReadDetailMode();
   // The option bits of the member dialog and the size dialog.
   std::uint8_t options = 0;

@@ -291,9 +291,15 @@ bool BaseUnit::MapProfilesFromSample(const BaseUnit& sample) {
   return ok;
 }
 
-namespace {
+bool MacroJointRow(dt::reference macro, JointAttrRow& row) {
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+  if (it == 0) return false;
+  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
+  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row) && std::isfinite(row.id);
+  dt::DeleteAttrIterator(it);
+  return read;
+}
 
-// The attach point the joint's macro holds (its first point part); false when it holds none.
 bool MacroAttachPoint(dt::reference macro, Pt& at) {
   if (macro == 0) return false;
   for (dt::reference part : dt::MacroParts(macro)) {
@@ -305,8 +311,6 @@ bool MacroAttachPoint(dt::reference macro, Pt& at) {
   }
   return false;
 }
-
-}  // namespace
 
 bool BaseUnit::StandWhereMacroIs() {
   Pt at;

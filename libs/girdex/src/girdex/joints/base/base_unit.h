@@ -10,6 +10,7 @@
 #include "hostapi/types.h"
 #include "girdex/joints/base/bolt_table.h"
 #include "girdex/joints/base/detail_holes.h"
+#include "girdex/joints/base/joint_attr_row.h"
 #include "girdex/joints/base/joint_errors.h"
 
 #include "ui/owl/dialog.h"
@@ -167,6 +168,10 @@ class BaseUnit {
 
 // The joint macro carrying the joint attribute with this id; 0 when none.
 dt::reference FindJointMacro(double id);
+// The attach point the joint's macro holds (its first point part); false when it holds none.
+bool MacroAttachPoint(dt::reference macro, Pt& at);
+// The row of the macro's first joint attribute; false when it has none or its id is no number.
+bool MacroJointRow(dt::reference macro, JointAttrRow& row);
 // Creates the joint attribute {id, type} (or {id} for another key) on the object; 10028 without
 // girdex.lat, the attribute then asked for without a library.
 dt::reference CreateUnitAttr(double key, dt::reference object, double id, std::int32_t type);

@@ -177,8 +177,10 @@ float SpiderUnit::CutBackDistance(int q, const ProfileStruct& middle, const dt::
   const double o = middle.markOffset;
   const double g = q < 2 ? s.gapUpper : s.gapLower;
   const double nearSide = o + g, farSide = w - o + g;
-  const dt::LineSegParam m = MiddleMark();
-  const bool reversed = IsFlangeReversed({{m.x1, m.y1}, {m.x2, m.y2}}, middle);
+  // The joint's frame turns with the middle line, and the member is drawn in its line's own
+  // direction: the flange's side in this frame is the member's alone, however the line lies on
+  // the sheet.
+  const bool reversed = IsFlangeReversed({{middleLocal.x1, middleLocal.y1}, {middleLocal.x2, middleLocal.y2}}, middle);
   double y = 0;
   if (reversed)
     y = q < 2 ? nearSide : -farSide;
@@ -317,12 +319,14 @@ bool SpiderUnit::MakeLeaderText() {
 bool SpiderUnit::AddBolts(std::vector<DataBolt>& list) {
   const SpiderStruct& s = block.spider;
   const double diameters[3] = {s.boltUpper, block.base.boltDiameter, s.boltLower};
-  const std::int32_t holes[3] = {s.holesUpper, s.holesMiddle, s.holesLower};
+  // The bolts the joint stores for each group: a pair's count is both members' together, the
+  // holes of one member would leave the list one member short.
+  const std::int32_t counts[3] = {s.boltsUpper, s.boltsMiddle, s.boltsLower};
   bool all = true;
   for (boltGroup = kSpGroupUpper; boltGroup <= kSpGroupLower; ++boltGroup) {
     DataBolt bolt{};
     bolt.d = static_cast<float>(diameters[boltGroup]);
-    bolt.count = holes[boltGroup];
+    bolt.count = counts[boltGroup];
     if (ReadBolt(bolt))
       AddBoltRow(list, bolt);
     else
