@@ -49,6 +49,9 @@ int ShowElementMenu(int& type) {
 CMainVent::CMainVent(Frame& frame) : frame_(frame) {
   pairs.reserve(kPairRoom);
   frame_.RefreshEditState();
+  // What the last command's searches left must not lift this command's pieces to the level.
+  frame_.snap = 1;
+  frame_.pickedHeight = 0;
   CheckDocKind(kModel, false);
 }
 
