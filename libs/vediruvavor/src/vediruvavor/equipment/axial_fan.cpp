@@ -88,6 +88,9 @@ void CVentOs::OrientPoints() {
     data.conn2.direction = Angle12();
   }
   if (data.axis == 1 || data.orientation != 0) AdjustPointsYZ(-90);
+  // In a plan the axis lies in the plan's plane, from the base point towards the second pick: the
+  // casing is its D x L outline between the connections.
+  if (InPlan()) return;
   if (data.axis == 1 || data.orientation != 1) AdjustPointsXZ(data.direction ? -90 : 90);
 }
 

@@ -43,6 +43,8 @@ class CVentOs : public CElement {
   void ApplyRow();
   void PlacePoints();
   void OrientPoints();
+  // Shown in a plan (the top view): axis code 0 and rotation code 0.
+  bool InPlan() const { return data.axis == 0 && data.orientation == 0; }
   // The fan drawn into a new group at the origin for a dialog's preview.
   std::int32_t BuildPreview(const CElemData& block);
   // Finds the stored row of a placed fan's block in the current database and opens the dialog read

@@ -71,6 +71,9 @@ class CVentRad : public CElement2 {
   // +1 or -1: the side the casing opens to, by the view and the direction of rotation.
   double CasingSide(bool left) const { return (left == (sel.direction == 0)) ? 1.0 : -1.0; }
   bool CasingView() const { return data.axis == 1 && (data.orientation == 1 || data.orientation == 3); }
+  // Seen across the shaft, the way the shaft runs from the inlet through the casing to the motor
+  // along x: +1 in the back view, -1 in the plan and the main view.
+  double ShaftSign() const { return data.axis == 1 && data.orientation == 2 ? 1.0 : -1.0; }
   void PlaceConnections(int kind);
   void DrawOutline(bool withCasing);
   void DrawMarks(int kind);
