@@ -23,6 +23,7 @@ struct Element {
   double x = 0, y = 0, z = 0;  // the stored insertion point
   double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;  // what its own lines span
   host::ObjectRef ref;
+  host::ViewRef view;
 };
 
 // The top-level macro an object belongs to (the object itself when it is one).
@@ -46,6 +47,7 @@ std::vector<Element> Elements(const host::Document& doc) {
     Element e;
     e.type = m->command;
     e.ref = o.ref;
+    e.view = o.view;
     std::memcpy(&e.x, m->params.data(), 8);
     std::memcpy(&e.y, m->params.data() + 8, 8);
     std::memcpy(&e.z, m->params.data() + 16, 8);
@@ -171,6 +173,42 @@ TEST(VentilationExamples, TheDuctPiecesOfABreakStayOnTheElementsAxis) {
     ASSERT_GE(ducts.size(), 2u) << "the duct is broken in two";
     const double axis = c.section ? element[0].y : element[0].z;
     for (const Element& d : ducts) EXPECT_NEAR(c.section ? d.y : d.z, axis, kNear) << "the piece at x " << d.x;
+  }
+}
+
+// Command 106 takes every element of the run on the section line into the section view and, run
+// again there, back into the plan where each was placed: a transition, a tee, a damper and a duct
+// fan among the ducts.
+struct SectionCase {
+  const char* example;
+  std::vector<int> kinds;  // the kinds on the line
+};
+
+TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack) {
+  for (const SectionCase& c :
+       {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
+        SectionCase{"vediruvavor-106-run-section-and-back",
+                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}}}) {
+    SCOPED_TRACE(c.example);
+    const auto placed = Saved(c.example, "placed.hdw"), section = Saved(c.example, "section.hdw"),
+               back = Saved(c.example, "plan.hdw");
+    ASSERT_TRUE(placed && section && back);
+    const std::vector<Element> before = Elements(*placed), in = Elements(*section), after = Elements(*back);
+    const auto onLine = [&c](const Element& e) {
+      return std::find(c.kinds.begin(), c.kinds.end(), e.type) != c.kinds.end();
+    };
+    const host::ViewRef plan = before.front().view;
+    for (const Element& e : in)
+      if (onLine(e)) EXPECT_NE(e.view, plan) << "type " << e.type << " at x " << e.x << " stays in the plan";
+    ASSERT_EQ(after.size(), before.size());
+    for (const Element& e : before) {
+      const bool found = std::any_of(after.begin(), after.end(), [&e](const Element& a) {
+        return a.type == e.type && a.view == e.view && std::fabs(a.x - e.x) < kNear && std::fabs(a.y - e.y) < kNear &&
+               std::fabs(a.z - e.z) < kNear;
+      });
+      EXPECT_TRUE(found) << "type " << e.type << " placed at " << e.x << ", " << e.y << ", " << e.z
+                         << " is not back where it was";
+    }
   }
 }
 

@@ -342,9 +342,12 @@ void CVentCnl::PlacePoints() {
   if (data.anchor == 2) c2.x = 0, c1.x = -data.length;
   else c1.x = 0, c2.x = data.length;
   const double h = c1.height;  // A when turned, B otherwise
+  // Connection 3 lies on the face B wide: on top, or on the side once the turn below lays the fan
+  // over, so that it stays on the outline the fan is drawn with.
+  const double face = data.orientation == 1 ? c1.width : c1.height;
   data.conn3.x = c2.x;
   data.conn3.y = c2.y;
-  data.conn3.z = thirdBelow ? -h / 2 : h / 2;
+  data.conn3.z = thirdBelow ? -face / 2 : face / 2;
   data.axisX = c2.x;
   data.axisY = c2.y + h / 2;
   data.axisZ = 0;
