@@ -149,6 +149,25 @@ TEST(VentilationExamples, AnEditKeepsARectangularDuctAtTheHeightItsFormShows) {
   }
 }
 
+// A run of ducts, a tee, a damper, a duct fan and a grille, each edited with OK in the session that
+// placed them after a pick that found no free end: every block is stored as it was read.
+TEST(VentilationExamples, EveryElementOfARunKeepsItsBlockThroughAnUnchangedOkInTheSameSession) {
+  const auto placed = Saved("vediruvavor-edit-ok-in-run", "placed.hdw");
+  const auto edited = Saved("vediruvavor-edit-ok-in-run", "edited.hdw");
+  ASSERT_TRUE(placed && edited);
+  const auto blocks = [](const host::Document& doc) {
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> out;
+    for (const host::Object& o : doc.objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner) out.emplace_back(m->command, m->params);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto before = blocks(*placed), after = blocks(*edited);
+  ASSERT_EQ(before.size(), 7u);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "an element of type " << before[i].first;
+}
+
 // An element put into a drawn duct leaves the duct's pieces on its own axis: in the plan (z) and in
 // the section the plan was taken into (its height y).
 struct BreakCase {
