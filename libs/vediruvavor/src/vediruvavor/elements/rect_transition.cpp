@@ -403,7 +403,7 @@ int CRectRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CRectRect::ShowDialog(int mode) { return hooks::ShowRectRectDlg(mode, data); }
+bool CRectRect::ShowDialog(int mode) { return RunDialog(Dialogs().rectRect, mode, data); }
 
 std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;

@@ -9,8 +9,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -47,10 +46,9 @@ Pt Turn(Pt p, double angle) {
 
 }  // namespace
 
-void SetRadialFanDialog(RadialFanDialog dialog) { DialogSlot<CParamVentRad, types::kRadialFan>() = std::move(dialog); }
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return ShowThroughSlot<CParamVentRad, types::kRadialFan>(mode, block, selection, EquipmentDialogs().radialFan);
+  return RunDialog(Dialogs().radialFan, mode, block, selection);
 }
 
 CVentRad::CVentRad() {

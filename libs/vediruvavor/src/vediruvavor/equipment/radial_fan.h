@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,9 +80,7 @@ class CVentRad : public CElement2 {
   RadialFanBlock stored_{};
 };
 
-using RadialFanDialog = std::function<bool(int mode, CElemData& block, CParamVentRad& selection)>;
-void SetRadialFanDialog(RadialFanDialog dialog);
-// The radial fan's selection dialog (TVentRadDlg2 unless another is installed).
+// The radial fan's selection dialog, through its hook.
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection);
 
 }  // namespace vent::equip
