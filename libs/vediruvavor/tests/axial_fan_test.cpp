@@ -1,5 +1,7 @@
 // The axial fan: its views, connection codes, stored block, specification texts, inserts and the
 // read-only dialog of a placed fan.
+#include "dialog_hook_override.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include "vediruvavor/equipment/axial_fan.h"
@@ -25,10 +27,6 @@ class AxialFanTest : public FittingFixture {
     r.kIsp = 1, r.kNazn = 1, r.N_Vent = 4, r.P = 0.25f, r.n = 1370, r.kol_vizol = 4;
     r.H = 260, r.D = 400, r.L = 486, r.B = 440, r.m = 11;
     return r;
-  }
-  void TearDown() override {
-    vent::equip::SetAxialFanDialog(nullptr);
-    FittingFixture::TearDown();
   }
 };
 
@@ -140,7 +138,7 @@ TEST_F(AxialFanTest, AStoredFanOpensItsRowReadOnlyOnlyWhenTheTableStillHasIt) {
   Table(23, kRow4);
   int calls = 0, mode = 0;
   std::string shown;
-  vent::equip::SetAxialFanDialog([&](int m, vent::CElemData&, CRecordVentOs& row) {
+  HookOverride dialog(vent::Dialogs().axialFan, [&](int m, vent::CElemData&, CRecordVentOs& row) {
     ++calls;
     mode = m;
     shown = platform::FromCp1251(row.MK_VENT);
@@ -164,7 +162,8 @@ TEST_F(AxialFanTest, AStoredFanOpensItsRowReadOnlyOnlyWhenTheTableStillHasIt) {
 TEST_F(AxialFanTest, OnASchemeTheFanShowsItsStoredRow) {
   Table(23, kRow4);
   int calls = 0;
-  vent::equip::SetAxialFanDialog([&](int m, vent::CElemData&, CRecordVentOs&) { return ++calls, m == 10; });
+  HookOverride dialog(vent::Dialogs().axialFan,
+                      [&](int m, vent::CElemData&, CRecordVentOs&) { return ++calls, m == 10; });
   CVentOs source;
   source.row = Row4();
   source.ApplyRow();

@@ -1,6 +1,8 @@
 // Stored equipment blocks damaged in their numbers (no number, or far beyond any whole number) read
 // and store again: such a value becomes 0 where it turns into a whole number. A plain cast there is
 // undefined; the sanitized build stops on it.
+#include "dialog_hook_override.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include <cstring>
@@ -111,11 +113,10 @@ TEST_F(DamagedEquipmentBlocksTest, TheRadialFanLooksUpItsStoredRowFromARecordOfN
   CVentRad fan, back;
   ReadDamaged<RadialFanBlock>(fan, back, [](RadialFanBlock&) {});
   int calls = 0;
-  SetRadialFanDialog([&](int, vent::CElemData&, CParamVentRad&) { return ++calls, false; });
+  HookOverride dialog(vent::Dialogs().radialFan, [&](int, vent::CElemData&, CParamVentRad&) { return ++calls, false; });
   back.data.dimension3 = kHuge, back.data.conn3.height = -kHuge, back.data.dimension2 = kHuge, back.data.length = kNaN;
   CVentRad shown;
   shown.ShowStoredParams(back.data);
-  SetRadialFanDialog(nullptr);
   EXPECT_EQ(calls, 0);  // no catalogue here: nothing opens
 }
 

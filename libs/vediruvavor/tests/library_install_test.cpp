@@ -8,7 +8,7 @@
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/documents/document_texts.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_texts.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(LibraryInstall, TextsOfEveryLayer) {
 
 // An equipment hook left empty would cancel its dialog silently: the piece could not be placed.
 TEST(LibraryInstall, EveryEquipmentDialogHasItsHook) {
-  const vent::equip::EquipmentDialogHooks& h = vent::equip::EquipmentDialogs();
+  const vent::DialogHooks& h = vent::Dialogs();
   const bool filled[] = {h.radialFan != nullptr,       h.axialFan != nullptr,        h.roofFan != nullptr,
                          h.rectDuctFan != nullptr,     h.roundDuctFan != nullptr,    h.rectFireDamper != nullptr,
                          h.roundFireDamper != nullptr, h.rectSilencer != nullptr,    h.roundSilencer != nullptr,

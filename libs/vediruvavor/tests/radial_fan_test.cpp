@@ -1,5 +1,7 @@
 // The radial fan: sizes and codes from its selection, its own 429-byte record, the stored row of a
 // placed fan, its inserts and texts.
+#include "dialog_hook_override.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"
@@ -22,13 +24,7 @@ CParamVentRad Selection() {
   return s;
 }
 
-class RadialFanTest : public FittingFixture {
- protected:
-  void TearDown() override {
-    vent::equip::SetRadialFanDialog(nullptr);
-    FittingFixture::TearDown();
-  }
-};
+class RadialFanTest : public FittingFixture {};
 
 TEST_F(RadialFanTest, ACasingTooLowForItsImpellerIsDrawnWithRoomAboveIt) {
   CVentRad fan;
@@ -111,7 +107,7 @@ TEST_F(RadialFanTest, OnlyABlockFromAPlacedFanOpensItsStoredRowReadOnly) {
   };
   Table(15, row("1"));
   int calls = 0, mode = 0, angle = 0;
-  vent::equip::SetRadialFanDialog([&](int m, vent::CElemData&, CParamVentRad& s) {
+  HookOverride dialog(vent::Dialogs().radialFan, [&](int m, vent::CElemData&, CParamVentRad& s) {
     ++calls, mode = m, angle = s.casingAngle;
     return false;
   });

@@ -18,6 +18,7 @@ const std::map<std::string, int>& ElementOfExample() {
   static const std::map<std::string, int> map{
       {"vediruvavor-1-duct-by-points", types::kRectDuct},
       {"vediruvavor-1-rect-duct", types::kRectDuct},
+      {"vediruvavor-1-rect-duct-edit-ok", types::kRectDuct},
       {"vediruvavor-2-rect-bend", types::kRectBend90},
       {"vediruvavor-3-rect-tee", types::kRectTee},
       {"vediruvavor-4-rect-transition", types::kRectTransition},
@@ -50,6 +51,7 @@ const std::map<std::string, int>& ElementOfExample() {
       {"vediruvavor-26-duct-fan-round", types::kRoundDuctFan},
       {"vediruvavor-26-duct-fan-round-section", types::kRoundDuctFan},
       {"vediruvavor-27-fire-damper", types::kRectFireDamper},
+      {"vediruvavor-27-fire-damper-break-section", types::kRectFireDamper},
       {"vediruvavor-28-fire-damper-round", types::kRoundFireDamper},
       {"vediruvavor-29-silencer", types::kRectSilencer},
       {"vediruvavor-30-silencer-round", types::kRoundSilencer},

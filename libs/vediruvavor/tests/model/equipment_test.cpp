@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "dialog_hook_override.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "element_fixture.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"
@@ -16,7 +18,6 @@
 #include "vediruvavor/equipment/chamber.h"
 #include "vediruvavor/equipment/diffuser.h"
 #include "vediruvavor/equipment/duct_fans.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
 #include "vediruvavor/equipment/equipment_texts.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/equipment/fire_dampers.h"
@@ -33,7 +34,6 @@ class EquipmentModelTest : public ElementFixture {
  protected:
   EquipmentModelTest() : ElementFixture("vent-equipment-") {}
   void TearDown() override {
-    EquipmentDialogs() = {};
     vent::Frame::Unload();
     ElementFixture::TearDown();
   }
@@ -113,11 +113,11 @@ TEST_F(EquipmentModelTest, ADialogWithoutItsHookCancelsAndAFilledHookDecides) {
   for (const auto& e : equipment) EXPECT_FALSE(e->ShowDialog(1)) << e->type;
 
   // What the hook hands back is the block the damper goes on with.
-  EquipmentDialogs().roundFireDamper = [](int mode, vent::CElemData& block, CRecordSFX& row) {
+  HookOverride dialog(vent::Dialogs().roundFireDamper, [](int mode, vent::CElemData& block, CRecordSFX& row) {
     block.dimension3 = 3;
     row.size1 = 315;
     return mode == 1;
-  };
+  });
   CStopFire2 damper;
   ASSERT_TRUE(damper.ShowDialog(1));
   EXPECT_EQ(damper.storedFireIndex, 3);

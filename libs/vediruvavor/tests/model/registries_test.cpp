@@ -26,7 +26,7 @@ TEST(ModelRegistries, AnEmptyDialogHookCancels) {
   vent::CElemData data = vent::EmptyElemData();
   data.length = 1234;
   int resultMode = 7;
-  EXPECT_FALSE(vent::hooks::ShowConRectDlg(1, data, resultMode));
+  EXPECT_FALSE(vent::RunDialog(vent::Dialogs().conRect, 1, data, resultMode));
   EXPECT_EQ(data.length, 1234);
   EXPECT_EQ(resultMode, 7);
 }

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/elements/cut_code.h"
 #include "vediruvavor/elements/elem_records.h"
+#include "vediruvavor/equipment/fan_rows.h"
+#include "vediruvavor/equipment/fire_damper_rows.h"
+#include "vediruvavor/equipment/silencer_rows.h"
 
-// The dialogs the model opens, as a registry of hooks that the frame fills: the model includes no
-// dialog. A hook left empty answers as Cancel does.
+// Every dialog the model opens, as one registry of hooks that the library fills at its start: the
+// model includes no dialog. Every element reaches its dialog through `RunDialog`, and a test puts its
+// own function in the hook (and the library's back after). A hook left empty answers as Cancel does.
 
 namespace vent {
 
@@ -16,49 +22,38 @@ struct DialogHooks {
   // The fittings' dialogs over an element's block, copied back only after OK. A straight duct's
   // `resultMode` comes back 3 when the user asked to measure the length in the drawing; a rectangular
   // bend tells whether the chosen smaller side exists in the other execution.
-  bool (*conCir)(int mode, CElemData& data, int& resultMode) = nullptr;
-  bool (*conRect)(int mode, CElemData& data, int& resultMode) = nullptr;
-  bool (*shiftCir)(int mode, CElemData& data) = nullptr;
-  bool (*shiftRect)(int mode, CElemData& data) = nullptr;
-  bool (*insertCir)(int mode, CElemData& data) = nullptr;
-  bool (*insertRect)(int mode, CElemData& data) = nullptr;
-  bool (*cirCir)(int mode, CElemData& data) = nullptr;
-  bool (*cirRect)(int mode, CElemData& data) = nullptr;
-  bool (*rectRect)(int mode, CElemData& data) = nullptr;
-  bool (*turnCir)(int mode, CElemData& data) = nullptr;
-  bool (*turnRect)(int mode, CElemData& data, bool& otherExecution) = nullptr;
-  bool (*turnSRect)(int mode, CElemData& data, bool& otherExecution) = nullptr;
-  bool (*threeCir)(int mode, CElemData& data) = nullptr;
-  bool (*threeRect)(int mode, CElemData& data) = nullptr;
-  bool (*cutIn)(int type, int mode, CElemData& data, std::vector<fit::Cs3dL>& lengths) = nullptr;
+  std::function<bool(int mode, CElemData& data, int& resultMode)> conCir, conRect;
+  std::function<bool(int mode, CElemData& data)> shiftCir, shiftRect, insertCir, insertRect, cirCir, cirRect,
+      rectRect, turnCir, threeCir, threeRect;
+  std::function<bool(int mode, CElemData& data, bool& otherExecution)> turnRect, turnSRect;
+  std::function<bool(int type, int mode, CElemData& data, std::vector<fit::Cs3dL>& lengths)> cutIn;
   // The system commands' forms (102-104): the project block; the database and level of a new or
   // continued system (1 on OK; -111 when there is no system to continue); the picture menu's type.
-  bool (*projectSettings)(ProjectSettings& block) = nullptr;
-  int (*newSystem)(std::string& database, double& level) = nullptr;
-  int (*continueSystem)(std::string& database, double& level, int& result) = nullptr;
-  int (*elementMenu)(int& type) = nullptr;
+  std::function<bool(ProjectSettings& block)> projectSettings;
+  std::function<int(std::string& database, double& level)> newSystem;
+  std::function<int(std::string& database, double& level, int& result)> continueSystem;
+  std::function<int(int& type)> elementMenu;
+  // The equipment's selection dialogs over the block and the catalogue row (the radial fan's
+  // selection record). A grille and a diffuser edit the chamber they stand on too; the diffuser
+  // tells which of its forms was current.
+  std::function<bool(int mode, CElemData& block, equip::CParamVentRad& selection)> radialFan;
+  std::function<bool(int mode, CElemData& block, equip::CRecordVentOs& row)> axialFan;
+  std::function<bool(int mode, CElemData& block, equip::CRecordVentRoof& row)> roofFan;
+  std::function<bool(int mode, CElemData& block, equip::CRecordVentCnl& row)> rectDuctFan;
+  std::function<bool(int mode, CElemData& block, equip::CRecordVentCnl2& row)> roundDuctFan;
+  std::function<bool(int mode, CElemData& block, equip::CRecordSFX& row)> rectFireDamper, roundFireDamper;
+  std::function<bool(int mode, CElemData& block, equip::CSHSoundStopCom& row)> rectSilencer, roundSilencer;
+  std::function<bool(int mode, CElemData& block, CElemData& chamberBlock)> grille;
+  std::function<bool(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm)> diffuser;
+  std::function<bool(int mode, CElemData& block, bool withDistributor)> chamber;
 };
 
 DialogHooks& Dialogs();
 
-// The elements' calls, each through its hook (the forms' own dialogs of these names are `fit::`'s).
-namespace hooks {
+// Runs a dialog through its hook; an empty hook gives Cancel (false).
+template <class Hook, class... Args>
+bool RunDialog(const Hook& hook, Args&&... args) {
+  return hook && hook(std::forward<Args>(args)...);
+}
 
-bool ShowConCirDlg(int mode, CElemData& data, int& resultMode);
-bool ShowConRectDlg(int mode, CElemData& data, int& resultMode);
-bool ShowShiftCirDlg(int mode, CElemData& data);
-bool ShowShiftRectDlg(int mode, CElemData& data);
-bool ShowInsertCirDlg(int mode, CElemData& data);
-bool ShowInsertRectDlg(int mode, CElemData& data);
-bool ShowCirCirDlg(int mode, CElemData& data);
-bool ShowCirRectDlg(int mode, CElemData& data);
-bool ShowRectRectDlg(int mode, CElemData& data);
-bool ShowTurnCirDlg(int mode, CElemData& data);
-bool ShowTurnRectDlg(int mode, CElemData& data, bool& otherExecution);
-bool ShowTurnSRectDlg(int mode, CElemData& data, bool& otherExecution);
-bool ShowThreeCirDlg(int mode, CElemData& data);
-bool ShowThreeRectDlg(int mode, CElemData& data);
-bool ShowCutInDlg(int type, int mode, CElemData& data, std::vector<fit::Cs3dL>& lengths);
-
-}  // namespace hooks
 }  // namespace vent

@@ -27,20 +27,17 @@ constexpr const char* kAttrLibraryName = "Vediruvavor.lat";
 constexpr std::size_t kPairRoom = 128;
 
 // The system commands' forms through the registry the frame fills; an empty hook cancels.
-bool ShowProjectSettings(ProjectSettings& block) {
-  const auto hook = Dialogs().projectSettings;
-  return hook != nullptr && hook(block);
-}
+bool ShowProjectSettings(ProjectSettings& block) { return RunDialog(Dialogs().projectSettings, block); }
 int ShowNewSystem(std::string& database, double& level) {
-  const auto hook = Dialogs().newSystem;
+  const auto& hook = Dialogs().newSystem;
   return hook != nullptr ? hook(database, level) : 0;
 }
 int ShowContinueSystem(std::string& database, double& level, int& result) {
-  const auto hook = Dialogs().continueSystem;
+  const auto& hook = Dialogs().continueSystem;
   return hook != nullptr ? hook(database, level, result) : 0;
 }
 int ShowElementMenu(int& type) {
-  const auto hook = Dialogs().elementMenu;
+  const auto& hook = Dialogs().elementMenu;
   return hook != nullptr ? hook(type) : 0;
 }
 
@@ -49,6 +46,9 @@ int ShowElementMenu(int& type) {
 CMainVent::CMainVent(Frame& frame) : frame_(frame) {
   pairs.reserve(kPairRoom);
   frame_.RefreshEditState();
+  // What the last command's searches left must not lift this command's pieces to the level.
+  frame_.snap = 1;
+  frame_.pickedHeight = 0;
   CheckDocKind(kModel, false);
 }
 

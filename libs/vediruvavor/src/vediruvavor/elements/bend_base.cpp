@@ -393,7 +393,7 @@ bool CTurn::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
   KeepAngleCode(type == types::kRectBend45 ? 45 : 90);
   bool other = hasOtherExecution != 0;
-  if (!hooks::ShowTurnRectDlg(mode, data, other)) return false;
+  if (!RunDialog(Dialogs().turnRect, mode, data, other)) return false;
   // The dialog may have changed the section or the execution, so the flag it hands back may be the
   // one it was given: the table decides.
   hasOtherExecution = OtherExecutionExists() ? 1 : 0;

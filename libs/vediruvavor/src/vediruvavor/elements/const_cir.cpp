@@ -149,7 +149,7 @@ bool CConstCir::ShowDialog(int mode) {
   constexpr int kByPoints = 3;
   int m = mode;
   for (;;) {
-    if (!hooks::ShowConCirDlg(mode, data, m)) return false;
+    if (!RunDialog(Dialogs().conCir, mode, data, m)) return false;
     if (m != kByPoints) return true;
     DrawByPoints();
     m = 1;

@@ -307,7 +307,7 @@ bool CConstRect::ShowDialog(int mode) {
   constexpr int kByPoints = 3;
   int m = mode;
   for (;;) {
-    if (!hooks::ShowConRectDlg(mode, data, m)) return false;
+    if (!RunDialog(Dialogs().conRect, mode, data, m)) return false;
     if (m != kByPoints) return true;
     // Drawing a run by points comes with its own element; the dialog opens again.
     DrawByPoints();

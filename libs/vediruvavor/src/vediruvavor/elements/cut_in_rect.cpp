@@ -417,7 +417,7 @@ bool CCutRect::ShowDialog(int mode) {
   EncodeCode();
   data.direction = savedDirection;
   std::vector<fit::Cs3dL> lengths;
-  const bool ok = hooks::ShowCutInDlg(type, mode, data, lengths);
+  const bool ok = RunDialog(Dialogs().cutIn, type, mode, data, lengths);
   if (ok) {
     if (!lengths.empty()) sizeList = lengths;
     DecodeCode();

@@ -207,7 +207,7 @@ int CShiftRect::FitCatalogRow(int) {
   return 0;
 }
 
-bool CShiftRect::ShowDialog(int mode) { return hooks::ShowShiftRectDlg(mode, data); }
+bool CShiftRect::ShowDialog(int mode) { return RunDialog(Dialogs().shiftRect, mode, data); }
 
 std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
   data = record;
@@ -259,7 +259,7 @@ int CShiftCir::FitCatalogRow(int) {
   return 0;
 }
 
-bool CShiftCir::ShowDialog(int mode) { return hooks::ShowShiftCirDlg(mode, data); }
+bool CShiftCir::ShowDialog(int mode) { return RunDialog(Dialogs().shiftCir, mode, data); }
 
 std::int32_t CShiftCir::DrawSketch(const CElemData& record) {
   data = record;

@@ -259,6 +259,9 @@ bool CElement::BreakDuct(int farEnd, int nearEnd, double length, double offset, 
   const double v = attr.GetValue(d);
   dt::DeleteObj(d);
   ductUnderCursor = 0;
+  // The pieces stand where the duct stood: the level rule of a picked height is not theirs.
+  const std::uint8_t keptSnap = frame ? frame->snap : 1;
+  if (frame) frame->snap = 1;
   const auto build = [&](double x, double y, double len) {
     if (len <= kEndsTolerance) return;
     CElemData r = h;
@@ -269,6 +272,7 @@ bool CElement::BreakDuct(int farEnd, int nearEnd, double length, double offset, 
   };
   build(ductStart[0], ductStart[1], l1);
   build(m.x, m.y, l2);
+  if (frame) frame->snap = keptSnap;
   if (data.anchor == nearEnd && branchOffset >= 1) {
     SeatOnDuct(a, branchOffset);
   } else {

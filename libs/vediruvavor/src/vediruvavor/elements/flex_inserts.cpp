@@ -304,7 +304,7 @@ std::int32_t CInsertBase<Duct>::DrawSketch(const CElemData& record) {
 
 template <class Duct>
 bool CInsertBase<Duct>::ShowDialog(int mode) {
-  return this->RoundSection() ? hooks::ShowInsertCirDlg(mode, this->data) : hooks::ShowInsertRectDlg(mode, this->data);
+  return this->RoundSection() ? RunDialog(Dialogs().insertCir, mode, this->data) : RunDialog(Dialogs().insertRect, mode, this->data);
 }
 
 template <class Duct>

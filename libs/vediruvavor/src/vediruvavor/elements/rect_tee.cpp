@@ -550,7 +550,7 @@ void CThreeRect::RedrawPlaced(std::int32_t object) {
   if ((data.axis == 0 && Orientation(data) == 1 && data.direction == 1) || data.axis == 1) RedrawOverObject(object);
 }
 
-bool CThreeRect::ShowDialog(int mode) { return hooks::ShowThreeRectDlg(mode, data); }
+bool CThreeRect::ShowDialog(int mode) { return RunDialog(Dialogs().threeRect, mode, data); }
 
 int CThreeRect::DrawShape(int kind) {
   TeeGeometry();

@@ -107,12 +107,10 @@ CRectRect::CRectRect() {
 }
 
 void CRectRect::OrderSizes() {
+  // A turned transition keeps its sizes turned already (width across, height up, as it is drawn and
+  // as its rim point lies): the offsets of its ends are taken from the sides that lie that way.
   const CElemData& d = data;
-  if (TurnedOrder(d.orientation)) {
-    CalcConnections(d.conn1.height, d.conn1.width, d.conn2.height, d.conn2.width, kRectVariantBase);
-  } else {
-    CalcConnections(d.conn1.width, d.conn1.height, d.conn2.width, d.conn2.height, kRectVariantBase);
-  }
+  CalcConnections(d.conn1.width, d.conn1.height, d.conn2.width, d.conn2.height, kRectVariantBase);
 }
 
 void CRectRect::CalcConnections(double a1, double b1, double a2, double b2, int variantBase) {
@@ -405,7 +403,7 @@ int CRectRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CRectRect::ShowDialog(int mode) { return hooks::ShowRectRectDlg(mode, data); }
+bool CRectRect::ShowDialog(int mode) { return RunDialog(Dialogs().rectRect, mode, data); }
 
 std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;

@@ -92,7 +92,7 @@ bool CTurn90Cir::ConnectionAccepted(const ParamTest& c) const {
 bool CTurn90Cir::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
   data.variant = static_cast<std::int16_t>(type == types::kRoundBend45 ? 45 : 90);
-  return hooks::ShowTurnCirDlg(mode, data);
+  return RunDialog(Dialogs().turnCir, mode, data);
 }
 
 void CTurn90Cir::DrawBend(int kind) {

@@ -215,7 +215,7 @@ double CThreeCir::DirectionAngle() const {
 
 bool CThreeCir::ShowDialog(int mode) {
   int m = mode;
-  return hooks::ShowThreeCirDlg(m, data);
+  return RunDialog(Dialogs().threeCir, m, data);
 }
 
 void CThreeCir::OrientToCursor(double x, double y) {

@@ -170,7 +170,7 @@ int CCirRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirRect::ShowDialog(int mode) { return hooks::ShowCirRectDlg(mode, data); }
+bool CCirRect::ShowDialog(int mode) { return RunDialog(Dialogs().cirRect, mode, data); }
 
 void CCirRect::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;
@@ -274,7 +274,7 @@ int CCirCir::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirCir::ShowDialog(int mode) { return hooks::ShowCirCirDlg(mode, data); }
+bool CCirCir::ShowDialog(int mode) { return RunDialog(Dialogs().cirCir, mode, data); }
 
 void CCirCir::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;

@@ -192,7 +192,7 @@ bool CTurnSRect::ShowDialog(int mode) {
   bool both = bothExecutions;
   bool ok = false;
   try {
-    ok = hooks::ShowTurnSRectDlg(mode, data, both);
+    ok = RunDialog(Dialogs().turnSRect, mode, data, both);
   } catch (const std::bad_alloc&) {
     ok = false;
   }

@@ -7,8 +7,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
@@ -34,10 +33,8 @@ bool AxialFanRiser(const CElemMacro& m) {
 
 }  // namespace
 
-void SetAxialFanDialog(AxialFanDialog dialog) { DialogSlot<CRecordVentOs, types::kAxialFan>() = std::move(dialog); }
-
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return ShowThroughSlot<CRecordVentOs, types::kAxialFan>(mode, block, row, EquipmentDialogs().axialFan);
+  return RunDialog(Dialogs().axialFan, mode, block, row);
 }
 
 CVentOs::CVentOs() {
@@ -88,6 +85,9 @@ void CVentOs::OrientPoints() {
     data.conn2.direction = Angle12();
   }
   if (data.axis == 1 || data.orientation != 0) AdjustPointsYZ(-90);
+  // In a plan the axis lies in the plan's plane, from the base point towards the second pick: the
+  // casing is its D x L outline between the connections.
+  if (InPlan()) return;
   if (data.axis == 1 || data.orientation != 1) AdjustPointsXZ(data.direction ? -90 : 90);
 }
 

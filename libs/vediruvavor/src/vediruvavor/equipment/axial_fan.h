@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +42,8 @@ class CVentOs : public CElement {
   void ApplyRow();
   void PlacePoints();
   void OrientPoints();
+  // Shown in a plan (the top view): axis code 0 and rotation code 0.
+  bool InPlan() const { return data.axis == 0 && data.orientation == 0; }
   // The fan drawn into a new group at the origin for a dialog's preview.
   std::int32_t BuildPreview(const CElemData& block);
   // Finds the stored row of a placed fan's block in the current database and opens the dialog read
@@ -65,9 +66,7 @@ class CVentOs : public CElement {
 // The impeller sign between p1 and p2, its width taken from p3.
 void DrawImpeller(double x1, double y1, double x2, double y2, double x3, double y3);
 
-// The axial fan's selection dialog (TVentOsDlg4 unless another is installed, as tests do).
-using AxialFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentOs& row)>;
-void SetAxialFanDialog(AxialFanDialog dialog);
+// The axial fan's selection dialog, through its hook.
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row);
 
 }  // namespace vent::equip

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/objects.h"
@@ -22,11 +22,6 @@ constexpr int kChamberRequest1 = 4002;
 constexpr int kChamberRequest2 = 4003;
 constexpr std::int16_t kChamberMaxAxis = 3;
 constexpr std::int16_t kChamberMaxRotation = 2;
-
-ChamberDialog& ChamberDialogSlot() {
-  static ChamberDialog dialog;
-  return dialog;
-}
 
 int ChamberIntOf(const char* field, std::size_t size) { return std::atoi(FieldText(field, size).c_str()); }
 
@@ -295,11 +290,8 @@ void CCamera::UnpackTail() {
 
 // --- dialog ---
 
-void SetChamberDialog(ChamberDialog dialog) { ChamberDialogSlot() = std::move(dialog); }
-
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor) {
-  return ChamberDialogSlot() ? ChamberDialogSlot()(mode, block, withDistributor)
-                             : EquipmentDialogs().chamber != nullptr && EquipmentDialogs().chamber(mode, block, withDistributor);
+  return RunDialog(Dialogs().chamber, mode, block, withDistributor);
 }
 
 bool CCamera::ShowDialog(int mode) {

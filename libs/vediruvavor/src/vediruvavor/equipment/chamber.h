@@ -121,9 +121,7 @@ class CCamera : public CElement2 {
   ChamberBlock stored_{};
 };
 
-using ChamberDialog = std::function<bool(int mode, CElemData& block, bool withDistributor)>;
-void SetChamberDialog(ChamberDialog dialog);
-// The chamber's dialog (TCameraDlg unless another is installed).
+// The chamber's dialog, through its hook.
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor);
 
 // --- what a grille or a diffuser uses to stand on a chamber ---

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/draw.h"
@@ -26,19 +26,10 @@ constexpr int kDfAxisStyle = 3;
 constexpr int kDfOlderSupplyFrom = 11;
 constexpr double kDfTextSize = 35;
 
-DiffuserDialog& TheDiffuserDialogDf() {
-  static DiffuserDialog dialog;
-  return dialog;
-}
-
 }  // namespace
 
-void SetDiffuserDialog(DiffuserDialog dialog) { TheDiffuserDialogDf() = std::move(dialog); }
-
 bool ShowPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm) {
-  return TheDiffuserDialogDf() ? TheDiffuserDialogDf()(mode, block, chamberBlock, currentForm)
-                             : EquipmentDialogs().diffuser != nullptr &&
-                                   EquipmentDialogs().diffuser(mode, block, chamberBlock, currentForm);
+  return RunDialog(Dialogs().diffuser, mode, block, chamberBlock, currentForm);
 }
 
 GrilleVariant DecodeOlderDiffuserVariant(int word) {

@@ -61,9 +61,7 @@ class CPlaphCir : public CReshetka {
 // The flow kind and placement of an older variant word (flow kind x 10 + placement).
 GrilleVariant DecodeOlderDiffuserVariant(int word);
 
-// Runs the diffuser dialog (TPlaphCirDlg2 unless tests install another).
-using DiffuserDialog = std::function<bool(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm)>;
-void SetDiffuserDialog(DiffuserDialog dialog);
+// Runs the diffuser dialog through its hook.
 bool ShowPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm);
 
 }  // namespace vent::equip

@@ -7,8 +7,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -37,17 +36,12 @@ std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(libkit::Whole
 
 }  // namespace
 
-void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round) {
-  DialogSlot<CRecordVentCnl, types::kDuctFan>() = std::move(rect);
-  DialogSlot<CRecordVentCnl2, types::kRoundDuctFan>() = std::move(round);
-}
-
 bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row) {
-  return ShowThroughSlot<CRecordVentCnl, types::kDuctFan>(mode, block, row, EquipmentDialogs().rectDuctFan);
+  return RunDialog(Dialogs().rectDuctFan, mode, block, row);
 }
 
 bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row) {
-  return ShowThroughSlot<CRecordVentCnl2, types::kRoundDuctFan>(mode, block, row, EquipmentDialogs().roundDuctFan);
+  return RunDialog(Dialogs().roundDuctFan, mode, block, row);
 }
 
 // --- the family ---
@@ -342,9 +336,12 @@ void CVentCnl::PlacePoints() {
   if (data.anchor == 2) c2.x = 0, c1.x = -data.length;
   else c1.x = 0, c2.x = data.length;
   const double h = c1.height;  // A when turned, B otherwise
+  // Connection 3 lies on the face B wide: on top, or on the side once the turn below lays the fan
+  // over, so that it stays on the outline the fan is drawn with.
+  const double face = data.orientation == 1 ? c1.width : c1.height;
   data.conn3.x = c2.x;
   data.conn3.y = c2.y;
-  data.conn3.z = thirdBelow ? -h / 2 : h / 2;
+  data.conn3.z = thirdBelow ? -face / 2 : face / 2;
   data.axisX = c2.x;
   data.axisY = c2.y + h / 2;
   data.axisZ = 0;

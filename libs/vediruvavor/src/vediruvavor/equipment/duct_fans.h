@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,8 +134,5 @@ class CVentCnl2 : public CVentCnlOf<CRecordVentCnl2> {
   void PlaceEnds(double s);
 };
 
-using RectDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl& row)>;
-using RoundDuctFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentCnl2& row)>;
-void SetDuctFanDialogs(RectDuctFanDialog rect, RoundDuctFanDialog round);
 
 }  // namespace vent::equip

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -28,17 +28,12 @@ std::int32_t FdRounded(double v) { return libkit::WholeOr0<std::int32_t>(std::fl
 
 }  // namespace
 
-void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round) {
-  DialogSlot<CRecordSFX, types::kRectFireDamper>() = std::move(rect);
-  DialogSlot<CRecordSFX, types::kRoundFireDamper>() = std::move(round);
-}
-
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, types::kRectFireDamper>(mode, block, row, EquipmentDialogs().rectFireDamper);
+  return RunDialog(Dialogs().rectFireDamper, mode, block, row);
 }
 
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row) {
-  return ShowThroughSlot<CRecordSFX, types::kRoundFireDamper>(mode, block, row, EquipmentDialogs().roundFireDamper);
+  return RunDialog(Dialogs().roundFireDamper, mode, block, row);
 }
 
 CStopFireX::CStopFireX() { data.conn3.axisCode = 0; }

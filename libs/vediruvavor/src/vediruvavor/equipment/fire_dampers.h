@@ -4,7 +4,6 @@
 
 #include "vediruvavor/equipment/duct_fans.h"
 #include "vediruvavor/equipment/fire_damper_rows.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/dbfiles/element_types.h"
 
 namespace vent::equip {
@@ -59,9 +58,7 @@ class CStopFire2 : public CStopFireX {
 // The picture of a damper block for the dialogs (a temporary element of the type draws it).
 std::int32_t StopFirePreview(CElemData block, int elementType);
 
-using FireDamperDialog = SelectionDialog<CRecordSFX>;
-// Tests replace the dialogs; an empty function restores the library's.
-void SetFireDamperDialogs(FireDamperDialog rect, FireDamperDialog round);
+// The fire dampers' selection dialogs, through their hooks.
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row);
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row);
 

@@ -7,7 +7,7 @@
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "vediruvavor/base/frame.h"
@@ -30,11 +30,6 @@ constexpr std::size_t kGrStoredDesignation = 24;  // the block's designation fie
 constexpr std::size_t kGrGrilleDesignationWidth = sizeof(CSHResh::Marka);
 constexpr std::size_t kGrChamberDesignationWidth = 30;
 
-GrilleDialog& TheGrilleDialogGr() {
-  static GrilleDialog dialog;
-  return dialog;
-}
-
 void CopyCutGr(char* field, std::size_t size, const char* text, std::size_t textSize) {
   std::memset(field, 0, size);
   const std::size_t n = std::min({strnlen(text, textSize), size - 1, kGrStoredDesignation});
@@ -43,11 +38,8 @@ void CopyCutGr(char* field, std::size_t size, const char* text, std::size_t text
 
 }  // namespace
 
-void SetGrilleDialog(GrilleDialog dialog) { TheGrilleDialogGr() = std::move(dialog); }
-
 bool ShowReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock) {
-  return TheGrilleDialogGr() ? TheGrilleDialogGr()(mode, block, chamberBlock)
-                             : EquipmentDialogs().grille != nullptr && EquipmentDialogs().grille(mode, block, chamberBlock);
+  return RunDialog(Dialogs().grille, mode, block, chamberBlock);
 }
 
 std::string FullDesignation(int list, std::size_t width, const std::string& stored) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <span>
@@ -125,9 +124,7 @@ void DrawFlowArrow(double r, double angle, int flow);
 // record) that starts with a stored, possibly cut, text; the text itself when none does.
 std::string FullDesignation(int list, std::size_t width, const std::string& stored);
 
-// Runs the grille dialog (TReshetkaDlg unless tests install another).
-using GrilleDialog = std::function<bool(int mode, CElemData& block, CElemData& chamberBlock)>;
-void SetGrilleDialog(GrilleDialog dialog);
+// Runs the grille dialog through its hook.
 bool ShowReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock);
 
 }  // namespace vent::equip

@@ -9,8 +9,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -47,10 +46,9 @@ Pt Turn(Pt p, double angle) {
 
 }  // namespace
 
-void SetRadialFanDialog(RadialFanDialog dialog) { DialogSlot<CParamVentRad, types::kRadialFan>() = std::move(dialog); }
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return ShowThroughSlot<CParamVentRad, types::kRadialFan>(mode, block, selection, EquipmentDialogs().radialFan);
+  return RunDialog(Dialogs().radialFan, mode, block, selection);
 }
 
 CVentRad::CVentRad() {
@@ -154,7 +152,9 @@ void CVentRad::PlaceConnections(int kind) {
   else cx = data.conn1.x + (data.orientation == 1 ? -cx : cx), cy = data.conn1.y + cy;
   data.conn3.x = cx, data.conn3.y = cy;
   data.conn3.width = Dim(kRadD) < 0.1f ? 5 : Dim(kRadD);
-  data.conn1.direction = data.axis == 0 ? -180 : data.orientation == 0 ? 180 : 0;
+  // The inlet faces away from the casing, so its insert runs outward; seen along the shaft the
+  // insert stands across the view and the angle only turns it.
+  data.conn1.direction = CasingView() || ShaftSign() < 0 ? 0 : 180;
   data.conn2.direction = dt::AngleOf(cx, cy, data.conn2.x, data.conn2.y);
   data.conn1.width = Dim(kRadD1), data.conn1.height = 0;
   const bool acrossShaft = data.axis == 0 || data.orientation == 1 || data.orientation == 3;
@@ -296,7 +296,7 @@ void CVentRad::DrawAxis(int mode) const {
     DrawGuardedLine(x, y - 0.55 * d, x, y + 0.55 * d, kAxisStyle);
     return;
   }
-  const double sign = data.axis == 1 && data.orientation == 2 ? 1.0 : -1.0;
+  const double sign = ShaftSign();
   const double start = mode == kPreviewMode ? -0.05 * l : 0;
   DrawGuardedLine(x + sign * start, y, x + sign * 1.05 * l, y, kAxisStyle);
 }

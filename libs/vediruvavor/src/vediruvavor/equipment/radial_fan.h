@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +70,9 @@ class CVentRad : public CElement2 {
   // +1 or -1: the side the casing opens to, by the view and the direction of rotation.
   double CasingSide(bool left) const { return (left == (sel.direction == 0)) ? 1.0 : -1.0; }
   bool CasingView() const { return data.axis == 1 && (data.orientation == 1 || data.orientation == 3); }
+  // Seen across the shaft, the way the shaft runs from the inlet through the casing to the motor
+  // along x: +1 in the back view, -1 in the plan and the main view.
+  double ShaftSign() const { return data.axis == 1 && data.orientation == 2 ? 1.0 : -1.0; }
   void PlaceConnections(int kind);
   void DrawOutline(bool withCasing);
   void DrawMarks(int kind);
@@ -78,9 +80,7 @@ class CVentRad : public CElement2 {
   RadialFanBlock stored_{};
 };
 
-using RadialFanDialog = std::function<bool(int mode, CElemData& block, CParamVentRad& selection)>;
-void SetRadialFanDialog(RadialFanDialog dialog);
-// The radial fan's selection dialog (TVentRadDlg2 unless another is installed).
+// The radial fan's selection dialog, through its hook.
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection);
 
 }  // namespace vent::equip

@@ -8,8 +8,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -33,10 +32,9 @@ bool TopDischarge(const CRecordVentRoof& r) { return std::lround(r.Vbros) == 1; 
 
 }  // namespace
 
-void SetRoofFanDialog(RoofFanDialog dialog) { DialogSlot<CRecordVentRoof, types::kRoofFan>() = std::move(dialog); }
 
 bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
-  return ShowThroughSlot<CRecordVentRoof, types::kRoofFan>(mode, block, row, EquipmentDialogs().roofFan);
+  return RunDialog(Dialogs().roofFan, mode, block, row);
 }
 
 CVentRoof::CVentRoof() {

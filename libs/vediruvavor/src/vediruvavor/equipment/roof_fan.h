@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,8 +53,7 @@ class CVentRoof : public CElement {
   RoofFanBlock stored_{};
 };
 
-using RoofFanDialog = std::function<bool(int mode, CElemData& block, CRecordVentRoof& row)>;
-void SetRoofFanDialog(RoofFanDialog dialog);
+// The roof fan's selection dialog, through its hook.
 bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row);
 
 }  // namespace vent::equip

@@ -6,7 +6,7 @@
 
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -43,17 +43,12 @@ Point3 SsShifted(const Point3& p, const Point3& dir, double d) { return {p.x + d
 
 }  // namespace
 
-void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round) {
-  DialogSlot<CSHSoundStopCom, types::kRectSilencer>() = std::move(rect);
-  DialogSlot<CSHSoundStopCom, types::kRoundSilencer>() = std::move(round);
-}
-
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, types::kRectSilencer>(mode, block, row, EquipmentDialogs().rectSilencer);
+  return RunDialog(Dialogs().rectSilencer, mode, block, row);
 }
 
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return ShowThroughSlot<CSHSoundStopCom, types::kRoundSilencer>(mode, block, row, EquipmentDialogs().roundSilencer);
+  return RunDialog(Dialogs().roundSilencer, mode, block, row);
 }
 
 CSoundStop::CSoundStop() {

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "vediruvavor/elements/const_rect.h"
-#include "vediruvavor/equipment/selection_dialog_slot.h"
 #include "vediruvavor/equipment/silencer_rows.h"
 #include "vediruvavor/dbfiles/element_types.h"
 
@@ -58,9 +57,7 @@ class CSoundStop2 : public CSoundStop {
   std::int32_t DrawSketch(const CElemData& record) override { return (void)record, 0; }
 };
 
-using SilencerDialog = SelectionDialog<CSHSoundStopCom>;
-// Tests replace the dialogs; an empty function restores the library's.
-void SetSilencerDialogs(SilencerDialog rect, SilencerDialog round);
+// The silencers' selection dialogs, through their hooks.
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row);
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row);
 

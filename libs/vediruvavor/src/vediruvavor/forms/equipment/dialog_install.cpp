@@ -1,6 +1,6 @@
 #include "vediruvavor/forms/equipment/dialog_install.h"
 
-#include "vediruvavor/equipment/equipment_dialogs.h"
+#include "vediruvavor/base/dialog_hooks.h"
 #include "vediruvavor/forms/equipment/axial_fan_dlg.h"
 #include "vediruvavor/forms/equipment/chamber_dlg.h"
 #include "vediruvavor/forms/equipment/duct_fan_dlg.h"
@@ -13,7 +13,7 @@
 namespace vent::equip {
 
 void InstallDialogs() {
-  EquipmentDialogHooks& hooks = EquipmentDialogs();
+  DialogHooks& hooks = Dialogs();
   hooks.radialFan = &RunVentRadDlg;
   hooks.axialFan = &RunVentOsDlg;
   hooks.roofFan = &RunVentRoofDlg;

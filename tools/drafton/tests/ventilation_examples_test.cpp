@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "vediruvavor/dbfiles/element_types.h"
+#include "example_runs.h"
+
+// What the ventilation examples saved, read as a user reads the drawing: where each element stands
+// (its stored insertion point) and what its lines span.
+
+namespace {
+
+namespace types = vent::types;
+
+struct Element {
+  int type = 0;
+  double x = 0, y = 0, z = 0;  // the stored insertion point
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;  // what its own lines span
+  host::ObjectRef ref;
+  host::ViewRef view;
+};
+
+// The top-level macro an object belongs to (the object itself when it is one).
+host::ObjectRef TopMacro(const std::map<host::ObjectRef, const host::Object*>& byRef, host::ObjectRef r) {
+  for (;;) {
+    const auto it = byRef.find(r);
+    if (it == byRef.end() || !it->second->owner) return r;
+    r = it->second->owner;
+  }
+}
+
+// Every top-level library macro of the document, in the document's order.
+std::vector<Element> Elements(const host::Document& doc) {
+  std::map<host::ObjectRef, const host::Object*> byRef;
+  for (const host::Object& o : doc.objects) byRef[o.ref] = &o;
+  std::vector<Element> found;
+  std::map<host::ObjectRef, std::size_t> index;
+  for (const host::Object& o : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (m == nullptr || o.owner || m->params.size() < 24) continue;
+    Element e;
+    e.type = m->command;
+    e.ref = o.ref;
+    e.view = o.view;
+    std::memcpy(&e.x, m->params.data(), 8);
+    std::memcpy(&e.y, m->params.data() + 8, 8);
+    std::memcpy(&e.z, m->params.data() + 16, 8);
+    index[o.ref] = found.size();
+    found.push_back(e);
+  }
+  for (const host::Object& o : doc.objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s == nullptr || !o.owner) continue;
+    const auto it = index.find(TopMacro(byRef, o.owner));
+    if (it == index.end()) continue;
+    Element& e = found[it->second];
+    for (const host::Pt& p : {s->a, s->b}) {
+      e.x0 = std::min(e.x0, p.x), e.x1 = std::max(e.x1, p.x);
+      e.y0 = std::min(e.y0, p.y), e.y1 = std::max(e.y1, p.y);
+    }
+  }
+  return found;
+}
+
+std::vector<Element> OfType(const std::vector<Element>& all, int type) {
+  std::vector<Element> out;
+  std::copy_if(all.begin(), all.end(), std::back_inserter(out), [type](const Element& e) { return e.type == type; });
+  return out;
+}
+
+std::optional<host::Document> Saved(const std::string& example, const std::string& file) {
+  for (const drafton_examples::Example& e : drafton_examples::Examples()) {
+    if (e.name != example) continue;
+    std::string error;
+    auto doc = host::LoadDocumentFile(e.document.parent_path() / file, &error);
+    if (!doc) ADD_FAILURE() << example << "/" << file << ": " << error;
+    return doc;
+  }
+  ADD_FAILURE() << "no example " << example;
+  return std::nullopt;
+}
+
+constexpr double kNear = 0.01;
+
+// An axial fan drawn along its axis: the casing L long between its connections, a round insert at
+// each end running outward; in a plan as in a section's main view.
+struct AxialCase {
+  const char* example;
+  double start;   // the fan's base point along x
+  double length;  // L of the row
+};
+
+TEST(VentilationExamples, AnAxialFanAlongItsAxisIsLLongWithAnInsertAtEachEnd) {
+  for (const AxialCase& c : {AxialCase{"vediruvavor-23-axial-fan", 180, 230},
+                             AxialCase{"vediruvavor-23-axial-fan-section", 450, 230}}) {
+    SCOPED_TRACE(c.example);
+    const auto doc = Saved(c.example, std::string(c.example) + ".hdw");
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    const std::vector<Element> fans = OfType(all, types::kAxialFan), inserts = OfType(all, types::kFlexRound);
+    ASSERT_EQ(fans.size(), 1u);
+    ASSERT_EQ(inserts.size(), 2u);
+    EXPECT_NEAR(fans[0].x0, c.start, kNear);
+    EXPECT_NEAR(fans[0].x1, c.start + c.length, kNear) << "the casing is the D x L outline between the connections";
+    const Element& left = inserts[0].x0 < inserts[1].x0 ? inserts[0] : inserts[1];
+    const Element& right = inserts[0].x0 < inserts[1].x0 ? inserts[1] : inserts[0];
+    EXPECT_NEAR(left.x1, c.start, kNear) << "the first insert ends at the casing's start";
+    EXPECT_LT(left.x0, c.start - 1);
+    EXPECT_NEAR(right.x0, c.start + c.length, kNear) << "the second insert starts at the casing's end";
+    EXPECT_GT(right.x1, c.start + c.length + 1);
+  }
+}
+
+// The radial fan's inlet insert runs from the inlet away from the casing, as the outlet's does: the
+// outlet lies on the other side of the inlet.
+TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
+  for (const char* example : {"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan-section"}) {
+    SCOPED_TRACE(example);
+    const auto doc = Saved(example, std::string(example) + ".hdw");
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    const std::vector<Element> inlet = OfType(all, types::kFlexRound), outlet = OfType(all, types::kFlexRect);
+    ASSERT_EQ(inlet.size(), 1u);
+    ASSERT_EQ(outlet.size(), 1u);
+    const double at = inlet[0].x;  // the inlet's centre, where the insert starts
+    const bool outward = outlet[0].x < at ? inlet[0].x0 >= at - kNear && inlet[0].x1 > at + 1
+                                          : inlet[0].x1 <= at + kNear && inlet[0].x0 < at - 1;
+    EXPECT_TRUE(outward) << "inlet at " << at << ", insert " << inlet[0].x0 << ".." << inlet[0].x1 << ", outlet at "
+                         << outlet[0].x;
+  }
+}
+
+// Rectangular ducts of one run stand at the height their form shows (0.000), the one edited with OK
+// in the run that placed them too, to its length of 60 or unchanged.
+TEST(VentilationExamples, AnEditKeepsARectangularDuctAtTheHeightItsFormShows) {
+  for (const char* example : {"vediruvavor-1-rect-duct", "vediruvavor-1-rect-duct-edit-ok"}) {
+    SCOPED_TRACE(example);
+    const auto doc = Saved(example, std::string(example) + ".hdw");
+    ASSERT_TRUE(doc);
+    const std::vector<Element> ducts = OfType(Elements(*doc), types::kRectDuct);
+    ASSERT_EQ(ducts.size(), 3u);
+    for (const Element& d : ducts) EXPECT_NEAR(d.z, 0, kNear) << "the duct at x " << d.x;
+  }
+}
+
+// A run of ducts, a tee, a damper, a duct fan and a grille, each edited with OK in the session that
+// placed them after a pick that found no free end: every block is stored as it was read.
+TEST(VentilationExamples, EveryElementOfARunKeepsItsBlockThroughAnUnchangedOkInTheSameSession) {
+  const auto placed = Saved("vediruvavor-edit-ok-in-run", "placed.hdw");
+  const auto edited = Saved("vediruvavor-edit-ok-in-run", "edited.hdw");
+  ASSERT_TRUE(placed && edited);
+  const auto blocks = [](const host::Document& doc) {
+    std::vector<std::pair<int, std::vector<std::uint8_t>>> out;
+    for (const host::Object& o : doc.objects)
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner) out.emplace_back(m->command, m->params);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto before = blocks(*placed), after = blocks(*edited);
+  ASSERT_EQ(before.size(), 7u);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "an element of type " << before[i].first;
+}
+
+// An element put into a drawn duct leaves the duct's pieces on its own axis: in the plan (z) and in
+// the section the plan was taken into (its height y).
+struct BreakCase {
+  const char* example;
+  const char* file;
+  int element;
+  bool section;
+};
+
+TEST(VentilationExamples, TheDuctPiecesOfABreakStayOnTheElementsAxis) {
+  for (const BreakCase& c :
+       {BreakCase{"vediruvavor-27-fire-damper-break-section", "placed.hdw", types::kRectFireDamper, false},
+        BreakCase{"vediruvavor-27-fire-damper-break-section", "section.hdw", types::kRectFireDamper, true},
+        BreakCase{"vediruvavor-108-floor-plans", "vediruvavor-108-floor-plans.hdw", types::kDuctFan, false},
+        BreakCase{"vediruvavor-11-rect-damper", "vediruvavor-11-rect-damper.hdw", types::kRectDamper, false}}) {
+    SCOPED_TRACE(std::string(c.example) + "/" + c.file);
+    const auto doc = Saved(c.example, c.file);
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    const std::vector<Element> element = OfType(all, c.element), ducts = OfType(all, types::kRectDuct);
+    ASSERT_EQ(element.size(), 1u);
+    ASSERT_GE(ducts.size(), 2u) << "the duct is broken in two";
+    const double axis = c.section ? element[0].y : element[0].z;
+    for (const Element& d : ducts) EXPECT_NEAR(c.section ? d.y : d.z, axis, kNear) << "the piece at x " << d.x;
+  }
+}
+
+// Command 106 takes every element of the run on the section line into the section view and, run
+// again there, back into the plan where each was placed: a transition, a tee, a damper and a duct
+// fan among the ducts.
+struct SectionCase {
+  const char* example;
+  std::vector<int> kinds;  // the kinds on the line
+};
+
+TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack) {
+  for (const SectionCase& c :
+       {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
+        SectionCase{"vediruvavor-106-run-section-and-back",
+                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}}}) {
+    SCOPED_TRACE(c.example);
+    const auto placed = Saved(c.example, "placed.hdw"), section = Saved(c.example, "section.hdw"),
+               back = Saved(c.example, "plan.hdw");
+    ASSERT_TRUE(placed && section && back);
+    const std::vector<Element> before = Elements(*placed), in = Elements(*section), after = Elements(*back);
+    const auto onLine = [&c](const Element& e) {
+      return std::find(c.kinds.begin(), c.kinds.end(), e.type) != c.kinds.end();
+    };
+    const host::ViewRef plan = before.front().view;
+    for (const Element& e : in)
+      if (onLine(e)) EXPECT_NE(e.view, plan) << "type " << e.type << " at x " << e.x << " stays in the plan";
+    ASSERT_EQ(after.size(), before.size());
+    for (const Element& e : before) {
+      const bool found = std::any_of(after.begin(), after.end(), [&e](const Element& a) {
+        return a.type == e.type && a.view == e.view && std::fabs(a.x - e.x) < kNear && std::fabs(a.y - e.y) < kNear &&
+               std::fabs(a.z - e.z) < kNear;
+      });
+      EXPECT_TRUE(found) << "type " << e.type << " placed at " << e.x << ", " << e.y << ", " << e.z
+                         << " is not back where it was";
+    }
+  }
+}
+
+}  // namespace

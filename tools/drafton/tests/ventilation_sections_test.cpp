@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "example_runs.h"
+
+// Every element kind taken into a section and back by command 106, as a user does: each element
+// example is played again in a system of its own (command 103, a floor at level 0), then the drawing
+// is opened, 106 is picked on the element and run again in the section to go back to the plan.
+
+namespace ventilation_sections {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// The new system's forms: a project folder, a floor "Этаж 1" at level 0, the picture menu left.
+const char* kSystemSteps = R"([
+  {"form": "TProjektCfgDlg"}, {"click": "pButtonFolder"}, {"request": "openfile", "value": {"name": "project"}},
+  {"click": "pButtonOk"}, {"message": true, "button": "OK", "text": "Cоздана папка"},
+  {"form": "TSNewVDlg"}, {"click": "pButtonNewLayer"}, {"form": "TSNewLayerDlg"},
+  {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
+  {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
+
+// Kinds the Part's views cannot show in a section along their axis: the radial fan's outlet and its
+// insert point across the section's plane (its views keep connection 2 in the view's plane, and an
+// insert refuses a connection across the view), and a cut-in whose branch lies across it. Their
+// move keeps message 647 and leaves them in the plan.
+const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan", "vediruvavor-18-cut-in",
+                                              "vediruvavor-19-round-cut-in"};
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+struct Placed {
+  int type = 0;
+  double x = 0, y = 0, z = 0;
+  bool inSection = false;
+};
+
+std::vector<Placed> Elements(const fs::path& file) {
+  std::vector<Placed> out;
+  const json doc = json::parse(Bytes(file));
+  std::map<int, std::string> views;
+  for (const json& v : doc["views"]) views[v["ref"].get<int>()] = v["name"].get<std::string>();
+  for (const json& o : doc["objects"]) {
+    if (o["kind"] != "macro" || (o.contains("owner") && !o["owner"].is_null() && o["owner"].get<int>() != 0)) continue;
+    const json& d = o["data"];
+    if (!d.contains("params") || !d.contains("command")) continue;
+    const std::string hex = d["params"].get<std::string>();
+    if (hex.size() < 48) continue;
+    std::uint8_t bytes[24];
+    for (int i = 0; i < 24; ++i) bytes[i] = static_cast<std::uint8_t>(std::stoi(hex.substr(2 * i, 2), nullptr, 16));
+    Placed p;
+    p.type = d["command"].get<int>();
+    std::memcpy(&p.x, bytes, 8), std::memcpy(&p.y, bytes + 8, 8), std::memcpy(&p.z, bytes + 16, 8);
+    const int view = o.value("view", 0);
+    p.inSection = views[view].find("Разрез") != std::string::npos;
+    out.push_back(p);
+  }
+  return out;
+}
+
+struct Case {
+  std::string name;
+  int type = 0;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
+std::vector<Case> ElementExamples() {
+  static const std::regex element(R"(vediruvavor-([0-9]+)-.*)");
+  std::vector<Case> cases;
+  for (const drafton_examples::Example& e : drafton_examples::Examples()) {
+    std::smatch m;
+    if (!std::regex_match(e.name, m, element)) continue;
+    const int type = std::stoi(m[1]);
+    // Those placed in a section already, and those that edit what they placed, are examples of more.
+    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos)
+      continue;
+    cases.push_back({e.name, type});
+  }
+  return cases;
+}
+
+class VentilationSections : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    work_ = fs::temp_directory_path() / ("drafton-vent-sections-" + std::to_string(::getpid()) + "-" + GetParam().name);
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+  }
+  void TearDown() override { fs::remove_all(work_); }
+
+  void Run(const json& script, const std::string& name) {
+    const char* root = std::getenv("DRAFTON_ROOT");
+    ASSERT_NE(root, nullptr);
+    std::ofstream(work_ / (name + ".json")) << script.dump(1);
+    const std::string command = "cd '" + work_.string() + "' && '" + root + "/bin/drafton' run '" + name +
+                                ".json' --strict --out '" + (work_ / name).string() + "' > '" +
+                                (work_ / (name + ".log")).string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / (name + ".log"));
+  }
+  fs::path work_;
+};
+
+TEST_P(VentilationSections, GoesIntoTheSectionAndBack) {
+  const Case& c = GetParam();
+  json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (c.name + ".json")));
+  json steps = json::parse(kSystemSteps);
+  json input = example["input"];
+  if (!input.empty() && input[0].value("form", "") == "TProjektCfgDlg") input.erase(input.begin(), input.begin() + 2);
+  for (const json& s : input) steps.push_back(s);
+  json commands = json::array({103});
+  for (const json& k : example.contains("commands") ? example["commands"] : json::array({example["command"]}))
+    commands.push_back(k);
+  json place = example;
+  place.erase("render");
+  place["commands"] = commands;
+  place["input"] = steps;
+  place["save"] = "placed.hdw";
+  ASSERT_NO_FATAL_FAILURE(Run(place, "place"));
+  const fs::path placedFile = work_ / "place" / "placed.hdw";
+  const std::vector<Placed> placed = Elements(placedFile);
+  const auto own = std::find_if(placed.begin(), placed.end(), [&c](const Placed& p) { return p.type == c.type; });
+  ASSERT_NE(own, placed.end()) << "no element placed";
+
+  const double x = own->x, y = own->y;
+  json move = {{"document", {{"open", placedFile.string()}}}, {"library", "Vediruvavor"}, {"save", "plan.hdw"}};
+  json pick = json::array({{{"request", "cursor"}, {"value", {{"pick", {x, y}}}}},
+                           {{"request", "cursor"}, {"value", {{"move", {x, y - 100}}}}},
+                           {{"request", "cursor"}, {"value", {{"pick", {x, y - 100}}}}}});
+  if (kStayInThePlan.count(c.name) != 0) {
+    move["commands"] = json::array({106});
+    pick.push_back({{"message", true}, {"button", "OK"}, {"text", "Выполнены не все построения!"}});
+    move["input"] = pick;
+    ASSERT_NO_FATAL_FAILURE(Run(move, "section"));
+    for (const Placed& p : Elements(work_ / "section" / "plan.hdw"))
+      if (p.type == c.type) EXPECT_FALSE(p.inSection) << "it cannot be shown in the section, yet it went";
+    return;
+  }
+  move["commands"] = json::array({106, {{"save", "section.hdw"}}, 106});
+  pick.push_back({{"message", true}, {"button", "Yes"}, {"text", "Вернуться на горизонтальную плоскость?"}});
+  move["input"] = pick;
+  ASSERT_NO_FATAL_FAILURE(Run(move, "section"));
+  int inSection = 0;
+  for (const Placed& p : Elements(work_ / "section" / "section.hdw"))
+    if (p.type == c.type && p.inSection) ++inSection;
+  EXPECT_GT(inSection, 0) << "the element stays in the plan";
+  const std::vector<Placed> back = Elements(work_ / "section" / "plan.hdw");
+  ASSERT_EQ(back.size(), placed.size());
+  for (const Placed& p : placed) {
+    const bool found = std::any_of(back.begin(), back.end(), [&p](const Placed& b) {
+      return b.type == p.type && !b.inSection && std::fabs(b.x - p.x) < 0.01 && std::fabs(b.y - p.y) < 0.01 &&
+             std::fabs(b.z - p.z) < 0.01;
+    });
+    EXPECT_TRUE(found) << "type " << p.type << " placed at " << p.x << ", " << p.y << ", " << p.z
+                       << " is not back where it was";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, VentilationSections, testing::ValuesIn(ElementExamples()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string n = info.param.name;
+                           for (char& ch : n)
+                             if (ch == '-') ch = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace ventilation_sections
