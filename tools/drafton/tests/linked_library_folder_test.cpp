@@ -40,19 +40,40 @@ std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> Listing(const 
   return files;
 }
 
-class LinkedLibraryFolder : public ::testing::Test {
+// A work folder of the test's own beside the installation the tests run from, where roots are laid
+// out of links.
+class LinkedRoots : public ::testing::Test {
  protected:
+  explicit LinkedRoots(const char* name) : name_(name) {}
   void SetUp() override {
-    work_ = fs::temp_directory_path() / ("drafton-linked-root-" + std::to_string(::getpid()));
+    work_ = fs::temp_directory_path() / (name_ + std::to_string(::getpid()));
     fs::remove_all(work_);
     const char* root = std::getenv("DRAFTON_ROOT");
     ASSERT_NE(root, nullptr);
     installed_ = fs::canonical(root);
+  }
+  void TearDown() override { fs::remove_all(work_); }
+  // A root in the work folder whose own folders but libs are links to the installation's.
+  void LinkRootFolders(const fs::path& root) const {
+    fs::create_directories(root);
+    for (const auto& entry : fs::directory_iterator(installed_))
+      if (entry.path().filename() != "libs") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  }
+  fs::path work_, installed_;
+
+ private:
+  std::string name_;
+};
+
+class LinkedLibraryFolder : public LinkedRoots {
+ protected:
+  LinkedLibraryFolder() : LinkedRoots("drafton-linked-root-") {}
+  void SetUp() override {
+    LinkedRoots::SetUp();
     // The root's own folders and every other library as links; the lighting library's folder a real
     // folder of links.
     fs::create_directories(work_ / "root/libs" / kLibrary);
-    for (const auto& entry : fs::directory_iterator(installed_))
-      if (entry.path().filename() != "libs") fs::create_directory_symlink(entry.path(), work_ / "root" / entry.path().filename());
+    LinkRootFolders(work_ / "root");
     for (const auto& entry : fs::directory_iterator(installed_ / "libs"))
       if (entry.path().filename() != kLibrary)
         fs::create_symlink(entry.path(), work_ / "root/libs" / entry.path().filename());
@@ -60,8 +81,6 @@ class LinkedLibraryFolder : public ::testing::Test {
       fs::create_symlink(entry.path(), work_ / "root/libs" / kLibrary / entry.path().filename());
     fs::create_directory_symlink(work_ / "root/libs" / kLibrary, work_ / "root/libs" / kLibrary / "Up");
   }
-  void TearDown() override { fs::remove_all(work_); }
-  fs::path work_, installed_;
 };
 
 TEST_F(LinkedLibraryFolder, DrawsTheLuminaireGroupAndWritesNothingThroughTheLinks) {
@@ -126,19 +145,12 @@ std::set<std::string> KeptLibraries(const fs::path& file) {
   return kept;
 }
 
-class LinkedLibraryFolders : public ::testing::Test {
+class LinkedLibraryFolders : public LinkedRoots {
  protected:
+  LinkedLibraryFolders() : LinkedRoots("drafton-linked-libraries-") {}
   void SetUp() override {
-    work_ = fs::temp_directory_path() / ("drafton-linked-libraries-" + std::to_string(::getpid()));
-    fs::remove_all(work_);
-    const char* root = std::getenv("DRAFTON_ROOT");
-    ASSERT_NE(root, nullptr);
-    installed_ = fs::canonical(root);
-    for (const char* layout : {"linked", "whole"}) {
-      fs::create_directories(work_ / layout);
-      for (const auto& entry : fs::directory_iterator(installed_))
-        if (entry.path().filename() != "libs") fs::create_directory_symlink(entry.path(), work_ / layout / entry.path().filename());
-    }
+    LinkedRoots::SetUp();
+    for (const char* layout : {"linked", "whole"}) LinkRootFolders(work_ / layout);
     fs::create_directory_symlink(installed_ / "libs", work_ / "whole/libs");
     fs::create_directories(work_ / "linked/libs");
     for (const auto& entry : fs::directory_iterator(installed_ / "libs")) {
@@ -151,7 +163,6 @@ class LinkedLibraryFolders : public ::testing::Test {
       fs::create_directory_symlink(work_ / ("elsewhere-" + name), work_ / "linked/libs" / name);
     }
   }
-  void TearDown() override { fs::remove_all(work_); }
 
   // One strict run of a script with the root and output folder given; the script a file or a text.
   void Run(const fs::path& root, const std::string& out, const std::string& script) {
@@ -166,7 +177,6 @@ class LinkedLibraryFolders : public ::testing::Test {
                                 "' --strict --out . > run.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / out / "run.log");
   }
-  fs::path work_, installed_;
 };
 
 TEST_F(LinkedLibraryFolders, KeepThePathsOfAPlainRootAndEditAfterTheFolderMoves) {
