@@ -146,7 +146,8 @@ TEST_F(PersistTest, TheFileIsLaidOutAsTheJsonModelWritesIt) {
   doc.objects.Append(Object{ObjectRef{300}, 1, 1, ViewRef{}, ObjectRef{}, 0,
                             SegmentData{{NAN, -0.0}, {1e21, 5e-324}}});
   doc.layers = {Layer{LayerRef{1}, 3, "Слой", 1, 0x00FF00}};
-  doc.groups = {Document::StoredGroup{GroupRef{4}, {ObjectRef{101}, ObjectRef{102}}}};
+  doc.groups = {Document::StoredGroup{GroupRef{4}, {ObjectRef{101}, ObjectRef{102}}, "Щит 1"},
+                Document::StoredGroup{GroupRef{5}, {ObjectRef{101}}, ""}};
   doc.attributes.push_back(Attribute{AttributeRef{51}, 5, ObjectRef{101}, "a.lat", "", {}, {1, 2, 3, 0}, "", 2,
                                      {1, 8}, {{0xAB, 0xCD}}});
   std::vector<std::uint8_t> block(1065);

@@ -108,7 +108,7 @@ TEST_F(ReopenedDocument, SpecificationObjectsNameWhatTheyNamedBefore) {
   // A part named, and a number the file does not hold (its object was deleted before the save).
   doc.objects.Append(Made(14, dt::SPECIFICATION_OBJ, Spc({ObjectRef{11}, ObjectRef{99}}, {ObjectRef{98}}, 2)));
   doc.attributes = {Attr(20, 13, "")};
-  doc.groups = {Document::StoredGroup{GroupRef{21}, {ObjectRef{10}, ObjectRef{99}}}};
+  doc.groups = {Document::StoredGroup{GroupRef{21}, {ObjectRef{10}, ObjectRef{99}}, ""}};
   const std::string file = Saved(doc, "links.hdw");
 
   ASSERT_NE(dt::OpenDocument(file, false), 0);

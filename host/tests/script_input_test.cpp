@@ -2,9 +2,11 @@
 // that names it, nothing crashes, and nothing is written outside the output folder.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <variant>
 
 #include "host/inspect.h"
 #include "host/persist/document_json.h"
@@ -64,33 +66,57 @@ TEST(ScriptReader, RefusesWhatItCannotTakeWithAMessage) {
   EXPECT_TRUE(host::ParseSessionScript(R"({"program": "QVBedit", "arguments": ["a.qvb"]})", ".").unknownFields.empty());
   EXPECT_EQ(script.unknownFields, std::vector<std::string>{"settings"});
   ASSERT_EQ(script.commands.size(), 1u);
-  EXPECT_EQ(script.commands[0].command, 2);
+  EXPECT_EQ(std::get<host::CommandStep>(script.commands[0]).command, 2);
   const auto edit = host::ParseSessionScript(R"({"commands": [{"edit": 3}]})", ".");
   ASSERT_EQ(edit.commands.size(), 1u);
-  EXPECT_EQ(edit.commands[0].editMacro, 3);
+  EXPECT_EQ(std::get<host::EditStep>(edit.commands[0]).macro, 3);
   // The host's replacements of library texts.
   const auto texts = host::ParseSessionScript(R"({"texts": {"Справка": "Help", "": "x"}})", ".");
   EXPECT_EQ(texts.texts, (std::vector<std::pair<std::string, std::string>>{{"", "x"}, {"Справка", "Help"}}));
-  // The host's own tools need no library of the script.
+}
+
+// Every kind of step is read as its own kind, and only a command number needs the script's library.
+TEST(ScriptReader, ReadsEachStepAsItsKind) {
   const auto tools = host::ParseSessionScript(
       R"({"commands": [{"select": [2, 1]}, {"move": [5, -3]}, {"rotate": 2, "about": [1, 2], "angle": 90},
                        {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}, {"delete": [3, 1]},
-                       {"save": "step.hdw"}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 7u);
-  EXPECT_EQ(tools.commands[5].deleteMacros, (std::vector<int>{3, 1}));
-  EXPECT_EQ(tools.commands[6].saveAs, "step.hdw");
-  EXPECT_EQ(tools.commands[4].textsObject, 2);
-  EXPECT_EQ(tools.commands[4].upperText, "ПК-1");
-  EXPECT_EQ(tools.commands[4].lowerText, "");
-  EXPECT_EQ(tools.commands[0].select, (std::vector<int>{2, 1}));
-  EXPECT_TRUE(tools.commands[1].move);
-  EXPECT_EQ(tools.commands[1].toX, 5);
-  EXPECT_EQ(tools.commands[1].toY, -3);
-  EXPECT_EQ(tools.commands[2].rotateMacro, 2);
-  EXPECT_EQ(tools.commands[2].angle, 90);
-  EXPECT_EQ(tools.commands[3].moveView, 3);
-  EXPECT_EQ(tools.commands[3].toY, 120);
-  EXPECT_FALSE(tools.commands[3].RunsLibrary());
+                       {"save": "step.hdw"}, {"select": {"type": 27}}, {"drag": 1, "point": 2, "to": [3, 4]},
+                       {"scale": [2, 3], "about": [0, 1]}, {"mirror": [0, 0, 1, 1]}, {"copy": [7, 8]},
+                       {"edit": 2}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 13u);
+  EXPECT_EQ(std::get<host::SelectStep>(tools.commands[0]).macros, (std::vector<int>{2, 1}));
+  const auto& move = std::get<host::MoveStep>(tools.commands[1]);
+  EXPECT_EQ(move.dx, 5);
+  EXPECT_EQ(move.dy, -3);
+  const auto& rotate = std::get<host::RotateStep>(tools.commands[2]);
+  EXPECT_EQ(rotate.macro, 2);
+  EXPECT_EQ(rotate.angle, 90);
+  const auto& view = std::get<host::ViewStep>(tools.commands[3]);
+  EXPECT_EQ(view.view, 3);
+  EXPECT_EQ(view.y, 120);
+  const auto& objectTexts = std::get<host::ObjectTextsStep>(tools.commands[4]);
+  EXPECT_EQ(objectTexts.object, 2);
+  EXPECT_EQ(objectTexts.upper, "ПК-1");
+  EXPECT_EQ(objectTexts.lower, "");
+  EXPECT_EQ(std::get<host::DeleteStep>(tools.commands[5]).macros, (std::vector<int>{3, 1}));
+  EXPECT_EQ(std::get<host::SaveStep>(tools.commands[6]).file, "step.hdw");
+  EXPECT_EQ(std::get<host::SelectTypeStep>(tools.commands[7]).type, 27);
+  const auto& drag = std::get<host::DragStep>(tools.commands[8]);
+  EXPECT_EQ(drag.point, 2);
+  EXPECT_EQ(drag.x, 3);
+  const auto& scale = std::get<host::ScaleStep>(tools.commands[9]);
+  EXPECT_EQ(scale.ky, 3);
+  EXPECT_EQ(scale.y, 1);
+  EXPECT_EQ(std::get<host::MirrorStep>(tools.commands[10]).x2, 1);
+  EXPECT_EQ(std::get<host::CopyStep>(tools.commands[11]).dy, 8);
+  EXPECT_EQ(std::get<host::EditStep>(tools.commands[12]).macro, 2);
+  EXPECT_TRUE(std::none_of(tools.commands.begin(), tools.commands.end(), host::RunsLibrary));
+  try {
+    host::ParseSessionScript(R"({"commands": [{"select": {"type": 27}}, 4]})", ".");
+    ADD_FAILURE() << "a library command without a library was taken";
+  } catch (const host::ScriptError& e) {
+    EXPECT_STREQ(e.what(), "commands need a \"library\"");
+  }
 }
 
 TEST(DocumentReader, RefusesDamagedTextsWithTheReason) {
@@ -192,6 +218,16 @@ TEST_F(ScriptRun, WritesOnlyInsideTheOutputFolderAndLoadsOnlyInstalledLibraries)
   const auto drawn = host::LoadDocumentFile(dir_ / "out/drawn.hdw", &error);
   ASSERT_TRUE(empty && drawn) << error;
   EXPECT_LT(empty->objects.size(), drawn->objects.size());
+}
+
+// The host's own steps run without a library: a script of selections alone.
+TEST_F(ScriptRun, ASelectionAloneRunsWithoutALibrary) {
+  ASSERT_TRUE(Run(R"({"document": {"new": "sheet", "format": "A3"}, "library": "Demolib", "commands": [1],
+                      "save": "plate.hdw"})").ok);
+  const auto result = Run(R"({"document": {"open": "out/plate.hdw"},
+                              "commands": [{"select": {"type": 1}}, {"select": {"type": 27}}], "save": "again.hdw"})");
+  EXPECT_TRUE(result.ok) << result.error;
+  EXPECT_TRUE(fs::exists(dir_ / "out/again.hdw"));
 }
 
 TEST_F(ScriptRun, ADamagedDocumentIsRefusedWithItsReason) {

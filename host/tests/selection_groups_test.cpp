@@ -1,5 +1,9 @@
 // The host's named selection groups, the whole-view group fill and the point test of a contour.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include "host/inspect.h"
 #include "host/selection_editing.h"
@@ -47,6 +51,34 @@ TEST_F(SelectionGroupsTest, ASelectionStoredUnderANameIsThatGroupUntilStoredAgai
   EXPECT_EQ(dt::NamedGroup("+"), second);
   EXPECT_TRUE(dt::ExistObj(a));  // the earlier group is forgotten, its objects kept
   EXPECT_EQ(dt::NamedGroup("++"), 0);
+}
+
+// A name belongs to its document: another document does not find it, a reopened drawing does, and the
+// second document opened from the same file finds its own group, not the first's.
+TEST_F(SelectionGroupsTest, ANamedGroupIsTheDocumentsAndComesBackWithIt) {
+  const dt::reference first = dt::ActiveDocument();
+  const dt::reference a = dt::LineSeg(0, 0, 10, 0, 1);
+  dt::SelectObject(a, true);
+  ASSERT_NE(dt::StoreSelection("ЩО-1 (1)"), 0);
+  const std::string file = ::testing::TempDir() + "named-groups-" + std::to_string(::getpid()) + ".hdw";
+  ASSERT_TRUE(dt::SaveDocument(first, file));
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocFragment;
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  EXPECT_EQ(dt::NamedGroup("ЩО-1 (1)"), 0);
+  const dt::reference reopened = dt::OpenDocument(file, false);
+  const dt::reference again = dt::OpenDocument(file, false);
+  ASSERT_TRUE(reopened && again);
+  const dt::reference found = dt::NamedGroup("ЩО-1 (1)");
+  ASSERT_NE(found, 0);
+  ASSERT_EQ(dt::GroupObjects(found).size(), 1u);
+  EXPECT_EQ(dt::ObjectType(dt::GroupObjects(found)[0]), dt::ObjectType(a));
+  ASSERT_TRUE(dt::SetActiveDocument(reopened));
+  const dt::reference own = dt::NamedGroup("ЩО-1 (1)");
+  EXPECT_NE(own, 0);
+  EXPECT_NE(own, found);
+  std::remove(file.c_str());
 }
 
 TEST_F(SelectionGroupsTest, ACrossingFillTakesWhatTheWindowMeets) {

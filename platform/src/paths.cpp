@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -136,6 +137,34 @@ std::string DefaultRoot() {
   return root;
 }
 
+// A Windows drive's path ("D:\\x", "D:x").
+bool HasDrive(std::string_view path) {
+  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
+}
+
+// The names of a path, "." and ".." steps taken, each with the separator written before it (the first
+// of a run; '/' before a first name that has none: it follows the working folder).
+void AppendNames(std::string_view text, bool here, std::vector<std::pair<char, std::string>>& names) {
+  char separator = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsSeparator(text[i])) {
+      if (separator == 0) separator = here ? '/' : text[i];
+      ++i;
+      continue;
+    }
+    const std::size_t from = i;
+    while (i < text.size() && !IsSeparator(text[i])) ++i;
+    const std::string_view name = text.substr(from, i - from);
+    if (name == "..") {
+      if (!names.empty()) names.pop_back();
+    } else if (name != ".") {
+      names.emplace_back(separator == 0 ? '/' : separator, std::string(name));
+    }
+    separator = 0;
+  }
+}
+
 }  // namespace
 
 void SetFolder(int kind, std::string_view path) {
@@ -198,10 +227,27 @@ std::string NormalizePath(std::string_view path) {
   return out;
 }
 
-std::string WholePath(std::string_view path) {
-  std::error_code ec;
-  const std::filesystem::path whole = std::filesystem::absolute(std::filesystem::path(NormalizePath(path)), ec);
-  return ec ? std::string() : whole.lexically_normal().string();
+bool IsAbsolutePath(std::string_view path) {
+  return (!path.empty() && IsSeparator(path[0])) || HasDrive(path);
+}
+
+std::string WholePath(std::string_view path, PathSpelling spelling) {
+  const bool here = spelling == PathSpelling::kHere;
+  if (HasDrive(path)) return here ? NormalizePath(path) : std::string(path);
+  std::vector<std::pair<char, std::string>> names;
+  if (!IsAbsolutePath(path)) {
+    std::error_code ec;
+    const std::string folder = std::filesystem::current_path(ec).string();
+    if (ec) return {};
+    AppendNames(folder, true, names);
+  }
+  AppendNames(path, here, names);
+  if (names.empty()) return std::string(1, here || path.empty() ? '/' : path[0]);
+  std::string out;
+  for (const auto& [separator, name] : names) out += separator + name;
+  // A folder given with its trailing separator keeps it.
+  if (!path.empty() && IsSeparator(path.back())) out += here ? '/' : path.back();
+  return out;
 }
 
 std::string ResolvePath(std::string_view path) { return Resolve(path, false); }

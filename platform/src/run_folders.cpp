@@ -18,11 +18,11 @@ std::vector<std::string>& Folders() {
 // last name stays as written: a writer replaces a link there instead of following it, and a file
 // read through a link (a program's run folder links the installed files) is read where it stands.
 std::string Resolved(std::string_view path) {
-  std::error_code ec;
-  std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(NormalizePath(path)), ec);
-  if (ec) return {};
-  absolute = absolute.lexically_normal();
+  const std::string whole = WholePath(path);
+  if (whole.empty()) return {};
+  std::filesystem::path absolute(whole);
   if (!absolute.has_filename()) absolute = absolute.parent_path();
+  std::error_code ec;
   const std::filesystem::path parent = std::filesystem::weakly_canonical(absolute.parent_path(), ec);
   if (ec || absolute == absolute.root_path()) return absolute.string();
   return (parent / absolute.filename()).string();
@@ -30,11 +30,11 @@ std::string Resolved(std::string_view path) {
 
 // A run folder with every link followed.
 std::string ResolvedFolder(const std::string& folder) {
+  const std::string whole = WholePath(folder);
+  if (whole.empty()) return {};
   std::error_code ec;
-  const std::filesystem::path absolute = std::filesystem::absolute(std::filesystem::path(NormalizePath(folder)), ec);
-  if (ec) return {};
-  const std::filesystem::path canonical = std::filesystem::weakly_canonical(absolute, ec);
-  return (ec ? absolute.lexically_normal() : canonical).string();
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(std::filesystem::path(whole), ec);
+  return ec ? whole : canonical.string();
 }
 
 bool Within(const std::string& path, const std::string& folder) {

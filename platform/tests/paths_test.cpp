@@ -109,6 +109,34 @@ TEST_F(Paths, RootDefaultsToTheEnvironmentThenTheProgramsParentFolder) {
   if (!saved.empty()) ::setenv("DRAFTON_ROOT", saved.c_str(), 1);
 }
 
+// One answer to "is this path absolute" and one whole spelling of a path, in this system's
+// separators or as stored paths keep theirs.
+TEST(PathNames, AreAbsoluteFromARootAndWholeInOneSpelling) {
+  for (const char* absolute : {"/x", "\\x\\y", "D:\\x", "d:x", "C:"}) EXPECT_TRUE(platform::IsAbsolutePath(absolute)) << absolute;
+  for (const char* relative : {"", "x", "Load\\a.loa", "./x", "1:\\x", "Rizizi.dtw:stream"})
+    EXPECT_FALSE(platform::IsAbsolutePath(relative)) << relative;
+  const std::string here = std::filesystem::current_path().string();
+  using platform::PathSpelling;
+  const struct {
+    const char* path;
+    PathSpelling spelling;
+    std::string whole;
+  } cases[] = {
+      {"/w/./x/../out", PathSpelling::kHere, "/w/out"},
+      {"//w//out/", PathSpelling::kHere, "/w/out/"},
+      {"/w/libs\\Zavizadu\\Sys\\z.lat", PathSpelling::kHere, "/w/libs/Zavizadu/Sys/z.lat"},
+      {"/w/libs/Zavizadu/Sys\\z.lat", PathSpelling::kStored, "/w/libs/Zavizadu/Sys\\z.lat"},
+      {"\\w\\.\\zavA\\x\\..\\zavizadu.dtw", PathSpelling::kStored, "\\w\\zavA\\zavizadu.dtw"},
+      {"/w/x\\..\\y", PathSpelling::kStored, "/w\\y"},
+      {"/..", PathSpelling::kHere, "/"},
+      {"D:\\a\\..\\b", PathSpelling::kStored, "D:\\a\\..\\b"},
+      {"out", PathSpelling::kHere, here + "/out"},
+      {"./out\\x", PathSpelling::kStored, here + "/out\\x"},
+      {".", PathSpelling::kHere, here},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::WholePath(c.path, c.spelling), c.whole) << c.path;
+}
+
 TEST(PathNames, FollowTheWindowsRunTime) {
   struct Case {
     const char* path;

@@ -49,14 +49,14 @@ bool Parse(int argc, char** argv, Options& o) {
 std::string StartFolder(const char* argv0) {
   const std::string started = argv0 != nullptr ? argv0 : "";
   if (started.find('/') == std::string::npos) return platform::ExtractFileDir(platform::ExecutablePath());
-  return std::filesystem::absolute(std::filesystem::path(started)).parent_path().lexically_normal().string();
+  return platform::ExtractFileDir(platform::WholePath(started));
 }
 
 // A run of a script keeps the program's own files (its settings) in the run's folder: the program
 // starts from a folder there whose entries lead to the installed ones.
 std::string RunProgramFolder(const std::string& installed, const std::string& out) {
   namespace fs = std::filesystem;
-  const fs::path folder = fs::absolute(fs::path(out) / "program");
+  const fs::path folder = platform::WholePath(platform::JoinPath(out, "program"));
   std::error_code ec;
   fs::create_directories(folder, ec);
   for (const auto& entry : fs::directory_iterator(installed, ec)) {

@@ -49,7 +49,7 @@ int IntersectCurvLin(reference curve, double x, double y, double angle, std::vec
   } else {
     return 0;
   }
-  // Ordered along the line's direction, as documented.
+  // Ordered along the line's direction: by the distance along it from the line's given point.
   const geom::Point u{std::cos(angle * M_PI / 180), std::sin(angle * M_PI / 180)};
   std::stable_sort(found.begin(), found.end(), [&](geom::Point a, geom::Point b) {
     return geom::Dot(a - line.p, u) < geom::Dot(b - line.p, u);

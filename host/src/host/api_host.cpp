@@ -53,8 +53,7 @@ std::string KeptLibsPath(const std::string& path) {
 
 std::string LibsPathHere(const std::string& kept) {
   const std::string here = host::persist::InstalledLibrary(kept);
-  const bool absolute = !here.empty() && (here[0] == '/' || here[0] == '\\' || here.find(':') != std::string::npos);
-  if (here.empty() || absolute) return here;
+  if (here.empty() || platform::IsAbsolutePath(here)) return here;
   // A name the libs folder does not hold stays as it was kept.
   const std::string inLibs = platform::ResolvePath(platform::FullPath(platform::kLibsFolder, here));
   return inLibs.empty() ? kept : inLibs;

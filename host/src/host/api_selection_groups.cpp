@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "host/api_model.h"
@@ -13,11 +12,6 @@
 
 namespace dt {
 namespace {
-
-std::map<std::string, reference>& Named() {
-  static std::map<std::string, reference> groups;
-  return groups;
-}
 
 // The object's extent lies wholly in the window (in the current view's coordinates).
 bool InsideWindow(reference object, double left, double bottom, double right, double top) {
@@ -45,24 +39,22 @@ int SelectionCount() { return static_cast<int>(SelectedObjects().size()); }
 
 reference StoreSelection(const std::string& name) {
   const std::vector<reference> selected = SelectedObjects();
-  if (selected.empty()) return 0;
-  auto& named = Named();
-  if (const auto it = named.find(name); it != named.end()) {
-    if (ExistObj(it->second)) ClearGroup(it->second);
-    named.erase(it);
-  }
+  const host::Document* doc = api::Docs().Active();
+  if (selected.empty() || !doc) return 0;
+  if (const reference earlier = NamedGroup(name)) ClearGroup(earlier);
   const reference group = NewGroup(0);
   EndGroup();
-  if (!group) return 0;
+  host::Group* made = api::Docs().FindGroup(api::GroupRef(group));
+  if (!made) return 0;
+  made->name = name;
   for (const reference o : selected) AddObjGroup(group, o);
-  named[name] = group;
   return group;
 }
 
+// The names belong to the document: each document finds its own groups, a reopened drawing too.
 reference NamedGroup(const std::string& name) {
-  const auto& named = Named();
-  const auto it = named.find(name);
-  return it != named.end() && ExistObj(it->second) ? it->second : 0;
+  const host::Document* doc = api::Docs().Active();
+  return doc ? api::Docs().NamedGroup(doc->ref, name).value() : 0;
 }
 
 bool FillGroup(reference group, int mode, int, double x1, double y1, double x2, double y2) {

@@ -37,13 +37,6 @@ host::SpcItem* ItemOf(host::SpcObjectData& spc, int columnType, int item) {
   return &column->items[static_cast<std::size_t>(item) - 1];
 }
 
-// A style library's file as one spelling: found as the file system finds it, absolute and lexically
-// normal, so a path relative to the working folder and the same path made whole name one file.
-std::string WholeLibraryPath(const std::string& path) {
-  const std::string whole = platform::WholePath(path);
-  return platform::ResolvePath(whole.empty() ? path : whole);
-}
-
 // Names of one style library: the same file, whatever the case, the separators or the folder it is
 // given from. The wanted name is made whole once, a kept one only when it is spelt otherwise.
 class SameLibraryAs {
@@ -51,8 +44,8 @@ class SameLibraryAs {
   explicit SameLibraryAs(const std::string& wanted) : wanted_(wanted) {}
   bool operator()(const std::string& kept) {
     if (kept == wanted_) return true;
-    if (!whole_) whole_ = WholeLibraryPath(wanted_);
-    return !whole_->empty() && WholeLibraryPath(kept) == *whole_;
+    if (!whole_) whole_ = host::StyleLibraryFile(wanted_);
+    return !whole_->empty() && host::StyleLibraryFile(kept) == *whole_;
   }
 
  private:

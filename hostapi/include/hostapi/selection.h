@@ -18,11 +18,12 @@ DT_API std::vector<reference> SelectedObjects();
 DT_API void ClearSelection();
 DT_API int SelectionCount();
 
-// Stores the current selection as a group under `name` (a group stored earlier under that name is
-// forgotten, its objects kept) and answers that group; 0 when nothing is selected. ClearGroup
-// releases it.
+// Stores the current selection as a group of the active document under `name` (a group of that
+// document stored earlier under that name is forgotten, its objects kept) and answers that group; 0
+// when nothing is selected. The name is the document's: it is saved and read back with the group.
+// ClearGroup releases it.
 DT_API reference StoreSelection(const std::string& name);
-// The group last stored under `name`; 0 when none is.
+// The active document's group last stored under `name`, a reopened drawing's too; 0 when none is.
 DT_API reference NamedGroup(const std::string& name);
 
 // Fills a group. Mode 1 takes the top-level objects of the current view that lie wholly inside the

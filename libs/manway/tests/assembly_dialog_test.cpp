@@ -10,7 +10,7 @@ namespace {
 using testing::ManwayTest;
 using AssemblyDialogTest = ManwayTest;
 
-// Part 1002's table: the diameters 400 and 1000 at one pressure.
+// Detail 1002's table: the diameters 400 and 1000 at one pressure.
 constexpr const char* kPlates = "0.6 400 0 500 16\n0.6 1000 0 1100 30\n1.0 400 0 520 20\n";
 
 TEST_F(AssemblyDialogTest, APartShowsItsRowsAndTakesOnlyListedValues) {

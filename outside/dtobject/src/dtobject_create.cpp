@@ -119,8 +119,7 @@ std::string CreateDatabasePath(const std::string& library) {
 // The chosen library as a file of this machine: as given when it exists, else in the libraries' folder.
 std::string CreateLibraryFile(const std::string& library) {
   if (std::string real = platform::ResolvePath(library); !real.empty()) return real;
-  const bool absolute = !library.empty() && (library[0] == '/' || library[0] == '\\' || library.find(':') != std::string::npos);
-  if (absolute) return library;
+  if (platform::IsAbsolutePath(library)) return library;
   const std::string inLibs = dt::FullPathOf(dt::kFolderLibs, library);
   const std::string real = platform::ResolvePath(inLibs);
   return real.empty() ? inLibs : real;

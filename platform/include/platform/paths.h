@@ -36,10 +36,24 @@ PLATFORM_API std::string ExecutablePath();
 
 // '\\' becomes '/', runs of separators become one (a leading "//" too).
 PLATFORM_API std::string NormalizePath(std::string_view path);
-// The path normalized, made absolute against the working folder and lexically normal ("out", "./out"
-// and "/w/x/../out" name /w/out): one spelling of a path however it was given; "" when the working
+// Whether a path starts at a root: the file system's ("/x", and "\\x" as Windows spells it) or a
+// Windows drive's ("D:\\x", "D:x"). Every other path is taken from a folder.
+PLATFORM_API bool IsAbsolutePath(std::string_view path);
+
+// How WholePath spells the path it gives.
+enum class PathSpelling {
+  kHere,    // this system's: every '\\' becomes '/'
+  // as documents and records store paths: each separator stays as written ('/' or '\\', so a stored
+  // Windows spelling such as "/w/libs/Zavizadu/Sys\\zavizadu.lat" keeps its '\\'), both taken as
+  // separators for "." and ".."; the working folder a relative path is taken from is joined with '/'
+  kStored,
+};
+
+// The path made absolute against the working folder and lexically normal, without "." and ".." steps
+// or runs of separators ("out", "./out" and "/w/x/../out" name /w/out): one spelling of a path however
+// it was given. A drive path stays as it is (no folder of this system holds it). "" when the working
 // folder cannot be had.
-PLATFORM_API std::string WholePath(std::string_view path);
+PLATFORM_API std::string WholePath(std::string_view path, PathSpelling spelling = PathSpelling::kHere);
 
 // The real path of an existing file or folder whose components may differ in case from the
 // names on disk (Windows names such as "Load\\Sheetgrid_1.loa"). Exact names are preferred;

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -39,19 +40,40 @@ std::map<fs::path, std::pair<std::uintmax_t, fs::file_time_type>> Listing(const 
   return files;
 }
 
-class LinkedLibraryFolder : public ::testing::Test {
+// A work folder of the test's own beside the installation the tests run from, where roots are laid
+// out of links.
+class LinkedRoots : public ::testing::Test {
  protected:
+  explicit LinkedRoots(const char* name) : name_(name) {}
   void SetUp() override {
-    work_ = fs::temp_directory_path() / ("drafton-linked-root-" + std::to_string(::getpid()));
+    work_ = fs::temp_directory_path() / (name_ + std::to_string(::getpid()));
     fs::remove_all(work_);
     const char* root = std::getenv("DRAFTON_ROOT");
     ASSERT_NE(root, nullptr);
     installed_ = fs::canonical(root);
+  }
+  void TearDown() override { fs::remove_all(work_); }
+  // A root in the work folder whose own folders but libs are links to the installation's.
+  void LinkRootFolders(const fs::path& root) const {
+    fs::create_directories(root);
+    for (const auto& entry : fs::directory_iterator(installed_))
+      if (entry.path().filename() != "libs") fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+  }
+  fs::path work_, installed_;
+
+ private:
+  std::string name_;
+};
+
+class LinkedLibraryFolder : public LinkedRoots {
+ protected:
+  LinkedLibraryFolder() : LinkedRoots("drafton-linked-root-") {}
+  void SetUp() override {
+    LinkedRoots::SetUp();
     // The root's own folders and every other library as links; the lighting library's folder a real
     // folder of links.
     fs::create_directories(work_ / "root/libs" / kLibrary);
-    for (const auto& entry : fs::directory_iterator(installed_))
-      if (entry.path().filename() != "libs") fs::create_directory_symlink(entry.path(), work_ / "root" / entry.path().filename());
+    LinkRootFolders(work_ / "root");
     for (const auto& entry : fs::directory_iterator(installed_ / "libs"))
       if (entry.path().filename() != kLibrary)
         fs::create_symlink(entry.path(), work_ / "root/libs" / entry.path().filename());
@@ -59,8 +81,6 @@ class LinkedLibraryFolder : public ::testing::Test {
       fs::create_symlink(entry.path(), work_ / "root/libs" / kLibrary / entry.path().filename());
     fs::create_directory_symlink(work_ / "root/libs" / kLibrary, work_ / "root/libs" / kLibrary / "Up");
   }
-  void TearDown() override { fs::remove_all(work_); }
-  fs::path work_, installed_;
 };
 
 TEST_F(LinkedLibraryFolder, DrawsTheLuminaireGroupAndWritesNothingThroughTheLinks) {
@@ -99,6 +119,91 @@ TEST_F(LinkedLibraryFolder, DrawsTheLuminaireGroupAndWritesNothingThroughTheLink
     }
   }
   EXPECT_GT(catalogueFiles, 0) << "the catalogue folder copied empty";
+}
+
+// Roots whose library folders are links, as packagers lay them out: one whose symbol and concrete
+// library folders lead to folders elsewhere, one whose whole libs folder is a link. A level mark and a
+// mesh saved there keep the library paths a plain root keeps, and the mark is edited again once its
+// library's folder has moved and the link leads to the new place.
+constexpr const char* kLevelMark = R"({"document": {"new": "sheet", "format": "A3", "orientation": "landscape"},
+  "library": "Symdoc", "commands": [31], "input": [{"request": "cursor", "value": {"move": [100, 100]}},
+  {"request": "cursor", "value": {"pick": [100, 100]}}, {"request": "cursor", "value": {"move": [140, 112]}},
+  {"request": "cursor", "value": {"pick": [140, 112]}}, {"form": "CdialAct"}, {"type": "#6000", "text": "0.000"},
+  {"click": "#1"}, {"request": "cursor", "cancel": true}], "save": "mark.hdw"})";
+constexpr const char* kEditMark = R"({"document": {"open": "mark.hdw"}, "library": "Symdoc", "commands": [{"edit": 1}],
+  "input": [{"form": "CdialAct"}, {"click": "#1"}], "save": "edited.hdw"})";
+
+// Every library and type library a saved document keeps, as its text writes it (a "\\" escaped).
+std::set<std::string> KeptLibraries(const fs::path& file) {
+  std::set<std::string> kept;
+  const std::string text = Bytes(file);
+  for (const char* key : {"\"library\": \"", "\"typeLibrary\": \""})
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + 1)) {
+      const std::size_t from = at + std::string(key).size();
+      kept.insert(text.substr(from, text.find('"', from) - from));
+    }
+  return kept;
+}
+
+class LinkedLibraryFolders : public LinkedRoots {
+ protected:
+  LinkedLibraryFolders() : LinkedRoots("drafton-linked-libraries-") {}
+  void SetUp() override {
+    LinkedRoots::SetUp();
+    for (const char* layout : {"linked", "whole"}) LinkRootFolders(work_ / layout);
+    fs::create_directory_symlink(installed_ / "libs", work_ / "whole/libs");
+    fs::create_directories(work_ / "linked/libs");
+    for (const auto& entry : fs::directory_iterator(installed_ / "libs")) {
+      const std::string name = entry.path().filename().string();
+      if (name != "Symdoc" && name != "Zavizadu") {
+        fs::create_symlink(entry.path(), work_ / "linked/libs" / name);
+        continue;
+      }
+      fs::copy(entry.path(), work_ / ("elsewhere-" + name), fs::copy_options::recursive);
+      fs::create_directory_symlink(work_ / ("elsewhere-" + name), work_ / "linked/libs" / name);
+    }
+  }
+
+  // One strict run of a script with the root and output folder given; the script a file or a text.
+  void Run(const fs::path& root, const std::string& out, const std::string& script) {
+    fs::create_directories(work_ / out);
+    fs::path file = script;
+    if (script.front() == '{') {
+      file = work_ / out / "script.json";
+      std::ofstream(file) << script;
+    }
+    const std::string command = "cd '" + (work_ / out).string() + "' && DRAFTON_ROOT='" + root.string() + "' '" +
+                                (installed_ / "bin/drafton").string() + "' run '" + file.string() +
+                                "' --strict --out . > run.log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / out / "run.log");
+  }
+};
+
+TEST_F(LinkedLibraryFolders, KeepThePathsOfAPlainRootAndEditAfterTheFolderMoves) {
+  const std::string mesh = std::string(EXAMPLES_DIR) + "/zavizadu-101-mesh.json";
+  for (const auto& [root, name] : {std::pair{installed_, "plain"}, {work_ / "linked", "linked"}, {work_ / "whole", "whole"}}) {
+    ASSERT_NO_FATAL_FAILURE(Run(root, std::string(name) + "-mark", kLevelMark));
+    ASSERT_NO_FATAL_FAILURE(Run(root, std::string(name) + "-mesh", mesh));
+  }
+  const std::set<std::string> mark = KeptLibraries(work_ / "plain-mark/mark.hdw");
+  EXPECT_EQ(mark, (std::set<std::string>{R"(Symdoc\\Symdoc.dtw)"}));
+  const std::set<std::string> plainMesh = KeptLibraries(work_ / "plain-mesh/zavizadu-101-mesh.hdw");
+  for (const char* layout : {"linked", "whole"}) {
+    EXPECT_EQ(KeptLibraries(work_ / (std::string(layout) + "-mark/mark.hdw")), mark) << layout;
+    // The concrete library names its macros' library by its own folder: the type library is the
+    // host's to keep, and no kept path names a folder of this machine.
+    const std::set<std::string> linkedMesh = KeptLibraries(work_ / (std::string(layout) + "-mesh/zavizadu-101-mesh.hdw"));
+    EXPECT_TRUE(linkedMesh.count(R"(libs/Zavizadu/Sys\\zavizadu.lat)")) << layout;
+    EXPECT_EQ(plainMesh.count(R"(libs/Zavizadu/Sys\\zavizadu.lat)"), 1u);
+    for (const std::string& kept : linkedMesh)
+      EXPECT_EQ(kept.find(work_.string()), std::string::npos) << layout << ": " << kept;
+  }
+  // The symbol library's folder moves; the link follows it; the mark is edited from where it went.
+  fs::rename(work_ / "elsewhere-Symdoc", work_ / "moved-Symdoc");
+  fs::remove(work_ / "linked/libs/Symdoc");
+  fs::create_directory_symlink(work_ / "moved-Symdoc", work_ / "linked/libs/Symdoc");
+  ASSERT_NO_FATAL_FAILURE(Run(work_ / "linked", "linked-mark", kEditMark));
+  EXPECT_EQ(KeptLibraries(work_ / "linked-mark/edited.hdw"), mark);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // What the examples saved names no folder of the machine they ran on: neither the installation nor
-// the run's output folder, in any spelling the documents use (the JSON text itself, and library bytes
-// kept as hex: UTF-8 or Windows-1251 alike for these folders, and UTF-16), with either separator. A
-// drawing must open on another machine and tell nothing of the folders it was made in.
+// the run's output folder, in any spelling the documents use (the JSON text itself, and the bytes of
+// every record kept as hex, decoded: UTF-8 or Windows-1251 alike for these folders, and UTF-16), with
+// either separator. A drawing must open on another machine and tell nothing of the folders it was
+// made in.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,15 +15,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace saved_drawing_paths {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Libraries whose records still keep a folder of the machine, each with what it keeps; an entry
-// none of whose examples keeps one any more fails, so the list only shrinks.
+// Libraries whose records still keep a folder the user chose (here the run's own), as given, each
+// with what it keeps; an entry none of whose examples keeps one any more fails, so the list only
+// shrinks. No record keeps the installation's folders.
 const std::map<std::string, const char*> kStillKeepingFolders = {
-    {"vediruvavor-", "the project folder, absolute, in the document's project record"},
+    {"vediruvavor-", "the project folder the user picked, as given, in the document's project record"},
     {"girdex-", "the output folder of the working documentation, absolute, in its settings record"},
 };
 
@@ -67,6 +71,30 @@ std::vector<std::pair<std::string, std::string>> Spellings(const std::string& fo
   return out;
 }
 
+// The bytes of every record a document keeps as hex (attribute rows, macro blocks, raw attributes).
+void AddRecordBytes(const nlohmann::json& value, std::string& out) {
+  if (value.is_object() || value.is_array()) {
+    for (const auto& item : value) AddRecordBytes(item, out);
+    return;
+  }
+  if (!value.is_string()) return;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text.size() < 4 || text.size() % 2 != 0 ||
+      text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+    return;
+  for (std::size_t i = 0; i < text.size(); i += 2) out.push_back(static_cast<char>(std::stoi(text.substr(i, 2), nullptr, 16)));
+  out.push_back('\0');
+}
+
+// The spellings of a folder a record's bytes could hold.
+std::vector<std::pair<std::string, std::string>> ByteSpellings(const std::string& folder) {
+  std::string windows = folder;
+  for (char& c : windows)
+    if (c == '/') c = '\\';
+  return {{"in a record", folder}, {"in a record with \\", windows}, {"in a record as UTF-16", Utf16(folder)},
+          {"in a record as UTF-16 with \\", Utf16(windows)}};
+}
+
 bool IsDocument(const fs::path& file) {
   static const std::set<std::string> kExtensions = {".hdw", ".hfr", ".hsp", ".hpt"};
   return kExtensions.count(file.extension().string()) != 0;
@@ -82,17 +110,28 @@ TEST(SavedDrawingPaths, NameNoFolderOfTheMachine) {
     const std::string name = run.path().filename().string();
     if (!run.is_directory() || name.rfind("example.", 0) != 0) continue;
     const std::string example = name.substr(std::string("example.").size());
-    std::set<std::string> folders = roots;
-    folders.insert(run.path().string());
-    folders.insert(fs::canonical(run.path()).string());
+    const std::set<std::string> runFolders = {run.path().string(), fs::canonical(run.path()).string()};
     for (const auto& entry : fs::recursive_directory_iterator(run.path())) {
       if (!entry.is_regular_file() || !IsDocument(entry.path())) continue;
       ++documents;
       const std::string text = Bytes(entry.path());
-      std::string found;
-      for (const std::string& folder : folders)
-        for (const auto& [how, form] : Spellings(folder))
-          if (found.empty() && text.find(form) != std::string::npos) found = folder + " " + how;
+      std::string records;
+      AddRecordBytes(nlohmann::json::parse(text, nullptr, false), records);
+      const auto holds = [&](const std::set<std::string>& folders) {
+        std::string found;
+        for (const std::string& folder : folders) {
+          for (const auto& [how, form] : Spellings(folder))
+            if (found.empty() && text.find(form) != std::string::npos) found = folder + " " + how;
+          for (const auto& [how, form] : ByteSpellings(folder))
+            if (found.empty() && records.find(form) != std::string::npos) found = folder + " " + how;
+        }
+        return found;
+      };
+      if (const std::string installation = holds(roots); !installation.empty()) {
+        ADD_FAILURE() << entry.path() << " holds " << installation;
+        continue;
+      }
+      std::string found = holds(runFolders);
       // A folder of any machine, the one an example's own drawing was made on among them.
       if (const auto at = text.find("\": \"/"); found.empty() && at != std::string::npos)
         found = text.substr(at + 4, text.find('"', at + 4) - at - 4) + " as text";

@@ -125,6 +125,7 @@ struct DT_API Document {
   struct StoredGroup {
     GroupRef ref;
     std::vector<ObjectRef> objects;
+    std::string name;  // empty: a group of no name
     bool operator==(const StoredGroup&) const = default;
   };
   std::vector<StoredGroup> groups;

@@ -180,6 +180,9 @@ class DT_API Documents {
   // Puts an object into a group at a place among its members (at the end when past it); false for
   // an unknown group or object. A member stays where it is.
   bool JoinGroupAt(GroupRef group, ObjectRef object, std::size_t index);
+  // The document's stored group of that name (the last stored where a file gave it twice); none when
+  // no group has it.
+  GroupRef NamedGroup(DocumentRef doc, const std::string& name) const;
   // A document's stored groups into its file form (Document::groups), and back into the model from
   // it when the document is opened (members that no longer exist are dropped).
   void SnapshotGroups(Document& doc) const;

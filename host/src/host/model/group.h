@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "host/model/object_list.h"
@@ -13,6 +14,9 @@ struct Group {
   GroupRef ref;
   DocumentRef document;
   bool temporary = true;
+  // The name a selection was stored under (StoreSelection); empty for a group of no name. Part of
+  // the document: saved, read back and found again by it.
+  std::string name;
   std::vector<ObjectRef> objects;  // top-level members, in the order they joined
   // Groups that joined as groups: their objects are among `objects` too (what a walk, a move or a copy
   // of the group sees is unchanged), and each is kept with the member count it joined at, so that

@@ -6,6 +6,12 @@
 
 namespace host {
 
+std::string StyleLibraryFile(const std::string& path) {
+  if (path.empty()) return {};
+  const std::string whole = platform::WholePath(path);
+  return platform::ResolvePath(whole.empty() ? path : whole);
+}
+
 void SpcNumbering::Clear() {
   styles_.clear();
   slots_.clear();
@@ -15,7 +21,7 @@ void SpcNumbering::Clear() {
 const std::string& SpcNumbering::LibraryKey(const std::string& library) {
   auto it = libraryKeys_.find(library);
   if (it == libraryKeys_.end()) {
-    std::string real = library.empty() ? std::string() : platform::ResolvePath(library);
+    std::string real = StyleLibraryFile(library);
     it = libraryKeys_.emplace(library, real.empty() ? library : std::move(real)).first;
   }
   return it->second;

@@ -12,6 +12,11 @@
 
 namespace host {
 
+// A style library's file as one spelling: found as the file system finds it, absolute and lexically
+// normal, so a path relative to the working folder, the same path made whole and one spelt in another
+// case or with other separators name one file; "" when no such file exists.
+std::string StyleLibraryFile(const std::string& path);
+
 // One specification style of one document: its rows are numbered on their own.
 struct SpcStyleKey {
   const Document* document = nullptr;
@@ -29,7 +34,8 @@ struct SpcStyleKey {
 class SpcNumbering {
  public:
   void Clear();
-  // The key of a style library path: its real file when it exists, else the path as written.
+  // The key of a style library path: its file (StyleLibraryFile) when it exists, else the path as
+  // written.
   const std::string& LibraryKey(const std::string& library);
   // Notes the number an object holds now, in place of what it held before.
   void Take(ObjectRef spc, const SpcStyleKey& key, int position);

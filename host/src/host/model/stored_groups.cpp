@@ -21,7 +21,7 @@ void Documents::SnapshotGroups(Document& doc) const {
     // A group is the set of its members: one its last member left is not kept, unless it is a
     // library's record (it owns attributes). A library redrawing an element leaves such groups.
     if (g.objects.empty() && g.nested.empty() && OwnsNoAttributes(doc, ref)) continue;
-    doc.groups.push_back({ref, g.objects});
+    doc.groups.push_back({ref, g.objects, g.name});
   }
 }
 
@@ -32,6 +32,7 @@ void Documents::AdoptGroups(Document& doc) {
     g.ref = saved.ref;
     g.document = doc.ref;
     g.temporary = false;
+    g.name = saved.name;
     for (ObjectRef o : saved.objects) {
       if (!Locate(o)) continue;
       g.objects.push_back(o);
@@ -40,6 +41,13 @@ void Documents::AdoptGroups(Document& doc) {
     groups_.emplace(g.ref, std::move(g));
   }
   doc.groups.clear();
+}
+
+GroupRef Documents::NamedGroup(DocumentRef doc, const std::string& name) const {
+  GroupRef found;
+  for (const auto& [ref, g] : groups_)
+    if (g.document == doc && !g.temporary && g.name == name) found = ref;
+  return found;
 }
 
 void Documents::NoteMember(GroupRef group, ObjectRef object) { memberOf_[object].push_back(group); }

@@ -256,6 +256,7 @@ Attribute AttributeFromJson(const Reader& r) {
 
 void WriteGroup(JsonWriter& w, const Document::StoredGroup& g) {
   w.BeginObject();
+  if (!g.name.empty()) w.Key("name").String(g.name);
   w.Key("objects").BeginArray();
   for (ObjectRef o : g.objects) w.Int(o.value());
   w.EndArray();
@@ -266,6 +267,7 @@ void WriteGroup(JsonWriter& w, const Document::StoredGroup& g) {
 Document::StoredGroup GroupFromJson(const Reader& r) {
   Document::StoredGroup g;
   g.ref = GroupRef{r["ref"].Int()};
+  if (r.Has("name")) g.name = r["name"].Text();  // older drawings keep groups of no name
   const Reader objects = r["objects"];
   for (std::size_t i = 0, n = objects.ArraySize(); i < n; ++i) g.objects.push_back(ObjectRef{objects.At(i).Int()});
   return g;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
@@ -21,10 +20,15 @@ namespace {
 
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
-bool IsAbsolute(std::string_view p) {
-  return (!p.empty() && IsSeparator(p[0])) ||
-         (p.size() >= 2 && std::isalpha(static_cast<unsigned char>(p[0])) && p[1] == ':');
-}
+// One spelling of an installation folder's place here: the folder as set or resolved through links,
+// or the target of a link inside it (a library folder a packager links in), which stands for the
+// link's own path in the folder.
+struct Spelling {
+  std::vector<std::string> parts;  // its components
+  std::string within;              // a link's path inside the folder ('/' between names); "" the folder
+  bool file = false;               // a link to a file: the path itself alone
+  bool operator==(const Spelling&) const = default;
+};
 
 // An installation folder as a document names it, with the spellings of its path here (as set, and
 // through links: a library's own path may be resolved through them).
@@ -32,7 +36,7 @@ struct KindFolder {
   int kind = 0;
   std::string_view name;  // empty: the root itself
   std::string path;       // as set
-  std::vector<std::vector<std::string>> spellings;  // each a path's components
+  std::vector<Spelling> spellings;
 };
 
 std::vector<std::string> Components(std::string_view path) {
@@ -47,6 +51,31 @@ std::vector<std::string> Components(std::string_view path) {
   return out;
 }
 
+// The links inside a folder, a few levels down (a packager links a library's folder, or the files
+// of one, into the libs folder), with where each leads; links are not followed further.
+struct LinkInside {
+  std::string within;  // the link's path inside the folder
+  std::string target;  // where it leads, every link resolved
+  bool file = false;
+};
+constexpr int kLinkDepth = 3;
+std::vector<LinkInside> LinksInside(const std::string& folder) {
+  namespace fs = std::filesystem;
+  std::vector<LinkInside> links;
+  std::error_code ec;
+  fs::recursive_directory_iterator it(fs::path(folder), fs::directory_options::skip_permission_denied, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it.depth() + 1 >= kLinkDepth) it.disable_recursion_pending();
+    std::error_code status;
+    if (!it->is_symlink(status)) continue;
+    const fs::path target = fs::weakly_canonical(it->path(), status);
+    if (status || !fs::exists(target, status)) continue;
+    links.push_back({it->path().lexically_relative(fs::path(folder)).generic_string(), target.string(),
+                     !fs::is_directory(target, status)});
+  }
+  return links;
+}
+
 // The folders of the running installation, most specific first. Finding them touches the disk, and a
 // document may hold thousands of paths: they are found again only when the folders were set anew.
 using FolderList = std::vector<KindFolder>;
@@ -58,7 +87,7 @@ std::shared_ptr<const FolderList> FolderTable() {
   bool relative = false;
   for (int kind = dt::kFolderRoot; kind <= dt::kFolderSettings; ++kind) {
     const std::string set = platform::FolderSet(kind);
-    relative = relative || (!set.empty() && !IsAbsolute(set));
+    relative = relative || (!set.empty() && !platform::IsAbsolutePath(set));
     now += set + '\n';
   }
   if (const char* env = std::getenv("DRAFTON_ROOT")) now += env;
@@ -75,16 +104,20 @@ std::shared_ptr<const FolderList> FolderTable() {
     const std::string set = platform::NormalizePath(platform::Folder(kind));
     if (set.empty()) continue;
     KindFolder f{kind, name, set, {}};
-    const auto add = [&f](const std::string& spelling) {
-      auto parts = Components(spelling);
-      if (!spelling.empty() && std::find(f.spellings.begin(), f.spellings.end(), parts) == f.spellings.end())
-        f.spellings.push_back(std::move(parts));
+    const auto add = [&f](const std::string& spelling, std::string within, bool file) {
+      Spelling s{Components(spelling), std::move(within), file};
+      if (!spelling.empty() && std::find(f.spellings.begin(), f.spellings.end(), s) == f.spellings.end())
+        f.spellings.push_back(std::move(s));
     };
-    add(set);
+    add(set, {}, false);
+    if (!platform::IsAbsolutePath(set)) add(platform::WholePath(set), {}, false);
     std::error_code ec;
-    if (!IsAbsolute(set)) add(std::filesystem::absolute(std::filesystem::path(set), ec).lexically_normal().string());
     const std::string real = std::filesystem::weakly_canonical(std::filesystem::path(set), ec).string();
-    if (!ec) add(real);
+    if (!ec) add(real, {}, false);
+    // The settings folder's links are the run's ways back into the installation (its copies of
+    // library folders link their modules): a path is named by where they lead.
+    if (kind != dt::kFolderSettings)
+      for (const LinkInside& link : LinksInside(set)) add(link.target, link.within, link.file);
     folders->push_back(std::move(f));
   }
   key = now;
@@ -114,33 +147,44 @@ std::optional<Inside> InsideFolder(std::string_view path, const std::vector<std:
   return Inside{separator, std::string(path.substr(i)), folder.size()};
 }
 
-// An absolute path without "." and ".." steps ("/w/./settings/x" is /w/settings/x), its separators
-// as they were; a drive path as it is.
-std::string LexicallyNormal(std::string_view path) {
-  if (path.empty() || !IsSeparator(path[0])) return std::string(path);
-  return std::filesystem::path(std::string(path)).lexically_normal().string();
+// Where a path leaves a folder's spelling; a linked target's path is taken as the link's own, inside
+// the folder ("/w/symA/Symdoc.dtw" through libs/Symdoc is "Symdoc/Symdoc.dtw" in libs).
+std::optional<Inside> InsideSpelling(std::string_view path, const Spelling& spelling) {
+  if (spelling.file) {
+    if (Components(path) != spelling.parts) return std::nullopt;
+    return Inside{'/', spelling.within, spelling.parts.size()};
+  }
+  auto inside = InsideFolder(path, spelling.parts);
+  if (inside && !spelling.within.empty()) inside->rest = spelling.within + inside->separator + inside->rest;
+  return inside;
 }
 
-// A relative path with a folder made absolute against the working folder, as the file system
-// takes it; an absolute path, or a bare name, as it is (none for a bare name).
+// A relative path with a folder made absolute against the working folder, as the file system takes
+// it; an absolute one whole with its separators as stored; none for a bare name.
 std::optional<std::string> AbsoluteWithFolder(std::string_view path) {
-  if (IsAbsolute(path)) return LexicallyNormal(path);
+  if (platform::IsAbsolutePath(path)) return platform::WholePath(path, platform::PathSpelling::kStored);
   if (std::find_if(path.begin(), path.end(), IsSeparator) == path.end()) return std::nullopt;
   std::string whole = platform::WholePath(path);
   if (whole.empty()) return std::nullopt;
   return whole;
 }
 
-// The innermost installation folder holding an absolute path, taken lexically normal.
+// The innermost installation folder holding an absolute path, taken lexically normal; a link inside
+// one leading there when no folder holds the path as it is spelt.
 std::optional<std::pair<KindFolder, Inside>> InInstallation(std::string_view given) {
-  const std::string path = LexicallyNormal(given);
+  const std::string path = platform::WholePath(given, platform::PathSpelling::kStored);
   std::optional<std::pair<KindFolder, Inside>> best;
   const auto folders = FolderTable();
-  for (const KindFolder& f : *folders) {
-    for (const auto& spelling : f.spellings) {
-      const auto inside = InsideFolder(path, spelling);
-      if (inside && (!best || inside->depth > best->second.depth)) best.emplace(f, *inside);
+  // A folder holding the path as it is spelt wins over a link leading there.
+  for (const bool linked : {false, true}) {
+    for (const KindFolder& f : *folders) {
+      for (const Spelling& spelling : f.spellings) {
+        if (spelling.within.empty() == linked) continue;
+        const auto inside = InsideSpelling(path, spelling);
+        if (inside && (!best || inside->depth > best->second.depth)) best.emplace(f, *inside);
+      }
     }
+    if (best) break;
   }
   return best;
 }
@@ -213,7 +257,7 @@ std::string PortableFile(const std::string& path) {
 
 std::string InstalledFile(const std::string& kept) {
   if (kept.empty()) return kept;
-  if (!IsAbsolute(kept)) {
+  if (!platform::IsAbsolutePath(kept)) {
     const auto cut = std::find_if(kept.begin(), kept.end(), IsSeparator);
     if (cut == kept.end()) return kept;
     const std::string_view first(kept.data(), static_cast<std::size_t>(cut - kept.begin()));
@@ -238,14 +282,14 @@ std::string InstalledFile(const std::string& kept) {
 }
 
 std::string PortableLibrary(const std::string& path) {
-  if (!IsAbsolute(path)) return path;
+  if (!platform::IsAbsolutePath(path)) return path;
   const auto in = InInstallation(path);
   if (!in || in->first.kind != dt::kFolderLibs) return path;
   return WindowsSeparators(in->second.rest);
 }
 
 std::string InstalledLibrary(const std::string& kept) {
-  if (!IsAbsolute(kept) || InInstallation(kept)) return kept;
+  if (!platform::IsAbsolutePath(kept) || InInstallation(kept)) return kept;
   const auto other = FromOtherLibs(kept);
   return other ? WindowsSeparators(other->rest) : kept;
 }

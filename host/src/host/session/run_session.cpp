@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "host/automation/loaded_libraries.h"
@@ -198,14 +199,18 @@ dt::reference PrepareDocument(const SessionScript& script, const std::string& ou
   return doc;
 }
 
+// The n-th library macro of the active document (1 = the first made), for a step said by `what`.
+dt::reference NumberedMacro(int n, const std::string& what) {
+  const auto macros = LibraryMacros();
+  if (n > static_cast<int>(macros.size()))
+    throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
+  return macros[static_cast<std::size_t>(n) - 1];
+}
+
 // Edits the n-th library macro of the active document as the host does: its library (the script's own
 // when it is that file) runs the macro's command while the macro is under edit.
 void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* trace) {
-  const auto macros = LibraryMacros();
-  if (n > static_cast<int>(macros.size()))
-    throw ScriptError("edit " + std::to_string(n) + ": the document has " + std::to_string(macros.size()) +
-                      " library macros");
-  const dt::reference macro = macros[static_cast<std::size_t>(n) - 1];
+  const dt::reference macro = NumberedMacro(n, "edit " + std::to_string(n));
   std::string path, title;
   int command = 0;
   dt::GetMacroLibrary(macro, path, title, command);
@@ -224,7 +229,7 @@ void EditLibraryMacro(int n, const LoadedLibrary* scriptLibrary, std::ostream* t
 constexpr const char* kObjectLibraryStandIn = "/plandir/dtobject.dtw";
 using SetMarkerTextsFn = void (*)(dt::reference object, const char* upper, const char* lower);
 
-void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
+void GiveObjectTexts(platform::Module& standIn, const ObjectTextsStep& c) {
   if (!standIn && !standIn.Open(platform::Folder(platform::kLibsFolder) + kObjectLibraryStandIn))
     throw ScriptError("object texts: the object library's stand-in is not installed: " + standIn.Error());
   const auto set = standIn.Function<SetMarkerTextsFn>("DtObjectSetMarkerTexts");
@@ -235,10 +240,94 @@ void GiveObjectTexts(platform::Module& standIn, const ScriptCommand& c) {
       objects.push_back(o);
     dt::DeleteIterator(it);
   }
-  if (c.textsObject > static_cast<int>(objects.size()))
+  if (c.object > static_cast<int>(objects.size()))
     throw ScriptError("object texts: the document has " + std::to_string(objects.size()) + " objects");
-  set(objects[static_cast<std::size_t>(c.textsObject) - 1], c.upperText.c_str(), c.lowerText.c_str());
+  set(objects[static_cast<std::size_t>(c.object) - 1], c.upper.c_str(), c.lower.c_str());
 }
+
+// Runs one step of "commands", each kind as its own overload; answers what the step is called in a
+// failure.
+struct StepRunner {
+  const RunOptions& options;
+  RunResult& result;
+  const LoadedLibrary* library;
+  platform::Module& standIn;
+  std::ostream* trace;
+
+  std::string operator()(const CommandStep& c) const {
+    if (trace) *trace << "command: " << c.command << "\n";
+    library->Run(static_cast<unsigned>(c.command));
+    return "command " + std::to_string(c.command);
+  }
+  std::string operator()(const EditStep& c) const {
+    const std::string what = "edit " + std::to_string(c.macro);
+    EditLibraryMacro(c.macro, library, trace);
+    return what;
+  }
+  std::string operator()(const DragStep& c) const {
+    const std::string what = "drag " + std::to_string(c.macro);
+    const dt::reference macro = NumberedMacro(c.macro, what);
+    if (trace) *trace << "drag: point " << c.point << " of macro " << macro << "\n";
+    if (!DragHotPoint(macro, c.point, c.x, c.y, c.byValue))
+      throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.point));
+    return what;
+  }
+  std::string operator()(const SelectTypeStep& c) const {
+    SelectObjectsOfType(c.type);
+    return "select";
+  }
+  std::string operator()(const SelectStep& c) const {
+    if (!SelectLibraryMacros(c.macros))
+      throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+    return "select";
+  }
+  std::string operator()(const DeleteStep& c) const {
+    if (!SelectLibraryMacros(c.macros))
+      throw ScriptError("delete: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
+    DeleteSelection();
+    return "delete";
+  }
+  std::string operator()(const SaveStep& c) const {
+    Document* doc = Model::Get().documents.Active();
+    if (!doc) throw ScriptError("save: the run has no document to save");
+    const std::string path = OutputPath(options, c.file, "a save step");
+    Model::Get().documents.SnapshotGroups(*doc);
+    std::string error;
+    if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
+    result.written.push_back(path);
+    return "save";
+  }
+  std::string operator()(const MoveStep& c) const {
+    MoveSelection(c.dx, c.dy);
+    return "move";
+  }
+  std::string operator()(const ScaleStep& c) const {
+    ScaleSelection(c.kx, c.ky, c.x, c.y);
+    return "scale";
+  }
+  std::string operator()(const MirrorStep& c) const {
+    MirrorSelection(c.x1, c.y1, c.x2, c.y2);
+    return "mirror";
+  }
+  std::string operator()(const CopyStep& c) const {
+    CopySelection(c.dx, c.dy);
+    return "copy";
+  }
+  std::string operator()(const RotateStep& c) const {
+    const std::string what = "rotate " + std::to_string(c.macro);
+    if (!RotateLibraryMacro(NumberedMacro(c.macro, what), c.x, c.y, c.angle))
+      throw ScriptError(what + ": the macro's library gives no library object");
+    return what;
+  }
+  std::string operator()(const ObjectTextsStep& c) const {
+    GiveObjectTexts(standIn, c);
+    return "object texts " + std::to_string(c.object);
+  }
+  std::string operator()(const ViewStep& c) const {
+    MoveSheetView(c.view, c.x, c.y);
+    return "view " + std::to_string(c.view);
+  }
+};
 
 }  // namespace
 
@@ -315,70 +404,9 @@ RunResult RunSession(const SessionScript& script, const RunOptions& given, std::
       if (const auto error = TakeLibraryError()) throw ScriptError(error->Message());
     }
     platform::Module standIn;
-    for (const ScriptCommand& c : script.commands) {
-      std::string what = "command " + std::to_string(c.command);
-      if (c.dragMacro != 0) {
-        what = "drag " + std::to_string(c.dragMacro);
-        const auto macros = LibraryMacros();
-        if (c.dragMacro > static_cast<int>(macros.size()))
-          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
-        const dt::reference macro = macros[static_cast<std::size_t>(c.dragMacro) - 1];
-        if (options.trace) log << "drag: point " << c.dragPoint << " of macro " << macro << "\n";
-        if (!DragHotPoint(macro, c.dragPoint, c.toX, c.toY, c.dragByValue))
-          throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.dragPoint));
-      } else if (c.selectType != 0) {
-        what = "select";
-        SelectObjectsOfType(c.selectType);
-      } else if (!c.select.empty()) {
-        what = "select";
-        if (!SelectLibraryMacros(c.select))
-          throw ScriptError("select: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
-      } else if (!c.saveAs.empty()) {
-        what = "save";
-        Document* doc = Model::Get().documents.Active();
-        if (!doc) throw ScriptError("save: the run has no document to save");
-        const std::string path = OutputPath(options, c.saveAs, "a save step");
-        Model::Get().documents.SnapshotGroups(*doc);
-        std::string error;
-        if (!SaveDocumentFile(*doc, path, &error)) throw ScriptError(error);
-        result.written.push_back(path);
-      } else if (!c.deleteMacros.empty()) {
-        what = "delete";
-        if (!SelectLibraryMacros(c.deleteMacros))
-          throw ScriptError("delete: the document has " + std::to_string(LibraryMacros().size()) + " library macros");
-        DeleteSelection();
-      } else if (c.move) {
-        what = "move";
-        MoveSelection(c.toX, c.toY);
-      } else if (c.scale) {
-        what = "scale";
-        ScaleSelection(c.scaleX, c.scaleY, c.toX, c.toY);
-      } else if (c.mirror) {
-        what = "mirror";
-        MirrorSelection(c.toX, c.toY, c.x2, c.y2);
-      } else if (c.copy) {
-        what = "copy";
-        CopySelection(c.toX, c.toY);
-      } else if (c.rotateMacro != 0) {
-        what = "rotate " + std::to_string(c.rotateMacro);
-        const auto macros = LibraryMacros();
-        if (c.rotateMacro > static_cast<int>(macros.size()))
-          throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
-        if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
-          throw ScriptError(what + ": the macro's library gives no library object");
-      } else if (c.textsObject != 0) {
-        what = "object texts " + std::to_string(c.textsObject);
-        GiveObjectTexts(standIn, c);
-      } else if (c.moveView >= 0) {
-        what = "view " + std::to_string(c.moveView);
-        MoveSheetView(c.moveView, c.toX, c.toY);
-      } else if (c.editMacro == 0) {
-        if (options.trace) log << "command: " << c.command << "\n";
-        library->Run(static_cast<unsigned>(c.command));
-      } else {
-        what = "edit " + std::to_string(c.editMacro);
-        EditLibraryMacro(c.editMacro, library.get(), options.trace ? &log : nullptr);
-      }
+    StepRunner runner{options, result, library.get(), standIn, options.trace ? &log : nullptr};
+    for (const ScriptStep& step : script.commands) {
+      const std::string what = std::visit(runner, step);
       // The boundary kept what the library let out before any failure of the script, which the driver keeps.
       if (const auto error = TakeLibraryError()) throw ScriptError(what + ": " + error->Message());
       if (driver.Failed()) throw ScriptError(driver.Failure());

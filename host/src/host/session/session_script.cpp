@@ -6,6 +6,8 @@
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <tuple>
+#include <variant>
 
 #include "host/persist/json_text.h"
 #include "platform/paths.h"
@@ -88,7 +90,152 @@ DocumentRequest ReadDocument(const nlohmann::json& j) {
   return d;
 }
 
+// An [x, y] pair of numbers, else nothing.
+std::optional<std::pair<double, double>> PointOf(const nlohmann::json& v) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return std::nullopt;
+  return std::pair{v[0].get<double>(), v[1].get<double>()};
+}
+
+template <class Kind>
+bool TakesStep(const nlohmann::json& step) {
+  if constexpr (requires { Kind::Takes(step); }) {
+    return Kind::Takes(step);
+  } else {
+    return true;
+  }
+}
+
+// An object step as the first kind whose field it holds; one holding none reads as a malformed edit.
+template <std::size_t I = 1>
+ScriptStep ReadObjectStep(const nlohmann::json& step) {
+  if constexpr (I == std::variant_size_v<ScriptStep>) {
+    return EditStep::Read(step);
+  } else {
+    using Kind = std::variant_alternative_t<I, ScriptStep>;
+    if (step.contains(Kind::kField) && TakesStep<Kind>(step)) return Kind::Read(step);
+    return ReadObjectStep<I + 1>(step);
+  }
+}
+
+ScriptStep ReadStep(const nlohmann::json& step) {
+  if (step.is_object()) return ReadObjectStep(step);
+  return CommandStep{CommandNumber(step)};
+}
+
 }  // namespace
+
+EditStep EditStep::Read(const nlohmann::json& c) {
+  if (c.size() != 1 || !c.contains(kField))
+    throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
+  const int n = WholeNumber(c.at(kField), "an edit's macro number");
+  if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
+  return EditStep{n};
+}
+
+DragStep DragStep::Read(const nlohmann::json& c) {
+  DragStep drag;
+  drag.macro = WholeNumber(c.at(kField), "a drag's macro number");
+  drag.point = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
+  const auto to = PointOf(c.value("to", nlohmann::json()));
+  if (drag.macro < 1 || drag.point < 0 || !to)
+    throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
+  std::tie(drag.x, drag.y) = *to;
+  if (c.contains("byValue")) {
+    if (!c.at("byValue").is_boolean()) throw ScriptError("a drag's \"byValue\" is true or false");
+    drag.byValue = c.at("byValue").get<bool>();
+  }
+  return drag;
+}
+
+bool SelectTypeStep::Takes(const nlohmann::json& c) {
+  const auto& what = c.at(kField);
+  return c.size() == 1 && what.is_object() && what.size() == 1 && what.contains("type");
+}
+
+SelectTypeStep SelectTypeStep::Read(const nlohmann::json& c) {
+  const int type = WholeNumber(c.at(kField).at("type"), "a selected object type");
+  if (type < 1) throw ScriptError("a selection of objects names their type from 1");
+  return SelectTypeStep{type};
+}
+
+SelectStep SelectStep::Read(const nlohmann::json& c) {
+  if (c.size() != 1) throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
+  return SelectStep{MacroNumbers(c.at(kField), kField, "a selection", "a selected macro number")};
+}
+
+DeleteStep DeleteStep::Read(const nlohmann::json& c) {
+  if (c.size() != 1) throw ScriptError("a delete names library macros from 1: {\"delete\": [1, 2]}");
+  return DeleteStep{MacroNumbers(c.at(kField), kField, "a delete", "a deleted macro number")};
+}
+
+SaveStep SaveStep::Read(const nlohmann::json& c) {
+  const auto& file = c.at(kField);
+  if (c.size() != 1 || !file.is_string() || file.get<std::string>().empty())
+    throw ScriptError("a save on the way names its file: {\"save\": \"step.hdw\"}");
+  return SaveStep{file.get<std::string>()};
+}
+
+MoveStep MoveStep::Read(const nlohmann::json& c) {
+  const auto by = PointOf(c.at(kField));
+  if (c.size() != 1 || !by) throw ScriptError("a move gives the offset: {\"move\": [dx, dy]}");
+  return MoveStep{by->first, by->second};
+}
+
+ScaleStep ScaleStep::Read(const nlohmann::json& c) {
+  const auto k = PointOf(c.at(kField));
+  const auto about = PointOf(c.value("about", nlohmann::json()));
+  if (c.size() != 2 || !k || !about || !(k->first > 0) || !(k->second > 0))
+    throw ScriptError("a scaling gives two positive factors and a centre: {\"scale\": [kx, ky], \"about\": [x, y]}");
+  return ScaleStep{k->first, k->second, about->first, about->second};
+}
+
+MirrorStep MirrorStep::Read(const nlohmann::json& c) {
+  const auto& line = c.at(kField);
+  if (c.size() != 1 || !line.is_array() || line.size() != 4 ||
+      !std::all_of(line.begin(), line.end(), [](const nlohmann::json& v) { return v.is_number(); }))
+    throw ScriptError("a mirror gives the line's two points: {\"mirror\": [x1, y1, x2, y2]}");
+  return MirrorStep{line[0].get<double>(), line[1].get<double>(), line[2].get<double>(), line[3].get<double>()};
+}
+
+CopyStep CopyStep::Read(const nlohmann::json& c) {
+  const auto by = PointOf(c.at(kField));
+  if (c.size() != 1 || !by) throw ScriptError("a copy gives the offset: {\"copy\": [dx, dy]}");
+  return CopyStep{by->first, by->second};
+}
+
+RotateStep RotateStep::Read(const nlohmann::json& c) {
+  RotateStep rotate;
+  rotate.macro = WholeNumber(c.at(kField), "a turned macro number");
+  const auto about = PointOf(c.value("about", nlohmann::json()));
+  if (rotate.macro < 1 || c.size() != 3 || !about || !c.contains("angle") || !c.at("angle").is_number())
+    throw ScriptError("a turn names a macro from 1, a centre and an angle: {\"rotate\": 1, \"about\": [x, y], \"angle\": 90}");
+  std::tie(rotate.x, rotate.y) = *about;
+  rotate.angle = c.at("angle").get<double>();
+  return rotate;
+}
+
+ObjectTextsStep ObjectTextsStep::Read(const nlohmann::json& c) {
+  ObjectTextsStep texts;
+  texts.object = WholeNumber(c.at(kField), "the object given texts");
+  if (texts.object < 1 || !c.value("upper", nlohmann::json()).is_string() ||
+      !c.value("lower", nlohmann::json("")).is_string())
+    throw ScriptError("object texts name an object from 1 and its texts: "
+                      "{\"objectTexts\": 1, \"upper\": \"...\", \"lower\": \"...\"}");
+  texts.upper = c.at("upper").get<std::string>();
+  texts.lower = c.value("lower", std::string());
+  return texts;
+}
+
+ViewStep ViewStep::Read(const nlohmann::json& c) {
+  ViewStep view;
+  view.view = WholeNumber(c.at(kField), "a moved view's number");
+  const auto to = PointOf(c.value("to", nlohmann::json()));
+  if (view.view < 1 || c.size() != 2 || !to)
+    throw ScriptError("a view move names a view from 1 and where its origin goes on the sheet: "
+                      "{\"view\": 2, \"to\": [x, y]}");
+  std::tie(view.x, view.y) = *to;
+  return view;
+}
 
 SessionScript ReadSessionScript(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -119,151 +266,12 @@ SessionScript ParseSessionScript(std::string_view text, const std::string& folde
   try {
     s.document = ReadDocument(j.value("document", nlohmann::json()));
     s.library = j.value("library", "");
-    if (j.contains("command")) {
-      ScriptCommand one;
-      one.command = CommandNumber(j.at("command"));
-      s.commands.push_back(one);
-    }
+    if (j.contains("command")) s.commands.push_back(CommandStep{CommandNumber(j.at("command"))});
     if (j.contains("commands")) {
       if (!j.at("commands").is_array()) throw ScriptError("\"commands\" must be an array of command numbers");
-      for (const auto& c : j.at("commands")) {
-        if (c.is_object() && c.contains("drag")) {
-          ScriptCommand drag;
-          drag.dragMacro = WholeNumber(c.at("drag"), "a drag's macro number");
-          drag.dragPoint = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
-          const auto& to = c.value("to", nlohmann::json());
-          if (drag.dragMacro < 1 || drag.dragPoint < 0 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
-              !to[1].is_number())
-            throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
-          drag.toX = to[0].get<double>();
-          drag.toY = to[1].get<double>();
-          if (c.contains("byValue")) {
-            if (!c.at("byValue").is_boolean()) throw ScriptError("a drag's \"byValue\" is true or false");
-            drag.dragByValue = c.at("byValue").get<bool>();
-          }
-          s.commands.push_back(drag);
-        } else if (c.is_object() && c.contains("select")) {
-          ScriptCommand select;
-          const auto& list = c.at("select");
-          if (c.size() == 1 && list.is_object() && list.size() == 1 && list.contains("type")) {
-            select.selectType = WholeNumber(list.at("type"), "a selected object type");
-            if (select.selectType < 1) throw ScriptError("a selection of objects names their type from 1");
-            s.commands.push_back(select);
-            continue;
-          }
-          if (c.size() != 1) throw ScriptError("a selection names library macros from 1: {\"select\": [1, 2]}");
-          select.select = MacroNumbers(list, "select", "a selection", "a selected macro number");
-          s.commands.push_back(select);
-        } else if (c.is_object() && c.contains("delete")) {
-          ScriptCommand remove;
-          const auto& list = c.at("delete");
-          if (c.size() != 1) throw ScriptError("a delete names library macros from 1: {\"delete\": [1, 2]}");
-          remove.deleteMacros = MacroNumbers(list, "delete", "a delete", "a deleted macro number");
-          s.commands.push_back(remove);
-        } else if (c.is_object() && c.contains("save")) {
-          ScriptCommand save;
-          const auto& file = c.at("save");
-          if (c.size() != 1 || !file.is_string() || file.get<std::string>().empty())
-            throw ScriptError("a save on the way names its file: {\"save\": \"step.hdw\"}");
-          save.saveAs = file.get<std::string>();
-          s.commands.push_back(save);
-        } else if (c.is_object() && c.contains("move")) {
-          ScriptCommand move;
-          const auto& by = c.at("move");
-          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
-            throw ScriptError("a move gives the offset: {\"move\": [dx, dy]}");
-          move.move = true;
-          move.toX = by[0].get<double>();
-          move.toY = by[1].get<double>();
-          s.commands.push_back(move);
-        } else if (c.is_object() && c.contains("scale")) {
-          ScriptCommand scale;
-          const auto& k = c.at("scale");
-          const auto& about = c.value("about", nlohmann::json());
-          if (c.size() != 2 || !k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number() ||
-              !about.is_array() || about.size() != 2 || !about[0].is_number() || !about[1].is_number() ||
-              !(k[0].get<double>() > 0) || !(k[1].get<double>() > 0))
-            throw ScriptError("a scaling gives two positive factors and a centre: {\"scale\": [kx, ky], \"about\": [x, y]}");
-          scale.scale = true;
-          scale.scaleX = k[0].get<double>();
-          scale.scaleY = k[1].get<double>();
-          scale.toX = about[0].get<double>();
-          scale.toY = about[1].get<double>();
-          s.commands.push_back(scale);
-        } else if (c.is_object() && c.contains("mirror")) {
-          ScriptCommand mirror;
-          const auto& line = c.at("mirror");
-          if (c.size() != 1 || !line.is_array() || line.size() != 4 ||
-              !std::all_of(line.begin(), line.end(), [](const nlohmann::json& v) { return v.is_number(); }))
-            throw ScriptError("a mirror gives the line's two points: {\"mirror\": [x1, y1, x2, y2]}");
-          mirror.mirror = true;
-          mirror.toX = line[0].get<double>();
-          mirror.toY = line[1].get<double>();
-          mirror.x2 = line[2].get<double>();
-          mirror.y2 = line[3].get<double>();
-          s.commands.push_back(mirror);
-        } else if (c.is_object() && c.contains("copy")) {
-          ScriptCommand copy;
-          const auto& by = c.at("copy");
-          if (c.size() != 1 || !by.is_array() || by.size() != 2 || !by[0].is_number() || !by[1].is_number())
-            throw ScriptError("a copy gives the offset: {\"copy\": [dx, dy]}");
-          copy.copy = true;
-          copy.toX = by[0].get<double>();
-          copy.toY = by[1].get<double>();
-          s.commands.push_back(copy);
-        } else if (c.is_object() && c.contains("rotate")) {
-          ScriptCommand rotate;
-          rotate.rotateMacro = WholeNumber(c.at("rotate"), "a turned macro number");
-          const auto& about = c.value("about", nlohmann::json());
-          if (rotate.rotateMacro < 1 || c.size() != 3 || !about.is_array() || about.size() != 2 ||
-              !about[0].is_number() || !about[1].is_number() || !c.contains("angle") || !c.at("angle").is_number())
-            throw ScriptError("a turn names a macro from 1, a centre and an angle: {\"rotate\": 1, \"about\": [x, y], \"angle\": 90}");
-          rotate.toX = about[0].get<double>();
-          rotate.toY = about[1].get<double>();
-          rotate.angle = c.at("angle").get<double>();
-          s.commands.push_back(rotate);
-        } else if (c.is_object() && c.contains("objectTexts")) {
-          ScriptCommand texts;
-          texts.textsObject = WholeNumber(c.at("objectTexts"), "the object given texts");
-          if (texts.textsObject < 1 || !c.value("upper", nlohmann::json()).is_string() ||
-              !c.value("lower", nlohmann::json("")).is_string())
-            throw ScriptError("object texts name an object from 1 and its texts: "
-                              "{\"objectTexts\": 1, \"upper\": \"...\", \"lower\": \"...\"}");
-          texts.upperText = c.at("upper").get<std::string>();
-          texts.lowerText = c.value("lower", std::string());
-          s.commands.push_back(texts);
-        } else if (c.is_object() && c.contains("view")) {
-          ScriptCommand view;
-          view.moveView = WholeNumber(c.at("view"), "a moved view's number");
-          const auto& to = c.value("to", nlohmann::json());
-          if (view.moveView < 1 || c.size() != 2 || !to.is_array() || to.size() != 2 || !to[0].is_number() ||
-              !to[1].is_number())
-            throw ScriptError("a view move names a view from 1 and where its origin goes on the sheet: "
-                              "{\"view\": 2, \"to\": [x, y]}");
-          view.toX = to[0].get<double>();
-          view.toY = to[1].get<double>();
-          s.commands.push_back(view);
-        } else if (c.is_object()) {
-          if (c.size() != 1 || !c.contains("edit"))
-            throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}, not " + c.dump());
-          const int n = WholeNumber(c.at("edit"), "an edit's macro number");
-          if (n < 1) throw ScriptError("an edit names a macro by its number from 1: {\"edit\": 1}");
-          {
-            ScriptCommand edit;
-            edit.editMacro = n;
-            s.commands.push_back(edit);
-          }
-        } else {
-          {
-          ScriptCommand one;
-          one.command = CommandNumber(c);
-          s.commands.push_back(one);
-        }
-        }
-      }
+      for (const auto& c : j.at("commands")) s.commands.push_back(ReadStep(c));
     }
-    if (std::ranges::any_of(s.commands, [](const ScriptCommand& c) { return c.RunsLibrary(); }) &&
-        s.library.empty())
+    if (std::ranges::any_of(s.commands, [](const ScriptStep& c) { return RunsLibrary(c); }) && s.library.empty())
       throw ScriptError("commands need a \"library\"");
     if (j.contains("input")) {
       s.input = j.at("input");

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -32,57 +33,138 @@ struct DocumentRequest {
   bool specificationLocked = false;
 };
 
-// One entry of "commands": a command number, or {"edit": N}: the host edits the N-th library macro of
-// the active document (1 = the first made), running its library with the macro's command.
-// {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to
-// (x, y) of the document through the library's hot-point object; with "byValue": true the drag ends
-// by typed values (the library's value panel takes the input's steps).
-// {"select": [N, ...]}: the host selects those library macros; {"move": [dx, dy]}: the host's own tool
-// moves the selection and tells the libraries of its macros (host/selection_editing.h);
-// {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
+// The steps of "commands", one kind each. Each kind names the JSON field that marks it (`kField`) and
+// reads itself from its JSON object (`Read`); `ScriptStep` lists them all, so the reader, the run and
+// `RunsLibrary` follow the one list and a new kind is one type more.
+
+// A command number: the script's library runs that command.
+struct CommandStep {
+  int command = 0;
+};
+
+// {"edit": N}: the host edits the N-th library macro of the active document (1 = the first made),
+// running its library with the macro's command.
+struct EditStep {
+  static constexpr const char* kField = "edit";
+  static EditStep Read(const nlohmann::json& step);
+  int macro = 0;
+};
+
+// {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to (x, y)
+// of the document through the library's hot-point object; with "byValue": true the drag ends by typed
+// values (the library's value panel takes the input's steps).
+struct DragStep {
+  static constexpr const char* kField = "drag";
+  static DragStep Read(const nlohmann::json& step);
+  int macro = 0;
+  int point = 0;
+  double x = 0, y = 0;
+  bool byValue = false;
+};
+
+// {"select": [N, ...]}: the host selects those library macros.
+struct SelectStep {
+  static constexpr const char* kField = "select";
+  static SelectStep Read(const nlohmann::json& step);
+  std::vector<int> macros;
+};
+
+// {"select": {"type": T}}: the host selects every top-level object of type T in the active document.
+struct SelectTypeStep {
+  static constexpr const char* kField = "select";
+  static bool Takes(const nlohmann::json& step);
+  static SelectTypeStep Read(const nlohmann::json& step);
+  int type = 0;
+};
+
 // {"delete": [N, ...]}: the host selects those library macros and deletes them with its own delete
 // (host/selection_editing.h: DeleteSelection).
-// {"save": "file.hdw"}: the active document saved as it stands at that step (the script's "save"
-// saves it again at the end).
-// {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm
-// of the sheet, as the host's users drag a view by its frame.
+struct DeleteStep {
+  static constexpr const char* kField = "delete";
+  static DeleteStep Read(const nlohmann::json& step);
+  std::vector<int> macros;
+};
+
+// {"save": "file.hdw"}: the active document saved as it stands at that step (the script's "save" saves
+// it again at the end), inside the output folder.
+struct SaveStep {
+  static constexpr const char* kField = "save";
+  static SaveStep Read(const nlohmann::json& step);
+  std::string file;
+};
+
+// {"move": [dx, dy]}: the host's own tool moves the selection and tells the libraries of its macros
+// (host/selection_editing.h).
+struct MoveStep {
+  static constexpr const char* kField = "move";
+  static MoveStep Read(const nlohmann::json& step);
+  double dx = 0, dy = 0;
+};
+
+// {"scale": [kx, ky], "about": [x, y]}: the host's tool scales the selection.
+struct ScaleStep {
+  static constexpr const char* kField = "scale";
+  static ScaleStep Read(const nlohmann::json& step);
+  double kx = 1, ky = 1;
+  double x = 0, y = 0;
+};
+
+// {"mirror": [x1, y1, x2, y2]}: the host's tool mirrors the selection in the line through two points.
+struct MirrorStep {
+  static constexpr const char* kField = "mirror";
+  static MirrorStep Read(const nlohmann::json& step);
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// {"copy": [dx, dy]}: the host's tool copies the selection by the offset.
+struct CopyStep {
+  static constexpr const char* kField = "copy";
+  static CopyStep Read(const nlohmann::json& step);
+  double dx = 0, dy = 0;
+};
+
+// {"rotate": N, "about": [x, y], "angle": a}: the host turns the N-th library macro.
+struct RotateStep {
+  static constexpr const char* kField = "rotate";
+  static RotateStep Read(const nlohmann::json& step);
+  int macro = 0;
+  double x = 0, y = 0;
+  double angle = 0;
+};
+
 // {"objectTexts": N, "upper": "...", "lower": "..."}: the object library's stand-in (plandir/dtobject.dtw,
 // loaded for the rest of the run) answers those marker texts for the N-th top-level object of the
 // active document (1 = the first made).
-struct ScriptCommand {
-  int command = 0;
-  int editMacro = 0;
-  int dragMacro = 0;
-  int dragPoint = 0;
-  bool dragByValue = false;
-  double toX = 0, toY = 0;
-  std::vector<int> select;
-  std::vector<int> deleteMacros;  // the library macros a delete takes, by number from 1
-  std::string saveAs;             // a save on the way, inside the output folder
-  int selectType = 0;  // every top-level object of the type in the active document
-  bool move = false;
-  int rotateMacro = 0;
-  double angle = 0;
-  int moveView = -1;  // the number of the view moved; -1 none
-  // The host's tools on the selection: {"scale": [kx, ky], "about": [x, y]}, {"mirror": [x1, y1, x2, y2]},
-  // {"copy": [dx, dy]}.
-  bool scale = false, mirror = false, copy = false;
-  double scaleX = 1, scaleY = 1, x2 = 0, y2 = 0;
-  int textsObject = 0;
-  std::string upperText, lowerText;
-
-  bool RunsLibrary() const {
-    return editMacro == 0 && dragMacro == 0 && select.empty() && deleteMacros.empty() && saveAs.empty() && !move &&
-           rotateMacro == 0 && moveView < 0 &&
-           !scale && !mirror && !copy && textsObject == 0;
-  }
+struct ObjectTextsStep {
+  static constexpr const char* kField = "objectTexts";
+  static ObjectTextsStep Read(const nlohmann::json& step);
+  int object = 0;
+  std::string upper, lower;
 };
+
+// {"view": N, "to": [x, y]}: the user moves view N of the sheet so that its origin lies at (x, y) mm of
+// the sheet, as the host's users drag a view by its frame.
+struct ViewStep {
+  static constexpr const char* kField = "view";
+  static ViewStep Read(const nlohmann::json& step);
+  int view = 0;
+  double x = 0, y = 0;
+};
+
+// Every kind of step. A JSON object is read as the first kind after `CommandStep` whose field it holds
+// (and that `Takes` it, where a kind shares its field); an object holding none is a malformed edit.
+using ScriptStep = std::variant<CommandStep, DragStep, SelectTypeStep, SelectStep, DeleteStep, SaveStep, MoveStep,
+                                ScaleStep, MirrorStep, CopyStep, RotateStep, ObjectTextsStep, ViewStep, EditStep>;
+
+// Whether the step runs a command of the script's library (the host's own tools and edits need none:
+// an edit loads its macro's library).
+inline bool RunsLibrary(const ScriptStep& step) { return std::holds_alternative<CommandStep>(step); }
 
 struct SessionScript {
   std::string folder;  // the script's own folder
   DocumentRequest document;
   std::string library;  // a library name under the host's libs folder, or a path to a .dtw
-  std::vector<ScriptCommand> commands;
+  std::vector<ScriptStep> commands;
   nlohmann::json input = nlohmann::json::array();  // steps for the driver
   std::string save;
   std::vector<std::string> render;

@@ -238,6 +238,23 @@ TEST_F(LibraryEntryTest, TheBoardCommandHoldsTheHostUntilItsWindowCloses) {
   EXPECT_FALSE(Traced("Закройте окно библиотеки"));
 }
 
+// A command that fails half way (here its window is given a step it cannot take, which ends the command
+// with an exception) leaves the library ready: the next command runs, not refused as busy.
+TEST_F(LibraryEntryTest, ACommandAfterAFailedOneRuns) {
+  Load();
+  NewSheet();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "Компоновка щита"}, {"click": "#31999"}])"));
+  library_->Run(dadezuvo::ids::kBoard);
+  ASSERT_TRUE(ui::TheDriver().Failed());
+  ui::TheDriver().Reset();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"form": "Компоновка щита"}, {"click": "#1"}])"));
+  library_->Run(dadezuvo::ids::kBoard);
+  EXPECT_FALSE(ui::TheDriver().Failed()) << ui::TheDriver().Failure();
+  EXPECT_EQ(ui::TheDriver().Pending(), 0u);
+  EXPECT_EQ(CountTraced("form CDlgSetBoard \"Компоновка щита\" shown"), 2);
+  EXPECT_FALSE(Traced("Закройте окно библиотеки"));
+}
+
 TEST_F(LibraryEntryTest, TheGroupLineMarkingAndSpecificationCommandsRunOnAnEmptyPlan) {
   Load();
   NewSheet();

@@ -280,8 +280,8 @@ TEST_F(MemberCommands, AStoredBlockWithANumberThatIsNoNumberIsAnInvalidMember) {
 TEST_F(MemberCommands, DeletingAJointTakesItsRequestsOffTheMembersAndRedrawsThem) {
   NewSheet();
   const dt::reference line = NewMemberOnSegment();
-  // A spider (unit type 3, id 77) as its issue stores it: its macro at the joint point with the joint
-  // attribute, an end request on the member's line, and another joint's hole that stays.
+  // A spider (unit type 3, id 77) as the joint command stores it: its macro at the joint point with the
+  // joint attribute, an end request on the member's line, and another joint's hole that stays.
   WriteRequest(line, 174221554441.0, 4, Row().D(77).I(1).F(20).I(2).F(40).F(30).F(50).I(1).Bytes());
   WriteRequest(line, 228162694399.0, 7, Row().D(91).F(500).F(20).Bytes());
   dt::Macro(0);

@@ -6,7 +6,6 @@
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
 #include "dtobject/dtobject.h"
-#include "appbase/files/absolute_path.h"
 #include "appbase/files/host_paths.h"
 #include "appbase/files/replace_text.h"
 #include "platform/codepage.h"
@@ -135,7 +134,7 @@ bool EnsureHostDtobjectLoaded() {
 }
 
 void MakeDtobjectRelativePath(std::string& path) {
-  if (path.empty() || !IsAbsolutePath(path)) return;
+  if (path.empty() || !platform::IsAbsolutePath(path)) return;
   std::string root;
   if (!GetHostRootDir(root)) return;
   // Compared in lower case with one kind of separator; the path keeps its own case.

@@ -2,7 +2,6 @@
 
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
-#include "appbase/files/absolute_path.h"
 #include "appbase/files/lib_paths.h"
 #include "appbase/files/replace_text.h"
 #include "platform/codepage.h"
@@ -75,7 +74,7 @@ bool GetHostRootDir(std::string& root) {
 
 bool MakeRootPath(std::string& path, std::string& root) {
   if (root.empty() && !GetHostRootDir(root)) return false;
-  if (!IsAbsolutePath(path) && !path.empty()) path = root + path;
+  if (!platform::IsAbsolutePath(path) && !path.empty()) path = root + path;
   return true;
 }
 

@@ -5,14 +5,13 @@
 #include <filesystem>
 
 #include "appbase/binding/lib_module.h"
-#include "appbase/files/absolute_path.h"
 #include "libkit/library_dir.h"
 #include "platform/paths.h"
 
 namespace appbase {
 
 bool MakeLibPath(std::string& path) {
-  if (IsAbsolutePath(path)) return platform::FileExists(path);
+  if (platform::IsAbsolutePath(path)) return platform::FileExists(path);
   std::string dir = GetLibDir();
   if (dir.empty()) dir = libkit::GetLibraryDir();
   const std::string combined = dir + path;

@@ -4,6 +4,7 @@
 #include "catalog/model/resource_ids.h"
 #include "catalog/model/resource_strings.h"
 #include "platform/codepage.h"
+#include "platform/paths.h"
 #include "ui/messagebox.h"
 
 namespace catalog {
@@ -94,7 +95,7 @@ bool CLibContext::ToObjectLibraryRelative(std::string& path) const {
 
 bool CLibContext::ToObjectLibraryFull(std::string& path) const {
   // A path with a drive, or one from the root, is already whole.
-  if (path.find(':') != std::string::npos || (!path.empty() && (path[0] == '/' || path[0] == '\\'))) return false;
+  if (platform::IsAbsolutePath(path)) return false;
   path = objectLibraryFolder_ + path;
   return true;
 }

@@ -20,6 +20,7 @@
 #include "dadezuvo/forms/pointcalc/calc_pnt_dlg.h"
 #include "dadezuvo/records/attr_handles.h"
 #include "dadezuvo/forms/settings/cfg_lib_dlg.h"
+#include "libkit/flag_scope.h"
 #include "platform/files.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -106,9 +107,10 @@ int RunLibraryEntry(int command) {
   }
   // Leftovers of an interrupted command go before and after each one.
   PurgeTempObjects(appbase::GetDocument2D(), true);
-  g_commandRunning = true;
-  RunDocumentCommand(command);
-  g_commandRunning = false;
+  {
+    const libkit::FlagScope running(g_commandRunning);
+    RunDocumentCommand(command);
+  }
   PurgeTempObjects(appbase::GetDocument2D(), true);
   AttrHandles().FreeCommandObjects();
   if (const auto& host = appbase::GetDraftonObject()) host->ResetResult();

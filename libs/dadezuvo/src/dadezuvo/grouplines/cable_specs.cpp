@@ -1,10 +1,10 @@
 #include "dadezuvo/grouplines/cable_specs.h"
 
-#include "appbase/files/absolute_path.h"
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/specification.h"
+#include "platform/paths.h"
 
 namespace dadezuvo {
 namespace {
@@ -21,7 +21,7 @@ constexpr const char* kSpecUnit = "м";
 
 std::string CompleteStyleLibrary(const std::string& path) {
   // A relative path is the host's to complete, against its own folder.
-  if (path.empty() || appbase::IsAbsolutePath(path)) return path;
+  if (path.empty() || platform::IsAbsolutePath(path)) return path;
   return dt::FullPathOf(dt::kFolderRoot, path);
 }
 

@@ -14,7 +14,7 @@ namespace manway {
 void ListPressures(TThing& thing, std::vector<std::string>& list);
 // The diameters listed for the pressure, in table order without repeats, then sorted as text.
 void ListDiameters(TThing& thing, std::vector<std::string>& list, double pressure);
-// Part 1018: the thicknesses of the rows of the current size (column version + 2).
+// Detail 1018: the thicknesses of the rows of the current size (column version + 2).
 void ListThicknesses(TThing& thing, std::vector<std::string>& list);
 
 }  // namespace manway

@@ -8,6 +8,7 @@
 #include "rizizi/forms/dial_create_doc.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
+#include "libkit/flag_scope.h"
 #include "rizizi/base/lib_menu.h"
 #include "rizizi/base/lib_strings.h"
 #include "rizizi/base/lib_texts.h"
@@ -75,10 +76,7 @@ void RunCommand(int command, const void* external) {
     MessageById(ids::kTwoCommandsAtOnce, ui::MB_ICONWARNING);
     return;
   }
-  struct Busy {
-    Busy() { g_busy = true; }
-    ~Busy() { g_busy = false; }
-  } busy;
+  const libkit::FlagScope busy(g_busy);
   {
     HostBinding binding;
     CommandConfig current;

@@ -11,6 +11,7 @@
 #include "valvia/element/element_builder.h"
 #include "valvia/forms/menu_dlg.h"
 #include "hostapi/host.h"
+#include "libkit/flag_scope.h"
 #include "valvia/pipeline/pipeline.h"
 #include "ui/application.h"
 #include "ui/messagebox.h"
@@ -20,15 +21,6 @@ namespace valvia {
 namespace {
 
 bool g_busy = false;
-
-// The busy flag, set for the command and cleared on every way out of it.
-class Busy {
- public:
-  Busy() { g_busy = true; }
-  ~Busy() { g_busy = false; }
-  Busy(const Busy&) = delete;
-  Busy& operator=(const Busy&) = delete;
-};
 
 // The library's forms belong to the host's window for the time of a command.
 class HostBinding {
@@ -95,7 +87,7 @@ void LibraryCommand(int command) {
     MessageById(ids::kTwoCommandsAtOnce, ui::MB_ICONWARNING);
     return;
   }
-  const Busy busy;
+  const libkit::FlagScope busy(g_busy);
   const HostBinding binding;
   if (command != cmd::kConfiguration && !DocumentAccepted()) return;
   CommandConfig current;

@@ -4,16 +4,19 @@
 #include <cstring>
 
 #include "vediruvavor/base/file_lookup.h"
+#include "vediruvavor/base/kept_folders.h"
 #include "platform/codepage.h"
 #include "vediruvavor/base/vent_host.h"
 
 namespace vent {
 namespace {
 
+// A row as the document keeps it: the database's folder kept as the project's are.
 DatabaseRow MakeRow(const std::string& name, const std::string& path) {
   DatabaseRow row{};
+  const std::string kept = KeptFolder(path);
   std::memcpy(row.name, name.data(), std::min(name.size(), sizeof row.name - 1));
-  std::memcpy(row.path, path.data(), std::min(path.size(), sizeof row.path - 1));
+  std::memcpy(row.path, kept.data(), std::min(kept.size(), sizeof row.path - 1));
   return row;
 }
 
@@ -80,7 +83,7 @@ int DocBase(const std::string& name, std::string& path, bool lookup) {
   for (int i = 0; i < rows; ++i) {
     if (!attrs->ReadRow(kDatabaseTableAttr, i, &row)) continue;
     const std::string rowName(row.name, strnlen(row.name, sizeof row.name));
-    const std::string rowPath(row.path, strnlen(row.path, sizeof row.path));
+    const std::string rowPath = FolderHere(std::string(row.path, strnlen(row.path, sizeof row.path)));
     if (rowName != name) continue;
     if (lookup) {
       std::string found = rowPath + ".pbd";

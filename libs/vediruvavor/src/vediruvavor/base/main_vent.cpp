@@ -13,6 +13,7 @@
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/base/view_records.h"
 #include "vediruvavor/base/file_lookup.h"
+#include "vediruvavor/base/kept_folders.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
@@ -112,10 +113,15 @@ bool CMainVent::CreateProjectAttr() {
 int CMainVent::ProjectAttrIO(vent::ProjectSettings& block, bool read) {
   DocAttributes* attrs = Host().Attributes();
   if (!attrs || !attrs->Exists(kProjectSettingsAttr)) return 0;
-  if (read) return attrs->ReadRow(kProjectSettingsAttr, 0, &block) ? 1 : 0;
+  if (read) {
+    if (!attrs->ReadRow(kProjectSettingsAttr, 0, &block)) return 0;
+    ProjectSettingsHere(block);
+    return 1;
+  }
   if (settingsLock) return 1;
-  if (attrs->RowCount(kProjectSettingsAttr) == 0) return attrs->AppendRow(kProjectSettingsAttr, &block) ? 1 : 0;
-  return attrs->WriteRow(kProjectSettingsAttr, 0, &block) ? 1 : 0;
+  const vent::ProjectSettings kept = KeptProjectSettings(block);
+  if (attrs->RowCount(kProjectSettingsAttr) == 0) return attrs->AppendRow(kProjectSettingsAttr, &kept) ? 1 : 0;
+  return attrs->WriteRow(kProjectSettingsAttr, 0, &kept) ? 1 : 0;
 }
 
 void CMainVent::SaveProjectSettings() {

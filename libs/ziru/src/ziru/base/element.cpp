@@ -19,6 +19,7 @@
 #include "hostapi/processes.h"
 #include "hostapi/spc_queries.h"
 #include "hostapi/specification.h"
+#include "libkit/flag_scope.h"
 #include "platform/codepage.h"
 
 namespace ziru {
@@ -30,18 +31,6 @@ constexpr int kInterruptedCode = 10;
 constexpr int kSpcDesignationColumn = 4;
 
 dt::reference g_spcTable[kMaxSpcObjects] = {};
-
-// Sets a flag for as long as the scope lasts.
-class FlagScope {
- public:
-  explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = false; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // The library's file as a placed object keeps it (full path): the host loads it from there to edit
 // the object.
@@ -192,7 +181,7 @@ dt::reference CElement::MakeGroup(dt::reference& macro) {
   }
   dt::reference group = 0;
   {
-    FlagScope drawing(drawingElement_);
+    const libkit::FlagScope drawing(drawingElement_);
     group = dt::NewGroup(1);
     dt::Macro(0);
     HostCanvas canvas(group, true);
@@ -216,7 +205,7 @@ dt::reference CElement::MakeGroup(dt::reference& macro) {
 dt::reference CElement::MakePreviewGroup() {
   const dt::reference group = dt::NewGroup(1);
   {
-    FlagScope preview(drawingPreview_);
+    const libkit::FlagScope preview(drawingPreview_);
     HostCanvas canvas(group, false);
     DrawPreview(canvas, GetView());
   }

@@ -16,6 +16,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
 #include "hostapi/types.h"
+#include "libkit/flag_scope.h"
 #include "ziru/lifting/pivot13716.h"
 #include "ziru/lugs/l26296.h"
 #include "ziru/manholes/hatch13616.h"
@@ -33,15 +34,6 @@ namespace {
 bool g_busy = false;
 ElementRunner g_runner;
 Chooser g_chooser;
-
-// The busy flag, set for the command and cleared on every way out.
-class BusyScope {
- public:
-  BusyScope() { g_busy = true; }
-  ~BusyScope() { g_busy = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-};
 
 // Ties the library's forms to the host window for the command, and unties them on every way out.
 class HostBinding {
@@ -141,7 +133,7 @@ void LibraryCommand(int command) {
     MessageById(ids::kTwoCommandsAtOnce, kIconWarning);
     return;
   }
-  const BusyScope busy;
+  const libkit::FlagScope busy(g_busy);
   const HostBinding binding;
   if (command != cmd::kConfiguration && !HasSheetOrFragment()) {
     MessageById(ids::kNeedSheetOrFragment, kIconError);

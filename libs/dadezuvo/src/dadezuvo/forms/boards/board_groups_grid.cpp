@@ -6,6 +6,7 @@
 
 #include "appbase/binding/lib_strings.h"
 #include "dadezuvo/boards/board_groups.h"
+#include "libkit/flag_scope.h"
 
 namespace dadezuvo {
 
@@ -61,14 +62,13 @@ int CBoardGroupsGrid::CurrentLine() const {
 }
 
 void CBoardGroupsGrid::Fill() {
-  filling_ = true;
+  const libkit::FlagScope filling(filling_);
   const int keepRow = CurrentRow(), keepCol = CurrentCol();
   FillRows();
   const int rows = static_cast<int>(groups_.Lines().size());
   if (keepRow >= 1 && keepRow <= rows) SetCurrentCell(keepRow, keepCol);
   else if (rows > 0) SetCurrentCell(1, 0);
   selectedRow_ = CurrentRow();
-  filling_ = false;
 }
 
 void CBoardGroupsGrid::FillRows() {

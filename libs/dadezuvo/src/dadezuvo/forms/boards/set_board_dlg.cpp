@@ -22,6 +22,7 @@
 #include "appbase/text/number_text.h"
 #include "ui/combobox.h"
 #include "appbase/forms/number_edit.h"
+#include "libkit/flag_scope.h"
 
 namespace dadezuvo {
 
@@ -246,12 +247,13 @@ void CDlgSetBoard::EditNameMenus() {
 
 void CDlgSetBoard::Pick() {
   if (busy_) return;
-  busy_ = true;
-  dt::EnableTaskAccess(1);
-  ShowMinimized(true, true);
-  PickConsumers(*connections_, appbase::LoadLibString(kTextPickPrompt));
-  if (alive_) ShowMinimized(false, false);
-  busy_ = false;
+  {
+    const libkit::FlagScope picking(busy_);
+    dt::EnableTaskAccess(1);
+    ShowMinimized(true, true);
+    PickConsumers(*connections_, appbase::LoadLibString(kTextPickPrompt));
+    if (alive_) ShowMinimized(false, false);
+  }
   if (!alive_) return;
   dt::EnableTaskAccess(0);
   CheckDlgButton(kPick, 0);

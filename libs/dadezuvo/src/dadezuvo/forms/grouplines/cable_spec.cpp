@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "appbase/binding/lib_messages.h"
-#include "appbase/files/absolute_path.h"
 #include "dadezuvo/forms/dialog_layout.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/grouplines/cable_groups.h"
@@ -51,13 +49,11 @@ ui::mfc::DialogTemplate SpcCblLayout() {
 }
 
 // The library's own style file, as a whole path: the library folder may be given relative to the
-// current folder (a run's copy), and a relative style path is taken as one of the host's folder.
+// current folder (a run's copy).
 std::string SpecStyleLibrary() {
   const std::string own = appbase::GetLibDir() + kSpecStyleFile;
-  if (own.empty() || appbase::IsAbsolutePath(own)) return own;
-  std::error_code error;
-  const std::filesystem::path whole = std::filesystem::absolute(platform::NormalizePath(own), error);
-  return error ? own : whole.string();
+  const std::string whole = platform::WholePath(own);
+  return whole.empty() ? own : whole;
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
+#include "libkit/flag_scope.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "dadezuvo/settings/cfg_dovozoze.h"
@@ -49,6 +50,18 @@ const std::vector<double> kCablesGridWidths = {0.0435, 0.0435, 0.6522, 0.1217, 0
                                                0.0435, 0.0435, 0.0435, 0.0435, 0.0435, 0.0435, 0.0435};
 
 using ui::mfc::Kind;
+
+// The running route, which the dialog's close stops, is known to the dialog for as long as it runs.
+class RouteHeld {
+ public:
+  RouteHeld(CRouteBuilder*& held, CRouteBuilder& route) : held_(held) { held_ = &route; }
+  ~RouteHeld() { held_ = nullptr; }
+  RouteHeld(const RouteHeld&) = delete;
+  RouteHeld& operator=(const RouteHeld&) = delete;
+
+ private:
+  CRouteBuilder*& held_;
+};
 
 ui::mfc::DialogTemplate SetCableLayout() {
   using D = CDlgSetCable;
@@ -278,7 +291,7 @@ void CDlgSetCable::ShowBoard(int index) {
 }
 
 void CDlgSetCable::FillGroupsGrid() {
-  filling_ = true;
+  const libkit::FlagScope filling(filling_);
   const CBoardRecord* board = groups_.Board();
   const int count = board ? static_cast<int>(board->lines.size()) : 0;
   groupsGrid_->SetRowCount(count + 1);
@@ -287,19 +300,19 @@ void CDlgSetCable::FillGroupsGrid() {
     const GroupLineRow row = GroupLineRowOf(board->lines[static_cast<std::size_t>(i)], records_[static_cast<std::size_t>(i)], cooling);
     for (int c = 0; c < glcol::kCount; ++c) groupsGrid_->SetValue(i + 1, c, row[static_cast<std::size_t>(c)]);
   }
-  filling_ = false;
 }
 
 void CDlgSetCable::FillCablesGrid() {
-  filling_ = true;
-  const int count = static_cast<int>(cables_.rows.size());
-  cablesGrid_->SetRowCount(count + 1);
-  for (int i = 0; i < count; ++i) {
-    CableRow row = cables_.rows[static_cast<std::size_t>(i)];
-    row[cablecol::kNumber] = std::to_string(i + 1);
-    for (int c = 0; c < cablecol::kCount; ++c) cablesGrid_->SetValue(i + 1, c, row[static_cast<std::size_t>(c)]);
+  {
+    const libkit::FlagScope filling(filling_);
+    const int count = static_cast<int>(cables_.rows.size());
+    cablesGrid_->SetRowCount(count + 1);
+    for (int i = 0; i < count; ++i) {
+      CableRow row = cables_.rows[static_cast<std::size_t>(i)];
+      row[cablecol::kNumber] = std::to_string(i + 1);
+      for (int c = 0; c < cablecol::kCount; ++c) cablesGrid_->SetValue(i + 1, c, row[static_cast<std::size_t>(c)]);
+    }
   }
-  filling_ = false;
   UpdateGroupControls();
 }
 
@@ -423,7 +436,7 @@ void CDlgSetCable::BuildRoute() {
   const CBoardRecord* board = groups_.Board();
   const CGroupLineRecord* r = Record();
   if (!busy_ && board && r) {
-    busy_ = true;
+    const libkit::FlagScope building(busy_);
     ShowMinimized(true, true);
     CRouteContext ctx;
     ctx.group = board->lines[static_cast<std::size_t>(line_)].consumerGroup;
@@ -443,11 +456,9 @@ void CDlgSetCable::BuildRoute() {
     ctx.linkSegment = [linked = *board, number = std::atoi(boardLine.cells[boardcell::kLineNumber].c_str()),
                        row = line_ + 1](dt::reference segment) { WriteBoardLink(segment, linked, number, row); };
     CRouteBuilder builder(ctx);
-    route_ = &builder;
+    const RouteHeld held(route_, builder);
     builder.Run();
-    route_ = nullptr;
     if (alive_) ShowMinimized(false, false);
-    busy_ = false;
   }
   if (alive_) {
     dt::EnableTaskAccess(0);
