@@ -5,7 +5,7 @@
 
 #include "girdex/frame/dispatcher.h"
 #include "girdex/frame/external_object.h"
-#include "girdex/frame/object_sinks.h"
+#include "girdex/frame/delete_sink.h"
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex1/cfg_file.h"
@@ -89,10 +89,10 @@ DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject
 DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
   return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
     if (root == nullptr || !*root) {
-      girdex::UnadviseObjectSinks();
+      girdex::UnadviseDeleteSink();
       return true;
     }
-    return girdex::AdviseObjectSinks();
+    return girdex::AdviseDeleteSink();
   });
 }
 

@@ -5,7 +5,7 @@
 #include "appbase/binding/lib_module.h"
 #include "zavizadu/base/cfg_zavizadu.h"
 #include "zavizadu/base/commands.h"
-#include "zavizadu/base/delete_sink.h"
+#include "zavizadu/frame/delete_sink.h"
 #include "zavizadu/base/lib_strings.h"
 #include "zavizadu/frame/run_command.h"
 #include "zavizadu/base/library_menu.h"

@@ -1,4 +1,4 @@
-#include "zavizadu/base/delete_sink.h"
+#include "zavizadu/frame/delete_sink.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "girdex/frame/object_sinks.h"
+#include "girdex/frame/delete_sink.h"
 
 #include "girdex/joints/deleted_joints.h"
 #include "libkit/macro_delete_sink.h"
@@ -11,9 +11,9 @@ libkit::MacroDeleteSink sink(&JointMacroGoing, &JointMacroGone);
 
 }  // namespace
 
-bool AdviseObjectSinks() { return sink.Advise(); }
+bool AdviseDeleteSink() { return sink.Advise(); }
 
-void UnadviseObjectSinks() {
+void UnadviseDeleteSink() {
   sink.Unadvise();
   ForgetGoingJoints();
 }

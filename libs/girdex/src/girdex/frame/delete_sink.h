@@ -5,7 +5,7 @@
 // its members.
 namespace girdex {
 
-bool AdviseObjectSinks();
-void UnadviseObjectSinks();
+bool AdviseDeleteSink();
+void UnadviseDeleteSink();
 
 }  // namespace girdex
