@@ -162,8 +162,10 @@ void MirrorObjectData(Object& object, const Mirror& m) {
           move(d.point);
           move(d.shelfEnd);
         } else if constexpr (std::is_same_v<T, MacroData>) {
+          // Its frame is reflected: the x axis takes the reflected direction, the y axis turns over.
           move(d.placement);
           d.angle = m.ApplyAngle(d.angle);
+          d.mirrored = !d.mirrored;
         }
       },
       object.data);
@@ -174,6 +176,17 @@ bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& r
   const auto objects = documents.WithParts(roots);
   for (Object* o : objects) MirrorObjectData(*o, mirror);
   return !objects.empty();
+}
+
+Mirror OwnAxis(const MacroData& macro) { return Mirror{macro.placement, macro.angle}; }
+
+Pt FrameVector(const MacroData& macro, Pt local) {
+  return Motion{{}, macro.angle, 0, 0}.ApplyVector({local.x, macro.mirrored ? -local.y : local.y});
+}
+
+Pt FrameLocal(const MacroData& macro, Pt world) {
+  const Pt v = Motion{{}, -macro.angle, 0, 0}.ApplyVector({world.x - macro.placement.x, world.y - macro.placement.y});
+  return {v.x, macro.mirrored ? -v.y : v.y};
 }
 
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {

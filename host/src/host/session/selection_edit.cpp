@@ -276,10 +276,12 @@ bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle)
   n.angle = angle * 3.14159265358979323846 / 180;
   n.x1 = xc, n.y1 = yc;
   NotifyObject2D(macro, n);
-  return WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
+  // A library without a library object has nothing to redraw: its macro stays turned, as after a move.
+  WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
     ui::TheDriver().Trace("library object: object turned, macro " + std::to_string(macro));
     EditMacro(macro, [&] { object.Edited4(); });
   });
+  return true;
 }
 
 }  // namespace host
