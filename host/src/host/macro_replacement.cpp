@@ -104,6 +104,7 @@ void KeepMirror(Documents& docs, bool mirrored, ObjectRef made) {
   const auto* m = o ? std::get_if<MacroData>(&o->data) : nullptr;
   if (!mirrored || !m || m->mirrored || !dt::api::Session().placedMacros.count(made)) return;
   MirrorWithParts(docs, {made}, OwnAxis(*m));
+  TurnFramesOver(docs, {made});
 }
 
 // The macro takes the place of what stood for the edited element so far: the edited macro, or a
@@ -136,7 +137,10 @@ void TakePlace(ObjectRef replacement) {
   }
   if (DrawnInEditedFrame(edit, replacement)) {
     // The edited frame, mirror included: what was drawn at the origin turns over first.
-    if (place.mirrored && !m.mirrored) MirrorWithParts(docs, {replacement}, Mirror{});
+    if (place.mirrored && !m.mirrored) {
+      MirrorWithParts(docs, {replacement}, Mirror{});
+      TurnFramesOver(docs, {replacement});
+    }
     Motion frame;
     frame.angle = place.angle;
     frame.dx = place.placement.x;

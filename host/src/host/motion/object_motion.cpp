@@ -162,10 +162,9 @@ void MirrorObjectData(Object& object, const Mirror& m) {
           move(d.point);
           move(d.shelfEnd);
         } else if constexpr (std::is_same_v<T, MacroData>) {
-          // Its frame is reflected: the x axis takes the reflected direction, the y axis turns over.
+          // The x axis takes the reflected direction; whether the frame turns over is the caller's.
           move(d.placement);
           d.angle = m.ApplyAngle(d.angle);
-          d.mirrored = !d.mirrored;
         }
       },
       object.data);
@@ -176,6 +175,11 @@ bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& r
   const auto objects = documents.WithParts(roots);
   for (Object* o : objects) MirrorObjectData(*o, mirror);
   return !objects.empty();
+}
+
+void TurnFramesOver(const Documents& documents, const std::vector<ObjectRef>& roots) {
+  for (Object* o : documents.WithParts(roots))
+    if (auto* m = std::get_if<MacroData>(&o->data)) m->mirrored = !m->mirrored;
 }
 
 Mirror OwnAxis(const MacroData& macro) { return Mirror{macro.placement, macro.angle}; }
