@@ -188,11 +188,6 @@ Pt FrameVector(const MacroData& macro, Pt local) {
   return Motion{{}, macro.angle, 0, 0}.ApplyVector({local.x, macro.mirrored ? -local.y : local.y});
 }
 
-Pt FrameLocal(const MacroData& macro, Pt world) {
-  const Pt v = Motion{{}, -macro.angle, 0, 0}.ApplyVector({world.x - macro.placement.x, world.y - macro.placement.y});
-  return {v.x, macro.mirrored ? -v.y : v.y};
-}
-
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {
   for (const ObjectRef r : roots) documents.GeometryChanged(r);
   const auto objects = documents.WithParts(roots);

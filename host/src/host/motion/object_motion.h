@@ -42,9 +42,8 @@ bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& r
 void TurnFramesOver(const Documents& documents, const std::vector<ObjectRef>& roots);
 // The line a macro's frame is mirrored in to keep a mirror: through its insertion point along its x axis.
 Mirror OwnAxis(const MacroData& macro);
-// A vector of the macro's own frame in the document, and a point of the document in the macro's frame.
+// A vector of the macro's own frame in the document.
 Pt FrameVector(const MacroData& macro, Pt local);
-Pt FrameLocal(const MacroData& macro, Pt world);
 
 // Moves objects with every part below them, wherever they live (in a document or waiting in a
 // temporary group); false when none of them exists.

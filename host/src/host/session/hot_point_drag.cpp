@@ -1,15 +1,16 @@
+#include <cmath>
 #include <memory>
 
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "hostapi/boundary.h"
 #include "hostapi/objects.h"
-#include "host/api_model.h"
 #include "host/library_loader.h"
-#include "host/motion/object_motion.h"
 
 namespace host {
 namespace {
+
+constexpr double kDragPi = 3.14159265358979323846;
 
 // Runs `use` with the hot-point object of the macro's library, under edit; false when there is none.
 template <class Use>
@@ -52,12 +53,14 @@ std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro) {
 }
 
 bool DragHotPoint(dt::reference macro, int index, double x, double y) {
-  const Object* o = dt::api::Docs().FindObject(ObjectRef{macro});
-  const auto* m = o ? std::get_if<MacroData>(&o->data) : nullptr;
-  if (!m) return false;
-  // The point in the macro's own frame, a mirrored one's included.
-  const Pt local = FrameLocal(*m, {x, y});
-  const double lx = local.x, ly = local.y;
+  double x0 = 0, y0 = 0, angle = 0;
+  if (!dt::GetMacroPlacement(macro, x0, y0, angle)) return false;
+  const double a = -angle * kDragPi / 180.0;
+  const double dx = x - x0, dy = y - y0;
+  const double lx = dx * std::cos(a) - dy * std::sin(a);
+  double ly = dx * std::sin(a) + dy * std::cos(a);
+  // A mirrored macro's frame: its y axis runs the other way.
+  if (dt::GetMacroMirrored(macro)) ly = -ly;
   return WithHotPointObject(macro, [&](dt::ILibHPObject& object) {
     dt::LibHotPoint offered;
     if (object.GetHotPoint(&offered, index) == 0) return false;
