@@ -84,6 +84,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // mirrored placement. The drawing stays as the mirror drew it.
     {"boltset-4003-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"boltset-4004-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"boltset-4015-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"manway-1001-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"manway-4018-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     // The host's mirror turns a text over with its line (angle 180 after a mirror in x); the
