@@ -220,7 +220,7 @@ bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
 
 bool GetMacroMirrored(reference macro) {
   const host::MacroData* m = MacroOf(macro);
-  return m && m->mirrored;
+  return m && (m->mirrored || host::TakesMirrorOfEdited(api::ObjectRef(host::EditedMacroOr(macro))));
 }
 
 bool Mtr(double x, double y, double angle, double scale) { return Mtr(x, y, angle, scale, scale); }

@@ -238,6 +238,11 @@ bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old) {
   return true;
 }
 
+bool TakesMirrorOfEdited(ObjectRef macro) {
+  const SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
+  return edit.edited && edit.replacement == macro && edit.place.mirrored;
+}
+
 void NoteMacroPlacement(ObjectRef macro, bool absolute) {
   dt::api::Session().placedMacros.insert(macro);
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;

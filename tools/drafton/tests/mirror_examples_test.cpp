@@ -176,6 +176,10 @@ const std::vector<MirroredExample>& MirroredExamples() {
       // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
       {"symdoc-31-level-marks-mirror-rebuild", {Saved("")}, {"0.000", "+0.040", "-0.038"}},
       {"zavizadu-111-lintels-mirror-edit", {Saved("")}, {}},
+      // A plan mirrored in x = 6000: every element edited with OK, or the walls rebuilt (command 1):
+      // each wall keeps its side of the base line and its corners.
+      {"roda-7-mirror-edit", {Saved("")}, {}},
+      {"roda-1-mirror-rebuild", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-edit", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-move", {Moved("", 0, 100)}, {}},
       // Point 1 dragged: the bar's start and far end stay where the mirror put them.
