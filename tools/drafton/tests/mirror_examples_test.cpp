@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -46,8 +47,9 @@ host::Pt Turned(const host::Pt& c, double radius, double degrees) {
 }
 
 // The line work of one object; false for a text, a dimension or what else is no line.
-bool PieceOf(const host::Object& o, const host::Pt& shift, Piece& piece) {
-  const auto moved = [&](const host::Pt& p) { return host::Pt{p.x + shift.x, p.y + shift.y}; };
+using Map = std::function<host::Pt(const host::Pt&)>;
+
+bool PieceOf(const host::Object& o, const Map& moved, Piece& piece) {
   piece.kind = o.type;
   if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
     AddEnds(piece.numbers, moved(s->a), moved(s->b));
@@ -70,11 +72,12 @@ bool PieceOf(const host::Object& o, const host::Pt& shift, Piece& piece) {
     piece.numbers.push_back(e->b);
     AddEnds(piece.numbers, at(e->a1), at(e->a2));
   } else if (const auto* curve = std::get_if<host::CurveData>(&o.data)) {
-    std::vector<host::Pt> points = curve->points;
+    std::vector<host::Pt> points;
+    for (const host::Pt& p : curve->points) points.push_back(moved(p));
     if (!points.empty() && std::make_pair(points.back().x, points.back().y) <
                                std::make_pair(points.front().x, points.front().y))
       std::reverse(points.begin(), points.end());
-    for (const host::Pt& p : points) Add(piece.numbers, moved(p));
+    for (const host::Pt& p : points) Add(piece.numbers, p);
   } else {
     return false;
   }
@@ -82,7 +85,7 @@ bool PieceOf(const host::Object& o, const host::Pt& shift, Piece& piece) {
 }
 
 // The line work of every top-level library macro, in list order, each with its parts below it.
-std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const host::Pt& shift = {}) {
+std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const Map& moved) {
   std::vector<std::vector<Piece>> macros;
   const auto partsOf = [&](host::ObjectRef macro, std::vector<Piece>& pieces, auto& self) -> void {
     for (const host::Object& o : doc.objects) {
@@ -92,7 +95,7 @@ std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const host::
         continue;
       }
       Piece piece;
-      if (PieceOf(o, shift, piece)) pieces.push_back(piece);
+      if (PieceOf(o, moved, piece)) pieces.push_back(piece);
     }
   };
   for (const host::Object& o : doc.objects) {
@@ -211,8 +214,8 @@ TEST_P(MirroredElements, DrawWhatTheMirrorDrewAfterEveryStep) {
     last = step.document.empty() ? own : Read(folder / step.document);
     ASSERT_TRUE(last);
     const std::string what = step.document.empty() ? "the saved drawing" : step.document;
-    const auto before = LineWork(*mirrored, step.shift);
-    const auto after = LineWork(*last);
+    const auto before = LineWork(*mirrored, [&](const host::Pt& p) { return host::Pt{p.x + step.shift.x, p.y + step.shift.y}; });
+    const auto after = LineWork(*last, [](const host::Pt& p) { return p; });
     ASSERT_EQ(after.size(), before.size()) << what;
     for (std::size_t i = 0; i < before.size(); ++i) {
       if (step.dragged) {
@@ -235,6 +238,18 @@ INSTANTIATE_TEST_SUITE_P(Examples, MirroredElements, ::testing::ValuesIn(Mirrore
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// A formwork mirrored in x = 0 and then edited with a change (a side of 1500) is the mirror image of
+// the same edit of the formwork as it was placed.
+TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
+  const auto mirrored = drafton_examples::SavedByName("zavizadu-103-formwork-mirror-edit-changed");
+  const auto plain = drafton_examples::SavedByName("zavizadu-103-formwork-edit-turned");
+  ASSERT_TRUE(mirrored && plain);
+  const auto now = LineWork(*mirrored, [](const host::Pt& p) { return p; });
+  const auto expected = LineWork(*plain, [](const host::Pt& p) { return host::Pt{-p.x, p.y}; });
+  ASSERT_EQ(now.size(), expected.size());
+  for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
+}
 
 // One mark mirrored in y = 100 (from y 150 to 50), one turned, one moved, then the rebuild: each is
 // drawn upright where the host put its level and reads its value from there.
