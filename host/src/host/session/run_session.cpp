@@ -365,7 +365,7 @@ RunResult RunSession(const SessionScript& script, const RunOptions& given, std::
         if (c.rotateMacro > static_cast<int>(macros.size()))
           throw ScriptError(what + ": the document has " + std::to_string(macros.size()) + " library macros");
         if (!RotateLibraryMacro(macros[static_cast<std::size_t>(c.rotateMacro) - 1], c.toX, c.toY, c.angle))
-          throw ScriptError(what + ": the macro names no library");
+          throw ScriptError(what + ": the macro's library gives no library object");
       } else if (c.textsObject != 0) {
         what = "object texts " + std::to_string(c.textsObject);
         GiveObjectTexts(standIn, c);
