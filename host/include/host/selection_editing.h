@@ -35,8 +35,8 @@ DT_API int CopySelection(double dx, double dy);
 // specification objects naming what goes lose it, and one left naming nothing goes too. No library
 // object is called: nothing is left to edit. Answers how many selected objects went.
 DT_API int DeleteSelection();
-// Turns one library macro about (xc, yc) and calls the second method of its library's object with
-// the macro under edit; false when the library gives no object.
+// Turns one library macro about (xc, yc) and calls the second method of its library's object, when
+// the library gives one, with the macro under edit; false for a macro without a library.
 DT_API bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle);
 
 }  // namespace host

@@ -188,9 +188,10 @@ bool SetMacroPlacement(reference macro, double x, double y, double angle, int mo
     motion.dx = x - m->placement.x;
     motion.dy = y - m->placement.y;
   } else {
-    // A shift in the macro's own frame: turned by the angle it has.
-    const host::Pt shift = host::Motion{{}, m->angle, 0, 0}.ApplyVector({x, y});
-    motion.angle = angle;
+    // A shift and a turn in the macro's own frame: turned by the angle it has, and the other way
+    // round in a mirrored one.
+    const host::Pt shift = host::FrameVector(*m, {x, y});
+    motion.angle = m->mirrored ? -angle : angle;
     motion.dx = shift.x;
     motion.dy = shift.y;
   }
@@ -215,6 +216,11 @@ bool GetMacroPlacement(reference macro, double& x, double& y, double& angle) {
   y = m->placement.y;
   angle = m->angle;
   return true;
+}
+
+bool GetMacroMirrored(reference macro) {
+  const host::MacroData* m = MacroOf(macro);
+  return m && (m->mirrored || host::TakesMirrorOfEdited(api::ObjectRef(host::EditedMacroOr(macro))));
 }
 
 bool Mtr(double x, double y, double angle, double scale) { return Mtr(x, y, angle, scale, scale); }

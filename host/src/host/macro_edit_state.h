@@ -19,6 +19,8 @@ void ReplaceEditedMacro(const std::vector<ObjectRef>& stored, GroupRef carrier =
 bool PutInPlaceOfEditedMacro(ObjectRef macro);
 // A macro drawn anew takes an old object's place (dt::PutInPlaceOf).
 bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old);
+// The edit's replacement so far, which takes the edited macro's mirror once the library is done.
+bool TakesMirrorOfEdited(ObjectRef macro);
 // A library placed a macro during an edit: absolutely (where it stands is its own) or in its own frame.
 void NoteMacroPlacement(ObjectRef macro, bool absolute);
 

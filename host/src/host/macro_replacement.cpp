@@ -38,6 +38,7 @@ Place PlaceOf(Documents& docs, ObjectRef macro) {
   place.layer = at.object->layer;
   place.placement = m->placement;
   place.angle = m->angle;
+  place.mirrored = m->mirrored;
   place.userParams = m->userParams;
   place.library = m->library;
   place.command = m->command;
@@ -96,6 +97,16 @@ bool DrawnInEditedFrame(const SessionContext::MacroEdit& edit, ObjectRef replace
   return edit.place.userParams && !edit.placedAbsolutely.count(replacement);
 }
 
+// A library draws a mirrored macro anew unmirrored, at the point and angle it reads back: a macro it
+// placed in a frame of its own takes the mirror of the one whose place it takes, in that frame.
+void KeepMirror(Documents& docs, bool mirrored, ObjectRef made) {
+  Object* o = docs.FindObject(made);
+  const auto* m = o ? std::get_if<MacroData>(&o->data) : nullptr;
+  if (!mirrored || !m || m->mirrored || !dt::api::Session().placedMacros.count(made)) return;
+  MirrorWithParts(docs, {made}, OwnAxis(*m));
+  TurnFramesOver(docs, {made});
+}
+
 // The macro takes the place of what stood for the edited element so far: the edited macro, or a
 // replacement the library replaced in its turn (alive) or deleted itself.
 void TakePlace(ObjectRef replacement) {
@@ -125,6 +136,11 @@ void TakePlace(ObjectRef replacement) {
     }
   }
   if (DrawnInEditedFrame(edit, replacement)) {
+    // The edited frame, mirror included: what was drawn at the origin turns over first.
+    if (place.mirrored && !m.mirrored) {
+      MirrorWithParts(docs, {replacement}, Mirror{});
+      TurnFramesOver(docs, {replacement});
+    }
     Motion frame;
     frame.angle = place.angle;
     frame.dx = place.placement.x;
@@ -213,6 +229,7 @@ bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old) {
   std::vector<std::pair<GroupRef, std::size_t>> groups;
   for (GroupRef g : docs.StoredGroupsOf(old)) groups.emplace_back(g, *docs.MemberIndex(g, old));
   const Tree gone = TreeOf(docs, old);
+  KeepMirror(docs, std::get<MacroData>(o->data).mirrored, made);
   docs.TakeListPlaces(made, old);
   HandOverAttributes(docs, old, made);
   RelinkSpecifications(docs, gone, made);
@@ -221,7 +238,13 @@ bool PutInPlaceOfMacro(ObjectRef made, ObjectRef old) {
   return true;
 }
 
+bool TakesMirrorOfEdited(ObjectRef macro) {
+  const SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
+  return edit.edited && edit.replacement == macro && edit.place.mirrored;
+}
+
 void NoteMacroPlacement(ObjectRef macro, bool absolute) {
+  dt::api::Session().placedMacros.insert(macro);
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
   if (!edit.edited) return;
   (absolute ? edit.placedAbsolutely : edit.placedRelatively).insert(macro);
@@ -238,6 +261,7 @@ void BeginMacroEdit(ObjectRef macro) {
 void EndMacroEdit() {
   SessionContext::MacroEdit& edit = dt::api::Session().macroEdit;
   Documents& docs = dt::api::Docs();
+  if (edit.replacement) KeepMirror(docs, edit.place.mirrored, edit.replacement);
   // Once the library is done with the groups it keeps, the replacement is in the stored groups the
   // edited macro was in, where it stood, and each part of it in those of the edited macro's part in
   // the same place of its tree (of the same type); a group that only carried it in goes (one that

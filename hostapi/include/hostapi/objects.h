@@ -53,6 +53,11 @@ DT_API bool SetMacroPlacement(reference macro, double x, double y, double angle,
 // a point of its own says that point is the macro's insertion point.
 DT_API bool RecordMacroPlacement(reference macro, double x, double y, double angle);
 DT_API bool GetMacroPlacement(reference macro, double& x, double& y, double& angle);
+// Whether the host's mirror turned the macro's frame over: its local y then runs the other way (local
+// (x, y) stands at the insertion point + turn(x, -y)). A library redrawing such a macro draws it as
+// ever, at the point and angle it reads; the host turns the drawing over in that frame. Only what
+// works out document positions of a macro's own points needs it.
+DT_API bool GetMacroMirrored(reference macro);
 
 // Local coordinate system stack: points given after Mtr are moved by (x, y), turned by angle and
 // scaled about the new origin.

@@ -25,6 +25,7 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // The point is the position leader's, asked of an element whose specification object has none.
     {"", "Ziru", 20, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"ziru-21-elliptic-head", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
+    {"ziru-21-head-mirror", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"", "Ziru", 34, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"", "Ziru", 41, "asks for a point: request cursor \"Укажите точку на детали\""},
     // Elements made with "Игнорировать" on purpose: their checks fail, so the error list over the
@@ -83,6 +84,18 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // The copy's specification object takes no position leader (the original's stays the original's),
     // and the element's edit asks for the leader of one that has none.
     {"ziru-21-elliptic-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
+    {"ziru-21-head-mirror", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
+    // The fasteners and the manhole parts keep in their blocks the point and angle they were drawn at;
+    // giving the host no library object, they hear nothing of its mirror, and an OK edit stores the
+    // mirrored placement. The drawing stays as the mirror drew it.
+    {"boltset-4003-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"boltset-4004-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"boltset-4015-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"manway-1001-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"manway-4018-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    // The host's mirror turns a text over with its line (angle 180 after a mirror in x); the
+    // fragment reference draws its label readable, at angle 0.
+    {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
     {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
 };
 

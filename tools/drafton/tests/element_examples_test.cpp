@@ -21,6 +21,8 @@ const std::map<std::string, int>& ElementOfExample() {
       {"vediruvavor-1-rect-duct-edit-ok", types::kRectDuct},
       {"vediruvavor-2-rect-bend", types::kRectBend90},
       {"vediruvavor-3-rect-tee", types::kRectTee},
+      {"vediruvavor-3-tee-mirror-edit", types::kRectTee},
+      {"vediruvavor-3-tee-mirror-move", types::kRectTee},
       {"vediruvavor-4-rect-transition", types::kRectTransition},
       {"vediruvavor-5-rect-round-transition", types::kCirRectTransition},
       {"vediruvavor-6-round-duct", types::kRoundDuct},

@@ -207,10 +207,13 @@ struct MacroData {
   std::string library;
   std::string title;
   int command = 0;
+  // Its own frame: the insertion point and the turn of its x axis; a mirrored macro's y axis runs the
+  // other way (local (x, y) stands at placement + turn(x, -y)).
   Pt placement;
   double angle = 0;
   int paramFlags = 0;  // the storing library's own flags, kept with the block
   std::optional<UserParams> userParams{};
+  bool mirrored = false;
   bool operator==(const MacroData&) const = default;
 };
 

@@ -30,6 +30,7 @@ void SessionContext::Reset() {
   spcNext = 0;
   macroUnderEdit = ObjectRef{};
   macroEdit = {};
+  placedMacros.clear();
   automationCalls.clear();
   dimensionSettings = {};
   dimensionSettings.precision = 1;

@@ -58,6 +58,7 @@ struct SessionContext {
       int layer = 0;
       Pt placement;
       double angle = 0;
+      bool mirrored = false;
       std::optional<UserParams> userParams;
       std::string library;
       int command = 0;
@@ -82,6 +83,9 @@ struct SessionContext {
     // Temporary groups stored during the edit that brought the replacement in.
     std::vector<GroupRef> carriers;
   } macroEdit;
+  // Macros their library placed (or recorded the placement of) in this run: each stands in a frame of
+  // its own, which keeps the mirror of the macro it takes the place of.
+  std::set<ObjectRef> placedMacros;
   std::map<int, int> automationCalls;
   // The objects the automation document's 38 lights now.
   std::set<std::int64_t> highlighted;

@@ -162,6 +162,7 @@ void MirrorObjectData(Object& object, const Mirror& m) {
           move(d.point);
           move(d.shelfEnd);
         } else if constexpr (std::is_same_v<T, MacroData>) {
+          // The x axis takes the reflected direction; whether the frame turns over is the caller's.
           move(d.placement);
           d.angle = m.ApplyAngle(d.angle);
         }
@@ -174,6 +175,17 @@ bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& r
   const auto objects = documents.WithParts(roots);
   for (Object* o : objects) MirrorObjectData(*o, mirror);
   return !objects.empty();
+}
+
+void TurnFramesOver(const Documents& documents, const std::vector<ObjectRef>& roots) {
+  for (Object* o : documents.WithParts(roots))
+    if (auto* m = std::get_if<MacroData>(&o->data)) m->mirrored = !m->mirrored;
+}
+
+Mirror OwnAxis(const MacroData& macro) { return Mirror{macro.placement, macro.angle}; }
+
+Pt FrameVector(const MacroData& macro, Pt local) {
+  return Motion{{}, macro.angle, 0, 0}.ApplyVector({local.x, macro.mirrored ? -local.y : local.y});
 }
 
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {

@@ -37,6 +37,14 @@ void MoveObjectData(Object& object, const Motion& motion);
 void MirrorObjectData(Object& object, const Mirror& mirror);
 bool MirrorWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Mirror& mirror);
 
+// The frames of the macros among the objects (parts included) turn over: the host's mirror, unlike a
+// library mirroring what it draws, mirrors each macro's frame with its drawing.
+void TurnFramesOver(const Documents& documents, const std::vector<ObjectRef>& roots);
+// The line a macro's frame is mirrored in to keep a mirror: through its insertion point along its x axis.
+Mirror OwnAxis(const MacroData& macro);
+// A vector of the macro's own frame in the document.
+Pt FrameVector(const MacroData& macro, Pt local);
+
 // Moves objects with every part below them, wherever they live (in a document or waiting in a
 // temporary group); false when none of them exists.
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion);

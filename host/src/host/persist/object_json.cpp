@@ -264,6 +264,7 @@ struct PayloadWriter {
     w.Key("command").Int(m.command);
     if (m.paramFlags != 0) w.Key("flags").Int(m.paramFlags);
     w.Key("library").String(PortableLibrary(m.library));
+    if (m.mirrored) w.Key("mirrored").Bool(true);
     w.Key("params").Hex(m.params.data(), m.params.size());
     WritePt(w.Key("placement"), m.placement);
     w.Key("title").String(m.title);
@@ -410,6 +411,7 @@ Payload PayloadFromJson(int kind, const Reader& r) {
       MacroData m{BytesOfHex(r["params"]), InstalledLibrary(r["library"].Text()), r["title"].Text(),
                   r["command"].Int(),   r["placement"].Point(), r["angle"].Number(),
                   r.Has("flags") ? r["flags"].Int() : 0, std::nullopt};
+      m.mirrored = r.Has("mirrored") && r["mirrored"].Bool();
       if (r.Has("userParams")) {
         const Reader u = r["userParams"];
         UserParams params{InstalledLibrary(u["library"].Text()), u["name"].Text(), u["command"].Int(), {}};

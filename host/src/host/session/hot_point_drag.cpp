@@ -58,7 +58,9 @@ bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byVal
   const double a = -angle * kDragPi / 180.0;
   const double dx = x - x0, dy = y - y0;
   const double lx = dx * std::cos(a) - dy * std::sin(a);
-  const double ly = dx * std::sin(a) + dy * std::cos(a);
+  double ly = dx * std::sin(a) + dy * std::cos(a);
+  // A mirrored macro's frame: its y axis runs the other way.
+  if (dt::GetMacroMirrored(macro)) ly = -ly;
   return WithHotPointObject(macro, [&](dt::ILibHPObject& object) {
     dt::LibHotPoint offered;
     if (object.GetHotPoint(&offered, index) == 0) return false;

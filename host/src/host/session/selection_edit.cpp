@@ -17,6 +17,7 @@
 #include "host/api_model.h"
 #include "host/library_loader.h"
 #include "host/motion/object_copy.h"
+#include "host/motion/object_motion.h"
 #include "ui/driver.h"
 
 namespace host {
@@ -177,11 +178,17 @@ int MirrorSelection(double x1, double y1, double x2, double y2) {
   n.type = dt::kObjectBeforeMirror;
   for (const dt::reference o : selected) NotifyObject2D(o, n);
   std::vector<dt::reference> mirrored;
-  for (const dt::reference o : selected)
-    if (dt::SymmetryObj(o, x1, y1, x2, y2, false)) mirrored.push_back(o);
+  for (const dt::reference o : selected) {
+    if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) continue;
+    TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
+    mirrored.push_back(o);
+  }
   n.type = dt::kObjectMirrored;
   n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
   for (const dt::reference o : mirrored) NotifyObject2D(o, n);
+  // The libraries learn of it as of a move: each redraws its macros where they stand now, the mirror
+  // kept in their frames, so what they store follows the drawing.
+  TellLibraries(mirrored);
   return static_cast<int>(mirrored.size());
 }
 
@@ -276,10 +283,12 @@ bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle)
   n.angle = angle * 3.14159265358979323846 / 180;
   n.x1 = xc, n.y1 = yc;
   NotifyObject2D(macro, n);
-  return WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
+  // A library without a library object has nothing to redraw: its macro stays turned, as after a move.
+  WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {
     ui::TheDriver().Trace("library object: object turned, macro " + std::to_string(macro));
     EditMacro(macro, [&] { object.Edited4(); });
   });
+  return true;
 }
 
 }  // namespace host

@@ -112,14 +112,14 @@ PlanPoint WallNetwork::BoundaryMeet(int a, int b, int i, int j) const {
   const NetWall &A = walls[static_cast<std::size_t>(a)], &B = walls[static_cast<std::size_t>(b)];
   const auto line = [](const NetWall& w, int k, PlanPoint& p, PlanPoint& q) {
     const double y = k >= 0 && k < static_cast<int>(w.bounds.size()) ? w.bounds[static_cast<std::size_t>(k)] : 0.0;
-    p = ToDocument({0, y}, w.data.x, w.data.y, w.data.angle);
-    q = ToDocument({1, y}, w.data.x, w.data.y, w.data.angle);
+    p = WallToDocument(w, {0, y});
+    q = WallToDocument(w, {1, y});
   };
   PlanPoint p1, p2, q1, q2, x;
   line(A, i, p1, p2);
   line(B, j, q1, q2);
   if (!LineIntersection(p1, p2, q1, q2, x)) return {0, 0};
-  return ToLocal(x, A.data.x, A.data.y, A.data.angle);
+  return WallToLocal(A, x);
 }
 
 bool WallNetwork::SameLayering(int a, int b, int sideCode, int endOfOther) const {

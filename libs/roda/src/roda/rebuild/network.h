@@ -66,23 +66,38 @@ struct NetWall {
   std::vector<CWallLayer> layers;
   std::vector<double> bounds;  // y_0 .. y_n
   double thickness = 0;
+  // The host's mirror turned the wall's frame over: its local y runs the other way in the document.
+  bool mirrored = false;
   int LayerCount() const { return static_cast<int>(layers.size()); }
 };
 
+// A point of the wall's own frame in the document, and back, the frame's mirror included.
+PlanPoint WallToDocument(const NetWall& w, const PlanPoint& local);
+PlanPoint WallToLocal(const NetWall& w, const PlanPoint& point);
+// A contour of the wall's own frame turned over in its base line (a mirrored wall's frame, y -> -y).
+void TurnOver(CBEContour& contour);
+
+// Columns and openings the host mirrored stand in frames turned over as a mirrored wall's.
 struct NetColumn {
   CPoleData data;
   CBEContour contour, cutContour;
+  bool mirrored = false;
 };
 
 struct NetWindow {
   CSlotData data;
   CBEContour contour;
+  bool mirrored = false;
 };
 
 struct NetDoor {
   CDoorData data;
   CBEContour contour;
+  bool mirrored = false;
 };
+
+// A document point reflected in the x axis of the frame at (x, y) turned by the angle (degrees).
+PlanPoint ReflectInFrame(const PlanPoint& p, double x, double y, double angleDegrees);
 
 // The boundary offsets of a wall: y_k = -t * baseOffset + the thicknesses of the layers before k.
 std::vector<double> BoundaryOffsets(const std::vector<CWallLayer>& layers, double baseOffset);

@@ -43,12 +43,11 @@ void WallNetwork::BuildAndCutLayers(WallSection& s) {
   const CWallData& A = wall.data;
   const double start = s.startPoint.x, end = s.endPoint.x;
   const double y0 = s.startEdge.front().y, yn = s.startEdge.back().y;
-  const PlanPoint centre = ToDocument({start + (end - start) / 2, 0}, A.x, A.y, A.angle);
+  const PlanPoint centre = WallToDocument(wall, {start + (end - start) / 2, 0});
   const double u = std::max(end - start, yn - y0) / 2;
-  const std::vector<PlanPoint> rect{ToDocument({start, y0}, A.x, A.y, A.angle),
-                                    ToDocument({start, s.startEdge.back().y}, A.x, A.y, A.angle),
-                                    ToDocument({end, s.endEdge.back().y}, A.x, A.y, A.angle),
-                                    ToDocument({end, s.endEdge.front().y}, A.x, A.y, A.angle)};
+  const std::vector<PlanPoint> rect{WallToDocument(wall, {start, y0}), WallToDocument(wall, {start, s.startEdge.back().y}),
+                                    WallToDocument(wall, {end, s.endEdge.back().y}),
+                                    WallToDocument(wall, {end, s.endEdge.front().y})};
   const auto candidates = [&](const std::vector<Footprint>& footprints) {
     std::vector<std::size_t> found;
     for (std::size_t i = 0; i < footprints.size(); ++i) {
@@ -70,6 +69,7 @@ void WallNetwork::BuildAndCutLayers(WallSection& s) {
   const auto& store = browser_.columnStyles;
   for (int k = 0; k < n; ++k) {
     CBEContour& layer = s.layerContours[static_cast<std::size_t>(k)];
+    if (wall.mirrored) TurnOver(layer);
     layer.Place(origin, theta);
     // The layers the wall was collected with: as many as its layer contours.
     const std::int32_t hatch = wall.layers[static_cast<std::size_t>(k)].hatch;
@@ -84,6 +84,7 @@ void WallNetwork::BuildAndCutLayers(WallSection& s) {
     for (std::size_t w : cw) layer.Cut(windows[w].contour, false);
     for (std::size_t d : cd) layer.Cut(doors[d].contour, false);
     layer.Unplace(origin, theta);
+    if (wall.mirrored) TurnOver(layer);
   }
 }
 

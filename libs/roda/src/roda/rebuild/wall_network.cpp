@@ -15,6 +15,7 @@
 #include "roda/styles/hatching.h"
 #include "roda/rebuild/outlines.h"
 #include "roda/styles/style_lookup.h"
+#include "hostapi/objects.h"
 
 namespace roda {
 namespace {
@@ -47,18 +48,21 @@ bool Plausible(const CPoleData& c) {
 }
 
 template <class Opening>
-Footprint OpeningFootprint(const Opening& o) {
+Footprint OpeningFootprint(const Opening& o, bool mirrored) {
   const auto corners = OpeningCorners(o);
-  return {OpeningCentre(o), std::max(o.width, o.depth), {corners.begin(), corners.end()}};
+  Footprint f{OpeningCentre(o), std::max(o.width, o.depth), {corners.begin(), corners.end()}};
+  if (!mirrored) return f;
+  f.centre = ReflectInFrame(f.centre, o.x, o.y, o.angle);
+  for (PlanPoint& p : f.polygon) p = ReflectInFrame(p, o.x, o.y, o.angle);
+  return f;
 }
 
 // The body of a wall as four document points.
 std::vector<PlanPoint> BodyPolygon(const NetWall& w) {
   PlanPoint p1, p2;
   WallBodyCorners(w.data, w.thickness, p1, p2);
-  const CWallData& d = w.data;
-  return {ToDocument({p1.x, p1.y}, d.x, d.y, d.angle), ToDocument({p1.x, p2.y}, d.x, d.y, d.angle),
-          ToDocument({p2.x, p2.y}, d.x, d.y, d.angle), ToDocument({p2.x, p1.y}, d.x, d.y, d.angle)};
+  return {WallToDocument(w, {p1.x, p1.y}), WallToDocument(w, {p1.x, p2.y}), WallToDocument(w, {p2.x, p2.y}),
+          WallToDocument(w, {p2.x, p1.y})};
 }
 
 template <class Net>
@@ -71,7 +75,7 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
     if (!PointInPolygon(footprints[k].centre, body)) continue;
     indices.push_back(static_cast<int>(k));
     const auto& o = openings[k].data;
-    offsets.push_back(ToLocal({o.x, o.y}, w.data.x, w.data.y, w.data.angle));
+    offsets.push_back(WallToLocal(w, {o.x, o.y}));
   }
 }
 
@@ -79,7 +83,7 @@ void OpeningsIn(const NetWall& w, const std::vector<Net>& openings, const std::v
 // anchor names. An opening whose sizes change is redrawn by its element as a new object.
 template <class Opening>
 void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoint& local, bool scaleChanged, Opening& o,
-                Footprint& footprint) {
+                bool mirrored, Footprint& footprint) {
   const appbase::DocumentDriver& doc = context.Document();
   const double t = w.thickness;
   const bool depthDiffers = std::fabs(t - o.depth) >= kFitTolerance;
@@ -93,13 +97,13 @@ void FitOpening(RodaContext& context, const NetWall& w, int wall, const PlanPoin
   const double y = (o.anchor == 1 || o.anchor == 3 || o.anchor == 5) ? -t * w.data.baseOffset
                                                                       : t * (1 - w.data.baseOffset);
   if (std::fabs(y - local.y) >= kFitTolerance || depthDiffers) {
-    const PlanPoint p = ToDocument({local.x, y}, w.data.x, w.data.y, w.data.angle);
+    const PlanPoint p = WallToDocument(w, {local.x, y});
     if (doc && o.objectRef != 0) doc->SetMacroPlacement(o.objectRef, p.x, p.y, w.data.angle, 0);
     o.x = p.x;
     o.y = p.y;
     o.angle = w.data.angle;
   }
-  footprint = OpeningFootprint(o);
+  footprint = OpeningFootprint(o, mirrored);
 }
 
 // The record of object r from what an earlier collection read, else read anew by `read`; what was
@@ -124,6 +128,31 @@ bool ReadKept(const appbase::DocumentDriver& doc, const Records& kept, Records& 
 }
 
 }  // namespace
+
+PlanPoint WallToDocument(const NetWall& w, const PlanPoint& local) {
+  return ToDocument({local.x, w.mirrored ? -local.y : local.y}, w.data.x, w.data.y, w.data.angle);
+}
+
+PlanPoint WallToLocal(const NetWall& w, const PlanPoint& point) {
+  const PlanPoint p = ToLocal(point, w.data.x, w.data.y, w.data.angle);
+  return {p.x, w.mirrored ? -p.y : p.y};
+}
+
+PlanPoint ReflectInFrame(const PlanPoint& p, double x, double y, double angleDegrees) {
+  const PlanPoint local = ToLocal(p, x, y, angleDegrees);
+  return ToDocument({local.x, -local.y}, x, y, angleDegrees);
+}
+
+void TurnOver(CBEContour& contour) {
+  for (auto& part : contour.parts) {
+    part->y1 = -part->y1;
+    part->y2 = -part->y2;
+    if (auto* arc = dynamic_cast<CBEPartCirc*>(part.get())) {
+      arc->yc = -arc->yc;
+      arc->dir = -arc->dir;
+    }
+  }
+}
 
 WallNetwork::WallNetwork(CBrowser& browser) : browser_(browser) {}
 WallNetwork::~WallNetwork() = default;
@@ -175,20 +204,24 @@ bool WallNetwork::CollectElements() {
       const CWallStyle* style = nullptr;
       if (!browser_.wallStyles.Resolve(w.data.styleName, &style)) continue;
       TakeResolvedStyle(w, style);
+      w.mirrored = dt::GetMacroMirrored(r);
       walls.push_back(std::move(w));
     } else if (size == CPoleData::kBlockSize) {
       NetColumn c;
       const auto read = [&] { return c.data.ReadParams(doc, *columnParams_, r, true, kCmdColumn); };
       if (!ReadKept(doc, columnsRead_, columnsRead, r, size, c.data, read, readable) || !Plausible(c.data)) continue;
       if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
+      c.mirrored = dt::GetMacroMirrored(r);
       columns.push_back(std::move(c));
     } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
       NetWindow w;
       const auto read = [&] { return w.data.ReadParams(doc, *windowParams_, r, true, kCmdWindow); };
+      w.mirrored = dt::GetMacroMirrored(r);
       if (ReadKept(doc, windowsRead_, windowsRead, r, size, w.data, read, readable)) windows.push_back(std::move(w));
     } else if (size == CDoorData::kBlockSize) {
       NetDoor d;
       const auto read = [&] { return d.data.ReadParams(doc, *doorParams_, r, true, kCmdDoor); };
+      d.mirrored = dt::GetMacroMirrored(r);
       if (ReadKept(doc, doorsRead_, doorsRead, r, size, d.data, read, readable)) doors.push_back(std::move(d));
     }
   }
@@ -201,16 +234,20 @@ bool WallNetwork::CollectElements() {
     Footprint& f = columnFootprints[j];
     CPoleStyle style;
     if (!FindStyle(browser_.columnStyles, columns[j].data.styleName, style)) continue;
-    ColumnCentre(columns[j].data, browser_.columnStyles, f.centre);
+    const CPoleData& column = columns[j].data;
+    ColumnCentre(column, browser_.columnStyles, f.centre);
     f.reach = std::max(style.depth, style.width);
     std::array<PlanPoint, 4> corners{};
-    ColumnCorners(columns[j].data, browser_.columnStyles, corners);
+    ColumnCorners(column, browser_.columnStyles, corners);
     f.polygon.assign(corners.begin(), corners.end());
+    if (!columns[j].mirrored) continue;
+    f.centre = ReflectInFrame(f.centre, column.x, column.y, column.angle);
+    for (PlanPoint& p : f.polygon) p = ReflectInFrame(p, column.x, column.y, column.angle);
   }
   windowFootprints.clear();
-  for (const NetWindow& w : windows) windowFootprints.push_back(OpeningFootprint(w.data));
+  for (const NetWindow& w : windows) windowFootprints.push_back(OpeningFootprint(w.data, w.mirrored));
   doorFootprints.clear();
-  for (const NetDoor& d : doors) doorFootprints.push_back(OpeningFootprint(d.data));
+  for (const NetDoor& d : doors) doorFootprints.push_back(OpeningFootprint(d.data, d.mirrored));
   return true;
 }
 
@@ -237,12 +274,13 @@ void WallNetwork::FitOpeningsToWalls(const std::vector<char>& only) {
     WindowsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, windows[k].data, windowFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, windows[k].data, windows[k].mirrored,
+                 windowFootprints[k]);
     }
     DoorsInWall(i, indices, offsets);
     for (std::size_t n = 0; n < indices.size(); ++n) {
       const auto k = static_cast<std::size_t>(indices[n]);
-      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, doors[k].data, doorFootprints[k]);
+      FitOpening(browser_.Context(), w, i, offsets[n], scaleChanged, doors[k].data, doors[k].mirrored, doorFootprints[k]);
     }
   }
 }
@@ -366,6 +404,7 @@ bool WallNetwork::TakePlacedWall(dt::reference placed) {
       !browser_.wallStyles.Resolve(w.data.styleName, &style))
     return false;
   TakeResolvedStyle(w, style);
+  w.mirrored = dt::GetMacroMirrored(placed);
   walls.push_back(std::move(w));
   // What the rebuild will draw again must stand as the last rebuild left it.
   const auto stands = [&](dt::reference r) { return doc->Exists(r); };
@@ -425,17 +464,23 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   for (std::size_t j = 0; j < columns.size(); ++j) {
     NetColumn& c = columns[j];
     BuildColumnContour(c.data, browser_.columnStyles, static_cast<std::int32_t>(j), c.contour, c.cutContour);
+    if (c.mirrored) {
+      TurnOver(c.contour);
+      TurnOver(c.cutContour);
+    }
     c.contour.Place({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Place({c.data.x, c.data.y}, c.data.angle * kDegree);
   }
   for (std::size_t k = 0; k < windows.size(); ++k) {
     NetWindow& w = windows[k];
     BuildWindowContour(w.data, ids.window + static_cast<std::int32_t>(k), app.wallExtension, app.viewScale, w.contour);
+    if (w.mirrored) TurnOver(w.contour);
     w.contour.Place({w.data.x, w.data.y}, w.data.angle * kDegree);
   }
   for (std::size_t k = 0; k < doors.size(); ++k) {
     NetDoor& d = doors[k];
     BuildDoorContour(d.data, ids.door + static_cast<std::int32_t>(k), app.wallExtension, app.viewScale, d.contour);
+    if (d.mirrored) TurnOver(d.contour);
     d.contour.Place({d.data.x, d.data.y}, d.data.angle * kDegree);
   }
   nextContourId = ids.wall;

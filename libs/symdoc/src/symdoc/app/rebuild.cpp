@@ -16,6 +16,7 @@
 #include "symdoc/symbols/marker_ee.h"
 #include "symdoc/symbols/section_ee.h"
 #include "symdoc/symbols/uni_marker.h"
+#include "hostapi/macro_edit.h"
 
 namespace symdoc {
 namespace {
@@ -52,19 +53,28 @@ std::unique_ptr<CElement> SymbolOfSize(int size, int mask) {
   return nullptr;
 }
 
+// The symbol drawn anew takes the stored object's place: its list place, its links and the host's
+// mirror of its frame. A symbol that drew nothing leaves no object behind.
+void TakePlaceOf(const appbase::DocumentDriver& doc, std::int32_t made, std::int32_t old) {
+  if (made != old && made != 0 && dt::PutInPlaceOf(made, old)) return;
+  if (doc->Exists(old)) doc->DeleteObject(old);
+}
+
 // Replaces the stored object by the symbol drawn anew.
 void RedrawStored(CElement& symbol) {
   auto& doc = appbase::GetDocument2D();
-  doc->DeleteObject(symbol.data->obj);
+  const std::int32_t old = symbol.data->obj;
   symbol.skipDraw = 0;
   if (symbol.RebuiltByAfterInput()) {
     symbol.AfterInput();
+    TakePlaceOf(doc, symbol.data->obj, old);
     return;
   }
   symbol.BuildGroup(true, false, 0);
   doc->SetMacroPlacement(symbol.data->obj, 0, 0, 0, 1);
   symbol.Store(true, true, true);
   symbol.ClearGroup();
+  TakePlaceOf(doc, symbol.data->obj, old);
   symbol.AfterInput();
 }
 

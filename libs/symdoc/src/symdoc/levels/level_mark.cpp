@@ -14,6 +14,7 @@
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
+#include "hostapi/objects.h"
 #include "symdoc/symbols/element.h"
 
 namespace symdoc {
@@ -262,6 +263,8 @@ void dtOrdDim::Reset() {
   userParams = host ? host->NewParamStruct(param::kUserParams) : nullptr;
   if (userParams) userParams->Init();
   placeX = placeY = 0;
+  placeAngle = 0;
+  placeMirrored = false;
   inputStep = 1;
   singleMode = true;
   editing = false;
@@ -333,10 +336,39 @@ bool dtOrdDim::ReadParams() {
 bool dtOrdDim::ReadMark(std::int32_t object) {
   auto* doc = LmDoc();
   if (!doc || !userParams || doc->ReadUserParams(object, *userParams) == 0 || !ReadParams()) return false;
-  double angle = 0;
-  doc->ReadPlacement(object, placeX, placeY, angle);
+  doc->ReadPlacement(object, placeX, placeY, placeAngle);
+  placeMirrored = dt::GetMacroMirrored(object);
   markRef = object;
   return true;
+}
+
+double dtOrdDim::LevelInDocument(double yd) const {
+  const double a = placeAngle * kRadiansPerDegree;
+  return placeY + s.pointX * std::sin(a) + (placeMirrored ? -yd : yd) * std::cos(a);
+}
+
+void dtOrdDim::MakeUpright() {
+  if (placeAngle == 0 && !placeMirrored) return;
+  dtOrdDimSettings& c = CurrentLevelSettings();
+  const LevelSideResult side = LevelSide(s, &c);
+  const double a = placeAngle * kRadiansPerDegree;
+  const auto inDocument = [&](double x, double y) {
+    const double ly = placeMirrored ? -y : y;
+    return std::pair{placeX + x * std::cos(a) - ly * std::sin(a), placeY + x * std::sin(a) + ly * std::cos(a)};
+  };
+  const auto [pointX, level] = inDocument(s.pointX, side.yd);
+  const double leaderX = inDocument(s.leaderX, side.yd).first;
+  // The shelf stays on the side the leader now runs to; a leader turned level keeps its side.
+  const double up = (placeMirrored ? -1.0 : 1.0) * std::cos(a);
+  const bool above = std::fabs(up) < 1e-9 ? side.above : (up > 0) == side.above;
+  placeX = 0;
+  s.pointX = c.pointX = pointX;
+  s.leaderX = c.leaderX = leaderX;
+  s.pointY = c.pointY = level;
+  s.shelfY = c.shelfY = above ? level + kLevelShelfDistance : level - kLevelShelfDistance;
+  placeY = LevelSide(s, &c).b;
+  placeAngle = 0;
+  placeMirrored = false;
 }
 
 void dtOrdDim::Build() {
@@ -352,7 +384,7 @@ void dtOrdDim::Build() {
     s.markValue = f;
     value = LevelValueText(f);
   } else if (s.measured) {
-    const double f = (placeY + s.pointY - s.baseY - side.b) * 0.001 + s.baseValue;
+    const double f = (LevelInDocument(side.yd) - s.baseY) * 0.001 + s.baseValue;
     if (std::fabs(f) < 0.001) {
       value = LmFormat("%.3f", 0.0);
     } else {
@@ -392,7 +424,7 @@ void dtOrdDim::Build() {
   const dt::reference group = doc->EndGroup();
   WriteParams();
   if (userParams) doc->StoreUserParams(markRef, *userParams, false, true, false);
-  doc->SetMacroPlacement(markRef, placeX, hostEditing ? placeY : placeY + side.b, 0, 0);
+  doc->SetMacroPlacement(markRef, placeX, hostEditing ? placeY : placeY + side.b, hostEditing ? placeAngle : 0, 0);
   if ((hostEditing || rebuilding) && markLayer != -1 && markLayer != LmCurrentLayer()) doc->MoveToLayer(markRef, markLayer);
   if (batch_ != 0) {
     doc->AddToGroup(batch_, group);
@@ -404,7 +436,7 @@ void dtOrdDim::Build() {
   // its own placement.
   if (hostEditing) {
     markRef = EditedObject();
-    doc->SetMacroPlacement(markRef, placeX, placeY, 0, 0);
+    doc->SetMacroPlacement(markRef, placeX, placeY, placeAngle, 0);
   }
   doc->DissolveGroup(group, 1);
 }
@@ -710,6 +742,8 @@ int dtOrdDim::RebuildLevelMarks() {
   int rebuilt = 0;
   for (std::int32_t o : marks) {
     if (!IsLevelMark(o) || !ReadMark(o)) continue;
+    // A mark the host turned or mirrored is drawn anew upright where it stands, its value from there.
+    MakeUpright();
     placeY -= LevelSide(CurrentLevelSettings()).b;
     markLayer = doc->LayerNumber(o);
     doc->DeleteObject(o);
@@ -730,8 +764,8 @@ bool dtOrdDim::GetMarkHotPoint(double out[2], int index) {
 int dtOrdDim::SetMarkHotPoint(double p[2], int index) {
   auto* doc = LmDoc();
   if (!doc) return 1;
-  double angle = 0;
-  doc->ReadPlacement(EditedObject(), placeX, placeY, angle);
+  doc->ReadPlacement(EditedObject(), placeX, placeY, placeAngle);
+  placeMirrored = dt::GetMacroMirrored(EditedObject());
   if (index != 0 && index != 1) return 1;
   dtOrdDimSettings& c = CurrentLevelSettings();
   const LevelSideResult side = LevelSide(s, &c);

@@ -60,6 +60,9 @@ class dtOrdDim {
   std::shared_ptr<dt::automation::IParamStruct> userParams;
   bool editing = false;
   double placeX = 0, placeY = 0;
+  // The frame the stored mark stands in: the host's rotate and mirror turn it (a mark is drawn at 0).
+  double placeAngle = 0;
+  bool placeMirrored = false;
   std::int32_t markLayer = -1;
   std::int32_t markRef = 0;
   // Set when a callback ended the input it serves (the host's input ends at every point given).
@@ -74,6 +77,11 @@ class dtOrdDim {
   bool ReadParams();
   // Reads a stored mark: block, values and placement (placeY as stored, with b).
   bool ReadMark(std::int32_t object);
+  // The document y of the mark's level in the frame read.
+  double LevelInDocument(double yd) const;
+  // A mark read in a turned or mirrored frame, as an upright mark with its level, measured point,
+  // arrow and shelf side where the frame put them in the document.
+  void MakeUpright();
 
   void StartMarkProcess();
   int OnMarkCursor(int cmd, double* x, double* y, dt::automation::IParamStruct* request,

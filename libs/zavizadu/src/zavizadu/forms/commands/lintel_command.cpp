@@ -191,7 +191,8 @@ bool RunLintelSchedule() {
   }
 
   if (old != 0) {
-    document->SetMacroPlacement(schedulePart, oldX, oldY, 0, 0);
+    // In the old schedule's frame: the host's turn and mirror of it stay.
+    document->SetMacroPlacement(schedulePart, oldX, oldY, oldAngle, 0);
   } else {
     const auto request = host->NewParamStruct(param::kCursorRequest);
     const auto phantom = host->NewParamStruct(param::kPhantom);

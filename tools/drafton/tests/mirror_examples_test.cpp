@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "example_runs.h"
+#include "hostapi/types.h"
+
+// The examples that mirror library elements with the host's mirror (in x, in y, in a slanted line)
+// and then take them through the host's other steps: an edit with OK, a move, the library's rebuild,
+// a hot-point drag. After each step every element draws the lines the mirror drew (moved by a
+// move's offset); a dragged element keeps the ends the drag left where they were. Texts are the
+// libraries' own (a level mark rebuilt upright, a label kept readable); the values a step works out
+// again are checked as texts.
+
+namespace {
+
+// One drawn piece of line work, in numbers: its kind and the points that fix it (ends of a
+// segment or arc, centre and sizes), in the document.
+struct Piece {
+  int kind = 0;
+  std::vector<double> numbers;
+};
+
+void Add(std::vector<double>& n, const host::Pt& p) {
+  n.push_back(p.x);
+  n.push_back(p.y);
+}
+
+// Two points in either order, so that a piece drawn the other way round is the same piece.
+void AddEnds(std::vector<double>& n, host::Pt a, host::Pt b) {
+  if (std::make_pair(b.x, b.y) < std::make_pair(a.x, a.y)) std::swap(a, b);
+  Add(n, a);
+  Add(n, b);
+}
+
+host::Pt Turned(const host::Pt& c, double radius, double degrees) {
+  const double a = degrees * 3.14159265358979323846 / 180.0;
+  return {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
+}
+
+// The line work of one object; false for a text, a dimension or what else is no line.
+using Map = std::function<host::Pt(const host::Pt&)>;
+
+bool PieceOf(const host::Object& o, const Map& moved, Piece& piece) {
+  piece.kind = o.type;
+  if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+    AddEnds(piece.numbers, moved(s->a), moved(s->b));
+  } else if (const auto* c = std::get_if<host::CircleData>(&o.data)) {
+    Add(piece.numbers, moved(c->c));
+    piece.numbers.push_back(c->r);
+  } else if (const auto* a = std::get_if<host::ArcData>(&o.data)) {
+    Add(piece.numbers, moved(a->c));
+    piece.numbers.push_back(a->r);
+    AddEnds(piece.numbers, moved(Turned(a->c, a->r, a->a1)), moved(Turned(a->c, a->r, a->a2)));
+  } else if (const auto* e = std::get_if<host::EllipseArcData>(&o.data)) {
+    const auto at = [&](double t) {
+      const host::Pt local = Turned({0, 0}, 1, t);
+      const host::Pt axis = Turned({0, 0}, 1, e->angle);
+      return moved({e->c.x + e->a * local.x * axis.x - e->b * local.y * axis.y,
+                    e->c.y + e->a * local.x * axis.y + e->b * local.y * axis.x});
+    };
+    Add(piece.numbers, moved(e->c));
+    piece.numbers.push_back(e->a);
+    piece.numbers.push_back(e->b);
+    AddEnds(piece.numbers, at(e->a1), at(e->a2));
+  } else if (const auto* curve = std::get_if<host::CurveData>(&o.data)) {
+    std::vector<host::Pt> points;
+    for (const host::Pt& p : curve->points) points.push_back(moved(p));
+    if (!points.empty() && std::make_pair(points.back().x, points.back().y) <
+                               std::make_pair(points.front().x, points.front().y))
+      std::reverse(points.begin(), points.end());
+    for (const host::Pt& p : points) Add(piece.numbers, p);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The line work of every top-level library macro, in list order, each with its parts below it.
+std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const Map& moved) {
+  std::vector<std::vector<Piece>> macros;
+  const auto partsOf = [&](host::ObjectRef macro, std::vector<Piece>& pieces, auto& self) -> void {
+    for (const host::Object& o : doc.objects) {
+      if (o.owner != macro) continue;
+      if (std::holds_alternative<host::MacroData>(o.data)) {
+        self(o.ref, pieces, self);
+        continue;
+      }
+      Piece piece;
+      if (PieceOf(o, moved, piece)) pieces.push_back(piece);
+    }
+  };
+  for (const host::Object& o : doc.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (!m || o.owner || m->library.empty()) continue;
+    macros.emplace_back();
+    partsOf(o.ref, macros.back(), partsOf);
+  }
+  return macros;
+}
+
+bool Near(const Piece& a, const Piece& b) {
+  constexpr double kTolerance = 0.01;
+  if (a.kind != b.kind || a.numbers.size() != b.numbers.size()) return false;
+  for (std::size_t i = 0; i < a.numbers.size(); ++i)
+    if (std::fabs(a.numbers[i] - b.numbers[i]) > kTolerance) return false;
+  return true;
+}
+
+// What the mirror drew and the step did not, and what the step drew that the mirror did not.
+std::string Differences(const std::vector<Piece>& mirrored, const std::vector<Piece>& now) {
+  std::vector<bool> used(now.size(), false);
+  int missing = 0;
+  for (const Piece& p : mirrored) {
+    bool found = false;
+    for (std::size_t i = 0; i < now.size() && !found; ++i) {
+      if (!used[i] && Near(p, now[i])) used[i] = found = true;
+    }
+    if (!found) ++missing;
+  }
+  const auto extra = std::count(used.begin(), used.end(), false);
+  if (missing == 0 && extra == 0) return "";
+  return std::to_string(missing) + " of the mirror's " + std::to_string(mirrored.size()) + " pieces missing, " +
+         std::to_string(extra) + " others drawn";
+}
+
+bool HasEnd(const std::vector<Piece>& pieces, const host::Pt& p) {
+  for (const Piece& piece : pieces) {
+    if (piece.kind != dt::LINESEG_OBJ) continue;
+    for (std::size_t i = 0; i + 1 < piece.numbers.size(); i += 2)
+      if (std::hypot(piece.numbers[i] - p.x, piece.numbers[i + 1] - p.y) < 0.01) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Texts(const host::Document& doc) {
+  std::vector<std::string> texts;
+  for (const host::Object& o : doc.objects) {
+    const auto* t = std::get_if<host::TextData>(&o.data);
+    if (!t) continue;
+    for (const auto& line : t->lines)
+      for (const auto& item : line.items) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+struct Step {
+  std::string document;   // saved in the example's folder after the step ("" the example's own)
+  host::Pt shift;         // the step's move
+  bool dragged = false;   // a hot point moved: the macro keeps the ends below
+  std::vector<host::Pt> kept;
+};
+
+Step Saved(std::string document) { return Step{std::move(document), {}, false, {}}; }
+Step Moved(std::string document, double dx, double dy) { return Step{std::move(document), {dx, dy}, false, {}}; }
+Step Dragged(std::vector<host::Pt> kept) { return Step{"", {}, true, std::move(kept)}; }
+
+struct MirroredExample {
+  std::string name;
+  std::vector<Step> steps;          // after the mirror (saved as mirrored.hdw)
+  std::vector<std::string> texts;   // texts the last document shows
+};
+
+void PrintTo(const MirroredExample& e, std::ostream* out) { *out << e.name; }
+
+const std::vector<MirroredExample>& MirroredExamples() {
+  static const std::vector<MirroredExample> examples{
+      {"valvia-37-plug-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
+      {"valvia-42-pipe-bend-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
+      {"symdoc-10-changemarker-mirror-rebuild", {Saved("rebuilt.hdw"), Saved("")}, {}},
+      // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
+      {"symdoc-31-level-marks-mirror-rebuild", {Saved("")}, {"0.000", "+0.040", "-0.038"}},
+      {"zavizadu-111-lintels-mirror-edit", {Saved("")}, {}},
+      // A plan mirrored in x = 6000: every element edited with OK, or the walls rebuilt (command 1):
+      // each wall keeps its side of the base line and its corners.
+      {"roda-7-mirror-edit", {Saved("")}, {}},
+      {"roda-1-mirror-rebuild", {Saved("")}, {}},
+      {"vediruvavor-3-tee-mirror-edit", {Saved("")}, {}},
+      {"vediruvavor-3-tee-mirror-move", {Moved("", 0, 100)}, {}},
+      // Point 1 dragged: the bar's start and far end stay where the mirror put them.
+      {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
+      {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
+      {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
+  };
+  return examples;
+}
+
+std::optional<host::Document> Read(const std::filesystem::path& path) {
+  std::string error;
+  auto doc = host::LoadDocumentFile(path, &error);
+  if (!doc) ADD_FAILURE() << path << ": " << error;
+  return doc;
+}
+
+class MirroredElements : public ::testing::TestWithParam<MirroredExample> {};
+
+TEST_P(MirroredElements, DrawWhatTheMirrorDrewAfterEveryStep) {
+  const MirroredExample& expected = GetParam();
+  const auto own = drafton_examples::SavedByName(expected.name);
+  ASSERT_TRUE(own);
+  const std::filesystem::path folder = std::filesystem::path(EXAMPLE_RUNS_DIR) / ("example." + expected.name);
+  const auto mirrored = Read(folder / "mirrored.hdw");
+  ASSERT_TRUE(mirrored);
+  std::optional<host::Document> last;
+  for (const Step& step : expected.steps) {
+    last = step.document.empty() ? own : Read(folder / step.document);
+    ASSERT_TRUE(last);
+    const std::string what = step.document.empty() ? "the saved drawing" : step.document;
+    const auto before = LineWork(*mirrored, [&](const host::Pt& p) { return host::Pt{p.x + step.shift.x, p.y + step.shift.y}; });
+    const auto after = LineWork(*last, [](const host::Pt& p) { return p; });
+    ASSERT_EQ(after.size(), before.size()) << what;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      if (step.dragged) {
+        for (const host::Pt& p : step.kept)
+          EXPECT_TRUE(HasEnd(after[i], p)) << what << ": macro " << i + 1 << " has no end at (" << p.x << ", " << p.y << ")";
+        continue;
+      }
+      EXPECT_EQ(Differences(before[i], after[i]), "") << what << ": macro " << i + 1;
+    }
+  }
+  const auto texts = Texts(*last);
+  for (const std::string& t : expected.texts)
+    EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << "no text " << t;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, MirroredElements, ::testing::ValuesIn(MirroredExamples()),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+// A formwork mirrored in x = 0 and then edited with a change (a side of 1500) is the mirror image of
+// the same edit of the formwork as it was placed.
+TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
+  const auto mirrored = drafton_examples::SavedByName("zavizadu-103-formwork-mirror-edit-changed");
+  const auto plain = drafton_examples::SavedByName("zavizadu-103-formwork-edit-turned");
+  ASSERT_TRUE(mirrored && plain);
+  const auto now = LineWork(*mirrored, [](const host::Pt& p) { return p; });
+  const auto expected = LineWork(*plain, [](const host::Pt& p) { return host::Pt{-p.x, p.y}; });
+  ASSERT_EQ(now.size(), expected.size());
+  for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
+}
+
+// One mark mirrored in y = 100 (from y 150 to 50), one turned, one moved, then the rebuild: each is
+// drawn upright where the host put its level and reads its value from there.
+TEST(MirroredLevelMarks, ReadTheirValuesFromWhereTheHostPutThem) {
+  const auto doc = drafton_examples::SavedByName("symdoc-31-level-marks-mirror-y-rebuild");
+  ASSERT_TRUE(doc);
+  const auto texts = Texts(*doc);
+  for (const char* value : {"-0.100", "-0.058"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << "no value " << value;
+}
+
+}  // namespace
