@@ -316,7 +316,7 @@ struct StepRunner {
   std::string operator()(const RotateStep& c) const {
     const std::string what = "rotate " + std::to_string(c.macro);
     if (!RotateLibraryMacro(NumberedMacro(c.macro, what), c.x, c.y, c.angle))
-      throw ScriptError(what + ": the macro's library gives no library object");
+      throw ScriptError(what + ": the macro names no library");
     return what;
   }
   std::string operator()(const ObjectTextsStep& c) const {
