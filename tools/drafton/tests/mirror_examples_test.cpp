@@ -20,6 +20,8 @@
 // libraries' own (a level mark rebuilt upright, a label kept readable); the values a step works out
 // again are checked as texts.
 
+// Named, since the unity build puts this file beside other example tests.
+namespace mirror_examples {
 namespace {
 
 // One drawn piece of line work, in numbers: its kind and the points that fix it (ends of a
@@ -157,11 +159,13 @@ struct Step {
   host::Pt shift;         // the step's move
   bool dragged = false;   // a hot point moved: the macro keeps the ends below
   std::vector<host::Pt> kept;
+  bool redrawn = false;   // the library drew every macro anew: they stand in another list order
 };
 
-Step Saved(std::string document) { return Step{std::move(document), {}, false, {}}; }
-Step Moved(std::string document, double dx, double dy) { return Step{std::move(document), {dx, dy}, false, {}}; }
-Step Dragged(std::vector<host::Pt> kept) { return Step{"", {}, true, std::move(kept)}; }
+Step Saved(std::string document) { return Step{std::move(document), {}, false, {}, false}; }
+Step Moved(std::string document, double dx, double dy) { return Step{std::move(document), {dx, dy}, false, {}, false}; }
+Step Dragged(std::vector<host::Pt> kept) { return Step{"", {}, true, std::move(kept), false}; }
+Step Redrawn(std::string document) { return Step{std::move(document), {}, false, {}, true}; }
 
 struct MirroredExample {
   std::string name;
@@ -185,6 +189,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"roda-1-mirror-rebuild", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-edit", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-move", {Moved("", 0, 100)}, {}},
+      // Into a section by command 106 and back: each element comes back drawn as the mirror drew it.
+      {"vediruvavor-106-tee-mirror-section-back", {Redrawn("")}, {}},
       // Point 1 dragged: the bar's start and far end stay where the mirror put them.
       {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
       {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
@@ -217,6 +223,16 @@ TEST_P(MirroredElements, DrawWhatTheMirrorDrewAfterEveryStep) {
     const auto before = LineWork(*mirrored, [&](const host::Pt& p) { return host::Pt{p.x + step.shift.x, p.y + step.shift.y}; });
     const auto after = LineWork(*last, [](const host::Pt& p) { return p; });
     ASSERT_EQ(after.size(), before.size()) << what;
+    if (step.redrawn) {
+      std::vector<bool> used(after.size(), false);
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        bool found = false;
+        for (std::size_t j = 0; j < after.size() && !found; ++j)
+          if (!used[j] && Differences(before[i], after[j]).empty()) used[j] = found = true;
+        EXPECT_TRUE(found) << what << ": nothing drawn as the mirror drew macro " << i + 1;
+      }
+      continue;
+    }
     for (std::size_t i = 0; i < before.size(); ++i) {
       if (step.dragged) {
         for (const host::Pt& p : step.kept)
@@ -262,3 +278,4 @@ TEST(MirroredLevelMarks, ReadTheirValuesFromWhereTheHostPutThem) {
 }
 
 }  // namespace
+}  // namespace mirror_examples

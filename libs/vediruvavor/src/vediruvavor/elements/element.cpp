@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <numbers>
 
 #include "platform/codepage.h"
 #include "vediruvavor/elements/bends.h"
@@ -356,6 +357,38 @@ bool CElement::ReadStoredUnderEdit() {
   return ReadStored(f && f->documentObject != 0 ? f->documentObject : 0);
 }
 
+namespace {
+
+// The host draws a mirrored macro with its frame's y axis the other way, so the element's points
+// stand reflected in the line through its point along its angle; heights keep. The record then
+// says where the drawn element's ends are, and a rebuild finds the flags that draw it so.
+void MirrorInFrame(CElemData& r) {
+  const double a = r.angle * std::numbers::pi / 180.0;
+  const double c = std::cos(2 * a), s = std::sin(2 * a);
+  const double px = r.x, py = r.y;
+  const auto reflect = [&](double& x, double& y) {
+    const double dx = x - px, dy = y - py;
+    x = px + dx * c + dy * s;
+    y = py + dx * s - dy * c;
+  };
+  // The record is packed: each connection is copied out and back.
+  const auto mirrored = [&](CElemConn conn) {
+    double x = conn.x, y = conn.y;
+    reflect(x, y);
+    conn.x = x, conn.y = y;
+    conn.direction = -conn.direction;
+    return conn;
+  };
+  r.conn1 = mirrored(r.conn1);
+  r.conn2 = mirrored(r.conn2);
+  r.conn3 = mirrored(r.conn3);
+  double x = r.axisX, y = r.axisY;
+  reflect(x, y);
+  r.axisX = x, r.axisY = y;
+}
+
+}  // namespace
+
 CElemData CElement::ReadFromHost(std::int32_t object, bool takeHostPoint) {
   data = EmptyElemData();
   ReadStored(object);
@@ -368,6 +401,7 @@ CElemData CElement::ReadFromHost(std::int32_t object, bool takeHostPoint) {
   }
   UpdateGeometry(-1);
   SetAxisCodes();
+  if (dt::GetMacroMirrored(object)) MirrorInFrame(data);
   return data;
 }
 
