@@ -90,6 +90,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // giving the host no library object, they hear nothing of its mirror, and an OK edit stores the
     // mirrored placement. The drawing stays as the mirror drew it.
     {"boltset-4003-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
+    {"boltset-4003-mirror-turn-drag", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"boltset-4004-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"boltset-4015-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"manway-1001-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},

@@ -267,6 +267,19 @@ TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
 }
 
+// Boltset nuts mirrored in x = 165, then the first one's angle point dragged to (230, 140): the nut
+// turns as the mirror image of the same drag to (100, 140) on the nuts as placed.
+TEST(MirroredNut, AngleDraggedIsTheMirrorImageOfTheSameDrag) {
+  constexpr double kMirrorX = 165;
+  const auto mirrored = drafton_examples::SavedByName("boltset-4003-mirror-turn-drag");
+  const auto plain = drafton_examples::SavedByName("boltset-4003-turn-drag");
+  ASSERT_TRUE(mirrored && plain);
+  const auto now = LineWork(*mirrored, [](const host::Pt& p) { return p; });
+  const auto expected = LineWork(*plain, [](const host::Pt& p) { return host::Pt{2 * kMirrorX - p.x, p.y}; });
+  ASSERT_EQ(now.size(), expected.size());
+  for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
+}
+
 // One mark mirrored in y = 100 (from y 150 to 50), one turned, one moved, then the rebuild: each is
 // drawn upright where the host put its level and reads its value from there.
 TEST(MirroredLevelMarks, ReadTheirValuesFromWhereTheHostPutThem) {

@@ -191,8 +191,9 @@ std::vector<Case> ElementExamples() {
     std::smatch m;
     if (!std::regex_match(e.name, m, element)) continue;
     const int type = std::stoi(m[1]);
-    // Those placed in a section already, and those that edit what they placed, are examples of more.
-    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos)
+    // Those placed in a section already, and those that edit or mirror what they placed, are examples of more.
+    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos ||
+        e.name.find("mirror") != std::string::npos)
       continue;
     cases.push_back({e.name, type});
   }
@@ -280,7 +281,6 @@ TEST_P(VentilationSections, GoesIntoTheSectionAndBack) {
 TEST_P(VentilationSections, MirroredComesBackAsTheMirrorDrewIt) {
   const Case& c = GetParam();
   if (kStayInThePlan.count(c.name) != 0) GTEST_SKIP() << "it stays in the plan";
-  if (c.name.find("mirror") != std::string::npos) GTEST_SKIP() << "an example that mirrors already";
   if (kMirrorNotCarried.count(c.name) != 0) GTEST_SKIP() << "its mirror is not carried through a section yet";
   json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (c.name + ".json")));
   json steps = json::parse(kSystemSteps);
