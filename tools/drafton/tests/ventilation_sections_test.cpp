@@ -218,25 +218,29 @@ class VentilationSections : public testing::TestWithParam<Case> {
                                 (work_ / (name + ".log")).string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / (name + ".log"));
   }
+  // Plays the element example again in a system of its own, saved as place/placed.hdw.
+  void Place(const std::string& name) {
+    json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (name + ".json")));
+    json steps = json::parse(kSystemSteps);
+    json input = example["input"];
+    if (!input.empty() && input[0].value("form", "") == "TProjektCfgDlg") input.erase(input.begin(), input.begin() + 2);
+    for (const json& s : input) steps.push_back(s);
+    json commands = json::array({103});
+    for (const json& k : example.contains("commands") ? example["commands"] : json::array({example["command"]}))
+      commands.push_back(k);
+    json place = example;
+    place.erase("render");
+    place["commands"] = commands;
+    place["input"] = steps;
+    place["save"] = "placed.hdw";
+    Run(place, "place");
+  }
   fs::path work_;
 };
 
 TEST_P(VentilationSections, GoesIntoTheSectionAndBack) {
   const Case& c = GetParam();
-  json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (c.name + ".json")));
-  json steps = json::parse(kSystemSteps);
-  json input = example["input"];
-  if (!input.empty() && input[0].value("form", "") == "TProjektCfgDlg") input.erase(input.begin(), input.begin() + 2);
-  for (const json& s : input) steps.push_back(s);
-  json commands = json::array({103});
-  for (const json& k : example.contains("commands") ? example["commands"] : json::array({example["command"]}))
-    commands.push_back(k);
-  json place = example;
-  place.erase("render");
-  place["commands"] = commands;
-  place["input"] = steps;
-  place["save"] = "placed.hdw";
-  ASSERT_NO_FATAL_FAILURE(Run(place, "place"));
+  ASSERT_NO_FATAL_FAILURE(Place(c.name));
   const fs::path placedFile = work_ / "place" / "placed.hdw";
   const std::vector<Placed> placed = Elements(placedFile);
   const auto own = std::find_if(placed.begin(), placed.end(), [&c](const Placed& p) { return p.type == c.type; });
@@ -282,20 +286,7 @@ TEST_P(VentilationSections, MirroredComesBackAsTheMirrorDrewIt) {
   const Case& c = GetParam();
   if (kStayInThePlan.count(c.name) != 0) GTEST_SKIP() << "it stays in the plan";
   if (kMirrorNotCarried.count(c.name) != 0) GTEST_SKIP() << "its mirror is not carried through a section yet";
-  json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (c.name + ".json")));
-  json steps = json::parse(kSystemSteps);
-  json input = example["input"];
-  if (!input.empty() && input[0].value("form", "") == "TProjektCfgDlg") input.erase(input.begin(), input.begin() + 2);
-  for (const json& s : input) steps.push_back(s);
-  json commands = json::array({103});
-  for (const json& k : example.contains("commands") ? example["commands"] : json::array({example["command"]}))
-    commands.push_back(k);
-  json place = example;
-  place.erase("render");
-  place["commands"] = commands;
-  place["input"] = steps;
-  place["save"] = "placed.hdw";
-  ASSERT_NO_FATAL_FAILURE(Run(place, "place"));
+  ASSERT_NO_FATAL_FAILURE(Place(c.name));
   const fs::path placedFile = work_ / "place" / "placed.hdw";
   const std::vector<Placed> placed = Elements(placedFile);
   const auto own = std::find_if(placed.begin(), placed.end(), [&c](const Placed& p) { return p.type == c.type; });
