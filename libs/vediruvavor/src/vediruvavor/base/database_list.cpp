@@ -12,8 +12,8 @@ namespace {
 
 DatabaseRow MakeRow(const std::string& name, const std::string& path) {
   DatabaseRow row{};
-  std::memcpy(row.name, name.data(), std::min(name.size(), sizeof row.name - 1));
-  std::memcpy(row.path, path.data(), std::min(path.size(), sizeof row.path - 1));
+  platform::PutFixedUtf8(row.name, sizeof row.name, name);
+  platform::PutFixedUtf8(row.path, sizeof row.path, path);
   return row;
 }
 
