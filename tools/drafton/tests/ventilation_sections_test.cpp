@@ -93,8 +93,9 @@ std::vector<Case> ElementExamples() {
     std::smatch m;
     if (!std::regex_match(e.name, m, element)) continue;
     const int type = std::stoi(m[1]);
-    // Those placed in a section already, and those that edit what they placed, are examples of more.
-    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos)
+    // Those placed in a section already, and those that edit or mirror what they placed, are examples of more.
+    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos ||
+        e.name.find("mirror") != std::string::npos)
       continue;
     cases.push_back({e.name, type});
   }
