@@ -36,12 +36,11 @@ const char* kSystemSteps = R"([
   {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
   {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
 
-// Kinds the Part's views cannot show in a section along their axis: the radial fan's outlet and its
+// A kind whose views cannot show it in a section along its axis: the radial fan's outlet and its
 // insert point across the section's plane (its views keep connection 2 in the view's plane, and an
-// insert refuses a connection across the view), and a cut-in whose branch lies across it. Their
-// move keeps message 647 and leaves them in the plan.
-const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan", "vediruvavor-18-cut-in",
-                                              "vediruvavor-19-round-cut-in"};
+// insert refuses a connection across the view). Its move keeps message 647 and leaves it in the plan.
+// A cut-in with its branch beside the duct goes in, the duct seen end-on.
+const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan"};
 
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -93,8 +92,9 @@ std::vector<Case> ElementExamples() {
     std::smatch m;
     if (!std::regex_match(e.name, m, element)) continue;
     const int type = std::stoi(m[1]);
-    // Those placed in a section already, and those that edit what they placed, are examples of more.
-    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos)
+    // Those placed in a section already, and those that edit or mirror what they placed, are examples of more.
+    if (type < 1 || type > 30 || e.name.find("section") != std::string::npos || e.name.find("edit") != std::string::npos ||
+        e.name.find("mirror") != std::string::npos)
       continue;
     cases.push_back({e.name, type});
   }
