@@ -205,6 +205,13 @@ void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8) {
   std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
 }
 
+void PutFixedUtf8(char* field, std::size_t size, std::string_view utf8) {
+  if (size == 0) return;
+  std::memset(field, 0, size);
+  const std::string cut = TruncateUtf8(utf8, size - 1);
+  std::memcpy(field, cut.data(), cut.size());
+}
+
 std::string GetFixedCp1251(const char* field, std::size_t size) {
   const auto* end = static_cast<const char*>(std::memchr(field, 0, size));
   const std::size_t len = end ? static_cast<std::size_t>(end - field) : size;

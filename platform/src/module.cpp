@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -11,6 +12,15 @@
 #include "platform/paths.h"
 
 namespace platform {
+namespace {
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {}, second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
+}
+
+}  // namespace
 
 Module::Module(std::string_view path) { Open(path); }
 
@@ -100,12 +110,16 @@ void* Module::Symbol(std::string_view name) const {
 std::string ModulePathOf(const void* addressInModule) {
   Dl_info info{};
   if (!addressInModule || ::dladdr(addressInModule, &info) == 0 || !info.dli_fname) return {};
-  std::string path = info.dli_fname;
+  const std::string loaded = info.dli_fname;
   // The main program may be reported by its bare name; ask the system for the full path.
-  if (path.find('/') == std::string::npos) return ExecutablePath();
+  if (loaded.find('/') == std::string::npos) return ExecutablePath();
+  // The path the module was loaded by, links kept: a library in a linked folder of the installation
+  // lies in the installation by that path, as the host spells it. Taken whole when that still names
+  // the loaded file (a ".." after a link leads elsewhere lexically), else the file's real path.
+  const std::string whole = WholePath(loaded);
+  if (!whole.empty() && SameFile(whole, loaded)) return whole;
   char real[PATH_MAX];
-  if (::realpath(path.c_str(), real)) path = real;
-  return path;
+  return ::realpath(loaded.c_str(), real) ? std::string(real) : loaded;
 }
 
 }  // namespace platform

@@ -57,6 +57,11 @@ TEST(Codepage, FixedFieldsAreZeroFilledAndTerminated) {
   platform::PutFixedCp1251(field, sizeof field, "ab");
   EXPECT_EQ(field[2], '\0');
   EXPECT_EQ(field[4], '\0');
+  // A UTF-8 field holds two Cyrillic letters in its five bytes, never half a third.
+  std::memset(field, 'x', sizeof field);
+  platform::PutFixedUtf8(field, sizeof field, "Главный вид");
+  EXPECT_EQ(std::string(field), "Гл");
+  EXPECT_EQ(field[4], '\0');
 }
 
 }  // namespace

@@ -43,6 +43,34 @@ TEST(Module, APlugInFindsItsOwnFile) {
   EXPECT_EQ(platform::ModulePathOf(&local), platform::ExecutablePath());
 }
 
+// A plug-in loaded through a linked folder names itself by that path, as the host loaded it; a ".."
+// after the link leads lexically to another place, so there it is named by its real file.
+TEST(Module, APlugInThroughALinkedFolderKeepsThePathItWasLoadedBy) {
+  namespace fs = std::filesystem;
+  const TempFolder folder;
+  const fs::path work = fs::canonical(folder.path());
+  struct Case {
+    const char* load;  // below the work folder
+    const char* named;
+  };
+  // Each case a copy of its own: a second load of one file answers with the first load's path.
+  for (const auto& [load, named] : {Case{"linked/TestModule.dtw", "linked/TestModule.dtw"},
+                                    Case{"down/../TestModule.dtw", "real/TestModule.dtw"}}) {
+    fs::remove_all(work / "real");
+    fs::create_directories(work / "real/inner");
+    fs::copy_file(kFolder + "/TestModule.dtw", work / "real/TestModule.dtw");
+    fs::remove(work / "linked");
+    fs::remove(work / "down");
+    fs::create_directory_symlink(work / "real", work / "linked");
+    fs::create_directory_symlink(work / "real/inner", work / "down");
+    platform::Module m((work / load).string());
+    ASSERT_TRUE(m.IsOpen()) << m.Error();
+    const auto file = m.Function<const char* (*)()>("ModuleFile");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::string(file()), (work / named).string()) << load;
+  }
+}
+
 TEST(Module, ReportsFailuresInPlainWords) {
   platform::Module missing(kFolder + "/Nothing.dtw");
   EXPECT_FALSE(missing.IsOpen());

@@ -39,6 +39,10 @@ PLATFORM_API std::string_view Utf8FirstCharacters(std::string_view utf8, std::si
 // Writes text as Windows-1251 into a fixed field of `size` bytes: cut to size - 1 bytes, zero-filled.
 PLATFORM_API void PutFixedCp1251(char* field, std::size_t size, std::string_view utf8);
 
+// Writes UTF-8 text as it is into a fixed field of `size` bytes: cut to size - 1 bytes on a character
+// boundary, zero-filled.
+PLATFORM_API void PutFixedUtf8(char* field, std::size_t size, std::string_view utf8);
+
 // Reads a zero-terminated (or full-width) Windows-1251 field as UTF-8.
 PLATFORM_API std::string GetFixedCp1251(const char* field, std::size_t size);
 

@@ -60,8 +60,9 @@ inline constexpr int kModuleNotFound = 126;
 inline constexpr int kExportNotFound = 127;
 inline constexpr int kNotAModule = 193;
 
-// The file of the loaded module that holds the address (a function or variable of it); empty
-// when no module holds it. A plug-in finds the folder it was loaded from with
+// The file of the loaded module that holds the address (a function or variable of it), by the path
+// it was loaded by made whole, links kept (its real path when a ".." after a link makes that name
+// another file); empty when no module holds it. A plug-in finds the folder it was loaded from with
 // ExtractFileDir(ModulePathOf(reinterpret_cast<const void*>(&SomeFunctionOfIt))).
 PLATFORM_API std::string ModulePathOf(const void* addressInModule);
 

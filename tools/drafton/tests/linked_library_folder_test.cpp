@@ -133,6 +133,9 @@ constexpr const char* kLevelMark = R"({"document": {"new": "sheet", "format": "A
 constexpr const char* kEditMark = R"({"document": {"open": "mark.hdw"}, "library": "Symdoc", "commands": [{"edit": 1}],
   "input": [{"form": "CdialAct"}, {"click": "#1"}], "save": "edited.hdw"})";
 
+// The time the runs are made at: drawings saved at one time compare byte for byte.
+constexpr const char* kFixedTime = "1767268800";
+
 // Every library and type library a saved document keeps, as its text writes it (a "\\" escaped).
 std::set<std::string> KeptLibraries(const fs::path& file) {
   std::set<std::string> kept;
@@ -172,7 +175,8 @@ class LinkedLibraryFolders : public LinkedRoots {
       file = work_ / out / "script.json";
       std::ofstream(file) << script;
     }
-    const std::string command = "cd '" + (work_ / out).string() + "' && DRAFTON_ROOT='" + root.string() + "' '" +
+    const std::string command = "cd '" + (work_ / out).string() + "' && DRAFTON_FIXED_TIME=" + kFixedTime +
+                                " DRAFTON_ROOT='" + root.string() + "' '" +
                                 (installed_ / "bin/drafton").string() + "' run '" + file.string() +
                                 "' --strict --out . > run.log 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / out / "run.log");
@@ -187,17 +191,17 @@ TEST_F(LinkedLibraryFolders, KeepThePathsOfAPlainRootAndEditAfterTheFolderMoves)
   }
   const std::set<std::string> mark = KeptLibraries(work_ / "plain-mark/mark.hdw");
   EXPECT_EQ(mark, (std::set<std::string>{R"(Symdoc\\Symdoc.dtw)"}));
+  // The concrete library names its macros' library itself, by its own folder without the root; the
+  // type library is the host's to keep.
   const std::set<std::string> plainMesh = KeptLibraries(work_ / "plain-mesh/zavizadu-101-mesh.hdw");
-  for (const char* layout : {"linked", "whole"}) {
-    EXPECT_EQ(KeptLibraries(work_ / (std::string(layout) + "-mark/mark.hdw")), mark) << layout;
-    // The concrete library names its macros' library by its own folder: the type library is the
-    // host's to keep, and no kept path names a folder of this machine.
-    const std::set<std::string> linkedMesh = KeptLibraries(work_ / (std::string(layout) + "-mesh/zavizadu-101-mesh.hdw"));
-    EXPECT_TRUE(linkedMesh.count(R"(libs/Zavizadu/Sys\\zavizadu.lat)")) << layout;
-    EXPECT_EQ(plainMesh.count(R"(libs/Zavizadu/Sys\\zavizadu.lat)"), 1u);
-    for (const std::string& kept : linkedMesh)
-      EXPECT_EQ(kept.find(work_.string()), std::string::npos) << layout << ": " << kept;
-  }
+  EXPECT_EQ(plainMesh, (std::set<std::string>{"", R"(\\zavizadu\\zavizadu.dtw)", R"(libs/Zavizadu/Sys\\zavizadu.lat)"}));
+  // At one time, a linked root saves the plain root's drawings byte for byte.
+  for (const char* layout : {"linked", "whole"})
+    for (const char* drawing : {"-mark/mark.hdw", "-mesh/zavizadu-101-mesh.hdw"}) {
+      const fs::path saved = work_ / (layout + std::string(drawing));
+      EXPECT_EQ(Bytes(saved), Bytes(work_ / ("plain" + std::string(drawing))))
+          << saved << " keeps " << testing::PrintToString(KeptLibraries(saved));
+    }
   // The symbol library's folder moves; the link follows it; the mark is edited from where it went.
   fs::rename(work_ / "elsewhere-Symdoc", work_ / "moved-Symdoc");
   fs::remove(work_ / "linked/libs/Symdoc");

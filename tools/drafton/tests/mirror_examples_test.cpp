@@ -26,7 +26,7 @@ namespace {
 
 // One drawn piece of line work, in numbers: its kind and the points that fix it (ends of a
 // segment or arc, centre and sizes), in the document.
-struct Piece {
+struct LinePiece {
   int kind = 0;
   std::vector<double> numbers;
 };
@@ -51,7 +51,7 @@ host::Pt Turned(const host::Pt& c, double radius, double degrees) {
 // The line work of one object; false for a text, a dimension or what else is no line.
 using Map = std::function<host::Pt(const host::Pt&)>;
 
-bool PieceOf(const host::Object& o, const Map& moved, Piece& piece) {
+bool PieceOf(const host::Object& o, const Map& moved, LinePiece& piece) {
   piece.kind = o.type;
   if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
     AddEnds(piece.numbers, moved(s->a), moved(s->b));
@@ -87,16 +87,16 @@ bool PieceOf(const host::Object& o, const Map& moved, Piece& piece) {
 }
 
 // The line work of every top-level library macro, in list order, each with its parts below it.
-std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const Map& moved) {
-  std::vector<std::vector<Piece>> macros;
-  const auto partsOf = [&](host::ObjectRef macro, std::vector<Piece>& pieces, auto& self) -> void {
+std::vector<std::vector<LinePiece>> LineWork(const host::Document& doc, const Map& moved) {
+  std::vector<std::vector<LinePiece>> macros;
+  const auto partsOf = [&](host::ObjectRef macro, std::vector<LinePiece>& pieces, auto& self) -> void {
     for (const host::Object& o : doc.objects) {
       if (o.owner != macro) continue;
       if (std::holds_alternative<host::MacroData>(o.data)) {
         self(o.ref, pieces, self);
         continue;
       }
-      Piece piece;
+      LinePiece piece;
       if (PieceOf(o, moved, piece)) pieces.push_back(piece);
     }
   };
@@ -109,7 +109,7 @@ std::vector<std::vector<Piece>> LineWork(const host::Document& doc, const Map& m
   return macros;
 }
 
-bool Near(const Piece& a, const Piece& b) {
+bool Near(const LinePiece& a, const LinePiece& b) {
   constexpr double kTolerance = 0.01;
   if (a.kind != b.kind || a.numbers.size() != b.numbers.size()) return false;
   for (std::size_t i = 0; i < a.numbers.size(); ++i)
@@ -118,10 +118,10 @@ bool Near(const Piece& a, const Piece& b) {
 }
 
 // What the mirror drew and the step did not, and what the step drew that the mirror did not.
-std::string Differences(const std::vector<Piece>& mirrored, const std::vector<Piece>& now) {
+std::string Differences(const std::vector<LinePiece>& mirrored, const std::vector<LinePiece>& now) {
   std::vector<bool> used(now.size(), false);
   int missing = 0;
-  for (const Piece& p : mirrored) {
+  for (const LinePiece& p : mirrored) {
     bool found = false;
     for (std::size_t i = 0; i < now.size() && !found; ++i) {
       if (!used[i] && Near(p, now[i])) used[i] = found = true;
@@ -134,8 +134,8 @@ std::string Differences(const std::vector<Piece>& mirrored, const std::vector<Pi
          std::to_string(extra) + " others drawn";
 }
 
-bool HasEnd(const std::vector<Piece>& pieces, const host::Pt& p) {
-  for (const Piece& piece : pieces) {
+bool HasEnd(const std::vector<LinePiece>& pieces, const host::Pt& p) {
+  for (const LinePiece& piece : pieces) {
     if (piece.kind != dt::LINESEG_OBJ) continue;
     for (std::size_t i = 0; i + 1 < piece.numbers.size(); i += 2)
       if (std::hypot(piece.numbers[i] - p.x, piece.numbers[i + 1] - p.y) < 0.01) return true;

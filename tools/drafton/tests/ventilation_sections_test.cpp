@@ -36,12 +36,11 @@ const char* kSystemSteps = R"([
   {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
   {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
 
-// Kinds the Part's views cannot show in a section along their axis: the radial fan's outlet and its
+// A kind whose views cannot show it in a section along its axis: the radial fan's outlet and its
 // insert point across the section's plane (its views keep connection 2 in the view's plane, and an
-// insert refuses a connection across the view), and a cut-in whose branch lies across it. Their
-// move keeps message 647 and leaves them in the plan.
-const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan", "vediruvavor-18-cut-in",
-                                              "vediruvavor-19-round-cut-in"};
+// insert refuses a connection across the view). Its move keeps message 647 and leaves it in the plan.
+// A cut-in with its branch beside the duct goes in, the duct seen end-on.
+const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan"};
 
 // Kinds whose mirror lies in a symbol the connections do not fix (a damper's or fire damper's
 // blade, an insert's wave, an axial fan's blades, a silencer's baffles): the record carries no side

@@ -31,7 +31,7 @@ struct Spelling {
 };
 
 // An installation folder as a document names it, with the spellings of its path here (as set, and
-// through links: a library's own path may be resolved through them).
+// through links: a path a library resolved names their targets).
 struct KindFolder {
   int kind = 0;
   std::string_view name;  // empty: the root itself

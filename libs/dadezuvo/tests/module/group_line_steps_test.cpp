@@ -1,11 +1,14 @@
-// A group line the host moved, mirrored or copied whole, through drafton's session runs: its cables
-// recalculated in form 107 stay where the host put them, with their lengths, and the wire-count marks
-// of command 108 land on the cables where they stand.
+// A group line the host moved, mirrored, turned or copied whole, through drafton's session runs, in the
+// session that laid it and in the drawing opened again: its cables recalculated in form 107 stay where
+// the host put them, with their lengths and the board's bill, and the wire-count marks of command 108
+// land on the cables where they stand.
 #include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,25 +23,56 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 constexpr double kLengthType = 161064730633.0;  // a cable's length attribute
+constexpr double kCableRows = 248745479335.0;   // the board's cable rows: the bill of its groups
+constexpr int kCableName = 8, kCableMetres = 10;  // columns of a cable row
 constexpr double kOnTheCable = 5.0;              // a mark's centre from the picked point
+constexpr double kSamePlace = 0.01;              // mm between a cable and the one laid again
+constexpr double kSameLength = 1e-6;             // mm (a turn leaves rounding in the last digits)
+constexpr double kSameAngle = 1e-6;              // degrees
+constexpr double kFullTurn = 360.0;
+constexpr int kMacros = 11;  // board, box, switch, 3 sockets and 5 cables
 constexpr const char* kChain = "dadezuvo-109-cablespec.hdw";
+
+json Whole() { return {{"select", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}; }
+
+// The rotate step turns one macro: the whole line turns as each of its macros turns about one centre.
+json Turned(std::vector<double> about, double angle) {
+  json turns = json::array();
+  for (int n = 1; n <= kMacros; ++n) turns.push_back({{"rotate", n}, {"about", about}, {"angle", angle}});
+  return turns;
+}
+
+json Then(json first, const json& second) {
+  for (const json& c : second) first.push_back(c);
+  return first;
+}
 
 struct Step {
   const char* name;
-  json command;  // the host's step on the whole group line
-  std::vector<std::vector<double>> picks;  // points of the stepped cables
+  json commands;  // the host's steps on the whole group line
+  std::vector<std::vector<double>> picks;  // (3025,3767) on box->switch and (6000,3050) on socket->socket, stepped
 };
 
 const std::vector<Step>& Steps() {
   static const std::vector<Step> steps = {
-      {"move", {{"move", {0, -2000}}}, {{3025, 1767}, {6000, 1050}}},
-      {"mirror", {{"mirror", {0, 2000, 1, 2000}}}, {{3025, 233}, {6000, 950}}},
-      {"copy", {{"copy", {0, -2000}}}, {{3025, 1767}, {6000, 1050}}},
+      {"move", {Whole(), {{"move", {0, -2000}}}}, {{3025, 1767}, {6000, 1050}}},
+      {"mirror", {Whole(), {{"mirror", {0, 2000, 1, 2000}}}}, {{3025, 233}, {6000, 950}}},
+      {"copy", {Whole(), {{"copy", {0, -2000}}}}, {{3025, 1767}, {6000, 1050}}},
+      {"rotate", Turned({5000, 3000}, 30), {{2906.1, 2676.7}, {5841.0, 3543.3}}},
+      // Mirrored cables run the other way (180 degrees) in a turned-over frame, then turn.
+      {"mirrorThenRotate", Then({Whole(), {{"mirror", {6000, 0, 6000, 1}}}}, Turned({6000, 3000}, 90)),
+       {{5233, 5975}, {5950, 3000}}},
   };
   return steps;
 }
 
+// Where the group line was laid: the steps follow in the session that laid it, or in the drawing
+// saved there and opened again.
+enum class Session { kLaidHere, kReopened };
+using Case = std::tuple<Step, Session>;
+
 void PrintTo(const Step& s, std::ostream* os) { *os << s.name; }
+void PrintTo(Session s, std::ostream* os) { *os << (s == Session::kReopened ? "reopened" : "laid here"); }
 
 struct Macro {
   long ref;
@@ -72,19 +106,45 @@ std::vector<Macro> TopMacros(const json& doc) {
   return out;
 }
 
+struct Cable {
+  double x, y, angle, length;
+};
+
+std::ostream& operator<<(std::ostream& os, const Cable& c) {
+  return os << "(" << c.x << ", " << c.y << ") at " << c.angle << ", " << c.length << " mm";
+}
+
 // The cables of a drawing: the macros with a length, by their placement, with that length.
-std::multimap<std::pair<long, long>, std::string> Cables(const json& doc) {
-  std::map<long, std::string> lengths;
+std::vector<Cable> Cables(const json& doc) {
+  std::map<long, double> lengths;
   for (const json& a : doc["attributes"])
-    if (a.value("key", 0.0) == kLengthType && a.value("owner", 0L) != 0) lengths[a["owner"]] = a["rows"].dump();
-  std::multimap<std::pair<long, long>, std::string> cables;
+    if (a.value("key", 0.0) == kLengthType && a.value("owner", 0L) != 0)
+      lengths[a["owner"]] = std::stod(a["rows"][0][0].get<std::string>());
+  std::vector<Cable> cables;
   for (const Macro& m : TopMacros(doc))
     if (const auto it = lengths.find(m.ref); it != lengths.end())
-      cables.emplace(std::make_pair(std::lround(m.x), std::lround(m.y)), it->second + " at " + std::to_string(std::lround(m.angle)));
+      cables.push_back({m.x, m.y, std::fmod(std::fmod(m.angle, kFullTurn) + kFullTurn, kFullTurn), it->second});
   return cables;
 }
 
-class GroupLineSteps : public libkit::testing::DamagedInputTest, public ::testing::WithParamInterface<Step> {
+bool SameCable(const Cable& a, const Cable& b) {
+  const double turn = std::fabs(a.angle - b.angle);
+  return std::hypot(a.x - b.x, a.y - b.y) < kSamePlace && std::min(turn, kFullTurn - turn) < kSameAngle &&
+         std::fabs(a.length - b.length) < kSameLength;
+}
+
+// The bill of each board: its cable names with their metres.
+using Bill = std::vector<std::pair<std::string, double>>;
+std::map<long, Bill> Bills(const json& doc) {
+  std::map<long, Bill> bills;
+  for (const json& a : doc["attributes"])
+    if (a.value("key", 0.0) == kCableRows)
+      for (const json& row : a["rows"])
+        bills[a["owner"]].emplace_back(row[kCableName], std::stod(row[kCableMetres].get<std::string>()));
+  return bills;
+}
+
+class GroupLineSteps : public libkit::testing::DamagedInputTest, public ::testing::WithParamInterface<Case> {
  protected:
   GroupLineSteps() : DamagedInputTest("dadezuvo-group-line-steps") {}
   static fs::path Kept() { return fs::temp_directory_path() / "dadezuvo-group-line-chain" / kChain; }
@@ -95,67 +155,86 @@ class GroupLineSteps : public libkit::testing::DamagedInputTest, public ::testin
   void SetUp() override {
     DamagedInputTest::SetUp();
     fs::create_directories(Out());
+    if (std::get<Session>(GetParam()) == Session::kLaidHere) return;
     if (!fs::exists(Kept())) {
-      // The example lays the group line and calculates its cables once for every step.
-      const auto run = libkit::testing::RunScriptFile(fs::path(DADEZUVO_EXAMPLES) / "dadezuvo-109-cablespec.json", Out());
-      ASSERT_TRUE(run.ok) << run.error;
+      // The example lays the group line and calculates its cables once for every reopened case, in a
+      // folder of its own: a reopened drawing meets the installed settings, not those the example set.
       fs::create_directories(Kept().parent_path());
-      fs::copy_file(Out() / kChain, Kept());
+      const auto run = libkit::testing::RunScriptFile(fs::path(DADEZUVO_EXAMPLES) / "dadezuvo-109-cablespec.json",
+                                                      Kept().parent_path());
+      ASSERT_TRUE(run.ok) << run.error;
+      ASSERT_TRUE(fs::exists(Kept()));
     }
     fs::copy_file(Kept(), Out() / kChain, fs::copy_options::overwrite_existing);
   }
-  json Run(const char* name, json commands, json input) {
-    const std::string saved = std::string(name) + ".hdw";
-    const auto run = libkit::testing::RunScriptJson(Out() / (std::string(name) + ".json"),
-                                                    {{"document", {{"open", kChain}}},
-                                                     {"library", "Dadezuvo"},
-                                                     {"commands", std::move(commands)},
-                                                     {"input", std::move(input)},
-                                                     {"save", saved}},
-                                                    Out());
+  // The step, the drawing saved as it stands after it, then `command` with its answers; the drawing
+  // after the step and at the end.
+  std::pair<json, json> Run(const std::string& name, const json& command, const json& answers) {
+    const auto& [step, session] = GetParam();
+    json script;
+    if (session == Session::kLaidHere) {
+      // The example lays the group line and calculates its cables in this session.
+      script = json::parse(libkit::testing::ReadBytes(fs::path(DADEZUVO_EXAMPLES) / "dadezuvo-109-cablespec.json"));
+      script.erase("render");
+    } else {
+      script = {{"document", {{"open", kChain}}}, {"library", "Dadezuvo"}, {"commands", json::array()}, {"input", json::array()}};
+    }
+    for (const json& c : Then(step.commands, {json{{"save", name + "-stepped.hdw"}}, command}))
+      script["commands"].push_back(c);
+    for (const json& answer : answers) script["input"].push_back(answer);
+    script["save"] = name + ".hdw";
+    const auto run = libkit::testing::RunScriptJson(Out() / (name + ".json"), script, Out());
     EXPECT_TRUE(run.ok) << name << ": " << run.error;
-    return run.ok ? json::parse(libkit::testing::ReadBytes(Out() / saved)) : json::object();
+    if (!run.ok) return {};
+    return {json::parse(libkit::testing::ReadBytes(Out() / (name + "-stepped.hdw"))),
+            json::parse(libkit::testing::ReadBytes(Out() / (name + ".hdw")))};
   }
-  static json Whole() { return {{"select", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}}}; }
 };
 
-// In the session that laid the group line: its form then knows the line's groups.
 TEST_P(GroupLineSteps, RecalculatedCablesStayWhereTheHostPutThem) {
-  const Step& step = GetParam();
-  json script = json::parse(libkit::testing::ReadBytes(fs::path(DADEZUVO_EXAMPLES) / "dadezuvo-109-cablespec.json"));
-  script.erase("render");
-  const std::string name = std::string("recalc-") + step.name;
-  for (const json& c : {Whole(), step.command, json{{"save", name + "-stepped.hdw"}}, json(107)})
-    script["commands"].push_back(c);
-  for (const json& answer : json::array({{{"form", "Групповая линия"}},
-                                         {{"choose", "#9001"}, {"item", "1"}},
-                                         {{"click", "#9082"}},
-                                         {{"form", "Групповая линия"}},
-                                         {{"click", "#1"}}}))
-    script["input"].push_back(answer);
-  script["save"] = name + ".hdw";
-  const auto run = libkit::testing::RunScriptJson(Out() / (name + ".json"), script, Out());
-  ASSERT_TRUE(run.ok) << run.error;
-  const json stepped = json::parse(libkit::testing::ReadBytes(Out() / (name + "-stepped.hdw")));
-  const json recalculated = json::parse(libkit::testing::ReadBytes(Out() / (name + ".hdw")));
+  const Step& step = std::get<Step>(GetParam());
+  const auto [stepped, recalculated] = Run("recalc", 107,
+                                           {{{"form", "Групповая линия"}},
+                                            {{"choose", "#9001"}, {"item", "1"}},
+                                            {{"click", "#9082"}},
+                                            {{"form", "Групповая линия"}},
+                                            {{"click", "#1"}}});
+  ASSERT_FALSE(recalculated.empty());
   const auto before = Cables(stepped), after = Cables(recalculated);
   ASSERT_FALSE(before.empty());
-  EXPECT_EQ(after, before) << "the cables laid again are not where the step put them, or not as long";
+  ASSERT_EQ(after.size(), before.size());
+  std::vector<bool> matched(after.size());
+  for (const Cable& cable : before) {
+    std::size_t i = 0;
+    while (i < after.size() && (matched[i] || !SameCable(cable, after[i]))) ++i;
+    EXPECT_LT(i, after.size()) << "no cable laid again at " << cable << " where the step put it";
+    if (i < after.size()) matched[i] = true;
+  }
   std::set<long> old, renewed;
   for (const Macro& m : TopMacros(stepped)) old.insert(m.ref);
   for (const Macro& m : TopMacros(recalculated))
     if (!old.count(m.ref)) renewed.insert(m.ref);
-  EXPECT_GE(renewed.size(), before.size() / (step.command.contains("copy") ? 2 : 1)) << "no cable was laid again";
+  EXPECT_GE(renewed.size(), before.size() / (step.name == std::string("copy") ? 2 : 1)) << "no cable was laid again";
+  // A copied board gives up its stored bill when the form meets it; the source keeps its own.
+  const auto bills = Bills(stepped), recalculatedBills = Bills(recalculated);
+  ASSERT_FALSE(recalculatedBills.empty()) << "no board kept its bill";
+  for (const auto& [board, bill] : recalculatedBills) {
+    ASSERT_TRUE(bills.count(board)) << "board " << board << " got a bill";
+    const Bill& was = bills.at(board);
+    ASSERT_EQ(bill.size(), was.size()) << "board " << board;
+    for (std::size_t i = 0; i < bill.size(); ++i) {
+      EXPECT_EQ(bill[i].first, was[i].first);
+      EXPECT_NEAR(bill[i].second, was[i].second, kSameLength) << was[i].first;
+    }
+  }
 }
 
 TEST_P(GroupLineSteps, WireCountMarksLandOnTheCablesWhereTheyStand) {
-  const Step& step = GetParam();
-  json input = json::array();
-  for (const auto& p : step.picks) input.push_back({{"request", "cursor"}, {"value", {{"pick", p}}}});
-  input.push_back({{"request", "cursor"}, {"cancel", true}});
-  const std::string name = std::string("marks-") + step.name;
-  const json stepped = Run((name + "-stepped").c_str(), {Whole(), step.command}, json::array());
-  const json marked = Run(name.c_str(), {Whole(), step.command, 108}, input);
+  const Step& step = std::get<Step>(GetParam());
+  json picks = json::array();
+  for (const auto& p : step.picks) picks.push_back({{"request", "cursor"}, {"value", {{"pick", p}}}});
+  picks.push_back({{"request", "cursor"}, {"cancel", true}});
+  const auto [stepped, marked] = Run("marks", 108, picks);
   ASSERT_FALSE(marked.empty());
   const auto all = TopMacros(marked);
   const std::size_t before = TopMacros(stepped).size();
@@ -168,8 +247,12 @@ TEST_P(GroupLineSteps, WireCountMarksLandOnTheCablesWhereTheyStand) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, GroupLineSteps, ::testing::ValuesIn(Steps()),
-                         [](const ::testing::TestParamInfo<Step>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, GroupLineSteps,
+                         ::testing::Combine(::testing::ValuesIn(Steps()), ::testing::Values(Session::kLaidHere, Session::kReopened)),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(std::get<Step>(info.param).name) +
+                                  (std::get<Session>(info.param) == Session::kReopened ? "_reopened" : "_laidHere");
+                         });
 
 }  // namespace
 }  // namespace dadezuvo::group_line_steps

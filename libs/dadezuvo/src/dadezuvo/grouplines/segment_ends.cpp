@@ -19,6 +19,8 @@ bool DrawnSegmentEnds(dt::reference segment, PointRec& a, PointRec& b) {
   if (type == dt::MACRO_OBJ) {
     double x = 0, y = 0, angle = 0;
     if (!dt::GetMacroPlacement(segment, x, y, angle)) return false;
+    // The cable is drawn along its local x, which runs along the angle also in a frame the host's
+    // mirror turned over (that turns only the local y).
     const double length = std::hypot(b.x - a.x, b.y - a.y), turn = angle * M_PI / 180.0;
     a = {x, y};
     b = {x + length * std::cos(turn), y + length * std::sin(turn)};

@@ -14,9 +14,8 @@ namespace {
 // A row as the document keeps it: the database's folder kept as the project's are.
 DatabaseRow MakeRow(const std::string& name, const std::string& path) {
   DatabaseRow row{};
-  const std::string kept = KeptFolder(path);
-  std::memcpy(row.name, name.data(), std::min(name.size(), sizeof row.name - 1));
-  std::memcpy(row.path, kept.data(), std::min(kept.size(), sizeof row.path - 1));
+  platform::PutFixedUtf8(row.name, sizeof row.name, name);
+  platform::PutFixedUtf8(row.path, sizeof row.path, KeptFolder(path));
   return row;
 }
 

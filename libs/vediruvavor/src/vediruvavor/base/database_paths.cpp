@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/database_list.h"
 #include "vediruvavor/base/dictionary.h"
 #include "vediruvavor/base/file_lookup.h"
@@ -26,8 +27,7 @@ bool FindByLookup(const std::string& name, std::string& path) {
 
 void SetDatabase(VentConfig& config, const std::string& path) {
   auto& field = config.record.project.database;
-  std::memset(field, 0, sizeof field);
-  std::memcpy(field, path.data(), std::min(path.size(), sizeof field - 1));
+  platform::PutFixedUtf8(field, sizeof field, path);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/dictionary.h"
 #include "vediruvavor/base/file_lookup.h"
 #include "vediruvavor/base/frame.h"
@@ -23,8 +24,7 @@ int DocKindAttr(DocKindRow& row, bool read, Dictionary& dic) {
   const std::int32_t kind = row.kind;
   if (kind >= kModel && kind <= kSpecificationDoc) {
     const std::string name = dic.GetString(ids::kKindModel + kind);
-    std::memset(row.name, 0, sizeof row.name);
-    std::memcpy(row.name, name.data(), std::min(name.size(), sizeof row.name - 1));
+    platform::PutFixedUtf8(row.name, sizeof row.name, name);
   }
   attrs->WriteRow(kDocKindAttr, 0, &row);
   return kind;

@@ -62,8 +62,8 @@ void SaveDefaults(VentConfig& config, int type, const ElemData& data, const char
   std::memset(r.text, 0, sizeof r.text);
   std::memcpy(r.text, data.data() + elem::kText543, strnlen(reinterpret_cast<const char*>(data.data() + elem::kText543),
                                                             kTextLength - 1));
-  std::memset(r.baseName, 0, sizeof r.baseName);
-  if (baseName) std::memcpy(r.baseName, baseName, strnlen(baseName, sizeof r.baseName - 1));
+  platform::PutFixedUtf8(r.baseName, sizeof r.baseName,
+                         baseName ? std::string_view(baseName, strnlen(baseName, sizeof r.baseName)) : std::string_view());
 }
 
 void GetDefaults(const VentConfig& config, int type, ElemData& data, const char* baseName) {

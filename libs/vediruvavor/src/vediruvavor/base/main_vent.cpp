@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/base/database_list.h"
 #include "vediruvavor/base/dialog_hooks.h"
@@ -88,8 +89,7 @@ int CMainVent::CheckLibrary() {
         dic.GetString(ids::kAttrLibraryFilter) + "(" + kAttrLibraryName + ")|" + kAttrLibraryName + "|";
     if (!Host().OpenFile(dt::kFolderLibs, "Vediruvavor", filter, path)) return 0;
   }
-  std::memset(config.attrLibrary, 0, sizeof config.attrLibrary);
-  std::memcpy(config.attrLibrary, path.data(), std::min(path.size(), sizeof config.attrLibrary - 1));
+  platform::PutFixedUtf8(config.attrLibrary, sizeof config.attrLibrary, path);
   if (ProjectAttrIO(config.project, true) == 1) return 1;
   return ProjectSettings() && CreateProjectAttr() ? 3 : 0;
 }
@@ -237,8 +237,7 @@ int CMainVent::PrepareSystem(int kind) {
   }
   // The database chosen in the dialog becomes the project's.
   if (!base.empty()) {
-    std::memset(project.database, 0, sizeof project.database);
-    std::memcpy(project.database, base.data(), std::min(base.size(), sizeof project.database - 1));
+    platform::PutFixedUtf8(project.database, sizeof project.database, base);
   }
   return BaseExists() || CheckBase(config, frame_.Dic()) ? 1 : 0;
 }
@@ -319,8 +318,7 @@ void CMainVent::EditOnScheme(CElement& element) {
   std::string path;
   if (!name.empty() && GetBasePath(frame_.Config(), name, path)) {
     auto& db = frame_.Config().record.project.database;
-    std::memset(db, 0, sizeof db);
-    std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
+    platform::PutFixedUtf8(db, sizeof db, path);
   }
   element.EditOnScheme(params);
 }

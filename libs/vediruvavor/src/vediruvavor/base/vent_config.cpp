@@ -32,15 +32,14 @@ constexpr std::size_t kMarkerField = 10;
 constexpr std::size_t kPerTypeFixedBytes = 59;
 constexpr std::size_t kMinDatabasePath = 3;  // shorter paths are no database
 
-// A text: int32 length, then the bytes. The field keeps fieldSize - 1 of them; a length the file
-// cannot hold is damage.
+// A text: int32 length, then the bytes. The field keeps what fits of it in fieldSize - 1 bytes, in whole
+// characters; a length the file cannot hold is damage.
 bool ReadText(ByteReader& in, char* field, std::size_t fieldSize) {
   std::int32_t n = 0;
   if (!in.Get(n) || n < 0 || static_cast<std::size_t>(n) > in.Left()) return false;
-  std::vector<char> text(static_cast<std::size_t>(n));
+  std::string text(static_cast<std::size_t>(n), '\0');
   if (!in.Bytes(text.data(), text.size())) return false;
-  std::memset(field, 0, fieldSize);
-  if (!text.empty()) std::memcpy(field, text.data(), std::min(text.size(), fieldSize - 1));
+  platform::PutFixedUtf8(field, fieldSize, text);
   return true;
 }
 
@@ -58,15 +57,14 @@ void WriteText(ByteWriter& out, const char* field, std::size_t fieldSize) {
 }
 
 void WriteText(ByteWriter& out, const std::string& text) {
-  const auto n = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), kTextField - 1));
-  out.Put(n);
-  out.Bytes(text.data(), static_cast<std::size_t>(n));
+  const std::string cut = platform::TruncateUtf8(text, kTextField - 1);
+  out.Put(static_cast<std::int32_t>(cut.size()));
+  out.Bytes(cut.data(), cut.size());
 }
 
 template <std::size_t N>
 void SetField(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  if (!text.empty()) std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+  platform::PutFixedUtf8(field, N, text);
 }
 
 // A count of items the bytes left must be able to hold (each at least `itemBytes`).

@@ -80,7 +80,7 @@ bool VentHost::ReadViewParams(int view, ViewParams& params) const {
   params.state = param.state;
   params.extra = param.colour;
   const std::string name = platform::GetFixedCp1251(param.name, sizeof param.name);
-  std::memcpy(params.name, name.data(), std::min(name.size(), sizeof params.name - 1));
+  platform::PutFixedUtf8(params.name, sizeof params.name, name);
   return true;
 }
 

@@ -21,9 +21,7 @@ std::string ViewName(const ViewParams& params) { return std::string(params.name,
 // A text into a fixed field, cut on a character boundary.
 template <std::size_t N>
 void PutFieldText(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  const std::string cut = platform::TruncateUtf8(text, N - 1);
-  std::memcpy(field, cut.data(), cut.size());
+  platform::PutFixedUtf8(field, N, text);
 }
 
 void SetSystemText(ViewRecord& record, const std::string& text) { PutFieldText(record.systemText, text); }

@@ -494,9 +494,9 @@ int CCutRect::SectionDiffers(const ParamTest& r) {
 
 bool CCutRect::MatchRecord(const CElemData& p) {
   if (codeTurn < 0 || codeVariant < 0 || codeMounting < 0) DecodeCode();
-  const auto d3 = [](const CElemConn& a, const CElemConn& b) {
-    return libkit::Distance3D(a.x, a.y, a.z, b.x, b.y, b.z);
-  };
+  // Apart as the view shows them: in a section z is the depth, so a branch seen along with its
+  // duct end-on has connection 3 on connection 1.
+  const auto apart = [](const CElemConn& a, const CElemConn& b) { return std::hypot(a.x - b.x, a.y - b.y); };
   const auto tryAngles = [this, &p](double base) {
     for (double a : {base, base + 180}) {
       data.angle = a;
@@ -510,7 +510,7 @@ bool CCutRect::MatchRecord(const CElemData& p) {
   };
   const double a12 = dt::AngleOf(p.conn1.x, p.conn1.y, p.conn2.x, p.conn2.y);
   const std::int16_t heightDirection = p.conn2.z <= p.conn1.z ? 1 : 0;
-  if (d3(p.conn1, p.conn3) < 1 && std::fabs(p.conn2.z - p.axisZ) <= kCutInSame) {
+  if (apart(p.conn1, p.conn3) < 1 && std::fabs(p.conn2.z - p.axisZ) <= kCutInSame) {
     const std::int16_t axisBefore = data.axis;
     for (std::int16_t axis : {2, 3}) {
       data.axis = axis;
@@ -527,7 +527,7 @@ bool CCutRect::MatchRecord(const CElemData& p) {
     }
     return false;
   }
-  if (d3(p.conn1, p.conn2) >= 1) {
+  if (apart(p.conn1, p.conn2) >= 1) {
     data.axis = 0;
     const bool offAxis = std::fabs(p.conn2.z - p.axisZ) >= kCutInSame || std::fabs(p.conn1.z - p.axisZ) >= kCutInSame ||
                          std::fabs(p.conn3.z - p.axisZ) >= kCutInSame;

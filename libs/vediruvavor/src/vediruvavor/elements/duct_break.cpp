@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/database_paths.h"
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/const_rect.h"
@@ -249,12 +250,10 @@ bool CElement::BreakDuct(int farEnd, int nearEnd, double length, double offset, 
     keptDatabase.assign(db, strnlen(db, sizeof db));
     std::string path;
     if (!ductBaseName.empty() && GetBasePath(frame->Config(), ductBaseName, path)) {
-      std::memset(db, 0, sizeof db);
-      std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
+      platform::PutFixedUtf8(db, sizeof db, path);
     }
   }
-  std::memset(h.baseName, 0, sizeof h.baseName);
-  std::memcpy(h.baseName, ductBaseName.data(), std::min(ductBaseName.size(), sizeof h.baseName - 1));
+  platform::PutFixedUtf8(h.baseName, sizeof h.baseName, ductBaseName);
   CAttr attr;
   const double v = attr.GetValue(d);
   dt::DeleteObj(d);
@@ -281,8 +280,7 @@ bool CElement::BreakDuct(int farEnd, int nearEnd, double length, double offset, 
   }
   if (frame && frame->HasObjects()) {
     auto& db = frame->Config().record.project.database;
-    std::memset(db, 0, sizeof db);
-    std::memcpy(db, keptDatabase.data(), std::min(keptDatabase.size(), sizeof db - 1));
+    platform::PutFixedUtf8(db, sizeof db, keptDatabase);
   }
   dt::RefreshDocument(2);
   return true;

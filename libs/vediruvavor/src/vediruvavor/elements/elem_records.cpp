@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/codepage.h"
+
 namespace vent {
 
 CElemData EmptyElemData() {
@@ -67,7 +69,8 @@ CElemMacro PackMacro(const CElemData& data, double cursorX, double cursorY, bool
   m.thickness = data.thickness;
   m.massPerMetre = data.massPerMetre;
   m.rowP = data.rowP;
-  std::memcpy(m.baseName, data.baseName, sizeof m.baseName - 1);
+  platform::PutFixedUtf8(m.baseName, sizeof m.baseName,
+                         std::string_view(data.baseName, strnlen(data.baseName, sizeof m.baseName)));
   return m;
 }
 

@@ -23,9 +23,7 @@ constexpr const char* kFontHeights[] = {"1.80", "2.50", "3.50", "5.00", "7.00",
 constexpr int kDefaultFontItem = 2;  // "3.50"
 
 void PutField(char* field, const std::string& text) {
-  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(kTextField - 1));
-  std::memcpy(field, text.data(), n);
-  std::memset(field + n, 0, kTextField - n);
+  platform::PutFixedUtf8(field, kTextField, text);
 }
 
 std::string Field(const char* field) { return std::string(field, strnlen(field, kTextField)); }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_config.h"
 #include "vediruvavor/base/vent_helpers.h"
@@ -36,8 +37,7 @@ constexpr int kFormWidth = 392, kFormHeight = 265, kPagesHeight = 232, kTreeWidt
 
 template <std::size_t N>
 void PutName(char (&field)[N], const std::string& text) {
-  std::memset(field, 0, N);
-  std::memcpy(field, text.data(), std::min(text.size(), N - 1));
+  platform::PutFixedUtf8(field, N, text);
 }
 
 template <std::size_t N>

@@ -18,12 +18,6 @@ constexpr int kNumberKeys = 7;
 
 std::string LayerText(int id) { return dialogs::TheDialogHost().Text(id); }
 
-// The first `count` characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, std::size_t count) {
-  const std::u32string points = platform::Utf8ToCodePoints(text);
-  return points.size() <= count ? text : platform::CodePointsToUtf8(points.substr(0, count));
-}
-
 }  // namespace
 
 TSNewLayerDlg::TSNewLayerDlg(ui::TComponent* owner) : dialogs::TDlg(owner) {
@@ -130,7 +124,7 @@ bool TSNewLayerDlg::CheckNumber() {
 void TSNewLayerDlg::NameExit(ui::TObject*) {
   const std::string text = pEditMarka->Text();
   if (text.empty()) return;
-  const std::string cut = FirstChars(text, kLayerNameChars);
+  const std::string cut(platform::Utf8FirstCharacters(text, kLayerNameChars));
   if (cut != text) pEditMarka->SetText(cut);
   szLayerName = cut;
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/grille_list.h"
@@ -241,8 +242,7 @@ int ShowMenuDlg(int& type) {
     std::memcpy(placement.data(), f->Config().menuPlacement, sizeof f->Config().menuPlacement);
     kept = &placement;
     useBase = [&project](const std::string& path) {
-      std::memset(project.database, 0, sizeof project.database);
-      std::memcpy(project.database, path.data(), std::min(path.size(), sizeof project.database - 1));
+      platform::PutFixedUtf8(project.database, sizeof project.database, path);
     };
   }
   int chosen = type;

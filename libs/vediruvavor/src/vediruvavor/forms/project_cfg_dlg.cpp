@@ -30,9 +30,7 @@ enum Text : int {
 std::string ProjectText(const char* field) { return std::string(field, strnlen(field, kTextField)); }
 
 void PutProjectText(char* field, const std::string& text) {
-  const std::string cut = platform::TruncateUtf8(text, kProjectFieldText);
-  std::memset(field, 0, kTextField);
-  std::memcpy(field, cut.data(), cut.size());
+  platform::PutFixedUtf8(field, kTextField, text);
 }
 
 std::string ProjText(int id) { return dialogs::TheDialogHost().Text(id); }

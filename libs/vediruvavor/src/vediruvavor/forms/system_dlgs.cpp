@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/dialogs/dialog_texts.h"
 #include "vediruvavor/base/frame.h"
@@ -34,8 +35,7 @@ void SetViewColour(int view, std::int32_t colour) {
 }
 
 void PutName(ViewRecord& record, const std::string& text) {
-  std::memset(record.systemText, 0, sizeof record.systemText);
-  std::memcpy(record.systemText, text.data(), std::min(text.size(), sizeof record.systemText - 1));
+  platform::PutFixedUtf8(record.systemText, sizeof record.systemText, text);
 }
 
 void FitNameColumn(ui::TListView* list) {

@@ -23,9 +23,7 @@ std::string Stored(const VentConfig& config) {
 }
 
 void Store(VentConfig& config, const std::string& path) {
-  const std::size_t n = std::min(path.size(), sizeof config.editorProgram - 1);
-  std::memcpy(config.editorProgram, path.data(), n);
-  config.editorProgram[n] = '\0';
+  platform::PutFixedUtf8(config.editorProgram, sizeof config.editorProgram, path);
 }
 
 bool EndsWithExe(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/codepage.h"
 #include "vediruvavor/base/database_paths.h"
 #include "vediruvavor/elements/const_cir.h"
 #include "vediruvavor/elements/element.h"
@@ -107,8 +108,7 @@ class RecordDatabase {
  private:
   void Write(const std::string& path) {
     auto& db = frame_->Config().record.project.database;
-    std::memset(db, 0, sizeof db);
-    std::memcpy(db, path.data(), std::min(path.size(), sizeof db - 1));
+    platform::PutFixedUtf8(db, sizeof db, path);
   }
   Frame* frame_;
   std::string kept_;

@@ -23,7 +23,7 @@ void DictionaryPairs::ReadText(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    ParseLine(line.substr(0, kLineMax));
+    ParseLine(platform::Utf8FirstCharacters(line, kLineMax));
     start = end + 1;
   }
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/dialogs/dialog_texts.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 constexpr ui::WORD kKeyEnter = 13;
 constexpr ui::WORD kKeyEsc = 27;
+constexpr std::size_t kHelpPathBytes = 255;
 constexpr ui::WORD kKeyF1 = 112;
 
 std::string NoDecimals(double value) {
@@ -36,7 +38,7 @@ TDlg::TDlg(ui::TComponent* owner) : ui::TForm(owner) {
   host.TaskAccess(false);
   std::string help = kHelpFile;
   if (!host.FindFile(help)) help = kHelpFile;
-  szHelpFile = help.substr(0, 255);
+  szHelpFile = platform::TruncateUtf8(help, kHelpPathBytes);
   SetHelpFile(szHelpFile);
 }
 

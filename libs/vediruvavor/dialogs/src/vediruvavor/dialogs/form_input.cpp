@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "platform/codepage.h"
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/dialogs/dialog_texts.h"
 #include "ui/form_kit.h"
@@ -185,7 +186,7 @@ bool OpenFileDlg(const std::string& keyword, const std::string& subFolder, const
   form.pOpenDialog->SetFileName(file);
   form.pOpenDialog->SetFilter(filter);
   if (!form.pOpenDialog->Execute()) return false;
-  file = form.pOpenDialog->FileName().substr(0, kPathChars);
+  file = platform::TruncateUtf8(form.pOpenDialog->FileName(), kPathChars);
   return true;
 }
 
