@@ -131,6 +131,17 @@ constexpr ShapedCopy kCopiesShapedByTheirPlace[] = {
     {"roda-7-walls", "standing alone the copied wall has no corner joint"},
 };
 
+// "mirror" names each of the three mirror steps ("mirror in x", "mirror in y", "mirror slanted").
+bool StepNamed(const std::string& step, const std::string& name) {
+  return step == name || (name == "mirror" && step.rfind("mirror ", 0) == 0);
+}
+
+// An entry's example ending in '*' names every example that begins so.
+bool ExampleNamed(const std::string& example, const std::string& name) {
+  if (!name.empty() && name.back() == '*') return example.rfind(name.substr(0, name.size() - 1), 0) == 0;
+  return example == name;
+}
+
 }  // namespace
 
 const char* CopyShapedByItsPlace(const std::string& example) {
@@ -150,8 +161,8 @@ const EditLeftOut* EditAskingMore(const std::string& example, const std::string&
 const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library,
                            int command) {
   for (const Difference& f : kStepsThatRightlyDiffer) {
-    if (step != f.step) continue;
-    const bool byExample = f.example[0] != 0 && example == f.example;
+    if (!StepNamed(step, f.step)) continue;
+    const bool byExample = f.example[0] != 0 && ExampleNamed(example, f.example);
     const bool byCopied = f.example[0] == 0 && !library.empty() && library == f.library &&
                           (f.command == 0 || f.command == command);
     if (byExample || byCopied) return f.reason;

@@ -19,7 +19,9 @@ struct EditLeftOut {
 // question): out of the unchanged-edit check. Null when the edit is checked.
 const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command);
 
-// This example's step ("reopen", "edit", "copy", "delete") rightly differs from what the road
+// This example's step ("reopen", "edit", "copy", "delete", "mirror in x", "mirror in y",
+// "mirror slanted"; an entry's "mirror" names the three, its example "name-*" every example that
+// begins "name-") rightly differs from what the road
 // expects: why, null when the step must pass. `library` and `command` are those of the macro the
 // road copied ("" and 0 when it copied none): some differences come of what was copied, wherever.
 const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library = "",

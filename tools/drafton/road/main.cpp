@@ -3,13 +3,15 @@
 // the document as it was; a macro copied by an offset and the copy edited with OK leaves the
 // original and its stored groups, puts the copy at the offset, gives it its own specification
 // objects and no stored group its original lacks; the copy deleted with the host's delete, the
-// document is the one before the copy.
+// document is the one before the copy; every macro mirrored in a line along x, along y and a slanted
+// one, then each edited with OK, is drawn as the mirror drew it, and moved, each box moves with it.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
 // Exit 0 when every step ends as expected_steps.cpp expects.
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -23,6 +25,7 @@
 #include "drafton_runs.h"
 #include "edit_answers.h"
 #include "expected_steps.h"
+#include "picture_geometry.h"
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
@@ -106,6 +109,7 @@ class Road {
       steps_.push_back(Edits());
       steps_.push_back(Copy());
       steps_.push_back(Delete());
+      for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
@@ -196,6 +200,7 @@ class Road {
         continue;
       }
       if (!okInput_) okInput_ = OkEdit{n, a.input};
+      okEdits_.push_back(OkEdit{n, a.input});
       std::string error;
       const auto edited = road::ReadCanon(runner_.work / ("edit-" + std::to_string(n)) / saved, &error);
       if (!edited) {
@@ -335,6 +340,83 @@ class Road {
     return step;
   }
 
+  struct Line {
+    std::string name;
+    double x0, y0, x1, y1;
+  };
+
+  // Lines through the middle of the drawing's macros: one along y (a mirror in x), one along x (a
+  // mirror in y), one at 30 degrees.
+  std::vector<Line> MirrorLines() {
+    boxes_ = MacroBoxes(reopenedPath_);
+    Box all;
+    for (const Box& b : boxes_) {
+      if (!b.ok) continue;
+      all = all.ok ? Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1), true} : b;
+    }
+    if (!all.ok) return {};
+    const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
+    width_ = all.x1 - all.x0;
+    return {{"mirror in x", cx, cy, cx, cy + 100},
+            {"mirror in y", cx, cy, cx + 100, cy},
+            {"mirror slanted", cx, cy, cx + 86.6025, cy + 50}};
+  }
+
+  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK, then
+  // all moved by an offset, in one run.
+  Step Mirror(const Line& line) {
+    Step step{line.name, "", ""};
+    const std::size_t count = reopened_->libraryMacros.size();
+    json all = json::array();
+    for (std::size_t i = 1; i <= count; ++i) all.push_back(static_cast<int>(i));
+    const std::string ext = Extension(original_);
+    const double dx = width_ + std::max(50.0, width_ / 2);
+    json commands = json::array({{{"select", all}}, {{"mirror", {line.x0, line.y0, line.x1, line.y1}}}, {{"save", "mirrored" + ext}}});
+    json input = json::array();
+    for (const OkEdit& e : okEdits_) {
+      commands.push_back({{"edit", e.macro}});
+      input.insert(input.end(), e.input.begin(), e.input.end());
+    }
+    commands.push_back({{"save", "edited" + ext}});
+    commands.push_back({{"select", all}});
+    commands.push_back({{"move", {dx, 0}}});
+    json script = OpenScript(original_, "moved" + ext);
+    script["commands"] = commands;
+    std::string folder = line.name;
+    std::replace(folder.begin(), folder.end(), ' ', '-');
+    const road::Answered a = road::AnswerWithOk(runner_, folder, script, input);
+    if (!a.ok) {
+      step.fault = "  the run failed" + std::string(a.asksMore ? " (an edit asks more than OK): " : ": ") + a.question + "\n";
+      return step;
+    }
+    const fs::path dir = runner_.work / folder;
+    std::string e1, e2;
+    const std::string mirrored = Picture(dir / ("mirrored" + ext), dir / "mirrored.svg", &e1);
+    const std::string edited = Picture(dir / ("edited" + ext), dir / "edited.svg", &e2);
+    if (!e1.empty() || !e2.empty())
+      step.fault += "  the picture: " + e1 + e2 + "\n";
+    else if (const std::string d = road::GeometryDifferences(mirrored, edited); !okEdits_.empty() && !d.empty())
+      step.fault += "  edited with OK, the mirrored macros are drawn otherwise (" + folder + "/mirrored.svg, edited.svg):\n" + d;
+    const auto before = MacroBoxes(dir / ("edited" + ext));
+    const auto after = MacroBoxes(dir / ("moved" + ext));
+    if (before.size() != count || after.size() != count) {
+      step.fault += "  the host reads " + std::to_string(before.size()) + " and " + std::to_string(after.size()) +
+                    " library macros of " + std::to_string(count) + "\n";
+      return step;
+    }
+    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
+    for (std::size_t i = 0; i < count; ++i) {
+      const Box &b = before[i], &m = after[i];
+      if (!b.ok || !m.ok) continue;
+      if (near(m.x0, b.x0 + dx) && near(m.x1, b.x1 + dx) && near(m.y0, b.y0) && near(m.y1, b.y1)) continue;
+      std::ostringstream s;
+      s << "  macro " << i + 1 << " moved by (" << dx << ", 0) after the mirror spans (" << m.x0 << ", " << m.y0 << ")-("
+        << m.x1 << ", " << m.y1 << "), before the move (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")\n";
+      step.fault += s.str();
+    }
+    return step;
+  }
+
   struct OkEdit {
     int macro;
     json input;
@@ -349,6 +431,9 @@ class Road {
   fs::path reopenedPath_;
   std::optional<road::Canon> reopened_;
   std::optional<OkEdit> okInput_;
+  std::vector<OkEdit> okEdits_;  // every macro whose edit asks no more than OK, with its answers
+  std::vector<Box> boxes_;
+  double width_ = 0;             // of the box of every macro
   std::optional<Copied> copied_;
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;
