@@ -4,7 +4,8 @@
 // original and its stored groups, puts the copy at the offset, gives it its own specification
 // objects and no stored group its original lacks; the copy deleted with the host's delete, the
 // document is the one before the copy; every macro mirrored in a line along x, along y and a slanted
-// one, then each edited with OK, is drawn as the mirror drew it, and moved, each box moves with it.
+// one, then each edited with OK, is drawn as the mirror drew it, and moved, each box moves with it;
+// every macro turned by the host's rotate step, the run saves them all.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
@@ -110,6 +111,7 @@ class Road {
       steps_.push_back(Copy());
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
+      steps_.push_back(Rotate());
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
@@ -357,6 +359,7 @@ class Road {
     if (!all.ok) return {};
     const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
     width_ = all.x1 - all.x0;
+    middle_ = {cx, cy};
     return {{"mirror in x", cx, cy, cx, cy + 100},
             {"mirror in y", cx, cy, cx + 100, cy},
             {"mirror slanted", cx, cy, cx + 86.6025, cy + 50}};
@@ -417,6 +420,35 @@ class Road {
     return step;
   }
 
+  // Every macro turned by the host's rotate step about the middle of them all, one after the other:
+  // the run finishes and saves them all.
+  Step Rotate() {
+    Step step{"rotate", "", ""};
+    if (!middle_) {
+      step.notRun = "no library macro has an extent";
+      return step;
+    }
+    const std::size_t count = reopened_->libraryMacros.size();
+    json commands = json::array();
+    for (std::size_t i = 1; i <= count; ++i)
+      commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first, middle_->second}}, {"angle", 30}});
+    const std::string saved = "rotated" + Extension(original_);
+    json script = OpenScript(original_, saved);
+    script["commands"] = commands;
+    const road::Answered a = road::AnswerWithOk(runner_, "rotate", script, json::array());
+    if (!a.ok) {
+      step.fault = "  the run failed" + std::string(a.asksMore ? " (it asks more than OK): " : ": ") + a.question + "\n";
+      return step;
+    }
+    std::string error;
+    const auto rotated = road::ReadCanon(runner_.work / "rotate" / saved, &error);
+    if (!rotated)
+      step.fault = "  " + error + "\n";
+    else if (rotated->libraryMacros.size() != count)
+      step.fault = "  " + std::to_string(count) + " library macros became " + std::to_string(rotated->libraryMacros.size()) + "\n";
+    return step;
+  }
+
   struct OkEdit {
     int macro;
     json input;
@@ -434,6 +466,7 @@ class Road {
   std::vector<OkEdit> okEdits_;  // every macro whose edit asks no more than OK, with its answers
   std::vector<Box> boxes_;
   double width_ = 0;             // of the box of every macro
+  std::optional<std::pair<double, double>> middle_;  // of that box
   std::optional<Copied> copied_;
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;
