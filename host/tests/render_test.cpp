@@ -400,6 +400,36 @@ TEST(DisplayListTest, EveryDimensionKindReadsItsValue) {
   EXPECT_NEAR(std::atan2(cy - 150, cx - 200) * 180 / M_PI, 45, 10);
 }
 
+// Straight strokes of an object: the extension lines of an angular dimension.
+int StraightStrokes(const DisplayList& list, dt::reference object) {
+  int n = 0;
+  for (const auto* s : ShapesOf<Stroke>(list, object))
+    for (const auto& op : s->path.ops) n += op.kind == PathOp::kLine;
+  return n;
+}
+
+TEST(DisplayListTest, AnAngularSideEndingOnItsArcHasNoExtensionWhateverTheRounding) {
+  // The host puts a side's point on the arc; a turn or a mirror of the dimension leaves it a
+  // rounding off, inside or outside.
+  const double kRounding = 3e-13;
+  auto count = [](double r1, double r2) {
+    Document doc = Sheet(3, 1);
+    DimensionData d = Dim(DimKind::kAngular, 90);
+    d.centre = {200, 150};
+    d.radius = 20;
+    d.ang2 = 90;
+    d.p1 = {200 + r1, 150};
+    d.p2 = {200, 150 + r2};
+    const auto ref = Add(doc, 0, d, 2);
+    return StraightStrokes(render::BuildDisplayList(doc, {}), ref);
+  };
+  const int onArc = count(20, 20);
+  for (auto [r1, r2] : {std::pair{20 - kRounding, 20 + kRounding}, {20 + kRounding, 20 - kRounding}})
+    EXPECT_EQ(count(r1, r2), onArc) << r1 << " " << r2;
+  EXPECT_EQ(count(10, 20), onArc + 1);  // a shorter side is drawn out to the arc
+  EXPECT_EQ(count(30, 20), onArc);      // a longer one already meets it
+}
+
 TEST(DisplayListTest, TechnicalRequirementsGoAboveTheTitleBlockOrIntoTheirPlace) {
   Document doc = Sheet(3, 1);
   doc.technicalDemand = TechnicalDemandData{ObjectRef{50}, {Line{{{"1. *Размеры для справок.", 0, 0}}, 4096}}, {}};

@@ -11,6 +11,9 @@ namespace {
 
 constexpr double kTextGap = 1;    // dimension line to text, mm
 constexpr double kArrowRoom = 2;  // line beyond an outside arrow, mm
+// Radii closer than this are one: a side whose point lies on the arc (the host put it there, then
+// turned or reflected it) gets no extension line, whatever the rounding left.
+constexpr double kSameRadius = 1e-9;
 
 struct Style {
   double arrow;
@@ -231,9 +234,9 @@ Pt DimensionArc(Canvas& canvas, const Style& style, Pt c, double r, double a1, d
 // A radial extension line along the direction at `angle` from radius r0 out to the dimension arc.
 void RadialExtension(Canvas& canvas, const Style& style, Pt c, double angle, double r0, double r) {
   const Pt u = Dir(angle);
-  if (r > r0 + style.gap) {
+  if (r > r0 + style.gap + kSameRadius) {
     canvas.Segment(c + u * (r0 + style.gap), c + u * (r + style.extension), ThinPen());
-  } else if (r < r0 - style.gap) {
+  } else if (r < r0 - style.gap - kSameRadius) {
     canvas.Segment(c + u * (r0 - style.gap), c + u * (r - style.extension), ThinPen());
   }
 }
@@ -244,8 +247,8 @@ void Angular(Canvas& canvas, const DimensionData& d, const ViewMap& map, const S
   const double r = d.radius;
   const double r1 = Length(map.Apply(d.p1) - c), r2 = Length(map.Apply(d.p2) - c);
   // A side shorter than the arc's radius is drawn out to it; a longer one already meets it.
-  if (r > r1) RadialExtension(canvas, style, c, a1, r1, r);
-  if (r > r2) RadialExtension(canvas, style, c, a2, r2, r);
+  if (r > r1 + kSameRadius) RadialExtension(canvas, style, c, a1, r1, r);
+  if (r > r2 + kSameRadius) RadialExtension(canvas, style, c, a2, r2, r);
   DimensionArc(canvas, style, c, r, a1, a2, d.direction >= 0, d.arrows.first, d.arrows.second,
                d.arrows.outside);
 }
