@@ -9,6 +9,8 @@
 #include "ui/combobox.h"
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
+#include "host/selection_editing.h"
+#include "hostapi/objects.h"
 #include "host/testing/library_run.h"
 #include "platform/module.h"
 #include "platform/paths.h"
@@ -260,6 +262,46 @@ TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
   EXPECT_EQ(macros[0].placement.x, 100);
   ASSERT_TRUE(macros[0].userParams);
   EXPECT_EQ(macros[0].userParams->command, 3);
+  platform::SetFolder(platform::kLibsFolder, "");
+}
+
+// Mirrored in a line at 30 degrees, the axis runs at 60; its turn point dragged, it runs at 90 and its
+// labels read upright, centred in their markers, as an axis placed so draws them.
+TEST_F(AxisCommandTest, AMirroredAxisTurnedByItsHotPointKeepsItsLabelsUpright) {
+  NewSheet();
+  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
+  ui::TheDriver().Load(nlohmann::json::parse(R"([
+      {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+      {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
+  library->Run(3);
+  ASSERT_EQ(All<host::MacroData>().size(), 1u);
+  dt::reference axis = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    if (std::holds_alternative<host::MacroData>(o.data)) axis = o.ref.value();
+  }
+  ASSERT_TRUE(host::SelectLibraryMacros({1}));
+  const double line = 30 * kDegree;
+  ASSERT_GT(host::MirrorSelection(100, 50, 100 + std::cos(line), 50 + std::sin(line)), 0);
+  ASSERT_TRUE(dt::GetMacroMirrored(axis));
+
+  ASSERT_TRUE(host::DragHotPoint(axis, 1, 100, 150));
+  const std::vector<host::MacroData> macros = All<host::MacroData>();
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_NEAR(std::remainder(macros[0].angle, 360.0), 90, 1e-9);
+  const auto texts = All<host::TextData>();
+  const auto circles = All<host::CircleData>();
+  ASSERT_FALSE(texts.empty());
+  ASSERT_EQ(texts.size(), circles.size());
+  for (const host::TextData& t : texts) {
+    EXPECT_NEAR(std::remainder(t.angle, 360.0), 0, 1e-9);
+    const host::CircleData* marker = &circles[0];
+    for (const host::CircleData& c : circles)
+      if (std::hypot(c.c.x - t.p.x, c.c.y - t.p.y) < std::hypot(marker->c.x - t.p.x, marker->c.y - t.p.y)) marker = &c;
+    EXPECT_NEAR(t.p.y, marker->c.y - t.height / 2, 1e-9);
+    EXPECT_GT(marker->c.x - t.p.x, 0);
+    EXPECT_LT(marker->c.x - t.p.x, marker->r);
+  }
   platform::SetFolder(platform::kLibsFolder, "");
 }
 

@@ -99,6 +99,13 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // fragment reference draws its label readable, at angle 0.
     {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
     {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
+    // The host's mirror reflects a marker label's start point and direction but not its letters: the
+    // label stands turned with the mirror line and off its marker's centre (by its whole height after a
+    // mirror in y). Axes and grids draw their labels upright and centred in their markers, mirrored too.
+    {"roda-3-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
+    {"roda-4-concentric-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
+    {"roda-5-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
+    {"roda-6-concentric-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their

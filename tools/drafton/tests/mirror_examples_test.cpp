@@ -187,6 +187,9 @@ const std::vector<MirroredExample>& MirroredExamples() {
       // each wall keeps its side of the base line and its corners.
       {"roda-7-mirror-edit", {Saved("")}, {}},
       {"roda-1-mirror-rebuild", {Saved("")}, {}},
+      // One wall of the plan mirrored in its own middle: drawn as it was, its frame turned over and
+      // running the other way. Rebuilt among walls that are not mirrored, it keeps its corners.
+      {"roda-1-one-wall-mirrored-rebuild", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-edit", {Saved("")}, {}},
       {"vediruvavor-3-tee-mirror-move", {Moved("", 0, 100)}, {}},
       // Into a section by command 106 and back: each element comes back drawn as the mirror drew it.
@@ -265,6 +268,22 @@ TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
   const auto expected = LineWork(*plain, [](const host::Pt& p) { return host::Pt{-p.x, p.y}; });
   ASSERT_EQ(now.size(), expected.size());
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
+}
+
+// Two walls of one layer centred on their base lines meet at a corner; the first is mirrored in its
+// own base line, which turns its frame over and leaves its faces where they were but their corner ends
+// crossed. Rebuilt among the walls that are not mirrored, the corner is drawn as it was placed.
+TEST(WallMirroredInItsLine, RebuiltJoinsTheCornerAsPlaced) {
+  const auto rebuilt = drafton_examples::SavedByName("roda-1-wall-mirrored-in-its-line-rebuild");
+  ASSERT_TRUE(rebuilt);
+  const auto placed = Read(std::filesystem::path(EXAMPLE_RUNS_DIR) / "example.roda-1-wall-mirrored-in-its-line-rebuild" /
+                           "placed.hdw");
+  ASSERT_TRUE(placed);
+  const auto now = LineWork(*rebuilt, [](const host::Pt& p) { return p; });
+  const auto expected = LineWork(*placed, [](const host::Pt& p) { return p; });
+  ASSERT_EQ(now.size(), 2u);
+  ASSERT_EQ(expected.size(), 2u);
+  for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "wall " << i + 1;
 }
 
 // Boltset nuts mirrored in x = 165, then the first one's angle point dragged to (230, 140): the nut

@@ -78,9 +78,10 @@ class TAxisElement : public CDrawElement {
     Document()->SetMacroPlacement(0, m.x, m.y, 0, 1);
     return true;
   }
-  // The turn hot point: drawn at the placement angle plus the turn, kept at the turn.
+  // The turn hot point: drawn at the placement angle the turn makes, kept at the turn (which a
+  // mirrored frame makes the other way round in the document).
   bool Turn(double phi, double placementAngle) {
-    SetAngle(phi + placementAngle);
+    SetAngle(DrawsInMirroredFrame() ? placementAngle - phi : placementAngle + phi);
     Draw(true, false, 0);
     SetAngle(phi);
     StoreParams(1);

@@ -10,6 +10,7 @@
 #include "appbase/binding/host_binding.h"
 #include "roda/geometry/plan_lines.h"
 #include "roda/geometry/plan_point.h"
+#include "roda/geometry/upright_text.h"
 
 namespace roda {
 namespace {
@@ -58,10 +59,9 @@ void CCoordAxe::DrawMarker(double cx, double cy, double narrowing) {
   const double s = context_.settings.viewScale;
   doc->DrawCircle(cx, cy, a.markerRadius / s, kMarkerLine);
   if (a.label.empty()) return;
-  const PlanPoint centre{cx, cy};
-  PlanPoint p{cx - markerTextWidth / (2 * s), cy - markerTextHeight / (2 * s)};
-  p.RotateAbout(centre, -a.angle * kDegree);
-  doc->DrawText(p.x, p.y, -a.angle, markerTextHeight, narrowing, 0, a.label);
+  const UprightText t =
+      UprightTextAt({cx, cy}, markerTextWidth / s, markerTextHeight / s, a.angle, DrawsInMirroredFrame());
+  doc->DrawText(t.start.x, t.start.y, t.angle, markerTextHeight, narrowing, 0, a.label);
 }
 
 void CCoordAxe::DrawBody() {

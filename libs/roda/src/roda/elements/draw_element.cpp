@@ -5,6 +5,7 @@
 
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
+#include "hostapi/objects.h"
 #include "platform/clock.h"
 
 namespace roda {
@@ -63,6 +64,10 @@ void CDrawElement::SetEnd(double px, double py) {
   data->value = std::hypot(px - data->x, py - data->y);
   auto& math = appbase::GetMath2D();
   if (math || appbase::BindMath2D()) data->angle = appbase::GetMath2D()->LineAngle(data->x, data->y, px, py);
+}
+
+bool CDrawElement::DrawsInMirroredFrame() const {
+  return mode != kModeNew && dt::GetMacroMirrored(data->objectRef);
 }
 
 bool CDrawElement::PrepareDraw() {

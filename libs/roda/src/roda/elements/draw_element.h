@@ -82,6 +82,9 @@ class CDrawElement : public CCommandElement {
   // replacement, so that a rebuild that follows within the edit draws its walls as new objects.
   void RedrawInEditedFrame();
   void SetEnd(double px, double py);
+  // Whether the element is drawn again into a frame the host's mirror turned over: the stored object
+  // it stands for (the macro under edit when none).
+  bool DrawsInMirroredFrame() const;
 
   CElementData& Data() { return *data; }
   // The document the element reads and draws into: its entry's.

@@ -5,6 +5,7 @@
 #include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/base/ids.h"
+#include "roda/geometry/upright_text.h"
 #include "appbase/binding/host_binding.h"
 #include "roda/grids/coord_mesh.h"
 
@@ -63,9 +64,8 @@ void CCoordMesh::DrawMarker(const PlanPoint& centre, const CMeshStep& row, const
   }
   if (row.name.empty()) return;
   const double h = group.textHeight;
-  PlanPoint p{centre.x - row.labelWidth / (2 * s), centre.y - h / (2 * s)};
-  p.RotateAbout(centre, -data->angle * kDegree);
-  doc->DrawText(p.x, p.y, -data->angle, h, narrowing, 0, row.name);
+  const UprightText t = UprightTextAt(centre, row.labelWidth / s, h / s, data->angle, DrawsInMirroredFrame());
+  doc->DrawText(t.start.x, t.start.y, t.angle, h, narrowing, 0, row.name);
 }
 
 void CCoordMesh::DrawBody() {

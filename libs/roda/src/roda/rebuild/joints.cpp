@@ -122,11 +122,18 @@ PlanPoint WallNetwork::BoundaryMeet(int a, int b, int i, int j) const {
   return WallToLocal(A, x);
 }
 
+int WallNetwork::BoundarySeenFrom(int a, int b, int j) const {
+  const NetWall &A = walls[static_cast<std::size_t>(a)], &B = walls[static_cast<std::size_t>(b)];
+  return A.mirrored == B.mirrored ? j : B.LayerCount() - j;
+}
+
 bool WallNetwork::SameLayering(int a, int b, int sideCode, int endOfOther) const {
   const NetWall &A = walls[static_cast<std::size_t>(a)], &B = walls[static_cast<std::size_t>(b)];
   if (A.LayerCount() != B.LayerCount() || sideCode == endOfOther) return false;
   for (int k = 0; k < A.LayerCount(); ++k) {
-    if (A.layers[static_cast<std::size_t>(k)].hatch != B.layers[static_cast<std::size_t>(k)].hatch) return false;
+    // B's layer k as A sees it lies between its boundaries k and k + 1 seen so.
+    const int seen = std::min(BoundarySeenFrom(a, b, k), BoundarySeenFrom(a, b, k + 1));
+    if (A.layers[static_cast<std::size_t>(k)].hatch != B.layers[static_cast<std::size_t>(seen)].hatch) return false;
   }
   return true;
 }
@@ -171,7 +178,7 @@ void WallNetwork::JoinSide(WallSection& s, bool start) const {
     case kCornerJoint: {
       atJunction = false;
       if (SameLayering(a, b, start ? 1 : 2, c.first.endOfOther)) {
-        for (int k = 0; k <= nA; ++k) edge[static_cast<std::size_t>(k)].x = X(k, k).x;
+        for (int k = 0; k <= nA; ++k) edge[static_cast<std::size_t>(k)].x = X(k, BoundarySeenFrom(a, b, k)).x;
         break;
       }
       if (c.first.side == kParallelWalls) break;
@@ -223,8 +230,8 @@ void WallNetwork::JoinSide(WallSection& s, bool start) const {
       const int nL = walls[static_cast<std::size_t>(L.other)].LayerCount();
       const int nR = walls[static_cast<std::size_t>(R.other)].LayerCount();
       const bool rFirst = R.endOfOther == kAtOtherStart, lFirst = L.endOfOther == kAtOtherStart;
-      const PlanPoint r = BoundaryMeet(a, R.other, 0, start == rFirst ? nR : 0);
-      const PlanPoint l = BoundaryMeet(a, L.other, nA, start == lFirst ? 0 : nL);
+      const PlanPoint r = BoundaryMeet(a, R.other, 0, BoundarySeenFrom(a, R.other, start == rFirst ? nR : 0));
+      const PlanPoint l = BoundaryMeet(a, L.other, nA, BoundarySeenFrom(a, L.other, start == lFirst ? 0 : nL));
       const PlanPoint m = start ? s.startPoint : s.endPoint;
       for (std::size_t k = 0; k < edge.size(); ++k) edge[k].x = Interp3(A.bounds[k], r, m, l);
       break;

@@ -39,7 +39,8 @@ int SideOf(double cross) {
 
 int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
   const LibrarySettings& app = browser_.Context().settings;
-  const CWallData &A = walls[static_cast<std::size_t>(a)].data, &B = walls[static_cast<std::size_t>(b)].data;
+  const NetWall& wallA = walls[static_cast<std::size_t>(a)];
+  const CWallData &A = wallA.data, &B = walls[static_cast<std::size_t>(b)].data;
   PlanPoint a1, a2, b1, b2, x;
   Extended(A, app.wallExtension, a1, a2);
   Extended(B, app.wallExtension, b1, b2);
@@ -47,9 +48,11 @@ int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
   const double D = Distance(x, b1), E = Distance(x, b2);
   const PlanPoint da = Minus(a2, a1);
   PlanPoint v = Minus(b2, b1);
+  // Sides and angles are A's own: a mirrored A's frame has its left on the document's right.
+  const auto Turned = [&](double cross) { return wallA.mirrored ? -cross : cross; };
   if (std::min(D, E) >= app.joinTolerance) {
     j.kind = kThroughOther;
-    j.side = SideOf(Cross(da, v));
+    j.side = SideOf(Turned(Cross(da, v)));
     j.endOfOther = 0;
   } else {
     j.kind = kAtOtherEnd;
@@ -59,10 +62,10 @@ int WallNetwork::JunctionOf(int a, int b, Junction& j) const {
       j.endOfOther = kAtOtherEndPoint;
       v = Minus(b1, b2);
     }
-    j.side = SideOf(Cross(da, v));
+    j.side = SideOf(Turned(Cross(da, v)));
   }
   j.other = b;
-  j.angle = AngleFromTo(da, v);
+  j.angle = wallA.mirrored ? AngleFromTo(v, da) : AngleFromTo(da, v);
   j.position = {Distance(x, {A.x, A.y}), 0};
   return j.kind;
 }

@@ -74,6 +74,8 @@ class WallNetwork {
   // The point where boundary i of wall a meets boundary j of wall b, in a's frame; (0, 0) when parallel.
   PlanPoint BoundaryMeet(int a, int b, int i, int j) const;
   bool SameLayering(int a, int b, int sideCode, int endOfOther) const;
+  // B's boundary j as A's frame sees it: the other way round when only one of them is mirrored.
+  int BoundarySeenFrom(int a, int b, int j) const;
   void JoinSide(WallSection& s, bool start) const;
   void FitOpeningsToWalls(const std::vector<char>& only = {});
   // After a change of the view scale: every axis and grid anew, at the markers' new size.
