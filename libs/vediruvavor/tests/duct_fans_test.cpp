@@ -137,6 +137,25 @@ TEST_F(DuctFansTest, TheRoundDialogShowsTheWallSurfaceAndTheHeightGoesIntoThePla
   EXPECT_EQ(dialog.pGrid->Cell(1, 1), "200");
 }
 
+// A placed fan's height between the millimetres the form shows (a mirror or a move left it there)
+// stays to the last digit through an unchanged OK; a typed height is taken as typed.
+TEST_F(DuctFansTest, AnUnchangedOkKeepsAPlacedFansExactHeight) {
+  Table(26, kRoundRows);
+  for (const auto& [steps, height] :
+       {std::pair{R"([{"click": "pButtonOk"}])", 2500.4}, {R"([{"type": "pEditH", "text": "2.5"}, {"click": "pButtonOk"}])", 2500.0}}) {
+    SCOPED_TRACE(steps);
+    Steps(steps);
+    vent::CElemData block = Empty();
+    block.z = 2500.4;
+    CRecordVentCnl2 row = RoundRow(60, 40);
+    std::strcpy(row.MK_VENT, "КАНК-200");
+    row.kNazn = 0, row.Set = 1, row.Orient = 0;
+    ASSERT_TRUE(vent::equip::RunVentCnlDlg2(1, block, row));
+    EXPECT_TRUE(Failure().empty()) << Failure();
+    EXPECT_DOUBLE_EQ(block.z, height);
+  }
+}
+
 TEST_F(DuctFansTest, TheRectangularDialogTakesItsPurposeFromThePurposeColumn) {
   Table(25, kRectRows);
   Steps(R"([{"click": "pButtonCancel"}])");

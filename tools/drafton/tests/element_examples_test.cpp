@@ -40,6 +40,7 @@ const std::map<std::string, int>& ElementOfExample() {
       {"vediruvavor-16-rect-insert", types::kFlexRect},
       {"vediruvavor-17-round-insert", types::kFlexRound},
       {"vediruvavor-18-cut-in", types::kRectCutIn},
+      {"vediruvavor-18-cut-in-move", types::kRectCutIn},
       {"vediruvavor-19-round-cut-in", types::kRoundCutIn},
       {"vediruvavor-20-s-bend", types::kSBend},
       {"vediruvavor-21-grille", types::kGrille},

@@ -168,6 +168,37 @@ TEST(VentilationExamples, EveryElementOfARunKeepsItsBlockThroughAnUnchangedOkInT
   for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(after[i], before[i]) << "an element of type " << before[i].first;
 }
 
+// A duct and its cut-in moved together across the duct go where the move takes them, whole; the
+// cut-in moved alone afterwards slides along its duct only.
+TEST(VentilationExamples, ACutInMovesWithItsDuctAndAloneAlongIt) {
+  const auto placed = Saved("vediruvavor-18-cut-in-move", "placed.hdw");
+  const auto moved = Saved("vediruvavor-18-cut-in-move", "moved.hdw");
+  const auto slid = Saved("vediruvavor-18-cut-in-move", "vediruvavor-18-cut-in-move.hdw");
+  ASSERT_TRUE(placed && moved && slid);
+  struct Shift {
+    const std::vector<Element> before, after;
+    double dx, dy;
+    const char* what;
+  };
+  for (const int type : {types::kRectDuct, types::kRectCutIn}) {
+    SCOPED_TRACE(type);
+    const bool cutIn = type == types::kRectCutIn;
+    for (const Shift& s : {Shift{OfType(Elements(*placed), type), OfType(Elements(*moved), type), 300, 0, "both moved by (300, 0)"},
+                           Shift{OfType(Elements(*moved), type), OfType(Elements(*slid), type), 0, cutIn ? 40.0 : 0.0,
+                                 "the cut-in moved by (50, 40)"}}) {
+      ASSERT_EQ(s.before.size(), 1u);
+      ASSERT_EQ(s.after.size(), 1u);
+      const Element &b = s.before[0], &a = s.after[0];
+      EXPECT_NEAR(a.x, b.x + s.dx, kNear) << s.what;
+      EXPECT_NEAR(a.y, b.y + s.dy, kNear) << s.what;
+      EXPECT_NEAR(a.x0, b.x0 + s.dx, kNear) << s.what;
+      EXPECT_NEAR(a.x1, b.x1 + s.dx, kNear) << s.what;
+      EXPECT_NEAR(a.y0, b.y0 + s.dy, kNear) << s.what;
+      EXPECT_NEAR(a.y1, b.y1 + s.dy, kNear) << s.what;
+    }
+  }
+}
+
 // An element put into a drawn duct leaves the duct's pieces on its own axis: in the plan (z) and in
 // the section the plan was taken into (its height y).
 struct BreakCase {

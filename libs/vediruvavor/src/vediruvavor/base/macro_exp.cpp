@@ -9,6 +9,7 @@
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/elements/conn_array.h"
 #include "vediruvavor/dbfiles/element_types.h"
+#include "hostapi/geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "hostapi/types.h"
@@ -28,6 +29,39 @@ constexpr float kSeriesTolerance = 0.5f;
 constexpr double kAxisSearch = 10.0;
 constexpr double kNeighbourStampOffset = 5.0;
 constexpr double kFillWindow = 0.0001;
+constexpr double kOnDuct = 1.0;
+
+bool IsStraightDuct(int type) { return type == types::kRectDuct || type == types::kRoundDuct; }
+
+// The straight ducts among the moved elements, where they stand now.
+std::vector<CElemData> SelectedStraightDucts(const std::vector<std::int32_t>& members) {
+  std::vector<CElemData> out;
+  for (const std::int32_t o : members) {
+    const int type = VentObjectType(o);
+    if (!IsStraightDuct(type)) continue;
+    CElemData d = EmptyElemData();
+    if (ElementParamsOfObject(type, o, d, 1) != 0) out.push_back(d);
+  }
+  return out;
+}
+
+// Whether the cut-in of the record stands on one of the ducts: its point on the duct's axis lies
+// between the duct's ends.
+bool OnSelectedDuct(const ParamTest& cutInEnd, const std::vector<CElemData>& ducts) {
+  if (ducts.empty()) return false;
+  CElemData cut = EmptyElemData();
+  if (ElementParamsOfObject(cutInEnd.type, cutInEnd.object, cut, 1) == 0) return false;
+  for (const CElemData& d : ducts) {
+    const double length = dt::DistancePntPnt(d.conn1.x, d.conn1.y, d.conn2.x, d.conn2.y);
+    if (length < kOnDuct) continue;
+    const double along = dt::AngleOf(d.conn1.x, d.conn1.y, d.conn2.x, d.conn2.y);
+    if (dt::DistancePntLine(cut.axisX, cut.axisY, d.conn1.x, d.conn1.y, along) > kOnDuct) continue;
+    const double from1 = dt::DistancePntPnt(d.conn1.x, d.conn1.y, cut.axisX, cut.axisY);
+    const double from2 = dt::DistancePntPnt(d.conn2.x, d.conn2.y, cut.axisX, cut.axisY);
+    if (from1 <= length + kOnDuct && from2 <= length + kOnDuct) return true;
+  }
+  return false;
+}
 
 // Every method first makes the library-wide objects, the edit series' state among them.
 Frame& Objects() {
@@ -130,11 +164,14 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
     moved.CollectCutIns(selection, 0, false);
   else
     moved.Collect(selection, 0, false);
-  // A cut-in's foot on its duct counts as a point of the duct's axis, across the cut-in.
+  // A cut-in's foot on its duct counts as a point of the duct's axis, across the cut-in, unless its
+  // duct moves with it: then the cut-in goes where the duct goes (a move or a mirror of both).
   std::vector<ParamTest> feet;
   if (cutIn) {
+    const std::vector<CElemData> ducts = SelectedStraightDucts(members);
     for (ParamTest p : moved.Records()) {
       if ((p.type != types::kRectCutIn && p.type != types::kRoundCutIn) || p.number != 1) continue;
+      if (OnSelectedDuct(p, ducts)) continue;
       p.direction += 90.0;
       feet.push_back(p);
     }

@@ -323,6 +323,7 @@ void CCutCir::AreaAndMass(CElemData& r) const {
   if (mounting == 0) area *= 2;
   r.area = static_cast<float>(area);
   r.massPerMetre = r.length > 0.1 ? static_cast<float>(area * r.thickness * r.density / (0.001 * r.length)) : 0.0f;
+  KeepStoredMass(r);
 }
 
 std::int32_t CCutCir::DrawSketch(const CElemData& record) {

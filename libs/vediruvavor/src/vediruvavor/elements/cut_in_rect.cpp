@@ -468,11 +468,22 @@ void CCutRect::UnpackTail() {
   DecodeCode();
   EncodeCode();
   savedDirection = macro.direction;
+  storedMass_ = {true, d};
+}
+
+void CCutRect::KeepStoredMass(CElemData& r) const {
+  if (!storedMass_.read || r.hasRowMass) return;
+  const CElemData& f = storedMass_.from;
+  const bool same = r.conn1.width == f.conn1.width && r.conn1.height == f.conn1.height &&
+                    r.conn2.width == f.conn2.width && r.conn2.height == f.conn2.height && r.length == f.length &&
+                    r.thickness == f.thickness && r.density == f.density && r.variant == f.variant;
+  if (same) r.massPerMetre = f.massPerMetre;
 }
 
 void CCutRect::AreaAndMass(CElemData& r) const {
   r.coefficient = 0.1f;
   SheetAreaAndMass(r, (r.conn1.width + r.conn1.height) * 2 * data.length);
+  KeepStoredMass(r);
 }
 
 int CCutRect::SectionDiffers(const ParamTest& r) {

@@ -95,9 +95,16 @@ class CCutRect : public CElement {
   int SnapCore(double x, double y);
   bool WidthFits() const;
   void DrawRectPass(bool first, int style);
+  // The block keeps the mass, not the row it came from: a cut-in read back (and rebuilt by a move or
+  // a mirror) keeps the mass stored while what it depends on stays.
+  void KeepStoredMass(CElemData& record) const;
 
  private:
   CutInBlock block_{};
+  struct StoredMass {
+    bool read = false;
+    CElemData from{};
+  } storedMass_;
 };
 
 // The round cut-in (element type 19): a round spigot of diameter D on a straight duct of either

@@ -204,8 +204,9 @@ void CVentOs::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
   // In a section a fan stands at angle 0, but for one that lies along its connections (a riser the
-  // section took over): its angle is what places it, and an edit must not turn it.
-  if (IsSectionView(CurrentViewRecord()) && !AxialFanRiser(macro)) macro.angle = 0;
+  // section took over) or one the host mirrored: its angle is what places it, and an edit must not
+  // turn it.
+  if (IsSectionView(CurrentViewRecord()) && !AxialFanRiser(macro) && !readMirrored) macro.angle = 0;
   row = stored_.row;
 }
 

@@ -194,7 +194,8 @@ std::vector<std::uint8_t> CVentRoof::WriteBlock() const { return FanBlockBytes(m
 void CVentRoof::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (!TakeFanBlock(bytes, stored_)) return;
   macro = stored_.macro;
-  if (IsSectionView(CurrentViewRecord())) macro.angle = 0;
+  // A fan the host mirrored stands at its frame's angle; an edit must not turn it back.
+  if (IsSectionView(CurrentViewRecord()) && !readMirrored) macro.angle = 0;
   row = stored_.row;
 }
 
@@ -236,7 +237,7 @@ bool CVentRoof::ShowDialog(int mode) {
   if (ok) ApplyRow();
   if (IsSectionView(CurrentViewRecord())) {
     data.axis = 0;
-    data.angle = 0;
+    if (!readMirrored) data.angle = 0;
   } else {
     data.axis = 1;
   }

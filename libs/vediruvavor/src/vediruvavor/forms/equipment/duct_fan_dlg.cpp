@@ -115,6 +115,7 @@ double TDuctFanDlg::HalfHeightCorrection() const {
 void TDuctFanDlg::ShowMountHeight() {
   const double value = FromDefaults ? ViewLevel(ViewRec) : AnchorHeight() - HalfHeightCorrection();
   const std::string text = FixedText3(value / 1000.0);
+  shownHeight = value, shownHeightText = text;
   const bool saved = Updating;
   Updating = true;
   pEditH->SetText(text);
@@ -123,7 +124,9 @@ void TDuctFanDlg::ShowMountHeight() {
 
 void TDuctFanDlg::ApplyMountHeight() {
   if (Updating) return;
-  SetAnchorHeight(dialogs::TextToNumber(pEditH->Text()) * 1000.0 + HalfHeightCorrection());
+  const std::string text = pEditH->Text();
+  const double height = text == shownHeightText ? shownHeight : dialogs::TextToNumber(text) * 1000.0;
+  SetAnchorHeight(height + HalfHeightCorrection());
 }
 
 void TDuctFanDlg::UpdatePreview() {

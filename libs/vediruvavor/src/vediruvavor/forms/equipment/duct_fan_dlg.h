@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "vediruvavor/forms/equipment/axial_fan_dlg.h"
 #include "vediruvavor/equipment/equipment_ids.h"
 
@@ -28,6 +30,10 @@ class TDuctFanDlg : public TVentOsDlg4 {
   bool RectangularFan() const { return ElemType == types::kDuctFan; }
   // Half the height a rectangular fan in a plan is kept at above its axis while a placed one is edited.
   double HalfHeightCorrection() const;
+  // The height shown, exact, and its text: an OK on the text as shown keeps the height to the last
+  // digit (a mirror or a move leaves heights between the millimetres the text shows).
+  double shownHeight = 0;
+  std::string shownHeightText;
 };
 
 class TVentCnlDlg : public TDuctFanDlg {
