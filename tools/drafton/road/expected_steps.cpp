@@ -56,6 +56,12 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"boltset-4021-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     {"boltset-4021-through-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
     {"boltset-4021-through-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
+    // The joint's D handle gives the diameter of the hole the joint goes through, and a joint takes
+    // the listed size below a hole's: the handle let go where it stands (at the joint's own radius)
+    // makes the joint one size smaller, unmirrored as well.
+    {"boltset-4021", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 20), unmirrored too"},
+    {"boltset-4021-hole-above", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 22), unmirrored too"},
+    {"boltset-4021-through-hole-above", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 22), unmirrored too"},
     // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
     // the window's wall, and the copy's edit rightly cuts that wall again for it; the building-plan
     // library advises no sinks, so the host's delete of the copy leaves the wall as the copy cut it.

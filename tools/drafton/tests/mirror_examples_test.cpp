@@ -198,6 +198,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
       {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
       {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
+      // The start dragged by (200, 100) in a frame turned by 90 and mirrored: the far points stay.
+      {"zavizadu-112-bar-mirror-slanted-drag-origin", {Dragged({{700, 600}, {500, 3500}, {3000, 3500}})}, {}},
   };
   return examples;
 }

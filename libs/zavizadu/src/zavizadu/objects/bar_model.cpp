@@ -11,6 +11,7 @@ namespace {
 constexpr int kStyleMain = 1;
 constexpr int kValuesPerPoint = 2;
 constexpr double kSnapDistance = 10.0;
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
 }  // namespace
 
@@ -98,7 +99,8 @@ dt::reference CBarModel::Draw(bool placeAtZero, bool deleteOld, bool light) {
   if (placeAtZero) {
     document->SetMacroPlacement(macro, 0.0, 0.0, 0.0, 1);
   } else {
-    document->SetMacroPlacement(macro, dOriginX, dOriginY, 0.0, 0);
+    // The macro's own turn: a bar the host turned or mirrored keeps its frame.
+    document->SetMacroPlacement(macro, dOriginX, dOriginY, dAngle, 0);
   }
   document->FixGroup(tempGroup);
   if (light) document->DissolveGroup(tempGroup, 1);
@@ -157,8 +159,11 @@ dt::reference CBarModel::MakeMacro() {
 }
 
 void CBarModel::Shift(double dx, double dy) {
-  dOriginX += dx;
-  dOriginY += dy;
+  // The shift is local: in the drawing it is turned by the angle, its y the other way when mirrored.
+  const double a = dAngle * kDegree;
+  const double ly = mirrored ? -dy : dy;
+  dOriginX += dx * std::cos(a) - ly * std::sin(a);
+  dOriginY += dx * std::sin(a) + ly * std::cos(a);
   for (auto& p : points) {
     p.first -= dx;
     p.second -= dy;

@@ -30,7 +30,8 @@ class CBarModel : public appbase::CMacroParam {
   dt::reference MakeMacro();
   // The first point sets the origin (and a local system there); later points are kept relative to it.
   void AddPoint(double x, double y);
-  // Moves the origin by (dx, dy), the points staying where they are in the drawing, and redraws.
+  // Moves the origin by (dx, dy) in the macro's frame (its angle and mirror), the points staying where
+  // they are in the drawing, and redraws at the origin in that frame.
   void Shift(double dx, double dy);
   // Reads the record stored with the macro (0: the one under edit); false, the record kept, when the
   // block is missing or its count of points is more than it holds.
@@ -47,6 +48,7 @@ class CBarModel : public appbase::CMacroParam {
   std::int32_t nHalfWidth = 540;
   double dOriginX = 0.0;
   double dOriginY = 0.0;
+  bool mirrored = false;  // the macro's frame, as the host keeps it; never stored
   dt::reference tempGroup = 0;
   dt::reference macro = 0;
 

@@ -8,6 +8,7 @@
 #include "zavizadu/base/commands.h"
 #include "zavizadu/base/element_records.h"
 #include "hostapi/automation_params.h"
+#include "hostapi/objects.h"
 
 namespace zavizadu {
 namespace {
@@ -57,7 +58,11 @@ std::int32_t CLibObject::WriteHint(std::int32_t index, std::int32_t last, char* 
 
 CLibObjBar::CLibObjBar() {
   const auto& document = appbase::GetDocument2D();
-  if (document) document->ReadPlacement(document->CurrentObject(), model_.dOriginX, model_.dOriginY, model_.dAngle);
+  if (document) {
+    const dt::reference edited = document->CurrentObject();
+    document->ReadPlacement(edited, model_.dOriginX, model_.dOriginY, model_.dAngle);
+    model_.mirrored = dt::GetMacroMirrored(edited);
+  }
   model_.LoadFromMacro(0);
 }
 
