@@ -195,6 +195,9 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
       {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
       {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
+      // A pipe run mirrored in x = 200, its start dragged on along the run: the far end stays where the
+      // mirror put it.
+      {"utilnet-2-mirror-x-drag", {Dragged({{360, 120}, {200, 120}})}, {}},
   };
   return examples;
 }
