@@ -107,6 +107,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // A riser's centre lines run along the sheet's axes, as on every riser the library draws; the
     // slanted mirror had turned them by 60 degrees.
     {"utilnet-2-segment", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
+    {"utilnet-2-segment-mirror", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their
