@@ -19,6 +19,8 @@ namespace {
 // How far a stored point may stand off a drawn line's end and still be it (rounding of the host's
 // transformations).
 constexpr double kFrameSlack = 1e-3;
+// The motion is looked for among pairs of line ends: past this many ends the run is left as stored.
+constexpr std::size_t kMostEndsToFit = 512;
 
 // A line's ends are corners of its box.
 struct LineBox {
@@ -86,6 +88,7 @@ std::optional<PlaneMotion> MotionOntoLines(const std::vector<coord>& points, con
     for (const coord& c : {coord{b.x0, b.y0}, coord{b.x0, b.y1}, coord{b.x1, b.y0}, coord{b.x1, b.y1}})
       ends.push_back(c);
   }
+  if (ends.size() > kMostEndsToFit) return std::nullopt;
   std::optional<PlaneMotion> best;
   double bestOff = 0;
   for (const coord& d0 : ends) {
