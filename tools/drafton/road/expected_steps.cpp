@@ -112,6 +112,15 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"roda-4-concentric-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
     {"roda-5-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
     {"roda-6-concentric-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
+    // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
+    // square again (so without a mirror too): the mitres at the joined corners become square ends.
+    {"utilnet-10-split", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},
+    {"utilnet-12-join", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},
+    {"utilnet-2-hotpoints", "", 0, "mirror", "the drag lets the joined ends go: the corner's mitre is cut square"},
+    // A riser's centre lines run along the sheet's axes, as on every riser the library draws; the
+    // slanted mirror had turned them by 60 degrees.
+    {"utilnet-2-segment", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
+    {"utilnet-2-segment-mirror", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their

@@ -200,6 +200,9 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
       // The start dragged by (200, 100) in a frame turned by 90 and mirrored: the far points stay.
       {"zavizadu-112-bar-mirror-slanted-drag-origin", {Dragged({{700, 600}, {500, 3500}, {3000, 3500}})}, {}},
+      // A pipe run mirrored in x = 200, its start dragged on along the run: the far end stays where the
+      // mirror put it.
+      {"utilnet-2-mirror-x-drag", {Dragged({{360, 120}, {200, 120}})}, {}},
   };
   return examples;
 }

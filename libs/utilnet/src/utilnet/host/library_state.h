@@ -15,6 +15,8 @@ class CBaseItem;
 struct LibraryState {
   CLibParam settings;
   std::uint8_t eventsEnabled = 1;
+  // A host notice is being handled: the items it reads bring their stored points along themselves.
+  bool noticeInHand = false;
   CBaseItem* currentItem = nullptr;
   std::int32_t changedObjectCount = 0;
   // The host took the request for a rebuild of the changes counted (cleared by the rebuild).

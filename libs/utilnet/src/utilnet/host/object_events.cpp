@@ -70,6 +70,11 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
   if (!Library().eventsEnabled) return;
   if (n.copy && !IsChangingNotice(n.type)) return;
   const double degrees = RadToDeg(n.angle);
+  struct NoticeInHand {
+    bool before = Library().noticeInHand;
+    NoticeInHand() { Library().noticeInHand = true; }
+    ~NoticeInHand() { Library().noticeInHand = before; }
+  } inHand;
   for (const dt::reference m : MacrosOf(n.copy ? n.newObjects : object)) {
     if (GetObjectCommand(m, -1) == -1) continue;
     const auto item = CreateItem(GetObjectCommand(m, -1), m);

@@ -62,6 +62,7 @@ CSegment::CSegment(dt::reference hostObject) : CBaseItem(0, kSegmentKind) {
   if (LoadParameters()) {
     IsEditing = true;
     segPar.ResolveStyles();
+    TakeFrameMissed();
   } else {
     object = 0;
   }

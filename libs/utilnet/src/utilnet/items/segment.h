@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utilnet/items/base_item.h"
+#include "utilnet/items/macro_frame.h"
 #include "utilnet/items/segment_par.h"
 
 // A communication segment: the item of command 2, of hot-point edits of a segment and of every
@@ -93,6 +94,8 @@ class CSegment : public CBaseItem {
   double offsetValue = 0;
   // A hot-point edit drew the pipe as a temporary drawing (no fill); its end draws it as stored.
   bool drawnWhileEditing = false;
+  // The frame of the object as it was read: the hot points go to the host and come back in it.
+  MacroFrame loadedFrame;
   CElementLine current;
   CSegmentPar segPar;
   CSegmentPar savedPar;
@@ -100,6 +103,9 @@ class CSegment : public CBaseItem {
   libkit::ComPtr<dt::app7::IEditControl> lengthCtl;
 
  private:
+  // Points stored before the host moved, turned or mirrored the object while the library did not
+  // hear it stand where the object's frame puts them: they are taken to the document.
+  void TakeFrameMissed();
   void ReleaseSegmentControls();
   void RunLoop();
   bool RunValuePanel();

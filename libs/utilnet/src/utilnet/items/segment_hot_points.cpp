@@ -74,6 +74,10 @@ bool CSegment::GetHotPoint(dt::LibHotPoint& point, int k) {
     if (!p.IsVertical()) point.hint = HotFormat("%.3f", (p.end.z + Level()) / 1000);
   }
   point.hint = HotBounded(point.hint);
+  // The host takes hot points in the object's frame, mirror included.
+  const coord local = loadedFrame.ToLocal({point.x, point.y});
+  point.x = local.x;
+  point.y = local.y;
   return true;
 }
 
@@ -131,7 +135,7 @@ bool CSegment::BeginHotPointEdit(int k) {
 }
 
 bool CSegment::MoveHotPoint(const dt::LibHotPoint& point, int k) {
-  const coord p{point.x, point.y};
+  const coord p = loadedFrame.ToDocument({point.x, point.y});
   bool moved = segPar.IsLengthPoint(k) ? segPar.SlideEnd(p, k) : segPar.MoveJoint(p, k);
   if (!moved) moved = segPar.MoveMiddle(p, k);
   if (moved) {

@@ -360,9 +360,12 @@ void CSegmentPar::TransformBy(const coord& offset, const coord& center, const co
 }
 
 void CSegmentPar::MirrorAbout(const coord& a, const coord& b) {
+  // A mirror turns every turn the other way: the cuts a connection set at an end too.
   for (auto& p : pieces) {
     p.start.pos.Mirror(a, b);
     p.end.pos.Mirror(a, b);
+    p.start.cutAngle = -p.start.cutAngle;
+    p.end.cutAngle = -p.end.cutAngle;
   }
 }
 
