@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
@@ -267,7 +268,10 @@ bool Profile::Rebuild() {
   if (!Build(true, 0, nullptr)) return false;
   // The host puts the new macro in the place of the edited one, with its attributes; the segment
   // rows are then written over those, so an unchanged edit keeps them where they were.
-  if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+  if (dt::EditMacroMode()) {
+    PlaceInEditedMirror(macro);
+    dt::PutInPlaceOfEdited(macro);
+  }
   if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
   SaveBlock();
   if (KeepMarkText(*this, shownMarking)) return true;

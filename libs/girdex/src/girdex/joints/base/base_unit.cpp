@@ -1,5 +1,6 @@
 // The command flow every joint kind shares.
 #include "girdex/joints/base/base_unit.h"
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
@@ -530,7 +531,10 @@ bool BaseUnit::BuildAndConfirm(bool edit) {
     }
     if (replaceMode) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
     // The host puts the new macro in the place of the edited one, with its attributes.
-    if (edit && !replaceMode && dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+    if (edit && !replaceMode && dt::EditMacroMode()) {
+      PlaceInEditedMirror(macro);
+      dt::PutInPlaceOfEdited(macro);
+    }
     // The members keep their parts' places only all together: one drawn anew at the end while
     // another keeps its place would change their order.
     bool keepPlaces = true;
