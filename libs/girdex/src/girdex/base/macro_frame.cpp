@@ -1,5 +1,8 @@
 #include "girdex/base/macro_frame.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "hostapi/local_systems.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/objects.h"
@@ -13,11 +16,24 @@ MirrorFrame MirrorFrameOf(dt::reference macro) {
   return frame;
 }
 
+MirrorFrame AnchoredAt(const MirrorFrame& frame, double storedX, double storedY, double drawnX, double drawnY) {
+  if (!frame.mirrored) return frame;
+  // The frame puts (u, v) at its point + turn(u, -v).
+  const double a = frame.angle * std::numbers::pi / 180.0;
+  MirrorFrame anchored = frame;
+  anchored.x = drawnX - (storedX * std::cos(a) + storedY * std::sin(a));
+  anchored.y = drawnY - (storedX * std::sin(a) - storedY * std::cos(a));
+  return anchored;
+}
+
+void PlaceInMirror(dt::reference made, const MirrorFrame& frame) {
+  if (made != 0 && frame.mirrored) dt::SetMacroPlacement(made, frame.x, frame.y, frame.angle, dt::kPlaceAbsolute);
+}
+
 void PlaceInEditedMirror(dt::reference made) {
   const dt::reference edited = dt::MacroUnderEdit();
   if (made == 0 || edited == 0 || edited == made) return;
-  const MirrorFrame frame = MirrorFrameOf(edited);
-  if (frame.mirrored) dt::SetMacroPlacement(made, frame.x, frame.y, frame.angle, dt::kPlaceAbsolute);
+  PlaceInMirror(made, MirrorFrameOf(edited));
 }
 
 MirrorFrameScope::MirrorFrameScope(dt::reference macro) {

@@ -15,9 +15,17 @@ struct MirrorFrame {
 // The frame of a macro the host's mirror turned over; not mirrored for any other (or none).
 MirrorFrame MirrorFrameOf(dt::reference macro);
 
-// Puts a macro drawn in document positions to stand for the macro under edit into that macro's
-// frame when it is mirrored: the host turns it over in that frame as it takes the edited one's place.
-// Called before the macro takes that place.
+// The frame's turn and mirror, its point moved so that a point the library keeps (stored) lands on
+// the point drawn for it: a joint keeps the place it was copied to before the mirror, which the
+// frame holds as well.
+MirrorFrame AnchoredAt(const MirrorFrame& frame, double storedX, double storedY, double drawnX, double drawnY);
+
+// Puts a macro drawn in document positions into a mirrored frame (nothing for one not mirrored);
+// taking the edited macro's place, it is turned over in that frame by the host. Called before it
+// takes that place.
+void PlaceInMirror(dt::reference made, const MirrorFrame& frame);
+
+// PlaceInMirror with the frame of the macro under edit.
 void PlaceInEditedMirror(dt::reference made);
 
 // While it lives, what is drawn goes through the frame of a mirrored macro that stays (its parts

@@ -1,6 +1,5 @@
 // The command flow every joint kind shares.
 #include "girdex/joints/base/base_unit.h"
-#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
@@ -213,6 +212,9 @@ bool BaseUnit::Rebuild(bool edit) {
       copy = true;
     }
   }
+  editedMirror = {};
+  if (Pt drawn; edit && MacroAttachPoint(macro, drawn))
+    editedMirror = AnchoredAt(MirrorFrameOf(macro), X(), Y(), drawn.x, drawn.y);
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
     ShowJointErrors(errors, false);
@@ -322,6 +324,9 @@ bool BaseUnit::StandWhereMacroIs() {
 }
 
 bool BaseUnit::CheckMoved() {
+  // A mirror moved the drawn point, not the person: the joint stays on its members, drawn in the
+  // mirror's frame.
+  if (editedMirror.mirrored) return true;
   bool result = true;
   Pt now;
   const Pt old{base.attachX, base.attachY};
@@ -532,7 +537,7 @@ bool BaseUnit::BuildAndConfirm(bool edit) {
     if (replaceMode) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
     // The host puts the new macro in the place of the edited one, with its attributes.
     if (edit && !replaceMode && dt::EditMacroMode()) {
-      PlaceInEditedMirror(macro);
+      PlaceInMirror(macro, editedMirror);
       dt::PutInPlaceOfEdited(macro);
     }
     // The members keep their parts' places only all together: one drawn anew at the end while
