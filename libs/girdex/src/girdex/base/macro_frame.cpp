@@ -8,43 +8,47 @@
 #include "hostapi/objects.h"
 
 namespace girdex {
+namespace {
 
-MirrorFrame MirrorFrameOf(dt::reference macro) {
-  MirrorFrame frame;
-  if (macro == 0 || !dt::GetMacroMirrored(macro)) return frame;
-  frame.mirrored = dt::GetMacroPlacement(macro, frame.x, frame.y, frame.angle);
+constexpr double kTurnTolerance = 1e-9;
+
+}  // namespace
+
+MacroFrame FrameOf(dt::reference macro) {
+  MacroFrame frame;
+  if (macro == 0 || !dt::GetMacroPlacement(macro, frame.x, frame.y, frame.angle)) return frame;
+  frame.mirrored = dt::GetMacroMirrored(macro);
+  frame.used = frame.mirrored || std::fabs(std::remainder(frame.angle, 360.0)) > kTurnTolerance;
   return frame;
 }
 
-MirrorFrame AnchoredAt(const MirrorFrame& frame, double storedX, double storedY, double drawnX, double drawnY) {
-  if (!frame.mirrored) return frame;
-  // The frame puts (u, v) at its point + turn(u, -v).
+MacroFrame AnchoredAt(const MacroFrame& frame, double storedX, double storedY, double drawnX, double drawnY) {
+  if (!frame.used) return frame;
+  // The frame puts (u, v) at its point + turn(u, v), or + turn(u, -v) mirrored.
   const double a = frame.angle * std::numbers::pi / 180.0;
-  MirrorFrame anchored = frame;
-  anchored.x = drawnX - (storedX * std::cos(a) + storedY * std::sin(a));
-  anchored.y = drawnY - (storedX * std::sin(a) - storedY * std::cos(a));
+  const double v = frame.mirrored ? -storedY : storedY;
+  MacroFrame anchored = frame;
+  anchored.x = drawnX - (storedX * std::cos(a) - v * std::sin(a));
+  anchored.y = drawnY - (storedX * std::sin(a) + v * std::cos(a));
   return anchored;
 }
 
-void PlaceInMirror(dt::reference made, const MirrorFrame& frame) {
-  if (made != 0 && frame.mirrored) dt::SetMacroPlacement(made, frame.x, frame.y, frame.angle, dt::kPlaceAbsolute);
+void PlaceInFrame(dt::reference made, const MacroFrame& frame) {
+  if (made != 0 && frame.used) dt::SetMacroPlacement(made, frame.x, frame.y, frame.angle, dt::kPlaceAbsolute);
 }
 
-void PlaceInEditedMirror(dt::reference made) {
-  const dt::reference edited = dt::MacroUnderEdit();
-  if (made == 0 || edited == 0 || edited == made) return;
-  PlaceInMirror(made, MirrorFrameOf(edited));
-}
-
-MirrorFrameScope::MirrorFrameScope(dt::reference macro) {
+FrameScope::FrameScope(dt::reference macro) {
+  const MacroFrame frame = FrameOf(macro);
+  if (!frame.used) return;
   // The replacement of the macro under edit answers as mirrored while its parts still stand as
-  // drawn: the host turns it over at the edit's end.
-  if (macro == 0 || macro == dt::MacroUnderEdit()) return;
-  const MirrorFrame frame = MirrorFrameOf(macro);
-  if (frame.mirrored) pushed_ = dt::MtrScaled(frame.x, frame.y, frame.angle, 1, -1);
+  // placed: the host turns it over at the edit's end.
+  if (frame.mirrored && macro != dt::MacroUnderEdit())
+    pushed_ = dt::MtrScaled(frame.x, frame.y, frame.angle, 1, -1);
+  else
+    pushed_ = dt::Mtr(frame.x, frame.y, frame.angle, 1);
 }
 
-MirrorFrameScope::~MirrorFrameScope() {
+FrameScope::~FrameScope() {
   if (pushed_) dt::DeleteMtr();
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
-#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
@@ -269,7 +268,7 @@ bool Profile::Rebuild() {
   // The host puts the new macro in the place of the edited one, with its attributes; the segment
   // rows are then written over those, so an unchanged edit keeps them where they were.
   if (dt::EditMacroMode()) {
-    PlaceInEditedMirror(macro);
+    PlaceInFrame(macro, editedFrame);
     dt::PutInPlaceOfEdited(macro);
   }
   if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
@@ -304,6 +303,8 @@ bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
     markingLine = line;
   }
   macro = copy;
+  // The copy's frame holds the copy's offset, which its marking line has taken as well.
+  editedFrame = AnchoredAt(FrameOf(copy), dx, dy, FrameOf(copy).x, FrameOf(copy).y);
   const double sourceId = block.id;
   block.id = UnusedId({attr::kMemberId});
   linkId = UnusedId({attr::kLinkId});
@@ -329,6 +330,7 @@ bool Profile::Edit(int mode, void* parent) {
     ReadDetailMode();
     bool done = false;
     const dt::reference edited = dt::MacroUnderEdit();
+    editedFrame = FrameOf(edited);
     if (macro != 0 && edited != 0 && edited != macro) {
       // A copy carries its source's member id, and the id's first owner is the source: the edited
       // macro that is not that owner is a copy. It becomes a member of its own on a marking line
@@ -389,6 +391,7 @@ bool OwnCopiedMember(CopiedJointIds& jointIds) {
   if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
   member.DeleteGroups(false);
   member.macro = made;
+  PlaceInFrame(made, member.editedFrame);
   dt::PutInPlaceOfEdited(made);
   if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
   member.SaveBlock();

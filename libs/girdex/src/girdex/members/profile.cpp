@@ -424,7 +424,7 @@ void Profile::RefreshHoles(bool keepPlaces) {
     for (dt::reference part : old) dt::DeleteObj(part);
   ReadAllRequests();
   {
-    const MirrorFrameScope frame(macro);
+    const FrameScope frame(macro);
     BuildHoles(false);
   }
   std::vector<dt::reference> drawn;

@@ -142,9 +142,9 @@ class BaseUnit {
   int unitType = 0;
   std::vector<std::string> leaderLines;
   dt::reference macro = 0;
-  // The frame the edited joint's drawing stands in when the host's mirror turned it over, its point
+  // The frame the edited joint's drawing stands in when the host mirrored or turned it, its point
   // set so that the stored attach point lands on the drawn one.
-  MirrorFrame editedMirror;
+  MacroFrame editedFrame;
   dt::reference bodyGroup = 0;
   std::vector<dt::reference> profileGroups;
   std::vector<dt::reference> profiles;
