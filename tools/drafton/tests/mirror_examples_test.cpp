@@ -195,6 +195,7 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
       {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
       {"girdex-joint-simple-mirror-slanted-edit-twice", {Saved("edited.hdw"), Saved("")}, {}},
+      {"girdex-rebuild-view-mirror-slanted", {Saved("")}, {}},
       {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
   };
   return examples;
