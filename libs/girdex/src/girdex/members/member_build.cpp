@@ -303,8 +303,10 @@ bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
     markingLine = line;
   }
   macro = copy;
-  // The copy's frame holds the copy's offset, which its marking line has taken as well.
-  editedFrame = AnchoredAt(FrameOf(copy), dx, dy, FrameOf(copy).x, FrameOf(copy).y);
+  // The copy's frame holds the copy's offset, which its marking line has taken as well: the frame's
+  // point is where the offset lands.
+  const MacroFrame copyFrame = FrameOf(copy);
+  editedFrame = AnchoredAt(copyFrame, dx, dy, copyFrame.x, copyFrame.y);
   const double sourceId = block.id;
   block.id = UnusedId({attr::kMemberId});
   linkId = UnusedId({attr::kLinkId});
