@@ -133,9 +133,9 @@ constexpr const char* kMemberLinesLeftByDelete[] = {
     "girdex-detailing", "girdex-joint-butt", "girdex-joint-buttgusset", "girdex-joint-cross",
     "girdex-joint-cross-flanges", "girdex-joint-cross-polyline", "girdex-joint-delete", "girdex-joint-designation",
     "girdex-joint-gusset", "girdex-joint-return", "girdex-joint-sample", "girdex-joint-shoe", "girdex-joint-simple",
-    "girdex-joint-simple-holes", "girdex-joint-spider", "girdex-joint-spider-bolts", "girdex-profile", "girdex-profile-default",
-    "girdex-profile-delete", "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample",
-    "girdex-rebuild-view", "girdex-replace", "girdex-step-bolts",
+    "girdex-joint-simple-holes", "girdex-joint-simple-mirror-slanted-edit-twice", "girdex-joint-spider",
+    "girdex-joint-spider-bolts", "girdex-profile", "girdex-profile-default", "girdex-profile-delete", "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample",
+    "girdex-rebuild-view", "girdex-rebuild-view-mirror-slanted", "girdex-replace", "girdex-step-bolts",
 };
 constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay";
 

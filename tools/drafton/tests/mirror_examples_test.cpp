@@ -197,6 +197,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       // Point 1 dragged: the bar's start and far end stay where the mirror put them.
       {"zavizadu-112-bar-mirror-y-drag", {Dragged({{500, -500}, {3500, -3000}, {2500, -100}})}, {}},
       {"zavizadu-112-bar-mirror-x-drag", {Dragged({{-500, 500}, {-3500, 3000}, {-2500, 100}})}, {}},
+      {"girdex-joint-simple-mirror-slanted-edit-twice", {Saved("edited.hdw"), Saved("")}, {}},
+      {"girdex-rebuild-view-mirror-slanted", {Saved("")}, {}},
       {"zavizadu-112-bar-mirror-slanted-drag", {Dragged({{500, 500}, {3000, 3500}, {100, 2500}})}, {}},
       // The start dragged by (200, 100) in a frame turned by 90 and mirrored: the far points stay.
       {"zavizadu-112-bar-mirror-slanted-drag-origin", {Dragged({{700, 600}, {500, 3500}, {3000, 3500}})}, {}},

@@ -267,7 +267,10 @@ bool Profile::Rebuild() {
   if (!Build(true, 0, nullptr)) return false;
   // The host puts the new macro in the place of the edited one, with its attributes; the segment
   // rows are then written over those, so an unchanged edit keeps them where they were.
-  if (dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+  if (dt::EditMacroMode()) {
+    PlaceInFrame(macro, editedFrame);
+    dt::PutInPlaceOfEdited(macro);
+  }
   if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
   SaveBlock();
   if (KeepMarkText(*this, shownMarking)) return true;
@@ -300,6 +303,10 @@ bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
     markingLine = line;
   }
   macro = copy;
+  // The copy's frame holds the copy's offset, which its marking line has taken as well: the frame's
+  // point is where the offset lands.
+  const MacroFrame copyFrame = FrameOf(copy);
+  editedFrame = AnchoredAt(copyFrame, dx, dy, copyFrame.x, copyFrame.y);
   const double sourceId = block.id;
   block.id = UnusedId({attr::kMemberId});
   linkId = UnusedId({attr::kLinkId});
@@ -325,6 +332,7 @@ bool Profile::Edit(int mode, void* parent) {
     ReadDetailMode();
     bool done = false;
     const dt::reference edited = dt::MacroUnderEdit();
+    editedFrame = FrameOf(edited);
     if (macro != 0 && edited != 0 && edited != macro) {
       // A copy carries its source's member id, and the id's first owner is the source: the edited
       // macro that is not that owner is a copy. It becomes a member of its own on a marking line
@@ -385,6 +393,7 @@ bool OwnCopiedMember(CopiedJointIds& jointIds) {
   if (member.outlineGroup) dt::AddObjectToMacro(made, member.outlineGroup);
   member.DeleteGroups(false);
   member.macro = made;
+  PlaceInFrame(made, member.editedFrame);
   dt::PutInPlaceOfEdited(made);
   if (dt::ObjectType(member.markingLine) == dt::POLYLINE_OBJ) member.WritePolylineSegments();
   member.SaveBlock();

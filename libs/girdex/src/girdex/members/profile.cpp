@@ -1,3 +1,4 @@
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/members/member_attrs.h"
 #include "girdex/joints/base/mark_rewrite.h"
@@ -422,7 +423,10 @@ void Profile::RefreshHoles(bool keepPlaces) {
   if (!rewritable)
     for (dt::reference part : old) dt::DeleteObj(part);
   ReadAllRequests();
-  BuildHoles(false);
+  {
+    const FrameScope frame(macro);
+    BuildHoles(false);
+  }
   std::vector<dt::reference> drawn;
   for (const dt::reference g : {holeGroup, outlineGroup})
     if (g != 0)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/holes/hole_layout.h"
 #include "girdex/members/outline.h"
@@ -40,6 +41,9 @@ class Profile {
   double linkId = 0;
   dt::reference markingLine = 0;
   dt::reference macro = 0;
+  // The frame an edit draws the member in: the edited macro's when the host mirrored or turned it
+  // (for a copy, shifted back by the copy's offset, which its marking line took).
+  MacroFrame editedFrame;
   dt::reference outlineGroup = 0;
   dt::reference holeGroup = 0;
   dt::reference markText = 0;

@@ -1,6 +1,7 @@
 // Command 6: the members of the current view are built again from their marking lines and requests,
 // each into a new macro object, with the progress window.
 #include "girdex/base/ids.h"
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/strings.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
@@ -33,8 +34,16 @@ bool RebuildProfileById(double id, dt::reference& macro) {
   dt::DeleteAttrIterator(it);
   if (line == 0) return false;
   Profile member(line, false, macro);
-  if (member.macro != 0) dt::DeleteObj(member.macro);
+  // A member the host mirrored or turned is built in its frame and takes the old macro's place, so
+  // that the host keeps the mirror.
+  const dt::reference old = member.macro;
+  const MacroFrame frame = FrameOf(old);
+  if (old != 0 && !frame.used) dt::DeleteObj(old);
   const dt::reference made = member.RebuildMacro();
+  if (old != 0 && frame.used) {
+    PlaceInFrame(made, frame);
+    dt::PutInPlaceOf(made, old);
+  }
   macro = made;
   const std::string lib = AttrLibrary(true);
   if (!lib.empty()) {

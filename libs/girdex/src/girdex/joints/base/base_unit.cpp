@@ -212,6 +212,9 @@ bool BaseUnit::Rebuild(bool edit) {
       copy = true;
     }
   }
+  editedFrame = {};
+  if (Pt drawn; edit && MacroAttachPoint(macro, drawn))
+    editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
     ShowJointErrors(errors, false);
@@ -321,6 +324,9 @@ bool BaseUnit::StandWhereMacroIs() {
 }
 
 bool BaseUnit::CheckMoved() {
+  // A mirror or a turn moved the drawn point, not the person: the joint stays on its members, drawn
+  // in the macro's frame.
+  if (editedFrame.used) return true;
   bool result = true;
   Pt now;
   const Pt old{base.attachX, base.attachY};
@@ -530,7 +536,10 @@ bool BaseUnit::BuildAndConfirm(bool edit) {
     }
     if (replaceMode) CreateUnitAttr(attr::kJoint, macro, base.id, unitType);
     // The host puts the new macro in the place of the edited one, with its attributes.
-    if (edit && !replaceMode && dt::EditMacroMode()) dt::PutInPlaceOfEdited(macro);
+    if (edit && !replaceMode && dt::EditMacroMode()) {
+      PlaceInFrame(macro, editedFrame);
+      dt::PutInPlaceOfEdited(macro);
+    }
     // The members keep their parts' places only all together: one drawn anew at the end while
     // another keeps its place would change their order.
     bool keepPlaces = true;

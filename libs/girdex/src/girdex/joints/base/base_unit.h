@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "hostapi/types.h"
 #include "girdex/joints/base/bolt_table.h"
@@ -141,6 +142,9 @@ class BaseUnit {
   int unitType = 0;
   std::vector<std::string> leaderLines;
   dt::reference macro = 0;
+  // The frame the edited joint's drawing stands in when the host mirrored or turned it, its point
+  // set so that the stored attach point lands on the drawn one.
+  MacroFrame editedFrame;
   dt::reference bodyGroup = 0;
   std::vector<dt::reference> profileGroups;
   std::vector<dt::reference> profiles;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "hostapi/types.h"
+
+// Girdex draws its macros in document positions worked out from the marking lines and the joints'
+// points, which the host's mirror (or turn) of a macro leaves where they stand. Such a macro keeps
+// the mirror and the turn in its frame (point, turn, mirror), so what is drawn for it again goes
+// through that frame. A frame that is only shifted is not used: a member stays on its marking line,
+// a joint moves to where its point was put.
+namespace girdex {
+
+struct MacroFrame {
+  bool used = false;      // mirrored or turned
+  bool mirrored = false;
+  double x = 0, y = 0, angle = 0;
+};
+
+// The frame of a macro the host mirrored or turned; not used for any other (or none).
+MacroFrame FrameOf(dt::reference macro);
+
+// The frame's turn and mirror, its point moved so that a point the library keeps (stored) lands on
+// the point drawn for it: a joint keeps the place it was copied to before the mirror, which the
+// frame holds as well.
+MacroFrame AnchoredAt(const MacroFrame& frame, double storedX, double storedY, double drawnX, double drawnY);
+
+// Puts a macro drawn in document positions into a used frame (nothing for one not used); taking the
+// edited macro's place, a mirrored one is turned over in that frame by the host. Called before it
+// takes that place.
+void PlaceInFrame(dt::reference made, const MacroFrame& frame);
+
+// While it lives, what is drawn goes through the used frame of a macro whose parts are drawn again
+// in place; nothing changes for one whose frame is not used.
+class FrameScope {
+ public:
+  explicit FrameScope(dt::reference macro);
+  ~FrameScope();
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  bool pushed_ = false;
+};
+
+}  // namespace girdex
