@@ -82,8 +82,8 @@ TEST(ScriptReader, ReadsEachStepAsItsKind) {
                        {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}, {"delete": [3, 1]},
                        {"save": "step.hdw"}, {"select": {"type": 27}}, {"drag": 1, "point": 2, "to": [3, 4]},
                        {"scale": [2, 3], "about": [0, 1]}, {"mirror": [0, 0, 1, 1]}, {"copy": [7, 8]},
-                       {"edit": 2}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 13u);
+                       {"edit": 2}, {"drag": 2, "point": 0, "by": [0, -1], "optional": true}]})", ".");
+  ASSERT_EQ(tools.commands.size(), 14u);
   EXPECT_EQ(std::get<host::SelectStep>(tools.commands[0]).macros, (std::vector<int>{2, 1}));
   const auto& move = std::get<host::MoveStep>(tools.commands[1]);
   EXPECT_EQ(move.dx, 5);
@@ -104,6 +104,10 @@ TEST(ScriptReader, ReadsEachStepAsItsKind) {
   const auto& drag = std::get<host::DragStep>(tools.commands[8]);
   EXPECT_EQ(drag.point, 2);
   EXPECT_EQ(drag.x, 3);
+  EXPECT_FALSE(drag.by || drag.optional);
+  const auto& dragBy = std::get<host::DragStep>(tools.commands[13]);
+  EXPECT_TRUE(dragBy.by && dragBy.optional);
+  EXPECT_EQ(dragBy.y, -1);
   const auto& scale = std::get<host::ScaleStep>(tools.commands[9]);
   EXPECT_EQ(scale.ky, 3);
   EXPECT_EQ(scale.y, 1);

@@ -20,5 +20,7 @@ DT_API std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro);
 // released after. False when the library has no hot-point entry, gives no object, or does not offer
 // the point.
 DT_API bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue = false);
+// The same drag by (dx, dy) of the document from where the point is offered.
+DT_API bool DragHotPointBy(dt::reference macro, int index, double dx, double dy, bool byValue = false);
 
 }  // namespace host

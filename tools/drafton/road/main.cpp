@@ -4,7 +4,9 @@
 // original and its stored groups, puts the copy at the offset, gives it its own specification
 // objects and no stored group its original lacks; the copy deleted with the host's delete, the
 // document is the one before the copy; every macro mirrored in a line along x, along y and a slanted
-// one, then each edited with OK, is drawn as the mirror drew it, and moved, each box moves with it.
+// one, then each edited with OK and its first hot points dragged where they are, is drawn as the
+// mirror drew it, and moved, each box moves with it;
+// every macro turned by the host's rotate step, the run saves them all.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
@@ -110,6 +112,7 @@ class Road {
       steps_.push_back(Copy());
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
+      steps_.push_back(Rotate());
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
@@ -357,13 +360,14 @@ class Road {
     if (!all.ok) return {};
     const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
     width_ = all.x1 - all.x0;
+    middle_ = {cx, cy};
     return {{"mirror in x", cx, cy, cx, cy + 100},
             {"mirror in y", cx, cy, cx + 100, cy},
             {"mirror slanted", cx, cy, cx + 86.6025, cy + 50}};
   }
 
-  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK, then
-  // all moved by an offset, in one run.
+  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK, their
+  // first hot points dragged where they stand, then all moved by an offset, in one run.
   Step Mirror(const Line& line) {
     Step step{line.name, "", ""};
     const std::size_t count = reopened_->libraryMacros.size();
@@ -378,6 +382,11 @@ class Road {
       input.insert(input.end(), e.input.begin(), e.input.end());
     }
     commands.push_back({{"save", "edited" + ext}});
+    // Its first two hot points dragged where they are: the library redraws it from the drag.
+    for (std::size_t i = 1; i <= count; ++i)
+      for (int point : {0, 1})
+        commands.push_back({{"drag", static_cast<int>(i)}, {"point", point}, {"by", {0, 0}}, {"optional", true}});
+    commands.push_back({{"save", "dragged" + ext}});
     commands.push_back({{"select", all}});
     commands.push_back({{"move", {dx, 0}}});
     json script = OpenScript(original_, "moved" + ext);
@@ -393,11 +402,18 @@ class Road {
     std::string e1, e2;
     const std::string mirrored = Picture(dir / ("mirrored" + ext), dir / "mirrored.svg", &e1);
     const std::string edited = Picture(dir / ("edited" + ext), dir / "edited.svg", &e2);
-    if (!e1.empty() || !e2.empty())
-      step.fault += "  the picture: " + e1 + e2 + "\n";
-    else if (const std::string d = road::GeometryDifferences(mirrored, edited); !okEdits_.empty() && !d.empty())
-      step.fault += "  edited with OK, the mirrored macros are drawn otherwise (" + folder + "/mirrored.svg, edited.svg):\n" + d;
-    const auto before = MacroBoxes(dir / ("edited" + ext));
+    std::string e3;
+    const std::string dragged = Picture(dir / ("dragged" + ext), dir / "dragged.svg", &e3);
+    if (!e1.empty() || !e2.empty() || !e3.empty()) {
+      step.fault += "  the picture: " + e1 + e2 + e3 + "\n";
+    } else {
+      if (const std::string d = road::GeometryDifferences(mirrored, edited); !okEdits_.empty() && !d.empty())
+        step.fault += "  edited with OK, the mirrored macros are drawn otherwise (" + folder + "/mirrored.svg, edited.svg):\n" + d;
+      if (const std::string d = road::GeometryDifferences(edited, dragged); !d.empty())
+        step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder +
+                      "/edited.svg, dragged.svg):\n" + d;
+    }
+    const auto before = MacroBoxes(dir / ("dragged" + ext));
     const auto after = MacroBoxes(dir / ("moved" + ext));
     if (before.size() != count || after.size() != count) {
       step.fault += "  the host reads " + std::to_string(before.size()) + " and " + std::to_string(after.size()) +
@@ -414,6 +430,35 @@ class Road {
         << m.x1 << ", " << m.y1 << "), before the move (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")\n";
       step.fault += s.str();
     }
+    return step;
+  }
+
+  // Every macro turned by the host's rotate step about the middle of them all, one after the other:
+  // the run finishes and saves them all.
+  Step Rotate() {
+    Step step{"rotate", "", ""};
+    if (!middle_) {
+      step.notRun = "no library macro has an extent";
+      return step;
+    }
+    const std::size_t count = reopened_->libraryMacros.size();
+    json commands = json::array();
+    for (std::size_t i = 1; i <= count; ++i)
+      commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first, middle_->second}}, {"angle", 30}});
+    const std::string saved = "rotated" + Extension(original_);
+    json script = OpenScript(original_, saved);
+    script["commands"] = commands;
+    const road::Answered a = road::AnswerWithOk(runner_, "rotate", script, json::array());
+    if (!a.ok) {
+      step.fault = "  the run failed" + std::string(a.asksMore ? " (it asks more than OK): " : ": ") + a.question + "\n";
+      return step;
+    }
+    std::string error;
+    const auto rotated = road::ReadCanon(runner_.work / "rotate" / saved, &error);
+    if (!rotated)
+      step.fault = "  " + error + "\n";
+    else if (rotated->libraryMacros.size() != count)
+      step.fault = "  " + std::to_string(count) + " library macros became " + std::to_string(rotated->libraryMacros.size()) + "\n";
     return step;
   }
 
@@ -434,6 +479,7 @@ class Road {
   std::vector<OkEdit> okEdits_;  // every macro whose edit asks no more than OK, with its answers
   std::vector<Box> boxes_;
   double width_ = 0;             // of the box of every macro
+  std::optional<std::pair<double, double>> middle_;  // of that box
   std::optional<Copied> copied_;
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;

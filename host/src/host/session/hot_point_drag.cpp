@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
@@ -52,18 +53,44 @@ std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro) {
   return points;
 }
 
-bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue) {
+namespace {
+
+// A macro's frame: its point, the turn of its x axis and its mirror (the y axis runs the other way).
+struct Frame {
   double x0 = 0, y0 = 0, angle = 0;
-  if (!dt::GetMacroPlacement(macro, x0, y0, angle)) return false;
-  const double a = -angle * kDragPi / 180.0;
-  const double dx = x - x0, dy = y - y0;
-  const double lx = dx * std::cos(a) - dy * std::sin(a);
-  double ly = dx * std::sin(a) + dy * std::cos(a);
-  // A mirrored macro's frame: its y axis runs the other way.
-  if (dt::GetMacroMirrored(macro)) ly = -ly;
+  bool mirrored = false;
+  void ToLocal(double x, double y, double& lx, double& ly) const {
+    const double a = -angle * kDragPi / 180.0;
+    const double dx = x - x0, dy = y - y0;
+    lx = dx * std::cos(a) - dy * std::sin(a);
+    ly = dx * std::sin(a) + dy * std::cos(a);
+    if (mirrored) ly = -ly;
+  }
+  void ToDocument(double lx, double ly, double& x, double& y) const {
+    const double a = angle * kDragPi / 180.0;
+    if (mirrored) ly = -ly;
+    x = x0 + lx * std::cos(a) - ly * std::sin(a);
+    y = y0 + lx * std::sin(a) + ly * std::cos(a);
+  }
+};
+
+std::optional<Frame> FrameOf(dt::reference macro) {
+  Frame f;
+  if (!dt::GetMacroPlacement(macro, f.x0, f.y0, f.angle)) return std::nullopt;
+  f.mirrored = dt::GetMacroMirrored(macro);
+  return f;
+}
+
+// The drag itself: the target in the macro's frame from the offered point.
+template <class Target>
+bool Drag(dt::reference macro, int index, bool byValue, Target&& target) {
+  const auto frame = FrameOf(macro);
+  if (!frame) return false;
   return WithHotPointObject(macro, [&](dt::ILibHPObject& object) {
     dt::LibHotPoint offered;
     if (object.GetHotPoint(&offered, index) == 0) return false;
+    double lx = 0, ly = 0;
+    target(*frame, offered, lx, ly);
     // The edit begins before the point moves, as the host's hot-point editing does.
     object.BeginEdit(index);
     dt::LibHotPoint moved;
@@ -72,6 +99,22 @@ bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byVal
     object.SetHotPoint(&moved, index);
     object.HotPointsDone(index, byValue ? 1 : 0);
     return true;
+  });
+}
+
+}  // namespace
+
+bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue) {
+  return Drag(macro, index, byValue, [&](const Frame& f, const dt::LibHotPoint&, double& lx, double& ly) {
+    f.ToLocal(x, y, lx, ly);
+  });
+}
+
+bool DragHotPointBy(dt::reference macro, int index, double dx, double dy, bool byValue) {
+  return Drag(macro, index, byValue, [&](const Frame& f, const dt::LibHotPoint& offered, double& lx, double& ly) {
+    double x = 0, y = 0;
+    f.ToDocument(offered.x, offered.y, x, y);
+    f.ToLocal(x + dx, y + dy, lx, ly);
   });
 }
 

@@ -268,8 +268,13 @@ struct StepRunner {
     const std::string what = "drag " + std::to_string(c.macro);
     const dt::reference macro = NumberedMacro(c.macro, what);
     if (trace) *trace << "drag: point " << c.point << " of macro " << macro << "\n";
-    if (!DragHotPoint(macro, c.point, c.x, c.y, c.byValue))
+    const bool dragged = c.by ? DragHotPointBy(macro, c.point, c.x, c.y, c.byValue)
+                              : DragHotPoint(macro, c.point, c.x, c.y, c.byValue);
+    if (!dragged && c.optional) {
+      if (trace) *trace << "drag: macro " << macro << " offers no hot point " << c.point << ": left\n";
+    } else if (!dragged) {
       throw ScriptError(what + ": the macro offers no hot point " + std::to_string(c.point));
+    }
     return what;
   }
   std::string operator()(const SelectTypeStep& c) const {

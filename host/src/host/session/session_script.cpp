@@ -136,13 +136,16 @@ DragStep DragStep::Read(const nlohmann::json& c) {
   DragStep drag;
   drag.macro = WholeNumber(c.at(kField), "a drag's macro number");
   drag.point = c.contains("point") ? WholeNumber(c.at("point"), "a drag's point") : -1;
-  const auto to = PointOf(c.value("to", nlohmann::json()));
+  drag.by = c.contains("by") && !c.contains("to");
+  const auto to = PointOf(c.value(drag.by ? "by" : "to", nlohmann::json()));
   if (drag.macro < 1 || drag.point < 0 || !to)
-    throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]}");
+    throw ScriptError("a drag names a macro from 1, a point and where to: {\"drag\": 1, \"point\": 2, \"to\": [x, y]} "
+                      "or by how much: \"by\": [dx, dy]");
   std::tie(drag.x, drag.y) = *to;
-  if (c.contains("byValue")) {
-    if (!c.at("byValue").is_boolean()) throw ScriptError("a drag's \"byValue\" is true or false");
-    drag.byValue = c.at("byValue").get<bool>();
+  for (auto [field, flag] : {std::pair{"byValue", &drag.byValue}, std::pair{"optional", &drag.optional}}) {
+    if (!c.contains(field)) continue;
+    if (!c.at(field).is_boolean()) throw ScriptError(std::string("a drag's \"") + field + "\" is true or false");
+    *flag = c.at(field).get<bool>();
   }
   return drag;
 }

@@ -51,15 +51,18 @@ struct EditStep {
 };
 
 // {"drag": N, "point": i, "to": [x, y]}: the host drags hot point i of the N-th library macro to (x, y)
-// of the document through the library's hot-point object; with "byValue": true the drag ends by typed
-// values (the library's value panel takes the input's steps).
+// of the document through the library's hot-point object ("by": [dx, dy] in place of "to": from where
+// the point is, by that much); with "byValue": true the drag ends by typed values (the library's value
+// panel takes the input's steps); with "optional": true a macro that offers no such point is left.
 struct DragStep {
   static constexpr const char* kField = "drag";
   static DragStep Read(const nlohmann::json& step);
   int macro = 0;
   int point = 0;
   double x = 0, y = 0;
+  bool by = false;  // (x, y) is an offset from the offered point
   bool byValue = false;
+  bool optional = false;
 };
 
 // {"select": [N, ...]}: the host selects those library macros.
