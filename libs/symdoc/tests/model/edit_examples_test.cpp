@@ -140,9 +140,11 @@ TEST_F(EditExamplesTest, RemovingMiddleSizesLeavesTheEditedChainShortAndTheRestA
   EXPECT_EQ(points, (std::vector<std::size_t>{2, 3})) << "points 0-1 and points 3-5";
 }
 
-TEST_F(EditExamplesTest, AnUnchangedEditOrARebuildKeepsTheGapALaterBreakLineCut) {
-  // The same two lines placed, then the first edited without a change, or the drawing rebuilt.
-  for (const char* name : {"symdoc-11-breakline-edit.json", "symdoc-11-breakline-rebuild.json"}) {
+TEST_F(EditExamplesTest, AnUnchangedEditARebuildOrADragInPlaceKeepsTheGapALaterBreakLineCut) {
+  // The same two lines placed, then the first edited without a change, the drawing rebuilt, or the
+  // first line's end grip let go where it is.
+  for (const char* name :
+       {"symdoc-11-breakline-edit.json", "symdoc-11-breakline-rebuild.json", "symdoc-11-breakline-drag.json"}) {
     SCOPED_TRACE(name);
     Run(name);
     const auto lines = Macros(kCutLineBlockSize);

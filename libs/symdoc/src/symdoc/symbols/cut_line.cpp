@@ -357,6 +357,8 @@ int CCutLine::SetHotPoint(const void* point, int index) {
   BuildGroup(true, false, 0);
   Store(true, true, true);
   ClearGroup();
+  // Drawn anew whole, the line is cut again where the lines placed after it cut it.
+  CutByLaterLines(data->obj);
   return 1;
 }
 
