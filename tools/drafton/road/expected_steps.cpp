@@ -100,6 +100,11 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
     {"symdoc-12-fragment", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
     {"symdoc-12-fragment-edit", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
+    {"symdoc-12-fragment-drag", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
+    // This example's brace was mirrored in x when it was made: mirrored again in y or slantwise it runs
+    // leftwards unmirrored, its label turned upside down, which the reference draws readable again.
+    {"symdoc-12-fragment-mirror", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    {"symdoc-12-fragment-mirror", "", 0, "mirror slanted", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
     // The host mirrors a text's base point and direction, not its letters: beside a mirrored shelf the
     // designation and the sheet trade places (the sheet over the line) and hang over the line. The
     // reference in a section lays them out again for the mirrored shelf: readable, the designation over

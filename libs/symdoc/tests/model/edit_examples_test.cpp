@@ -164,6 +164,16 @@ TEST_F(EditExamplesTest, AnUnchangedEditARebuildOrADragInPlaceKeepsTheGapALaterB
   }
 }
 
+TEST_F(EditExamplesTest, AFragmentsGripsLetGoInPlaceLeaveNoFrameBehind) {
+  // The frame shown while the points move goes with the edit: the drawing holds no loose line.
+  Run("symdoc-12-fragment-drag.json");
+  int loose = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    loose += !o.owner && std::holds_alternative<host::SegmentData>(o.data);
+  }
+  EXPECT_EQ(loose, 0);
+}
+
 TEST_F(EditExamplesTest, TheRebuildRedrawsSlopeMarkersFromTheLinesUnderThem) {
   Run("symdoc-4-rebuild-slope.json");
   std::vector<std::string> texts;
