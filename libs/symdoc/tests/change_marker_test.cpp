@@ -81,6 +81,9 @@ TEST(ChangeMarkerLeaderTest, TheFirstLeaderSnapsAndFlipsTheShelfLaterOnesStayFre
       {4, false, 0, 10, 0, 3, 10 * 0.24999999999975692, 1.73205080757 * 10 * 0.24999999999975692},
       // Free without "fix" on its own side.
       {2, false, 0, 10, -3, 2, 10, -3},
+      // On the 60° line, where a flip put it, the shelf stays: a grip let go in place changes nothing.
+      {1, true, 0, -24.82, -1.73205080757 * 24.82, 1, -24.82, -1.73205080757 * 24.82},
+      {2, true, 0, 10, 1.73205080757 * 10, 2, 10, 1.73205080757 * 10},
       // A later leader keeps the point.
       {1, true, 1, 10, 0, 1, 10, 0},
   };

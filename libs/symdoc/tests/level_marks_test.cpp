@@ -270,6 +270,29 @@ TEST_F(LevelMarksTest, DraggingTheArrowBelowTurnsTheMarkAndKeepsTheLevel) {
   EXPECT_EQ(Values().back(), "0.000");
 }
 
+TEST_F(LevelMarksTest, TheArrowLetGoAtItsOwnHeightKeepsTheShelfsSide) {
+  Single(0, 0, 50, 20);
+  const std::int32_t mark = Marks().back();
+  LevelModel().Reset();
+  ASSERT_TRUE(LevelModel().ReadMark(mark));
+  const bool above = LevelModel().s.shelfY > LevelModel().s.pointY;
+  // A mirrored or turned frame gives the point back a rounding off where it was offered.
+  for (const double off : {-1e-12, 1e-12}) {
+    SCOPED_TRACE(off);
+    host::EditMacro(Marks().back(), [&] {
+      dt::ILibHPObject* hp = CreateLevelMarkHP();
+      dt::LibHotPoint point;
+      ASSERT_EQ(hp->GetHotPoint(&point, 1), 1);
+      point.y += off;
+      EXPECT_EQ(hp->SetHotPoint(&point, 1), 1);
+      hp->Release();
+    });
+    LevelModel().Reset();
+    ASSERT_TRUE(LevelModel().ReadMark(Marks().back()));
+    EXPECT_EQ(LevelModel().s.shelfY > LevelModel().s.pointY, above);
+  }
+}
+
 TEST_F(LevelMarksTest, AlignByPointsMovesOnlyTheFramedLevelMarks) {
   Single(100, 0, 150, 20);
   CurrentLevelSettings().baseValue = 0;

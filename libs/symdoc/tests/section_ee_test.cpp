@@ -6,6 +6,7 @@
 #include "symdoc/app/rebuild.h"
 #include "symdoc/symbols/marker_ee.h"
 #include "symdoc_test_support.h"
+#include "host/selection_editing.h"
 
 namespace symdoc {
 namespace {
@@ -17,6 +18,7 @@ class SectionEeTest : public testing::SymdocTest {
     BindToSheet();
     GetSymdocApp().viewScale = 1;
   }
+ public:
   static int Click(CSectionEE& e, double x, double y) { return e.OnStrain(kCommandPoint, &x, &y, nullptr, nullptr, 0); }
   // The sides of the stroke fills: their boundary pieces, or segments where the host keeps them apart.
   static int StrokeSides() {
@@ -98,6 +100,38 @@ TEST_F(SectionEeTest, ADoubleReferenceWithoutOffsetDrawsOneStroke) {
   twin.BuildGroup(true, true, 0);
   twin.Store(true, true, true);
   EXPECT_EQ(StrokeSides() - one, 8);
+}
+
+// Mirrored by the host, whose mirror reflects a text's base point and direction but not its letters,
+// and rebuilt: the designation reads bottom-up on the left of the upright shelf again, the sheet on
+// its right.
+void MirrorRebuildAndReadTheTexts(double x1, double y1, double x2, double y2) {
+  CSectionEE e;
+  e.Ref().designation = "А", e.Ref().number = 1, e.Ref().lowerText = "Л";
+  SectionEeTest::Click(e, 100, 100);
+  SectionEeTest::Click(e, 200, 100);
+  SectionEeTest::Click(e, 101, 110);
+  ASSERT_TRUE(host::SelectLibraryMacros({1}));
+  ASSERT_GT(host::MirrorSelection(x1, y1, x2, y2), 0);
+  ASSERT_EQ(RebuildAll(kRebuildSectionRefs), 1);
+  const host::TextData *upper = nullptr, *lower = nullptr;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* t = std::get_if<host::TextData>(&o.data);
+    if (!t || t->lines.empty() || t->lines[0].items.empty()) continue;
+    (t->lines[0].items[0].text == "А 1" ? upper : lower) = t;
+  }
+  ASSERT_TRUE(upper && lower);
+  EXPECT_NEAR(std::remainder(upper->angle, 360), 90, 1e-6);
+  EXPECT_NEAR(std::remainder(lower->angle, 360), 90, 1e-6);
+  EXPECT_LT(upper->p.x, lower->p.x) << "the designation stands left of the shelf";
+}
+
+TEST_F(SectionEeTest, AReferenceMirroredInYAndRebuiltReadsItsDesignationOverItsSheetAgain) {
+  MirrorRebuildAndReadTheTexts(0, 50, 10, 50);
+}
+
+TEST_F(SectionEeTest, AReferenceMirroredInXAndRebuiltReadsItsDesignationOverItsSheetAgain) {
+  MirrorRebuildAndReadTheTexts(150, 0, 150, 10);
 }
 
 }  // namespace

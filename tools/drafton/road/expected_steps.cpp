@@ -104,6 +104,28 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // The host's mirror turns a text over with its line (angle 180 after a mirror in x); the
     // fragment reference draws its label readable, at angle 0.
     {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
+    {"symdoc-12-fragment", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
+    {"symdoc-12-fragment-edit", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
+    {"symdoc-12-fragment-drag", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
+    // This example's brace was mirrored in x when it was made: mirrored again in y or slantwise it runs
+    // leftwards unmirrored, its label turned upside down, which the reference draws readable again.
+    {"symdoc-12-fragment-mirror", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    {"symdoc-12-fragment-mirror", "", 0, "mirror slanted", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    // The host mirrors a text's base point and direction, not its letters: beside a mirrored shelf the
+    // designation and the sheet trade places (the sheet over the line) and hang over the line. The
+    // reference in a section lays them out again for the mirrored shelf: readable, the designation over
+    // the shelf and the sheet under it, as for a reference placed so.
+    {"symdoc-6-sectionref", "", 0, "mirror", "the texts are laid out again beside the mirrored shelves: readable, the designation over the shelf, the sheet under it"},
+    {"symdoc-8-numbers-past-range", "", 0, "mirror", "the texts are laid out again beside the mirrored shelf: readable, the designation over the shelf, the sheet under it"},
+    // A level mark's value follows its level: the mirror moved the levels up or down, and the edit
+    // writes the height each now stands at (the shelf as long as the new value); a mirror in x moves
+    // no level.
+    {"symdoc-31-*", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
+    {"symdoc-31-*", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
+    {"symdoc-32-align-points", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
+    {"symdoc-32-align-points", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
+    {"symdoc-33-align-arrows", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to"},
+    {"symdoc-33-align-arrows", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to"},
     {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
     // The host's mirror reflects a marker label's start point and direction but not its letters: the
     // label stands turned with the mirror line and off its marker's centre (by its whole height after a

@@ -180,6 +180,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"valvia-37-plug-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"valvia-42-pipe-bend-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"symdoc-10-changemarker-mirror-rebuild", {Saved("rebuilt.hdw"), Saved("")}, {}},
+      // The first line rebuilt whole is cut again by the second one's removal area, turned over by the mirror.
+      {"symdoc-11-breakline-mirror-slanted-rebuild", {Saved("")}, {}},
       // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
       {"symdoc-31-level-marks-mirror-rebuild", {Saved("")}, {"0.000", "+0.040", "-0.038"}},
       {"zavizadu-111-lintels-mirror-edit", {Saved("")}, {}},

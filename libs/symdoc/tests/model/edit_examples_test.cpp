@@ -140,9 +140,11 @@ TEST_F(EditExamplesTest, RemovingMiddleSizesLeavesTheEditedChainShortAndTheRestA
   EXPECT_EQ(points, (std::vector<std::size_t>{2, 3})) << "points 0-1 and points 3-5";
 }
 
-TEST_F(EditExamplesTest, AnUnchangedEditOrARebuildKeepsTheGapALaterBreakLineCut) {
-  // The same two lines placed, then the first edited without a change, or the drawing rebuilt.
-  for (const char* name : {"symdoc-11-breakline-edit.json", "symdoc-11-breakline-rebuild.json"}) {
+TEST_F(EditExamplesTest, AnUnchangedEditARebuildOrADragInPlaceKeepsTheGapALaterBreakLineCut) {
+  // The same two lines placed, then the first edited without a change, the drawing rebuilt, or the
+  // first line's end grip let go where it is.
+  for (const char* name :
+       {"symdoc-11-breakline-edit.json", "symdoc-11-breakline-rebuild.json", "symdoc-11-breakline-drag.json"}) {
     SCOPED_TRACE(name);
     Run(name);
     const auto lines = Macros(kCutLineBlockSize);
@@ -160,6 +162,16 @@ TEST_F(EditExamplesTest, AnUnchangedEditOrARebuildKeepsTheGapALaterBreakLineCut)
     }
     EXPECT_EQ(across, 0) << "nothing drawn over the gap";
   }
+}
+
+TEST_F(EditExamplesTest, AFragmentsGripsLetGoInPlaceLeaveNoFrameBehind) {
+  // The frame shown while the points move goes with the edit: the drawing holds no loose line.
+  Run("symdoc-12-fragment-drag.json");
+  int loose = 0;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    loose += !o.owner && std::holds_alternative<host::SegmentData>(o.data);
+  }
+  EXPECT_EQ(loose, 0);
 }
 
 TEST_F(EditExamplesTest, TheRebuildRedrawsSlopeMarkersFromTheLinesUnderThem) {

@@ -753,6 +753,10 @@ int dtOrdDim::RebuildLevelMarks() {
   return rebuilt;
 }
 
+namespace {
+constexpr double kLevelSameHeight = 1e-6;
+}  // namespace
+
 bool dtOrdDim::GetMarkHotPoint(double out[2], int index) {
   if (index != 0 && index != 1) return false;
   const LevelSideResult side = LevelSide(s, &CurrentLevelSettings());
@@ -775,7 +779,8 @@ int dtOrdDim::SetMarkHotPoint(double p[2], int index) {
   } else {
     const double given = p[1];
     p[1] = side.yd;
-    if ((side.above && given < side.yd) || (!side.above && given > side.yd)) {
+    // A point let go at the shelf's own height, give or take the frame's rounding, keeps the side.
+    if ((side.above && given < side.yd - kLevelSameHeight) || (!side.above && given > side.yd + kLevelSameHeight)) {
       s.shelfY = side.above ? s.pointY - kLevelShelfDistance : s.pointY + kLevelShelfDistance;
       c.shelfY = s.shelfY;
       placeY += LevelSide(s).b - side.b;

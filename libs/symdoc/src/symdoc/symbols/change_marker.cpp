@@ -25,6 +25,8 @@ constexpr double kSixtyProjection = 0.24999999999975692;  // 1 / (1 + kSqrt3²)
 constexpr double kTan30 = 0.5773502691892515;
 constexpr double kNearVertical = 0.0001;
 constexpr double kUpright = 1.5707963267948966;
+// A leader end this near the 60° line lies on it: the snap put it there, so it keeps its side.
+constexpr double kOnSixty = 1e-6;
 // The space between the start point and the note.
 constexpr double kNoteLead = 3.0;
 
@@ -126,7 +128,8 @@ void CChangeMarkerData::SetLeaderEnd(double out[2], const double* px, const doub
   double dx = *px - x, dy = *py - y;
   if (*index == 0) {
     const bool right = ShelfRight(direction);
-    const bool crossed = right ? dy <= kSqrt3 * dx : dy > kSqrt3 * dx;
+    const double across = dy - kSqrt3 * dx;
+    const bool crossed = std::fabs(across) > kOnSixty && (right ? across < 0 : across > 0);
     const auto onSixty = [&] {
       const double t = (dx + kSqrt3 * dy) * kSixtyProjection;
       dx = t;

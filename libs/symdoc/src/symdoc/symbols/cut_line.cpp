@@ -15,6 +15,7 @@
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/geometry/object_frames.h"
+#include "hostapi/objects.h"
 
 namespace symdoc {
 namespace {
@@ -152,13 +153,13 @@ ZigzagLayout LayOutZigzags(double length, double width, double height, double pi
 
 CCutLine::CCutLine() : CElement(std::make_unique<CCutLineData>()) {}
 
-void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea) {
+void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea, double side) {
   auto& doc = appbase::GetDocument2D();
   CCutLineData& d = Line();
   const double s = DrawingScale();
   double a = d.sizeA / s;
   const double b = d.sizeB / s, c = d.sizeC / s, pitch = d.sizeD / s;
-  const double sigma = d.depth >= 0 ? 1.0 : -1.0;
+  const double sigma = (d.depth >= 0 ? 1.0 : -1.0) * side;
   const double len = d.length;
   if (d.kind == kCutStraight) {
     const ZigzagLayout z = LayOutZigzags(len, b, a, pitch, d.fixedStep != 0);
@@ -191,7 +192,7 @@ void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea) {
     }
   }
   if (removalArea) {
-    const double h = -d.depth / s;
+    const double h = -d.depth / s * side;
     doc->DrawLine(-1, 0, -1, h, kCutLineStyle);
     doc->DrawLine(len + 1, 0, len + 1, h, kCutLineStyle);
     doc->DrawLine(-1, h, len + 1, h, kCutLineStyle);
@@ -207,8 +208,10 @@ void CCutLine::Draw() {
 dt::reference CCutLine::PlaceContour() {
   auto& doc = appbase::GetDocument2D();
   CCutLineData& d = Line();
+  // The host keeps a stored line's mirror, not its block: the area lies where the mirror put it.
+  const bool mirrored = d.obj > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(d.obj));
   doc->BeginGroup(1);
-  DrawOutline(true, !d.showRemovalArea);
+  DrawOutline(true, !d.showRemovalArea, mirrored ? -1.0 : 1.0);
   const dt::reference contour = doc->EndGroup();
   doc->RotateObject(contour, 0, 0, d.angle * kDegreesPerRadian);
   doc->MoveObject(contour, d.x, d.y);
@@ -354,6 +357,8 @@ int CCutLine::SetHotPoint(const void* point, int index) {
   BuildGroup(true, false, 0);
   Store(true, true, true);
   ClearGroup();
+  // Drawn anew whole, the line is cut again where the lines placed after it cut it.
+  CutByLaterLines(data->obj);
   return 1;
 }
 

@@ -78,9 +78,11 @@ class CCutLine : public CElement {
   std::int32_t clicks = 0;
 
  private:
-  // Draws the line; with the overhangs of the curved kinds and the removal area as asked.
-  void DrawOutline(bool curvedOverhangs, bool removalArea);
-  // The line and its removal area as a temporary group placed in the drawing; DropContour ends it.
+  // Draws the line; with the overhangs of the curved kinds and the removal area as asked. A side of
+  // -1 draws it turned over its own axis (zigzags and area on the other side).
+  void DrawOutline(bool curvedOverhangs, bool removalArea, double side = 1);
+  // The line and its removal area as a temporary group placed in the drawing, in the frame of the
+  // stored line (its mirror too); DropContour ends it.
   dt::reference PlaceContour();
   static void DropContour(dt::reference contour);
   // The hot-point text the host copies; each symbol keeps its own.

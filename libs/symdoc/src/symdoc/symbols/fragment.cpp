@@ -278,8 +278,10 @@ void CFragment::DrawLabel() {
   if (hasLower) doc->MoveObject(bottom, x - lowerLength / 2, up ? 2 * c + A : -2 * H - 2 * c - A - 1 / S);
   const double y2 = up ? (hasLower ? A + H + 2 * c + 1 / S : 2 * c + A) : -H - 2 * c - A;
   if (top != 0) doc->MoveObject(top, x - upperLength / 2, y2);
-  // A brace running leftwards gets its texts turned so that they read upright.
-  if (d.angle > kFrPi / 2 && d.angle <= 3 * kFrPi / 2) {
+  // A brace running leftwards gets its texts turned so that they read upright. The angle read from a
+  // placement may be negative (-180 after the host's mirrors): it is judged in [0, 2π).
+  const double along = FrNormalised(d.angle);
+  if (along > kFrPi / 2 && along <= 3 * kFrPi / 2) {
     const double m = hasLower ? (up ? A + H + 2 * c + 0.5 / S : -H - 2 * c - A - 0.5 / S)
                               : (up ? A + 2 * c + H / 2 : -H / 2 - 2 * c - A);
     if (top != 0) doc->RotateObject(top, x, m, 180);
@@ -570,7 +572,8 @@ void CFragment::BeginHotPointEdit() {
   const CFragmentData& d = Ref();
   if (!doc || !d.makeFragment) return;
   doc->PushLocalSystem(d.x, d.y, d.angle * kDegreesPerRadian, 1.0, 1.0);
-  doc->BeginGroup(0);
+  // Shown while the points move, never stored: a temporary group goes with its lines when deleted.
+  doc->BeginGroup(1);
   DrawFrameRect();
   FrEditFrame() = doc->EndGroup();
   doc->PopLocalSystem();
@@ -579,7 +582,7 @@ void CFragment::BeginHotPointEdit() {
 
 void CFragment::EndHotPointEdit() {
   auto& doc = appbase::GetDocument2D();
-  if (!doc || !Ref().makeFragment || FrEditFrame() == 0 || !doc->Exists(FrEditFrame())) return;
+  if (!doc || !Ref().makeFragment || FrEditFrame() == 0) return;
   doc->GroupItem(0, FrEditFrame());
   doc->DeleteObject(FrEditFrame());
   FrEditFrame() = 0;

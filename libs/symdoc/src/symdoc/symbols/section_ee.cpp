@@ -11,6 +11,8 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "hostapi/objects.h"
+#include "hostapi/symmetry.h"
 #include "symdoc/symbols/marker_ee.h"
 
 namespace symdoc {
@@ -193,22 +195,31 @@ void CSectionEE::Draw() {
   const double W = std::max(w1, w2), a = d.sizeA * k, b = d.sizeB * k;
   const double c1 = w1 < w2 ? (w2 - w1) / 2 : 0, c2 = w1 > w2 ? (w1 - w2) / 2 : 0;
   const double x0 = LeaderStart(), H = d.font.height * k, an = d.angle;
+  // In a frame the host's mirror turned over, the texts are laid out for the reflected symbol as the
+  // drawing shows it, then reflected back: they read as in any frame and keep their sides.
+  const bool mirrored = d.obj > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(d.obj));
+  const auto reflect = [&](std::int32_t text) {
+    if (mirrored && text != 0) dt::SymmetryObj(static_cast<dt::reference>(text), 0, 0, 1, 0, false);
+  };
   if (d.markOrientation != kMarkVertical) {
-    const double I = SignOf(d.leaderY);
+    const double shownY = mirrored ? -d.leaderY : d.leaderY;
+    const double I = SignOf(shownY);
     const double X = (an > 0 && an <= kSePi) || (an >= -2 * kSePi && an <= -kSePi) ? -1 : 1;
-    const double F = d.side == 1 ? -1 : 1, K = x0 + F * d.leaderX, L = (W + b) * I;
+    const double F = d.side == 1 ? -1 : 1, K = x0 + F * d.leaderX, L = (W + b) * SignOf(d.leaderY);
     if (std::abs(d.leaderX) > kSeTiny) doc->DrawLine(x0, 0, K, 0, kSeLineStyle);
     if (std::abs(d.leaderY) > kSeTiny) {
       doc->DrawLine(K, 0, K, d.leaderY, kSeLineStyle);
       doc->DrawLine(K, d.leaderY, K, d.leaderY + L, kSeLineStyle);
     }
+    const double shownL = (W + b) * I;
     auto place = [&](std::int32_t text, double shift, double dy) {
       if (text == 0) return;
       double xt = K + b + shift;
-      if (X < 0) xt -= I * b + L;
-      if (I < 0) xt += I * b + L;
-      doc->MoveObject(text, xt, d.leaderY + dy);
-      doc->RotateObject(text, K, d.leaderY, X * 90);
+      if (X < 0) xt -= I * b + shownL;
+      if (I < 0) xt += I * b + shownL;
+      doc->MoveObject(text, xt, shownY + dy);
+      doc->RotateObject(text, K, shownY, X * 90);
+      reflect(text);
     };
     place(top, c1, a);
     place(bottom, c2, -a - H);
@@ -228,6 +239,7 @@ void CSectionEE::Draw() {
     if (X < 0) xt -= I * b + L;
     doc->MoveObject(text, xt, dy);
     if (X < 0) doc->RotateObject(text, K, 0, 180);
+    reflect(text);
   };
   place(top, c1, a);
   place(bottom, c2, -a - H);
