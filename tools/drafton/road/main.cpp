@@ -71,6 +71,9 @@ std::string Picture(const fs::path& document, const fs::path& svg, std::string* 
 
 std::string Extension(const fs::path& p) { return p.extension().string(); }
 
+// Two coordinates of a box or a placement the same within a thousandth (of a mm, or of the value).
+bool Near(double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); }
+
 json OpenScript(const fs::path& document, const std::string& save) {
   return {{"document", {{"open", fs::absolute(document).string()}}}, {"save", save}};
 }
@@ -272,13 +275,12 @@ class Road {
     if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
       step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
                     std::to_string(after->libraryMacros.size()) + "\n";
-    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
     if (!box.ok && after->libraryMacros.size() == before.libraryMacros.size() + 1) {
       const json& at = before.objects[place]["data"];
       const json& copyAt = after->objects[after->libraryMacros.back()]["data"];
       if (at.contains("placement") && copyAt.contains("placement") &&
-          (!near(copyAt["placement"][0].get<double>(), at["placement"][0].get<double>() + dx) ||
-           !near(copyAt["placement"][1].get<double>(), at["placement"][1].get<double>() + dy)))
+          (!Near(copyAt["placement"][0].get<double>(), at["placement"][0].get<double>() + dx) ||
+           !Near(copyAt["placement"][1].get<double>(), at["placement"][1].get<double>() + dy)))
         step.fault += "  " + what + ": the copy is placed at " + copyAt["placement"].dump() + ", the original at " +
                       at["placement"].dump() + "\n";
     }
@@ -286,10 +288,10 @@ class Road {
     if (box.ok && afterBoxes.size() == before.libraryMacros.size() + 1) {
       const Box& original = afterBoxes[static_cast<std::size_t>(n) - 1];
       const Box& copy = afterBoxes.back();
-      if (!near(original.x0, box.x0) || !near(original.y0, box.y0) || !near(original.x1, box.x1) || !near(original.y1, box.y1))
+      if (!Near(original.x0, box.x0) || !Near(original.y0, box.y0) || !Near(original.x1, box.x1) || !Near(original.y1, box.y1))
         step.fault += "  " + what + ": the original moved\n";
-      const bool moved = copy.ok && near(copy.x0, box.x0 + dx) && near(copy.y0, box.y0 + dy) &&
-                         near(copy.x1, box.x1 + dx) && near(copy.y1, box.y1 + dy);
+      const bool moved = copy.ok && Near(copy.x0, box.x0 + dx) && Near(copy.y0, box.y0 + dy) &&
+                         Near(copy.x1, box.x1 + dx) && Near(copy.y1, box.y1 + dy);
       if (const char* why = road::CopyShapedByItsPlace(example_)) {
         if (moved)
           step.fault += "  " + what + ": the copy's box is the original's moved: its entry \"" + why +
@@ -423,11 +425,10 @@ class Road {
                     " library macros of " + std::to_string(count) + "\n";
       return step;
     }
-    const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-3 * std::max(1.0, std::abs(a)); };
     for (std::size_t i = 0; i < count; ++i) {
       const Box &b = before[i], &m = after[i];
       if (!b.ok || !m.ok) continue;
-      if (near(m.x0, b.x0 + dx) && near(m.x1, b.x1 + dx) && near(m.y0, b.y0) && near(m.y1, b.y1)) continue;
+      if (Near(m.x0, b.x0 + dx) && Near(m.x1, b.x1 + dx) && Near(m.y0, b.y0) && Near(m.y1, b.y1)) continue;
       std::ostringstream s;
       s << "  macro " << i + 1 << " moved by (" << dx << ", 0) after the mirror spans (" << m.x0 << ", " << m.y0 << ")-("
         << m.x1 << ", " << m.y1 << "), before the move (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")\n";
