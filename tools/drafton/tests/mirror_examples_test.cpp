@@ -318,5 +318,127 @@ TEST(MirroredLevelMarks, ReadTheirValuesFromWhereTheHostPutThem) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), value), texts.end()) << "no value " << value;
 }
 
+// Every piece of line work of the library macros, in one list.
+std::vector<LinePiece> AllLineWork(const host::Document& doc, const Map& moved) {
+  std::vector<LinePiece> all;
+  for (const auto& pieces : LineWork(doc, moved)) all.insert(all.end(), pieces.begin(), pieces.end());
+  return all;
+}
+
+// The middle of the segments' ends along x (axis 0) or y (axis 1).
+double Middle(const std::vector<LinePiece>& pieces, int axis) {
+  double low = 1e300, high = -1e300;
+  for (const LinePiece& piece : pieces) {
+    if (piece.kind != dt::LINESEG_OBJ) continue;
+    for (std::size_t i = axis; i < piece.numbers.size(); i += 2) {
+      low = std::min(low, piece.numbers[i]);
+      high = std::max(high, piece.numbers[i]);
+    }
+  }
+  return (low + high) / 2;
+}
+
+struct MirroredAssembly {
+  std::string name;
+  std::string plain;  // the same construction's assembly drawing, not mirrored
+  int axis = 0;       // the members mirrored in a line along y (0) or along x (1) through their middle
+};
+
+void PrintTo(const MirroredAssembly& e, std::ostream* out) { *out << e.name; }
+
+class MirroredAssemblies : public ::testing::TestWithParam<MirroredAssembly> {};
+
+// The members mirrored in a line along y or x through their middle keep the construction's extent:
+// its assembly drawing, at the same scale, is the mirror image of the plain one's members.
+TEST_P(MirroredAssemblies, DrawTheMembersAsTheMirrorImageOfThePlainDrawing) {
+  const MirroredAssembly& e = GetParam();
+  const auto sheet = drafton_examples::SavedByName(e.name);
+  const auto plain = drafton_examples::SavedByName(e.plain);
+  ASSERT_TRUE(sheet && plain);
+  const auto same = [](const host::Pt& p) { return p; };
+  const auto now = AllLineWork(*sheet, same);
+  const double line = (Middle(now, e.axis) + Middle(AllLineWork(*plain, same), e.axis)) / 2;
+  const auto expected = AllLineWork(*plain, [&](const host::Pt& p) {
+    return e.axis == 0 ? host::Pt{2 * line - p.x, p.y} : host::Pt{p.x, 2 * line - p.y};
+  });
+  EXPECT_EQ(Differences(expected, now), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, MirroredAssemblies,
+                         ::testing::Values(MirroredAssembly{"girdex-assembly-mirror-y", "girdex-assembly", 1},
+                                           // Two members in a row mirrored in their joint: each lies
+                                           // where the other was, as drawn plain.
+                                           MirroredAssembly{"girdex-assembly-mirror-x", "girdex-assembly", 0}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
+
+host::Pt LongestSegment(const std::vector<LinePiece>& pieces) {
+  host::Pt longest;
+  for (const LinePiece& piece : pieces) {
+    if (piece.kind != dt::LINESEG_OBJ) continue;
+    const host::Pt v{piece.numbers[2] - piece.numbers[0], piece.numbers[3] - piece.numbers[1]};
+    if (std::hypot(v.x, v.y) > std::hypot(longest.x, longest.y)) longest = v;
+  }
+  return longest;
+}
+
+template <typename T>
+const T* First(const host::Document& doc) {
+  for (const host::Object& o : doc.objects)
+    if (const auto* d = std::get_if<T>(&o.data); d && !o.owner) return d;
+  return nullptr;
+}
+
+// Members mirrored in a line at 30 degrees: the sheet scales across and along unequally, and each
+// member runs along the scaled image of the line the mirror put it on, as long as that image, and
+// stays mirrored.
+TEST(MirroredAssemblySlanted, RunsTheMembersAlongTheScaledImageOfTheirMirroredLines) {
+  const std::string name = "girdex-assembly-mirror-slanted";
+  const auto sheet = drafton_examples::SavedByName(name);
+  ASSERT_TRUE(sheet);
+  const auto construction = Read(std::filesystem::path(EXAMPLE_RUNS_DIR) / ("example." + name) / "mirrored.hdw");
+  ASSERT_TRUE(construction);
+  // The first member's marking line runs from (40, 95) to (220, 95), its mark stands at (130, 135):
+  // where the sheet put them gives its scale.
+  const auto* line = First<host::SegmentData>(*sheet);
+  const auto* mark = First<host::TextData>(*sheet);
+  ASSERT_TRUE(line && mark);
+  const double sx = (line->b.x - line->a.x) / (220 - 40), sy = (mark->p.y - line->a.y) / (135 - 95);
+  const auto same = [](const host::Pt& p) { return p; };
+  const auto before = LineWork(*construction, same);
+  const auto after = LineWork(*sheet, same);
+  ASSERT_EQ(after.size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const host::Pt v = LongestSegment(before[i]), w = LongestSegment(after[i]);
+    EXPECT_NEAR(w.x, sx * v.x, 0.01) << "member " << i + 1;
+    EXPECT_NEAR(w.y, sy * v.y, 0.01) << "member " << i + 1;
+  }
+  for (const host::Object& o : sheet->objects)
+    if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner) EXPECT_TRUE(m->mirrored);
+}
+
+// A joint and its members mirrored at 45 degrees: the holes the sheet draws from the members' lines
+// (scaled with the construction) stand where the members have their holes, as on a plain sheet.
+TEST(MirroredAssemblyJoint, DrawsTheHolesOfTheLinesWhereTheMembersHaveThem) {
+  const auto sheet = drafton_examples::SavedByName("girdex-assembly-joint-mirror-slanted");
+  ASSERT_TRUE(sheet);
+  std::vector<host::Pt> holes, drawn;
+  for (const host::Object& o : sheet->objects) {
+    // Scaled unequally across and along they are ellipses.
+    if (const auto* e = std::get_if<host::EllipseData>(&o.data); e && !o.owner) drawn.push_back(e->c);
+    if (const auto* c = std::get_if<host::CircleData>(&o.data)) (o.owner ? holes : drawn).push_back(c->c);
+  }
+  ASSERT_FALSE(drawn.empty());
+  for (const host::Pt& p : drawn) {
+    const bool atHole = std::any_of(holes.begin(), holes.end(),
+                                    [&](const host::Pt& h) { return std::hypot(h.x - p.x, h.y - p.y) < 0.01; });
+    EXPECT_TRUE(atHole) << "a hole drawn at (" << p.x << ", " << p.y << ")";
+  }
+}
+
 }  // namespace
 }  // namespace mirror_examples

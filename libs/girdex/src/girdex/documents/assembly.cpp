@@ -6,9 +6,11 @@
 
 #include "girdex/base/dialog_hooks.h"
 #include "girdex/base/ids.h"
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/doc_names.h"
+#include "girdex/documents/sheet_frame.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
@@ -75,15 +77,33 @@ void CloseAssemblyDocument(dt::reference doc, dt::reference construction) {
 
 // The member of a marking line on the sheet redrawn with the sheet's factors in a new macro, which
 // takes the old one's member and link ids.
-void RescaleProfile(dt::reference line, const AssemblyScale& s) {
+void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& sheet) {
   Profile member(line, false, 0);
   if (member.invalid) return;
+  // A member the host mirrored or turned is drawn on its line's image under its frame, a mirrored one
+  // put in the mirror along that line, and takes the old macro's place so that the host keeps the
+  // mirror. A member on a polyline is drawn in the frame, its point where the sheet put it.
+  const dt::reference old = member.macro;
+  const MacroFrame scaled = FrameOf(old);
+  MacroFrame frame = AnchoredAt(scaled, sheet.dx, sheet.dy, scaled.x, scaled.y);
+  Pt a{member.block.x1, member.block.y1}, b{member.block.x2, member.block.y2};
+  if (scaled.used && dt::ObjectType(line) == dt::LINESEG_OBJ && FramedOnSheet(sheet, scaled, a, b)) {
+    member.block.x1 = static_cast<float>(a.x);
+    member.block.y1 = static_cast<float>(a.y);
+    member.block.x2 = static_cast<float>(b.x);
+    member.block.y2 = static_cast<float>(b.y);
+    frame = scaled.mirrored ? MirrorAlong(a, b) : MacroFrame{};
+  }
   member.factors.cutScale = s.x;
   member.factors.alongScale = AssemblyLengthRatio(member.block.x2 - member.block.x1, member.block.y2 - member.block.y1, s);
   member.factors.pitchScale = s.profile;
   member.factors.minFlangeLine = s.minFlange;
-  dt::DeleteObj(member.macro);
+  if (!frame.used) dt::DeleteObj(old);
   const dt::reference made = member.RebuildMacro();
+  if (old != 0 && frame.used) {
+    PlaceInFrame(made, frame);
+    dt::PutInPlaceOf(made, old);
+  }
   const std::string lib = AttrLibrary(false);
   if (!lib.empty()) {
     WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
@@ -120,9 +140,9 @@ bool AddProfileHoles(dt::reference group) {
 }
 
 // Every member on the sheet redrawn; false when the progress window was cancelled.
-bool RescaleProfiles(const AssemblyScale& s) {
+bool RescaleProfiles(const AssemblyScale& s, const SheetMap& sheet) {
   for (dt::reference line : SheetMarkingLines()) {
-    RescaleProfile(line, s);
+    RescaleProfile(line, s, sheet);
     if (!GaugeStep(0)) return false;
   }
   return true;
@@ -147,13 +167,18 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
   const bool measured = dt::GetObjGabaritRect(group, x0, y0, x1, y1);
   if (measured) s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
   bool going = AddProfileHoles(group);
+  SheetMap placed{s.x, s.y};
   if (going && measured) {
     dt::Mtr(0, 0, 0, s.x, s.y);
     dt::TransformObj(group);
     dt::DeleteMtr();
-    if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) dt::MoveGroup(group, kAssemblyLeft - x0, kAssemblyBottom - y0);
+    if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) {
+      placed.dx = kAssemblyLeft - x0;
+      placed.dy = kAssemblyBottom - y0;
+      dt::MoveGroup(group, placed.dx, placed.dy);
+    }
   }
-  if (going) going = RescaleProfiles(s);
+  if (going) going = RescaleProfiles(s, placed);
   GaugeFinish();
   if (going) return doc;
   // Cancelled while the members were redrawn: the sheet goes unsaved.
@@ -167,7 +192,11 @@ dt::reference DrawProfileHoles(dt::reference markingLine) {
   Profile member(markingLine, false, 0);
   if (member.invalid) return 0;
   member.ReadAllRequests();
-  member.BuildHoles(false);
+  {
+    // The holes of a member the host mirrored or turned stand where its frame put them.
+    const FrameScope frame(member.macro);
+    member.BuildHoles(false);
+  }
   if (member.outlineGroup != 0) dt::DeleteGroup(member.outlineGroup);
   const dt::reference holes = member.holeGroup;
   member.outlineGroup = member.holeGroup = 0;
