@@ -180,6 +180,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"valvia-37-plug-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"valvia-42-pipe-bend-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"symdoc-10-changemarker-mirror-rebuild", {Saved("rebuilt.hdw"), Saved("")}, {}},
+      // The slope marker's element line runs on from the ends the mirror and the move took along.
+      {"symdoc-17-slope-mirror-slanted-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       // The first line rebuilt whole is cut again by the second one's removal area, turned over by the mirror.
       {"symdoc-11-breakline-mirror-slanted-rebuild", {Saved("")}, {}},
       // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
