@@ -271,6 +271,17 @@ TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
 }
 
+// A slope marker copied by (150, 0), the copy edited with OK: the copy is its source moved, and no
+// element line runs on from the ends the source keeps.
+TEST(CopiedSlopeMarker, EditedWithOkIsItsSourceMoved) {
+  const auto doc = drafton_examples::SavedByName("symdoc-17-slope-copy");
+  ASSERT_TRUE(doc);
+  const auto source = LineWork(*doc, [](const host::Pt& p) { return host::Pt{p.x + 150, p.y}; });
+  const auto now = LineWork(*doc, [](const host::Pt& p) { return p; });
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(Differences(source[0], now[1]), "");
+}
+
 // Boltset nuts mirrored in x = 165, then the first one's angle point dragged to (230, 140): the nut
 // turns as the mirror image of the same drag to (100, 140) on the nuts as placed.
 TEST(MirroredNut, AngleDraggedIsTheMirrorImageOfTheSameDrag) {

@@ -220,6 +220,7 @@ int CopySelection(double dx, double dy) {
   ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
   if (selected.empty()) return 0;
+  const auto owners = LoadOwners(selected);
   Documents& docs = dt::api::Docs();
   const dt::reference group = dt::NewGroup(1);
   CopyNames names;

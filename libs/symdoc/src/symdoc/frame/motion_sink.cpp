@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "hostapi/object_notify.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/symbols/incline_motion.h"
@@ -28,8 +29,16 @@ class MotionSink final : public dt::IObject2DNotify {
   bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
     const bool motion =
         result.type == dt::kObjectMoved || result.type == dt::kObjectRotated || result.type == dt::kObjectMirrored;
-    if (motion && BindSymdocHost() && HasActiveDocument())
+    if (!motion || !BindSymdocHost() || !HasActiveDocument()) return true;
+    if (!result.copy) {
       InclineFollowsMotion(static_cast<std::int32_t>(object), result);
+      return true;
+    }
+    // A copy is told once for the whole selection: its copies took the sources' ends along unmoved.
+    dt::Object2DNotifyResult moved = result;
+    moved.copy = false;
+    for (const dt::reference copy : dt::GroupMembers(result.newObjects))
+      if (dt::ObjectType(copy) == dt::MACRO_OBJ) InclineFollowsMotion(static_cast<std::int32_t>(copy), moved);
     return true;
   }
 
