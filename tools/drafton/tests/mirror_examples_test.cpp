@@ -180,6 +180,8 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"valvia-37-plug-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"valvia-42-pipe-bend-mirror-edit-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       {"symdoc-10-changemarker-mirror-rebuild", {Saved("rebuilt.hdw"), Saved("")}, {}},
+      // The slope marker's element line runs on from the ends the mirror and the move took along.
+      {"symdoc-17-slope-mirror-slanted-move", {Saved("edited.hdw"), Moved("", 0, 50)}, {}},
       // The first line rebuilt whole is cut again by the second one's removal area, turned over by the mirror.
       {"symdoc-11-breakline-mirror-slanted-rebuild", {Saved("")}, {}},
       // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
@@ -293,6 +295,17 @@ TEST(WallMirroredInItsLine, RebuiltJoinsTheCornerAsPlaced) {
   ASSERT_EQ(now.size(), 2u);
   ASSERT_EQ(expected.size(), 2u);
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "wall " << i + 1;
+}
+
+// A slope marker copied by (150, 0), the copy edited with OK: the copy is its source moved, and no
+// element line runs on from the ends the source keeps.
+TEST(CopiedSlopeMarker, EditedWithOkIsItsSourceMoved) {
+  const auto doc = drafton_examples::SavedByName("symdoc-17-slope-copy");
+  ASSERT_TRUE(doc);
+  const auto source = LineWork(*doc, [](const host::Pt& p) { return host::Pt{p.x + 150, p.y}; });
+  const auto now = LineWork(*doc, [](const host::Pt& p) { return p; });
+  ASSERT_EQ(now.size(), 2u);
+  EXPECT_EQ(Differences(source[0], now[1]), "");
 }
 
 // Boltset nuts mirrored in x = 165, then the first one's angle point dragged to (230, 140): the nut

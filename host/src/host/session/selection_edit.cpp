@@ -60,6 +60,26 @@ bool WithExternalObject(const std::string& path, int command, Use&& use) {
   return true;
 }
 
+// Loads the libraries of the library macros among `objects` for as long as the result lives, so that
+// the sinks they advise at load hear what the host's tool does to their macros, whether or not the
+// run uses them otherwise.
+std::vector<std::unique_ptr<LoadedLibrary>> LoadOwners(const std::vector<dt::reference>& objects) {
+  std::vector<std::string> paths;
+  std::vector<std::unique_ptr<LoadedLibrary>> owners;
+  for (const dt::reference o : objects) {
+    std::string path;
+    int command = 0;
+    if (!LibraryOf(o, path, command) || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
+    paths.push_back(path);
+    try {
+      owners.push_back(LoadedLibrary::Load(path));
+    } catch (const std::runtime_error& error) {
+      ui::TheDriver().Trace(error.what());  // its macros change all the same
+    }
+  }
+  return owners;
+}
+
 // The sinks told about each object of a selection look for objects near their ends: the pick index
 // serves the whole tool.
 struct PickBatch {
@@ -133,6 +153,7 @@ int MoveSelection(double dx, double dy) {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
+  const auto owners = LoadOwners(selected);
   // Told before anything moves and after everything has, as the host's tool works on the whole
   // selection at once.
   dt::Object2DNotifyResult before;
@@ -174,6 +195,7 @@ int MirrorSelection(double x1, double y1, double x2, double y2) {
   const PickBatch batch;
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
+  const auto owners = LoadOwners(selected);
   dt::Object2DNotifyResult n;
   n.type = dt::kObjectBeforeMirror;
   for (const dt::reference o : selected) NotifyObject2D(o, n);
@@ -198,6 +220,7 @@ int CopySelection(double dx, double dy) {
   ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
                         OffsetText(dy) + ")");
   if (selected.empty()) return 0;
+  const auto owners = LoadOwners(selected);
   Documents& docs = dt::api::Docs();
   const dt::reference group = dt::NewGroup(1);
   CopyNames names;
@@ -236,21 +259,8 @@ int DeleteSelection() {
   const std::vector<dt::reference> selected = dt::SelectedObjects();
   ui::TheDriver().Trace("delete: " + std::to_string(selected.size()) + " objects");
   if (selected.empty()) return 0;
-  // The libraries of the macros that go are loaded while they go, so that the sinks they advise hear
-  // of it whether or not the run uses them otherwise.
-  std::vector<std::string> paths;
-  std::vector<std::unique_ptr<LoadedLibrary>> owners;
-  for (const dt::reference o : selected) {
-    std::string path;
-    int command = 0;
-    if (!LibraryOf(o, path, command) || std::find(paths.begin(), paths.end(), path) != paths.end()) continue;
-    paths.push_back(path);
-    try {
-      owners.push_back(LoadedLibrary::Load(path));
-    } catch (const std::runtime_error& error) {
-      ui::TheDriver().Trace(error.what());  // its macros go all the same
-    }
-  }
+  // The libraries of the macros that go are loaded while they go.
+  const auto owners = LoadOwners(selected);
   // Told before anything goes and after everything has; after, a sink is handed the reference the
   // object had (it names nothing now), with the type it had.
   dt::Object2DNotifyResult n;
@@ -275,6 +285,7 @@ bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle)
   std::string path;
   int command = 0;
   if (!LibraryOf(macro, path, command)) return false;
+  const auto owners = LoadOwners({macro});
   dt::Object2DNotifyResult n;
   n.type = dt::kObjectBeforeRotate;
   NotifyObject2D(macro, n);

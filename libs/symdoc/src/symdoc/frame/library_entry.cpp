@@ -1,9 +1,13 @@
 // The library's exports: the entry protocol and the input callbacks the host finds by name.
+#include <memory>
+
 #include "symdoc/app/detail_views.h"
 #include "symdoc/frame/entry.h"
+#include "symdoc/frame/motion_sink.h"
 #include "symdoc/base/ids.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "hostapi/library.h"
 #include "symdoc/symbols/object_marker.h"
 
 using dt::automation::IParamStruct;
@@ -19,6 +23,18 @@ DT_LIBRARY_EXPORT int LibToolBarId(int bar, int flag) { return symdoc::ToolBarId
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { symdoc::RunLibraryEntry(static_cast<int>(command)); });
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library
+// then hears the host's own moves, turns and mirrors of its symbols.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      symdoc::UnadviseMotionSink();
+      return true;
+    }
+    return symdoc::AdviseMotionSink();
+  });
 }
 
 DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, dt::ILibHPObject** out) {

@@ -1,0 +1,57 @@
+#include "symdoc/frame/motion_sink.h"
+
+#include <cstdint>
+
+#include "hostapi/object_notify.h"
+#include "hostapi/objects.h"
+#include "hostapi/types.h"
+#include "symdoc/app/library_binding.h"
+#include "symdoc/symbols/incline_motion.h"
+
+namespace symdoc {
+namespace {
+
+class MotionSink final : public dt::IObject2DNotify {
+ public:
+  bool Advise() {
+    if (cookie_ != 0) return true;
+    dt::NotifyAdviseRecord record{};
+    record.sinkKind = dt::kNotifyObject2D;
+    record.objectType = dt::MACRO_OBJ;
+    cookie_ = dt::AdviseNotify(record, static_cast<dt::IObject2DNotify*>(this));
+    return cookie_ != 0;
+  }
+  void Unadvise() {
+    if (cookie_ == 0) return;
+    dt::UnadviseNotify(cookie_);
+    cookie_ = 0;
+  }
+  bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
+    const bool motion =
+        result.type == dt::kObjectMoved || result.type == dt::kObjectRotated || result.type == dt::kObjectMirrored;
+    if (!motion || !BindSymdocHost() || !HasActiveDocument()) return true;
+    if (!result.copy) {
+      InclineFollowsMotion(static_cast<std::int32_t>(object), result);
+      return true;
+    }
+    // A copy is told once for the whole selection: its copies took the sources' ends along unmoved.
+    dt::Object2DNotifyResult moved = result;
+    moved.copy = false;
+    for (const dt::reference copy : dt::GroupMembers(result.newObjects))
+      if (dt::ObjectType(copy) == dt::MACRO_OBJ) InclineFollowsMotion(static_cast<std::int32_t>(copy), moved);
+    return true;
+  }
+
+ private:
+  std::uint32_t cookie_ = 0;
+};
+
+// At namespace scope, so it outlives whatever takes its advice back at unload.
+MotionSink sink;
+
+}  // namespace
+
+bool AdviseMotionSink() { return sink.Advise(); }
+void UnadviseMotionSink() { sink.Unadvise(); }
+
+}  // namespace symdoc
