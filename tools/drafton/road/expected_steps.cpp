@@ -161,18 +161,6 @@ constexpr const char* kMemberLinesLeftByDelete[] = {
 };
 constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay";
 
-struct OpenFaultEntry {
-  const char* example;  // "name-*": every example that begins "name-"
-  const char* step;     // "mirror": each of the three mirror steps
-  const char* fault;
-};
-
-// Faults the road found that are not mended yet. They are faults, not right differences: each stays
-// listed in the open issue until its library is mended, and then goes.
-constexpr OpenFaultEntry kOpenFaults[] = {
-    {"", "", ""},
-};
-
 struct ShapedCopy {
   const char* example;
   const char* reason;
@@ -199,12 +187,6 @@ bool ExampleNamed(const std::string& example, const std::string& name) {
 }
 
 }  // namespace
-
-const char* OpenFault(const std::string& example, const std::string& step) {
-  for (const OpenFaultEntry& f : kOpenFaults)
-    if (f.example[0] != 0 && ExampleNamed(example, f.example) && StepNamed(step, f.step)) return f.fault;
-  return nullptr;
-}
 
 const char* CopyShapedByItsPlace(const std::string& example) {
   for (const ShapedCopy& c : kCopiesShapedByTheirPlace)
