@@ -5,27 +5,15 @@
 #include "hostapi/object_notify.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
+#include "libkit/macro_sink.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/symbols/incline_motion.h"
 
 namespace symdoc {
 namespace {
 
-class MotionSink final : public dt::IObject2DNotify {
+class MotionSink final : public libkit::MacroSink {
  public:
-  bool Advise() {
-    if (cookie_ != 0) return true;
-    dt::NotifyAdviseRecord record{};
-    record.sinkKind = dt::kNotifyObject2D;
-    record.objectType = dt::MACRO_OBJ;
-    cookie_ = dt::AdviseNotify(record, static_cast<dt::IObject2DNotify*>(this));
-    return cookie_ != 0;
-  }
-  void Unadvise() {
-    if (cookie_ == 0) return;
-    dt::UnadviseNotify(cookie_);
-    cookie_ = 0;
-  }
   bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
     const bool motion =
         result.type == dt::kObjectMoved || result.type == dt::kObjectRotated || result.type == dt::kObjectMirrored;
@@ -41,9 +29,6 @@ class MotionSink final : public dt::IObject2DNotify {
       if (dt::ObjectType(copy) == dt::MACRO_OBJ) InclineFollowsMotion(static_cast<std::int32_t>(copy), moved);
     return true;
   }
-
- private:
-  std::uint32_t cookie_ = 0;
 };
 
 // At namespace scope, so it outlives whatever takes its advice back at unload.
