@@ -4,8 +4,8 @@
 // original and its stored groups, puts the copy at the offset, gives it its own specification
 // objects and no stored group its original lacks; the copy deleted with the host's delete, the
 // document is the one before the copy; every macro mirrored in a line along x, along y and a slanted
-// one, then each edited with OK and its first hot points dragged where they are, is drawn as the
-// mirror drew it, and moved, each box moves with it;
+// one, then each edited with OK (after the mirrors in x and in the slanted line) and its first hot
+// points dragged where they are, is drawn as the mirror drew it, and moved, each box moves with it;
 // every macro turned by the host's rotate step, the run saves them all.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
@@ -348,10 +348,13 @@ class Road {
   struct Line {
     std::string name;
     double x0, y0, x1, y1;
+    bool edits;  // the macros are edited with OK after this mirror
+    bool turns;  // and the host's rotate turns them at the end of its run
   };
 
   // Lines through the middle of the drawing's macros: one along y (a mirror in x), one along x (a
-  // mirror in y), one at 30 degrees.
+  // mirror in y), one at 30 degrees. The edits, the longest part of a run, follow the mirror in x and
+  // the slanted one (a turn and a mirror at once); the rotate rides on the run of the mirror in y.
   std::vector<Line> MirrorLines() {
     boxes_ = MacroBoxes(reopenedPath_);
     Box all;
@@ -363,13 +366,14 @@ class Road {
     const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
     width_ = all.x1 - all.x0;
     middle_ = {cx, cy};
-    return {{"mirror in x", cx, cy, cx, cy + 100},
-            {"mirror in y", cx, cy, cx + 100, cy},
-            {"mirror slanted", cx, cy, cx + 86.6025, cy + 50}};
+    return {{"mirror in x", cx, cy, cx, cy + 100, true, false},
+            {"mirror in y", cx, cy, cx + 100, cy, false, true},
+            {"mirror slanted", cx, cy, cx + 86.6025, cy + 50, true, false}};
   }
 
-  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK, their
-  // first hot points dragged where they stand, then all moved by an offset, in one run.
+  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK (where
+  // the line says so), their first hot points dragged where they stand, then all moved by an offset,
+  // then (where the line says so) each turned by the host's rotate, in one run.
   Step Mirror(const Line& line) {
     Step step{line.name, "", ""};
     const std::size_t count = reopened_->libraryMacros.size();
@@ -379,7 +383,7 @@ class Road {
     const double dx = width_ + std::max(50.0, width_ / 2);
     json commands = json::array({{{"select", all}}, {{"mirror", {line.x0, line.y0, line.x1, line.y1}}}, {{"save", "mirrored" + ext}}});
     json input = json::array();
-    for (const OkEdit& e : okEdits_) {
+    for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) {
       commands.push_back({{"edit", e.macro}});
       input.insert(input.end(), e.input.begin(), e.input.end());
     }
@@ -391,11 +395,16 @@ class Road {
     commands.push_back({{"save", "dragged" + ext}});
     commands.push_back({{"select", all}});
     commands.push_back({{"move", {dx, 0}}});
-    json script = OpenScript(original_, "moved" + ext);
+    commands.push_back({{"save", "moved" + ext}});
+    if (line.turns)
+      for (std::size_t i = 1; i <= count; ++i)
+        commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first + dx, middle_->second}}, {"angle", 30}});
+    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
     script["commands"] = commands;
     std::string folder = line.name;
     std::replace(folder.begin(), folder.end(), ' ', '-');
     const road::Answered a = road::AnswerWithOk(runner_, folder, script, input);
+    if (line.turns) turned_ = Turned{runner_.work / folder / ("rotated" + ext), a.ok, line.name};
     if (!a.ok) {
       step.fault = "  the run failed" + std::string(a.asksMore ? " (an edit asks more than OK): " : ": ") + a.question + "\n";
       return step;
@@ -409,7 +418,7 @@ class Road {
     if (!e1.empty() || !e2.empty() || !e3.empty()) {
       step.fault += "  the picture: " + e1 + e2 + e3 + "\n";
     } else {
-      if (const std::string d = road::GeometryDifferences(mirrored, edited); !okEdits_.empty() && !d.empty())
+      if (const std::string d = road::GeometryDifferences(mirrored, edited); line.edits && !okEdits_.empty() && !d.empty())
         step.fault += "  edited with OK, the mirrored macros are drawn otherwise (" + folder + "/mirrored.svg, edited.svg):\n" + d;
       if (const std::string d = road::GeometryDifferences(edited, dragged); !d.empty())
         step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder +
@@ -434,28 +443,21 @@ class Road {
     return step;
   }
 
-  // Every macro turned by the host's rotate step about the middle of them all, one after the other:
-  // the run finishes and saves them all.
+  // Every macro turned by the host's rotate step, one after the other, at the end of the run of the
+  // mirror that turns them: the run finishes and saves them all.
   Step Rotate() {
     Step step{"rotate", "", ""};
-    if (!middle_) {
+    if (!turned_) {
       step.notRun = "no library macro has an extent";
       return step;
     }
-    const std::size_t count = reopened_->libraryMacros.size();
-    json commands = json::array();
-    for (std::size_t i = 1; i <= count; ++i)
-      commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first, middle_->second}}, {"angle", 30}});
-    const std::string saved = "rotated" + Extension(original_);
-    json script = OpenScript(original_, saved);
-    script["commands"] = commands;
-    const road::Answered a = road::AnswerWithOk(runner_, "rotate", script, json::array());
-    if (!a.ok) {
-      step.fault = "  the run failed" + std::string(a.asksMore ? " (it asks more than OK): " : ": ") + a.question + "\n";
+    if (!turned_->ok) {
+      step.fault = "  the run of the " + turned_->by + " that turns them failed\n";
       return step;
     }
     std::string error;
-    const auto rotated = road::ReadCanon(runner_.work / "rotate" / saved, &error);
+    const std::size_t count = reopened_->libraryMacros.size();
+    const auto rotated = road::ReadCanon(turned_->saved, &error);
     if (!rotated)
       step.fault = "  " + error + "\n";
     else if (rotated->libraryMacros.size() != count)
@@ -481,6 +483,12 @@ class Road {
   std::vector<Box> boxes_;
   double width_ = 0;             // of the box of every macro
   std::optional<std::pair<double, double>> middle_;  // of that box
+  struct Turned {
+    fs::path saved;  // what the run saved once every macro was turned
+    bool ok;
+    std::string by;  // the mirror step whose run turned them
+  };
+  std::optional<Turned> turned_;
   std::optional<Copied> copied_;
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;
