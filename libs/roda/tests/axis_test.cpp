@@ -188,7 +188,28 @@ TEST_F(AxisTest, ALengthOutOfRangeKeepsTheDialogOpen) {
   EXPECT_EQ(axis.Axis().value, 500);
 }
 
-using AxisCommandTest = testing::RodaTest;
+class AxisCommandTest : public testing::RodaTest {
+ protected:
+  static std::string InstalledLibrary() { return testing::InstalledRoot() + "/libs/Roda/Roda.dtw"; }
+
+  // One axis placed by point and length at (100, 50) by the installed library, which stays loaded
+  // for the test (the host finds it by the record's "Plandir\\Roda.dtw" among the installed ones);
+  // 0 when the command placed no single axis.
+  dt::reference PlaceAxisAtItsPoint() {
+    platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
+    library_ = host::testing::Library::Load(InstalledLibrary());
+    ui::TheDriver().Load(nlohmann::json::parse(R"([
+        {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
+        {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
+    library_->Run(3);
+    if (All<host::MacroData>().size() != 1) return 0;
+    for (const auto& o : host::inspect::ActiveDocument()->objects)
+      if (std::holds_alternative<host::MacroData>(o.data)) return o.ref.value();
+    return 0;
+  }
+
+  std::unique_ptr<host::testing::Library> library_;
+};
 
 // The installed library, which exports the callbacks the host's processes find by name.
 TEST_F(AxisCommandTest, EachPlacementGivenStoresOneAxisUntilCancelled) {
@@ -219,19 +240,9 @@ TEST_F(AxisCommandTest, EachPlacementGivenStoresOneAxisUntilCancelled) {
 
 TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
   NewSheet();
-  // The host finds the library by the record's "Plandir\\Roda.dtw" among the installed ones.
-  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
-  const std::string file = testing::InstalledRoot() + "/libs/Roda/Roda.dtw";
-  const auto library = host::testing::Library::Load(file);
-  ui::TheDriver().Load(nlohmann::json::parse(R"([
-      {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
-      {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
-  library->Run(3);
-  ASSERT_EQ(All<host::MacroData>().size(), 1u);
-  dt::reference axis = 0;
-  for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (std::holds_alternative<host::MacroData>(o.data)) axis = o.ref.value();
-  }
+  const std::string file = InstalledLibrary();
+  const dt::reference axis = PlaceAxisAtItsPoint();
+  ASSERT_NE(axis, 0);
 
   const auto points = host::HotPointsOf(axis);
   ASSERT_EQ(points.size(), 3u);
@@ -269,17 +280,8 @@ TEST_F(AxisCommandTest, TheHostTurnsAnAxisByItsRotationPoint) {
 // labels read upright, centred in their markers, as an axis placed so draws them.
 TEST_F(AxisCommandTest, AMirroredAxisTurnedByItsHotPointKeepsItsLabelsUpright) {
   NewSheet();
-  platform::SetFolder(platform::kLibsFolder, testing::InstalledRoot() + "/libs");
-  const auto library = host::testing::Library::Load(testing::InstalledRoot() + "/libs/Roda/Roda.dtw");
-  ui::TheDriver().Load(nlohmann::json::parse(R"([
-      {"form": "CDialogKoordAxe"}, {"choose": "#1066", "item": "Создать по точке и длине"}, {"click": "#1"},
-      {"request": "cursor", "value": {"pick": [100, 50]}}, {"request": "cursor", "cancel": true}])"));
-  library->Run(3);
-  ASSERT_EQ(All<host::MacroData>().size(), 1u);
-  dt::reference axis = 0;
-  for (const auto& o : host::inspect::ActiveDocument()->objects) {
-    if (std::holds_alternative<host::MacroData>(o.data)) axis = o.ref.value();
-  }
+  const dt::reference axis = PlaceAxisAtItsPoint();
+  ASSERT_NE(axis, 0);
   ASSERT_TRUE(host::SelectLibraryMacros({1}));
   const double line = 30 * kDegree;
   ASSERT_GT(host::MirrorSelection(100, 50, 100 + std::cos(line), 50 + std::sin(line)), 0);
