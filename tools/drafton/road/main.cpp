@@ -5,8 +5,9 @@
 // the offset, gives it its own specification objects and no stored group its original lacks; the copy
 // deleted with the host's delete, the document is the one before the copy; the whole drawing (as a
 // window round it selects it) mirrored in a line along x, along y and a slanted one, then each macro
-// edited with OK (after the mirrors in x and in the slanted line) and its first hot points dragged
-// where they are, is drawn as the mirror drew it, reads without turning the sheet and keeps its bill;
+// edited with OK and the library's rebuild run (after the mirrors in x and in the slanted line), its
+// first hot points dragged where they are, is drawn as the mirror drew it, reads without turning the
+// sheet and keeps its bill;
 // moved whole, each macro's box moves with it; every macro turned by the host's rotate step, the run
 // saves them all.
 //
@@ -30,6 +31,7 @@
 #include "edit_answers.h"
 #include "expected_steps.h"
 #include "pictures/picture_geometry.h"
+#include "rebuild_steps.h"
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
@@ -393,6 +395,14 @@ class Road {
       commands.push_back({{"edit", e.macro}});
       input.insert(input.end(), e.input.begin(), e.input.end());
     }
+    // Then the library's own rebuild of what it drew, in the run of the edits.
+    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
+    const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
+    if (const road::Rebuild* rebuild = road::RebuildOf(library); rebuild && line.edits) {
+      script["library"] = library;
+      commands.push_back(rebuild->command);
+      input.insert(input.end(), rebuild->input.begin(), rebuild->input.end());
+    }
     commands.push_back({{"save", "edited" + ext}});
     // Its first two hot points dragged where they are: the library redraws it from the drag.
     for (std::size_t i = 1; i <= count; ++i)
@@ -405,7 +415,6 @@ class Road {
     if (line.turns)
       for (std::size_t i = 1; i <= count; ++i)
         commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first + dx, middle_->second}}, {"angle", 30}});
-    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
     script["commands"] = commands;
     std::string folder = line.name;
     std::replace(folder.begin(), folder.end(), ' ', '-');
