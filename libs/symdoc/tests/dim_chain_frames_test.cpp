@@ -97,5 +97,50 @@ TEST_F(DimChainFramesTest, AnEditAfterATurnOrAMirrorKeepsEverySizeOnItsPoints) {
   }
 }
 
+// Points added (command 14) to a chain the host mirrored go where the mirror of the unmirrored addition
+// puts them: the dimension line stays on its side of the points and the chain stays mirrored.
+TEST_F(DimChainFramesTest, PointsAddedToAMirroredChainKeepItsFrame) {
+  struct Drawn {
+    std::vector<host::DimensionData> dims;
+    bool mirrored = false;
+  };
+  const auto drawn = [] {
+    Drawn out;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      if (const auto* d = std::get_if<host::DimensionData>(&o.data)) out.dims.push_back(*d);
+      if (const auto* m = std::get_if<host::MacroData>(&o.data); m && m->command == 13) out.mirrored = m->mirrored;
+    }
+    return out;
+  };
+  const nlohmann::json mirror = nlohmann::json::array(
+      {nlohmann::json{{"select", {1}}}, nlohmann::json{{"mirror", {0, 135, 100, 135}}}});
+  nlohmann::json addedThenMirrored = Example("symdoc-14-addpoints");
+  addedThenMirrored["commands"] = {13, 14, mirror[0], mirror[1]};
+  Run("added-then-mirrored", addedThenMirrored);
+  const Drawn expected = drawn();
+  // The same clicks mirrored in y = 135: the pick on the chain and the two points added.
+  nlohmann::json mirroredThenAdded = Example("symdoc-14-addpoints");
+  mirroredThenAdded["commands"] = {13, mirror[0], mirror[1], 14};
+  auto& input = mirroredThenAdded["input"];
+  for (std::size_t i = 7; i < input.size(); ++i)
+    if (input[i].contains("value") && input[i]["value"].contains("pick"))
+      input[i]["value"]["pick"][1] = 270 - input[i]["value"]["pick"][1].get<double>();
+  Run("mirrored-then-added", mirroredThenAdded);
+  const Drawn got = drawn();
+  EXPECT_TRUE(expected.mirrored);
+  EXPECT_TRUE(got.mirrored);
+  ASSERT_EQ(got.dims.size(), 3u);
+  ASSERT_EQ(got.dims.size(), expected.dims.size());
+  constexpr double kNear = 1e-6;
+  for (std::size_t k = 0; k < got.dims.size(); ++k) {
+    EXPECT_NEAR(got.dims[k].p1.x, expected.dims[k].p1.x, kNear) << k;
+    EXPECT_NEAR(got.dims[k].p1.y, expected.dims[k].p1.y, kNear) << k << ": the dimension line's side";
+    EXPECT_NEAR(got.dims[k].p2.x, expected.dims[k].p2.x, kNear) << k;
+    EXPECT_NEAR(got.dims[k].p2.y, expected.dims[k].p2.y, kNear) << k;
+    EXPECT_NEAR(got.dims[k].dy, expected.dims[k].dy, kNear) << k;
+    EXPECT_EQ(got.dims[k].text.items.at(0).text, expected.dims[k].text.items.at(0).text) << k;
+  }
+}
+
 }  // namespace
 }  // namespace symdoc
