@@ -379,6 +379,23 @@ class Road {
             {"mirror slanted", cx, cy, cx + 86.6025, cy + 50, true, false}};
   }
 
+  // The drawing whose bill the mirrored one must have: the unmoved one, with the library's rebuild
+  // run on it where that makes the bill anew (one run, shared by the lines).
+  fs::path UnmovedBill(const std::string& library) {
+    const road::Rebuild* rebuild = road::RebuildOf(library);
+    if (!rebuild || !rebuild->makesBill) return reopenedPath_;
+    if (unmovedBill_) return *unmovedBill_;
+    const std::string saved = "rebuilt" + Extension(original_);
+    json script = OpenScript(original_, saved);
+    script["library"] = library;
+    script["commands"] = json::array({rebuild->command});
+    script["input"] = rebuild->input;
+    const road::RunOutcome run = road::Run(runner_, "unmoved-rebuilt", script);
+    unmovedBill_ = run.ok ? runner_.work / "unmoved-rebuilt" / saved : reopenedPath_;
+    if (!run.ok) notes_.push_back("  the rebuild of the unmoved drawing failed: " + run.error);
+    return *unmovedBill_;
+  }
+
   // The whole drawing (lines, texts, dimensions, leaders and macros, as a window round it selects them)
   // mirrored in the line, then each macro whose edit asks no more than OK edited with OK (where the
   // line says so), their first hot points dragged where they stand, then the whole drawing moved by an
@@ -449,7 +466,7 @@ class Road {
         }
     }
     std::string billError;
-    const auto unmoved = road::ReadCanon(reopenedPath_, &billError);
+    const auto unmoved = road::ReadCanon(line.edits ? UnmovedBill(library) : reopenedPath_, &billError);
     const auto last = road::ReadCanon(dir / ("moved" + ext), &billError);
     if (unmoved && last) {
       if (const std::string d = road::BillDifferences(*unmoved, *last); !d.empty())
@@ -523,6 +540,7 @@ class Road {
   };
   std::optional<Turned> turned_;
   std::optional<Copied> copied_;
+  std::optional<fs::path> unmovedBill_;  // the unmoved drawing rebuilt, once a line asked for it
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;
   std::vector<Step> steps_;

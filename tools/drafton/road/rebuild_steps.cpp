@@ -15,10 +15,10 @@ const std::map<std::string, Rebuild>& Rebuilds() {
   // The building plans' form: walls, openings, axes and grids all chosen.
   static const std::map<std::string, Rebuild> rebuilds{
       {"Roda", {kRodaRebuild, json::array({{{"form", "CDialogWallRebuild"}}, {{"click", "#1203"}}, {{"click", "#1063"}},
-                                           {{"click", "#1204"}}, {{"click", "#1139"}}, {{"click", "#1"}}})}},
-      {"Symdoc", {kSymdocRebuild, json::array()}},
-      {"Girdex", {kGirdexRebuild, json::array()}},
-      {"Utilnet", {kUtilnetRebuild, json::array({{{"message", "OK"}}})}},
+                                           {{"click", "#1204"}}, {{"click", "#1139"}}, {{"click", "#1"}}}), false}},
+      {"Symdoc", {kSymdocRebuild, json::array(), false}},
+      {"Girdex", {kGirdexRebuild, json::array(), false}},
+      {"Utilnet", {kUtilnetRebuild, json::array({{{"message", "OK"}}}), true}},
   };
   return rebuilds;
 }

@@ -12,6 +12,7 @@ namespace road {
 struct Rebuild {
   int command;
   nlohmann::json input;
+  bool makesBill;  // it makes the specification anew: the unmoved drawing's bill is the one it makes there
 };
 
 // The rebuild of the library (its file's name without its folder); null when it has none the road
