@@ -456,14 +456,25 @@ class Road {
       if (const std::string d = road::GeometryDifferences(*edited, *dragged); !d.empty())
         step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
                       ext + ", dragged" + ext + "):\n" + d;
-      // What the mirror, the edits, the drags and the move leave must read without turning the sheet.
-      const std::pair<const char*, const host::render::DisplayList*> pictures[] = {
-          {"mirrored", &*mirrored}, {"edited", &*edited}, {"dragged", &*dragged}, {"moved", &*moved}};
-      for (const auto& [name, picture] : pictures)
-        if (const std::string t = road::TextsToTurnFor(*picture); !t.empty()) {
-          step.fault += "  " + std::string(name) + ": " + folder + "/" + name + ext + "\n" + t;
+      // What the mirror leaves must read without turning the sheet: the texts of no macro at once (the
+      // host's mirror keeps them readable), a macro's once its library drew it again with the edit.
+      std::vector<int> redrawn;
+      for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) redrawn.push_back(e.macro);
+      const char* names[] = {"mirrored", "edited", "dragged", "moved"};
+      const host::render::DisplayList* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
+      for (int k = 0; k < 4; ++k) {
+        const fs::path file = dir / (std::string(names[k]) + ext);
+        const auto numbers = road::LibraryMacroNumbers(file, &error);
+        const auto checked = [&](dt::reference object) {
+          const auto n = numbers.find(object);
+          const int macro = n == numbers.end() ? 0 : n->second;
+          return macro == 0 || (k > 0 && std::find(redrawn.begin(), redrawn.end(), macro) != redrawn.end());
+        };
+        if (const std::string t = road::TextsToTurnFor(*pictures[k], 6, checked); !t.empty()) {
+          step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
           break;
         }
+      }
     }
     std::string billError;
     const auto unmoved = road::ReadCanon(line.edits ? UnmovedBill(library) : reopenedPath_, &billError);

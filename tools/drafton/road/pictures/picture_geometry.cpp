@@ -190,12 +190,12 @@ std::string GeometryDifferences(const DisplayList& before, const DisplayList& af
   return s.str();
 }
 
-std::string TextsToTurnFor(const DisplayList& list, std::size_t most) {
+std::string TextsToTurnFor(const DisplayList& list, std::size_t most, const std::function<bool(dt::reference)>& checked) {
   std::ostringstream s;
   std::size_t found = 0;
   for (const DisplayItem& d : list.items) {
     const auto* t = std::get_if<host::render::TextRun>(&d.shape);
-    if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
+    if (!t || t->text.find_first_not_of(' ') == std::string::npos || (checked && !checked(d.object))) continue;
     const double turn = Turn(t->angle);
     if (turn <= 90.5 || turn >= 269.5) continue;
     if (found++ < most)
@@ -204,6 +204,26 @@ std::string TextsToTurnFor(const DisplayList& list, std::size_t most) {
   }
   if (!found) return "";
   return "    " + std::to_string(found) + " texts a reader must turn the sheet for\n" + s.str();
+}
+
+std::map<dt::reference, int> LibraryMacroNumbers(const std::filesystem::path& document, std::string* error) {
+  std::map<dt::reference, int> numbers;
+  const auto doc = host::LoadDocumentFile(document, error);
+  if (!doc) return numbers;
+  std::map<dt::reference, dt::reference> owners;
+  std::map<dt::reference, int> macros;
+  doc->objects.ForEach([&](const host::Object& o) {
+    owners[o.ref.value()] = o.owner.value();
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (!o.owner && m && !m->library.empty()) macros.emplace(o.ref.value(), static_cast<int>(macros.size()) + 1);
+  });
+  for (const auto& [object, owner] : owners) {
+    dt::reference top = object;
+    for (int depth = 0; owners.count(top) && owners[top] != 0 && depth < 64; ++depth) top = owners[top];
+    const auto m = macros.find(top);
+    numbers[object] = m == macros.end() ? 0 : m->second;
+  }
+  return numbers;
 }
 
 }  // namespace road

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,7 +25,13 @@ std::string GeometryDifferences(const host::render::DisplayList& before, const h
                                 std::size_t most = 6);
 
 // The texts a reader must turn the sheet for: their direction on the sheet past 90 degrees (upside
-// down or read from the left); "" when every text reads from the bottom or the right.
-std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t most = 6);
+// down or read from the left); "" when every text reads from the bottom or the right. Only the texts
+// of the objects `checked` takes are looked at (every one without it).
+std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t most = 6,
+                           const std::function<bool(dt::reference)>& checked = {});
+
+// Every object of a saved document with the number of the library macro it is part of (from 1, in
+// the host's order of library macros; 0 for an object of none); empty with the reason in *error.
+std::map<dt::reference, int> LibraryMacroNumbers(const std::filesystem::path& document, std::string* error);
 
 }  // namespace road
