@@ -139,6 +139,19 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"roda-4-concentric-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
     {"roda-5-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
     {"roda-6-concentric-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
+    // The same of a room label's texts (the lighting plans' rooms too): each box stands where the
+    // mirror put it, its text upright in it (the category inside its frame), not hanging from the
+    // mirrored base point.
+    {"roda-12-room", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room-labels-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-101-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-102-group", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-104-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-rotate", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    // Mirrored in x when it was made, its labels come back to the unmirrored frame by the mirror in x.
+    {"dadezuvo-106-board-mirror", "", 0, "mirror in y", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
     // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
     // square again (so without a mirror too): the mitres at the joined corners become square ends.
     {"utilnet-10-split", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},

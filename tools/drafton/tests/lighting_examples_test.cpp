@@ -81,6 +81,70 @@ std::pair<double, double> IsoluxBand(const nlohmann::json& drawing) {
   return {low, high};
 }
 
+// The E normalised, min, average, max and average/min cells of a result drawing's table.
+std::vector<std::string> ResultTable(const fs::path& drawing) {
+  std::vector<std::string> texts;
+  const nlohmann::json doc = ReadJson(drawing);
+  for (const auto& o : doc["objects"])
+    if (o["kind"] == "text") texts.push_back(o["data"]["lines"][0]["items"][0]["text"].get<std::string>());
+  const auto first = std::find(texts.begin(), texts.end(), "E нормируемое");
+  if (first == texts.end() || texts.end() - first < 10) return {};
+  std::vector<std::string> values;
+  for (auto t = first + 1; values.size() < 5; t += 2) values.push_back(*t);
+  return values;
+}
+
+constexpr double kRoomLightValuesType = 323357015162.0;
+
+// The lighting values (rows of the room attribute) on every room of a plan, one per room.
+std::vector<nlohmann::json> RoomLightValues(const nlohmann::json& plan, int* rooms) {
+  *rooms = 0;
+  std::vector<nlohmann::json> values;
+  for (const auto& o : plan["objects"]) {
+    if (o["kind"] != "macro" || o["owner"].get<int>() != 0 || o["data"]["library"] != "Plandir\\Roda.dtw") continue;
+    ++*rooms;
+    for (const auto& a : plan["attributes"])
+      if (a["key"].get<double>() == kRoomLightValuesType && a["owner"] == o["ref"]) values.push_back(a["rows"][0]);
+  }
+  return values;
+}
+
+// The room form closed with nothing changed redraws every room and each keeps its lighting values:
+// the working surface is calculated as without the form between the group and the calculation.
+TEST(LightingExamples, TheRoomFormKeepsEachRoomsLightingValues) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-101-keeps-room-values";
+  int rooms = 0;
+  const auto values = RoomLightValues(ReadJson(run / "dadezuvo-101-keeps-room-values.hdw"), &rooms);
+  EXPECT_EQ(rooms, 2);
+  ASSERT_EQ(values.size(), 2u);
+  for (const auto& row : values)
+    EXPECT_EQ(row, nlohmann::json::parse(R"(["850", "3000", "0.699999988", "0.5", "0.300000012", "300", "1.10000002", "1.5"])"));
+  const auto kept = ResultTable(run / "dadezuvo-plan" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw");
+  const auto direct = ResultTable(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-pointcalc" / "dadezuvo-plan" /
+                                  "Офис_101.01" / "Dovozoze_Work_Surface.hdw");
+  ASSERT_EQ(kept.size(), 5u);
+  EXPECT_EQ(kept, direct);
+  EXPECT_EQ(kept, (std::vector<std::string>{"300", "163", "417", "617", "2.6"}));
+}
+
+// Rooms without stored values take the form's reflectances (0.8 / 0.8 / 0.3, which the tables hold
+// no row for): the working surface is calculated, lighter than at 0.7 / 0.5 / 0.3, and the rooms keep
+// the values they were calculated with.
+TEST(LightingExamples, RoomsWithoutStoredValuesAreCalculatedWithTheDefaults) {
+  const fs::path run = fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-default-reflectances";
+  const auto table = ResultTable(run / "dadezuvo-group-without-values" / "Офис_101.01" / "Dovozoze_Work_Surface.hdw");
+  ASSERT_EQ(table.size(), 5u);
+  EXPECT_EQ(table, (std::vector<std::string>{"300", "180", "461", "682", "2.6"}));
+  int rooms = 0;
+  const auto values = RoomLightValues(ReadJson(run / "dadezuvo-104-default-reflectances.hdw"), &rooms);
+  ASSERT_EQ(values.size(), 2u);
+  for (const auto& row : values) {
+    EXPECT_EQ(row[2], "0.800000012");
+    EXPECT_EQ(row[3], "0.800000012");
+    EXPECT_EQ(row[4], "0.300000012");
+  }
+}
+
 // The ceiling's result drawing shows it where the working surface's shows that one, on its sheet.
 TEST(LightingExamples, TheCeilingResultDrawingTakesTheWorkingSurfacesBandOnItsSheet) {
   const fs::path folder =
@@ -270,6 +334,28 @@ TEST(LightingExamples, TheCableSpecificationCountsWholeMetresFromTheCableCatalog
   for (const auto& [mark, metres] : laid) {
     EXPECT_NEAR(grid[mark], 1.25 * metres, 0.006) << mark;
     EXPECT_EQ(quantities[mark], std::to_string(static_cast<int>(1.25 * metres + 0.999))) << mark;
+  }
+}
+
+// The board and its consumers turned by the host (30 and 150 degrees) or mirrored in a 60 degree line,
+// the group line picked at each consumer's centre routes through all of them: the same cables as the
+// plan drawn so, the same lengths.
+TEST(LightingExamples, AGroupLineRunsThroughConsumersTheHostTurnedOrMirrored) {
+  const auto cables = [](const std::string& example) {
+    const nlohmann::json plan = ReadJson(fs::path(EXAMPLE_RUNS_DIR) / ("example." + example) / (example + ".hdw"));
+    std::map<std::string, double> lengths;
+    for (const auto& a : plan["attributes"])
+      if (a["key"].get<double>() == kCableRowsType)
+        for (const auto& row : a["rows"])
+          if (!row[10].get<std::string>().empty()) lengths[row[8].get<std::string>()] = Number(row[10]);
+    return lengths;
+  };
+  const auto plain = cables("dadezuvo-109-cablespec");
+  ASSERT_EQ(plain.size(), 3u);
+  for (const char* example : {"dadezuvo-107-turned-30", "dadezuvo-107-turned-150", "dadezuvo-107-mirrored-60"}) {
+    const auto turned = cables(example);
+    ASSERT_EQ(turned.size(), plain.size()) << example;
+    for (const auto& [mark, metres] : plain) EXPECT_NEAR(turned.at(mark), metres, 0.01) << example << " " << mark;
   }
 }
 

@@ -158,3 +158,91 @@ TEST(ShippedCurvesTest, ThePointMethodAgreesWithTheUtilizationFactorMethod) {
 
 }  // namespace
 }  // namespace dadezuvo
+
+namespace dadezuvo {
+namespace {
+
+// The rooms of the group example (6 x 4 x 3 m, working surface 0.85 m, Kz 1.5) lit by six ЛПО 01-2х36
+// in two rows of three, as the group placed them.
+PointMethodInput OfficeInput(const CLampTypeData& lamp, const LightingTables& tables, const SphereMatrix& half,
+                             const SphereMatrix& full, const Reflectances& reflect) {
+  PointMethodInput input;
+  input.room = {6000, 4000, 3000, 850, 1.5, reflect};
+  input.halfSphere = half;
+  input.fullSphere = full;
+  input.useFactors = &tables.useFactors;
+  for (double x : {1000.0, 3000.0, 5000.0})
+    for (double y : {1000.0, 3000.0}) input.lamps.push_back({"1", 0, x, y, &lamp});
+  return input;
+}
+
+// Every ceiling, wall and floor reflectance a person may give (0.1 to 0.9) gives a working-surface
+// result: the light grows with each reflectance, and at the tabulated sets it is the table's.
+TEST(ShippedCurvesTest, EveryReflectanceGivesTheWorkingSurfaceItsLight) {
+  LightingTables tables;
+  ASSERT_TRUE(tables.Load(kCurveTables));
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kCurveTables, half, full));
+  const auto lamps = CurveLamps();
+  ASSERT_FALSE(lamps.empty());
+  CLampTypeData lamp = lamps.front();
+  lamp.mountingHeight = 3000;
+  const auto average = [&](const Reflectances& r) {
+    const PointMethodResult result = RunPointMethod(OfficeInput(lamp, tables, half, full, r));
+    EXPECT_EQ(result.code, kPointOk);
+    return result.surfaces[surface::kWork].eAvg;
+  };
+  const double direct = average({0, 0, 0});
+  constexpr double kLevels[] = {0.1, 0.3, 0.5, 0.7, 0.9};
+  for (double c : kLevels)
+    for (double w : kLevels) {
+      double below = 0;
+      for (double f : kLevels) {
+        const double e = average({c, w, f});
+        EXPECT_GE(e, direct) << c << " / " << w << " / " << f;
+        EXPECT_GE(e, below - 1e-9) << c << " / " << w << " / " << f;
+        below = e;
+        if (c > 0.2) {
+          const double darkerCeiling = average({c - 0.2, w, f});
+          EXPECT_GE(e, darkerCeiling - 1e-9) << c << " / " << w << " / " << f;
+        }
+        if (w > 0.2) EXPECT_GE(e, average({c, w - 0.2, f}) - 1e-9) << c << " / " << w << " / " << f;
+      }
+    }
+  // The table's own sets keep their factors: 0.7 / 0.5 / 0.3 lights the room as the example does.
+  EXPECT_NEAR(average({0.7, 0.5, 0.3}) / direct, 0.38 / 0.26, 1e-9);
+  EXPECT_NEAR(average({0.5, 0.3, 0.1}) / direct, 0.34 / 0.26, 1e-9);
+  EXPECT_NEAR(average({0.8, 0.8, 0.3}) / direct, 0.42 / 0.26, 1e-9);
+}
+
+// One luminaire at the room's middle, worked by hand: under it the curve's 0 degree value (300 cd per
+// 1000 lm), 15 degrees aside its 15 degree value (283 cd), each E = I·cos³/h² · F·η_lamp / (Kz·1000)
+// · η/η0 with h = 3.0 − 0.85 m, F = 2 x 3350 lm, η_lamp = 0.70, Kz = 1.5 and, for a 6 x 4 m room of
+// index 1.1 (the row of i = 1), η/η0 = 0.38 / 0.26 at 0.7 / 0.5 / 0.3, 0.42 / 0.26 at 0.8 / 0.8 / 0.3.
+TEST(ShippedCurvesTest, ThePointMethodGivesTheHandCalculation) {
+  LightingTables tables;
+  ASSERT_TRUE(tables.Load(kCurveTables));
+  SphereMatrix half{}, full{};
+  ASSERT_TRUE(LoadSphereMatrices(kCurveTables, half, full));
+  CLampTypeData lamp = CurveLamps().front();
+  ASSERT_EQ(lamp.name, "ЛПО 01-2х36");
+  lamp.mountingHeight = 3000;
+  const double h = 2.15, aside = 2150 * std::tan(15 * std::numbers::pi / 180);
+  for (const auto& [reflect, ratio] : {std::pair{Reflectances{0.7, 0.5, 0.3}, 0.38 / 0.26},
+                                       std::pair{Reflectances{0.8, 0.8, 0.3}, 0.42 / 0.26}}) {
+    PointMethodInput input = OfficeInput(lamp, tables, half, full, reflect);
+    // Ten grid steps along the length: the point next to the middle one lies 15 degrees aside.
+    input.room.a = 10 * aside;
+    input.lamps = {{"1", 0, input.room.a / 2, 2000, &lamp}};
+    const PointMethodResult result = RunPointMethod(input);
+    ASSERT_EQ(result.code, kPointOk);
+    const auto& rows = result.surfaces[surface::kWork].rows;
+    const double perLux = 6700 * 0.70 / (1.5 * 1000) * ratio;
+    const double c = std::cos(15 * std::numbers::pi / 180);
+    EXPECT_NEAR(rows[5][4], 300 / (h * h) * perLux, 0.01);
+    EXPECT_NEAR(rows[6][4], 283 * c * c * c / (h * h) * perLux, 0.01);
+  }
+}
+
+}  // namespace
+}  // namespace dadezuvo

@@ -87,6 +87,47 @@ TEST(UseFactorTest, FactorWithoutReflectedLightComesFromRowsWithAZeroReflectance
   EXPECT_DOUBLE_EQ(CalcUseFactor(rows, 6, 4, 3, 0.8, "Д", kRho, false).eta0, 0);
 }
 
+// One curve's rows at i = 1 for the five shipped reflectance sets (η = 0.26 + 0.1·ceiling + 0.1·wall).
+std::vector<UseFactorRow> ShippedSets() {
+  return {Row("Д", 1.0, 0.38), Row("Д", 1.0, 0.38, {0.7, 0.5, 0.1}), Row("Д", 1.0, 0.34, {0.5, 0.3, 0.1}),
+          Row("Д", 1.0, 0.30, {0.3, 0.1, 0.1}), Row("Д", 1.0, 0.26, {0, 0, 0})};
+}
+
+TEST(UseFactorTest, BetweenTheTabulatedSetsTheFactorLiesOnTheirPlane) {
+  const std::vector<UseFactorRow> rows = ShippedSets();
+  struct Case {
+    Reflectances reflect;
+    double eta;
+  } cases[] = {{{0.8, 0.8, 0.3}, 0.42}, {{0.7, 0.7, 0.3}, 0.40}, {{0.8, 0.5, 0.3}, 0.39}, {{0.7, 0.6, 0.3}, 0.39},
+               {{0.9, 0.9, 0.9}, 0.44}, {{0.1, 0.1, 0.1}, 0.28}, {{0.7, 0.5, 0.3}, 0.38}};
+  for (const Case& c : cases) {
+    // Only the point calculation estimates; the group dialog keeps to the rows.
+    EXPECT_EQ(CalcUseFactor(rows, 6, 4, 3, 0.8, "Д", c.reflect, true).code,
+              c.reflect.ceiling == 0.7 && c.reflect.wall == 0.5 ? kGroupOk : kErrNoUseFactor);
+    const UseFactorResult r = CalcUseFactor(rows, 6, 4, 3, 0.8, "Д", c.reflect, true, true);
+    ASSERT_EQ(r.code, kGroupOk) << c.reflect.ceiling << " " << c.reflect.wall << " " << c.reflect.floor;
+    EXPECT_NEAR(r.eta, c.eta, 1e-9) << c.reflect.ceiling << " " << c.reflect.wall << " " << c.reflect.floor;
+    EXPECT_DOUBLE_EQ(r.eta0, 0.26);
+  }
+  // Found by the curve's first letter, the estimate tells the type it used.
+  const UseFactorResult prefix = CalcUseFactor(rows, 6, 4, 3, 0.8, "Д-2", {0.8, 0.8, 0.3}, true, true);
+  EXPECT_NEAR(prefix.eta, 0.42, 1e-9);
+  EXPECT_TRUE(prefix.byPrefix);
+  EXPECT_EQ(prefix.usedName, "Д");
+}
+
+TEST(UseFactorTest, TooFewSetsForAPlaneGiveTheNearestAndTheEstimateStaysInRange) {
+  EXPECT_EQ(EstimateBetweenSets({}, {0.5, 0.5, 0.5}), 0);
+  const std::vector<ReflectanceSetFactor> two = {{{0.7, 0.5, 0.3}, 0.5}, {{0.3, 0.1, 0.1}, 0.4}};
+  EXPECT_DOUBLE_EQ(EstimateBetweenSets(two, {0.8, 0.8, 0.3}), 0.5);
+  EXPECT_DOUBLE_EQ(EstimateBetweenSets(two, {0.2, 0.1, 0.1}), 0.4);
+  // A steep table: far beyond its sets the plane would pass 1 and fall below its smallest factor.
+  const std::vector<ReflectanceSetFactor> steep = {{{0, 0, 0}, 0.5}, {{0.1, 0, 0}, 0.6}, {{0, 0.1, 0}, 0.6}, {{0, 0, 0.1}, 0.6}};
+  EXPECT_DOUBLE_EQ(EstimateBetweenSets(steep, {0.9, 0.9, 0.9}), 1.0);
+  const std::vector<ReflectanceSetFactor> falling = {{{0, 0, 0}, 0.5}, {{0.1, 0, 0}, 0.4}, {{0, 0.1, 0}, 0.5}, {{0, 0, 0.1}, 0.5}};
+  EXPECT_DOUBLE_EQ(EstimateBetweenSets(falling, {0.9, 0, 0}), 0.4);
+}
+
 TEST(UseFactorTest, EveryCodeHasItsMessage) {
   EXPECT_EQ(GroupErrorTextId(-1), 9098);
   EXPECT_EQ(GroupErrorTextId(-10), 9107);

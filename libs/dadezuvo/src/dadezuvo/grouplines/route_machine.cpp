@@ -173,6 +173,12 @@ bool CRouteMachine::DecideSwitching() {
 void CRouteMachine::Light(dt::reference object) { lit_.Light(object); }
 
 RefPoints CRouteMachine::PointsOf(dt::reference object) const {
+  // Round the object's frame as the host turned (or mirrored) it: the directions of the route are
+  // snapped from that frame's sides, so a turned consumer is still met along its own axes.
+  PointRec c1, c2, c3, c4;
+  double turn = 0, width = 0, height = 0;
+  if (object != 0 && appbase::GetObjectFrame(appbase::GetDocument2D(), object, c1, c2, c3, c4, turn, width, height, false))
+    return RefPointsOfFrame(c1.x, c1.y, turn, width, height);
   PointRec a, b;
   if (object == 0 || !appbase::GetGabaritPoints(appbase::GetDocument2D(), object, a, b, false)) {
     double x = 0, y = 0, angle = 0;
@@ -205,9 +211,24 @@ std::optional<CRouteMachine::CPick> CRouteMachine::PickAt(double x, double y) co
     if (!appbase::GetGabaritPoints(appbase::GetDocument2D(), object, a, b, false)) continue;
     const bool meets = std::max(a.x, b.x) >= x - kPickHalfSide && std::min(a.x, b.x) <= x + kPickHalfSide &&
                        std::max(a.y, b.y) >= y - kPickHalfSide && std::min(a.y, b.y) <= y + kPickHalfSide;
-    if (meets) return CPick{object, record[1]};
+    if (meets && MeetsTurnedFrame(object, x, y)) return CPick{object, record[1]};
   }
   return std::nullopt;
+}
+
+bool CRouteMachine::MeetsTurnedFrame(dt::reference object, double x, double y) const {
+  double ix = 0, iy = 0, turn = 0;
+  if (!dt::GetMacroPlacement(object, ix, iy, turn)) return true;
+  // Turned by a right angle the box is the frame; otherwise what is drawn lies in the turned frame.
+  const double offRight = std::fabs(std::remainder(turn, 90.0));
+  if (offRight < kRightAngleTolerance) return true;
+  const RefPoints p = PointsOf(object);
+  const double w = Dist(p[0], p[2]), h = Dist(p[0], p[6]);
+  if (w <= 0 || h <= 0) return true;
+  const double ux = (p[2].x - p[0].x) / w, uy = (p[2].y - p[0].y) / w;
+  const double vx = (p[6].x - p[0].x) / h, vy = (p[6].y - p[0].y) / h;
+  const double along = (x - p[0].x) * ux + (y - p[0].y) * uy, across = (x - p[0].x) * vx + (y - p[0].y) * vy;
+  return along >= -kPickHalfSide && along <= w + kPickHalfSide && across >= -kPickHalfSide && across <= h + kPickHalfSide;
 }
 
 bool CRouteMachine::TakeStart(dt::reference object, double code) {

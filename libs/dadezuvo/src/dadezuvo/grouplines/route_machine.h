@@ -98,6 +98,7 @@ class CRouteMachine {
   bool DecideSwitching();
 
   static constexpr double kPickHalfSide = 50.0;
+  static constexpr double kRightAngleTolerance = 0.01;  // degrees
 
  private:
   struct CEnd {
@@ -116,6 +117,8 @@ class CRouteMachine {
   bool TakeStart(dt::reference object, double code);
   void StartFromBoard();
   RefPoints PointsOf(dt::reference object) const;
+  // Whether the pick lies in the object's turned frame (widened by the pick's half side).
+  bool MeetsTurnedFrame(dt::reference object, double x, double y) const;
   int ModeOf(double code) const;
   double IdOf(dt::reference object, double code, bool create);
   std::optional<PointRec> Connection(const CEnd& end, const PointRec& toward, int* side = nullptr) const;

@@ -160,7 +160,7 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
   if (result.counted) {
     static const std::vector<UseFactorRow> kNoRows;
     useFactor = CalcUseFactor(input.useFactors ? *input.useFactors : kNoRows, room.a, room.b, terms.front().z,
-                              room.hw, terms.front().curve, room.reflect, true);
+                              room.hw, terms.front().curve, room.reflect, true, true);
   }
   const bool lit = useFactor && useFactor->code >= kPointOk;
   const double eta = lit ? useFactor->eta : 0;

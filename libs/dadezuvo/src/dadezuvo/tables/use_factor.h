@@ -44,8 +44,21 @@ struct UseFactorResult {
 // The utilization factor of a room for a luminaire curve type: the row of the curve (else of a type
 // holding it, else of a type holding its first letters) at the given reflectances whose room index is
 // nearest to the room's; among equally near rows the earlier one.
+// With `betweenSets`, reflectances that no row of the type holds take the factor estimated from the
+// type's tabulated reflectance sets (`EstimateBetweenSets`) instead of failing.
 UseFactorResult CalcUseFactor(const std::vector<UseFactorRow>& rows, double a, double b, double h, double hw,
-                              const std::string& curve, const Reflectances& reflect, bool wantZeroReflectance);
+                              const std::string& curve, const Reflectances& reflect, bool wantZeroReflectance,
+                              bool betweenSets = false);
+
+// η of one reflectance set (at the room index nearest the room's).
+struct ReflectanceSetFactor {
+  Reflectances reflect;
+  double eta = 0;
+};
+// η at reflectances between (or beyond) the tabulated sets: the plane η = k0 + k1·ceiling + k2·wall +
+// k3·floor fitted to the sets by least squares, kept between the smallest tabulated η and 1. With
+// fewer sets than the plane needs (or sets on one line), the nearest set's η. 0 without sets.
+double EstimateBetweenSets(const std::vector<ReflectanceSetFactor>& sets, const Reflectances& reflect);
 
 // The string id of an error code's message; 0 for other codes.
 int GroupErrorTextId(int code);

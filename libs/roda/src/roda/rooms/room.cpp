@@ -14,6 +14,9 @@
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
 #include "roda/elements/param_block.h"
+#include "roda/elements/redraw_in_place.h"
+#include "roda/geometry/plan_point.h"
+#include "hostapi/objects.h"
 #include "appbase/host/obj_walkers.h"
 #include "platform/clock.h"
 #include "roda/rooms/room_ids.h"
@@ -38,6 +41,7 @@ constexpr double kRoomNumberCircleRadius = 4.0;
 constexpr int kRoomAreaItemFlag = param::kItemUnderlined, kRoomNumberItemFlag = param::kItemOpenLevels,
               kRoomAreaUnderNumberFlag = param::kItemLowerLevel;
 constexpr int kRoomTextItemNarrowing = 3;
+constexpr int kRoomTextAngleProperty = 4;
 constexpr int kRoomSpecColumnItem = 1;
 
 char g_roomHint[128];
@@ -55,7 +59,7 @@ std::string RoomFormatted(const char* format, double a, double b) {
 
 // One host paragraph of one line; without a position it stands at the placement point.
 void RoomsParagraph(const appbase::DocumentDriver& doc, const std::string& line, const double* at, int flag,
-                    double narrowing) {
+                    double narrowing, double angle = 0) {
   auto& host = appbase::GetDraftonObject();
   const auto placement = host->NewParamStruct(param::kTextPlacement);
   const auto text = host->NewParamStruct(param::kTextLineItem);
@@ -67,6 +71,7 @@ void RoomsParagraph(const appbase::DocumentDriver& doc, const std::string& line,
     placement->SetProperty(2, at[0]);
     placement->SetProperty(3, at[1]);
   }
+  if (angle != 0) placement->SetProperty(kRoomTextAngleProperty, angle);
   if (!doc->BeginText(*placement)) return;
   text->Init();
   item->Init();
@@ -342,13 +347,41 @@ void CRoom::DeleteTempFills() {
 void CRoom::Redraw(CRoomData& record) {
   const appbase::DocumentDriver& doc = Document();
   if (!doc) return;
-  if (record.objectRef != 0 && doc->Exists(record.objectRef)) doc->DeleteObject(record.objectRef);
+  // The old object stays until the new one is stored: it hands over its place, its mirror and the
+  // attributes other libraries keep on the room (a deleted label would lose them).
+  const dt::reference old = record.objectRef != 0 && doc->Exists(record.objectRef) ? record.objectRef : 0;
+  frameAngle_ = old != 0 ? record.angle : 0;
+  frameMirrored_ = old != 0 && dt::GetMacroMirrored(old);
   Room() = record;
   group = 0;
   Draw(true, false, 0);
   StoreParams(0);
   group = 0;
+  ReplaceDrawn(doc, Room().objectRef, old);
+  frameAngle_ = 0;
+  frameMirrored_ = false;
   record = Room();
+}
+
+bool CRoom::FrameTurnsTextsOver() const {
+  // The frame's x axis runs leftwards: texts along it would read upside down.
+  return std::cos(frameAngle_ * kDegree) < -1e-9;
+}
+
+void CRoom::LabelText(const std::string& line, const double* at, int flag, double narrowing, double width) const {
+  const appbase::DocumentDriver& doc = Document();
+  const bool over = FrameTurnsTextsOver();
+  if (!over && !frameMirrored_) {
+    RoomsParagraph(doc, line, at, flag, narrowing);
+    return;
+  }
+  // The text's box stays where the frame puts it; the text is laid into it the way that reads:
+  // turned over when the frame runs leftwards, from the box's other long side when mirrored.
+  const double s = RoomScale(context_.settings);
+  const double w = width / s, h = RoomCurrentTextHeight(doc) / s;
+  const double x = at ? at[0] : 0.0, y = at ? at[1] : 0.0;
+  const double start[2] = {over ? x + w : x, over == frameMirrored_ ? y : y + h};
+  RoomsParagraph(doc, line, start, flag, narrowing, over ? 180.0 : 0.0);
 }
 
 void CRoom::ExportRoomSpec(int style, int section, int subsection, const std::vector<int>& kinds) {
@@ -402,6 +435,8 @@ void CRoom::DrawBody() {
       if (!placement) return;
       placement->Init();
       placement->SetProperty(1, std::int32_t{1});
+      // At the point, turned over where the frame runs leftwards.
+      if (FrameTurnsTextsOver()) placement->SetProperty(kRoomTextAngleProperty, 180.0);
       if (!doc->BeginText(*placement)) return;
       for (const auto& [words, flag] : {std::pair{r.number, kRoomNumberItemFlag}, {r.AreaText(), kRoomAreaUnderNumberFlag}}) {
         const auto line = host->NewParamStruct(param::kTextLineItem);
@@ -419,9 +454,9 @@ void CRoom::DrawBody() {
     case kLabelArchitectural: {
       if (r.showName) {
         const double at[2] = {r.nameX / s, r.nameY / s};
-        RoomsParagraph(doc, r.roomName, at, 0, 0);
+        LabelText(r.roomName, at, 0, 0, doc->TextStringLength(r.roomName, 1));
       }
-      if (r.showArea) RoomsParagraph(doc, r.AreaText(), nullptr, kRoomAreaItemFlag, 0);
+      if (r.showArea) LabelText(r.AreaText(), nullptr, kRoomAreaItemFlag, 0, doc->TextStringLength(r.AreaText(), 1));
       if (r.showCategory && !r.fireCategory.empty()) {
         const double c = doc->TextStringLength(r.fireCategory, 1);
         double n = c > 0 ? kRoomCategoryFrameWidth / c : 1.0, dx = 0;
@@ -431,7 +466,7 @@ void CRoom::DrawBody() {
         }
         const double dy = (kRoomCategoryFrameHeight - RoomCurrentTextHeight(doc)) / 2;
         const double at[2] = {(r.categoryX + dx) / s, (r.categoryY + dy) / s};
-        RoomsParagraph(doc, r.fireCategory, at, 0, n);
+        LabelText(r.fireCategory, at, 0, n, c * n);
         const double x0 = r.categoryX / s, y0 = r.categoryY / s;
         const double w = kRoomCategoryFrameWidth / s, h = kRoomCategoryFrameHeight / s;
         doc->DrawLine(x0, y0, x0, y0 + h, kRoomThinLine);
@@ -450,7 +485,7 @@ void CRoom::DrawBody() {
       }
       const double dy = RoomCurrentTextHeight(doc) / 2;
       const double at[2] = {-dx / s, -dy / s};
-      RoomsParagraph(doc, r.number, at, 0, n);
+      LabelText(r.number, at, 0, n, c * n);
       doc->DrawCircle(0, 0, kRoomNumberCircleRadius / s, kRoomThinLine);
       break;
     }
@@ -511,11 +546,19 @@ bool CRoom::GetHotPointHint(int index, const char** text) {
 int CRoom::EndEdit(int value, void* /*pointer*/) {
   const appbase::DocumentDriver& doc = Document();
   if (value == 0 || !doc || !params) return 1;
-  // The label drawn anew from the moved points; the host puts it in place of the edited object.
+  // The label drawn anew from the moved points; the host puts it in place of the edited object,
+  // into its frame.
+  double X = 0, Y = 0, A = 0;
+  if (doc->ReadPlacement(0, X, Y, A)) {
+    frameAngle_ = A;
+    frameMirrored_ = DrawsInMirroredFrame();
+  }
   doc->BeginGroup(1);
   doc->BeginMacro(0);
   PrepareDraw();
   DrawBody();
+  frameAngle_ = 0;
+  frameMirrored_ = false;
   const dt::reference q = doc->EndText();
   const dt::reference g = doc->EndGroup();
   params->SetProperty(3, std::int32_t{kCmdRoom});

@@ -60,7 +60,9 @@ class CRoom final : public CDrawElement {
   std::int32_t NewRoomKey();
   // Deletes the fills ComputeArea made that still exist.
   void DeleteTempFills();
-  // Deletes the room object and draws the record as a new one, its parameters stored.
+  // Draws the record as a new room object, its parameters stored, in the place of the room object it
+  // was read from: the new one takes that object's frame (its turn and mirror), drawing order, groups
+  // and attributes (another library's values of the room, Dadezuvo's lighting values among them).
   void Redraw(CRoomData& record);
 
   // The library's context the room works in (the room dialog's files and settings are its).
@@ -73,6 +75,15 @@ class CRoom final : public CDrawElement {
 
  private:
   std::unique_ptr<RoomWindow> ownedDialog_;
+  // The frame the label is drawn for (the placement's turn, degrees, and whether the host mirrored
+  // it): in a turned or mirrored frame the texts are laid out upright where the frame puts them.
+  double frameAngle_ = 0;
+  bool frameMirrored_ = false;
+  // Whether the frame's x axis runs leftwards (turned past a right angle, or mirrored so).
+  bool FrameTurnsTextsOver() const;
+  // One line of text whose box starts at `at` (the frame's units), `width` paper mm long: as drawn
+  // in an unmirrored frame that reads so; else laid into the same box the way that reads upright.
+  void LabelText(const std::string& line, const double* at, int flag, double narrowing, double width) const;
   // Whether the object is a room of one of the two layouts, read into the record.
   bool ReadRoom(dt::reference object, CRoomData& record, bool currentLayoutOnly);
   // Every macro of the document, gathered before the first visit (a visit may store or delete).
