@@ -143,6 +143,10 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // slanted mirror had turned them by 60 degrees.
     {"utilnet-2-segment", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
     {"utilnet-2-segment-mirror", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
+    // A table is never shown mirrored: the lintel schedule edited after a mirror is drawn again as
+    // placed (its texts upright, "Марка" on the left), over the place the mirror gave it.
+    {"zavizadu-111-*", "", 0, "mirror in x", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
+    {"zavizadu-111-*", "", 0, "mirror slanted", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their

@@ -473,7 +473,9 @@ void CDlgChPrmForm::AdoptEditedFormwork() {
     const std::string designation = StripIdentity(name);
     entry->formwork = formwork;
     entry->name = designation;
-    entry->EnsureRecord().strName = designation;
+    // A view placed after the formwork was named stores the name with its identity: kept, an edit
+    // without a change is no change.
+    if (CFormworkRecord& record = entry->EnsureRecord(); StripIdentity(record.strName) != designation) record.strName = designation;
     if (auto* box = DesignationBox()) {
       box->Items().Clear();
       box->Items().Add(designation);
