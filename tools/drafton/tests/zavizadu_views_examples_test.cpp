@@ -239,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditedElement{"zavizadu-103-formwork-views-mirror-slanted-edit", 103, 3, "moved.hdw"},
                       EditedElement{"zavizadu-102-cage-views-edit", 102, 2, "placed.hdw"},
                       EditedElement{"zavizadu-108-opening-views-edit", 108, 2, "placed.hdw"},
+                      EditedElement{"zavizadu-101-mesh-views-edit", 101, 2, "placed.hdw"},
                       EditedElement{"reopen.zavizadu-views/zavizadu-views-edited.hdw", 102, 2,
                                     "zavizadu-views.hdw"}),
     [](const auto& info) {
