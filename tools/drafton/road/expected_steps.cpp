@@ -35,7 +35,6 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // An element outside the formworks: its edit asks where the element goes. Of a mesh inserted three
     // times only the last insertion holds the formwork.
     {"zavizadu-101-mesh-three-insertions", "zavizadu", 101, "the earlier insertions lie in no formwork: asks for the insertion point (request cursor)"},
-    {"zavizadu-108-opening", "zavizadu", 108, "asks for the insertion point (request cursor)"},
 };
 
 struct Difference {
