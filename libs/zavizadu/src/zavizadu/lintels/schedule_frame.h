@@ -8,7 +8,7 @@ namespace zavizadu {
 
 struct ScheduleFrame {
   double x = 0, y = 0;  // the table's top-left corner
-  double angle = 0;     // degrees, in (-90, 90] of a reading direction: kept in [0, 90] or (270, 360)
+  double angle = 0;     // degrees, in [0, 90] or (270, 360): read from the bottom or the right
 };
 
 // Whether the table of a schedule whose frame is (x, y, angle) lies on the left of the frame's x axis
