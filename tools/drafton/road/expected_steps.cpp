@@ -35,7 +35,6 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // An element outside the formworks: its edit asks where the element goes. Of a mesh inserted three
     // times only the last insertion holds the formwork.
     {"zavizadu-101-mesh-three-insertions", "zavizadu", 101, "the earlier insertions lie in no formwork: asks for the insertion point (request cursor)"},
-    {"zavizadu-108-opening", "zavizadu", 108, "asks for the insertion point (request cursor)"},
 };
 
 struct Difference {
@@ -161,6 +160,10 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // slanted mirror had turned them by 60 degrees.
     {"utilnet-2-segment", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
     {"utilnet-2-segment-mirror", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
+    // A table is never shown mirrored: the lintel schedule edited after a mirror is drawn again as
+    // placed (its texts upright, "Марка" on the left), over the place the mirror gave it.
+    {"zavizadu-111-*", "", 0, "mirror in x", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
+    {"zavizadu-111-*", "", 0, "mirror slanted", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their

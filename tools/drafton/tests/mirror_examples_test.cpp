@@ -186,7 +186,6 @@ const std::vector<MirroredExample>& MirroredExamples() {
       {"symdoc-11-breakline-mirror-slanted-rebuild", {Saved("")}, {}},
       // Rebuilt upright where the mirror put them: the lines stay, the values read from there.
       {"symdoc-31-level-marks-mirror-rebuild", {Saved("")}, {"0.000", "+0.040", "-0.038"}},
-      {"zavizadu-111-lintels-mirror-edit", {Saved("")}, {}},
       // A plan mirrored in x = 6000: every element edited with OK, or the walls rebuilt (command 1):
       // each wall keeps its side of the base line and its corners.
       {"roda-7-mirror-edit", {Saved("")}, {}},
@@ -279,6 +278,68 @@ TEST(MirroredFormwork, EditedWithAChangeIsTheMirrorImageOfTheSameEdit) {
   const auto expected = LineWork(*plain, [](const host::Pt& p) { return host::Pt{-p.x, p.y}; });
   ASSERT_EQ(now.size(), expected.size());
   for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(Differences(expected[i], now[i]), "") << "macro " << i + 1;
+}
+
+// A lintel schedule mirrored (in x, in y, in a slanted line) or turned by 180 degrees by the host, then
+// edited with OK: a table is never shown mirrored or upside down. It reads as placed over the place the
+// host gave it: every text upright, its lines those of the table as placed moved and turned there (no
+// mirror), within the box the host's step left it.
+TEST(MirroredLintelSchedule, ReadsAsPlacedOverThePlaceTheHostGaveIt) {
+  const auto title = [](const host::Document& doc) -> const host::TextData* {
+    for (const host::Object& o : doc.objects)
+      if (const auto* t = std::get_if<host::TextData>(&o.data); t && !t->lines.empty() && !t->lines[0].items.empty() &&
+                                                                 t->lines[0].items[0].text == "Ведомость перемычек")
+        return t;
+    return nullptr;
+  };
+  const auto box = [](const std::vector<LinePiece>& pieces) {
+    std::vector<double> b{1e300, 1e300, -1e300, -1e300};
+    for (const LinePiece& p : pieces) {
+      if (p.kind != dt::LINESEG_OBJ && p.kind != dt::POLYLINE_OBJ && p.kind != dt::RECTANGLE_OBJ) continue;
+      for (std::size_t i = 0; i + 1 < p.numbers.size(); i += 2) {
+        b[0] = std::min(b[0], p.numbers[i]), b[1] = std::min(b[1], p.numbers[i + 1]);
+        b[2] = std::max(b[2], p.numbers[i]), b[3] = std::max(b[3], p.numbers[i + 1]);
+      }
+    }
+    return b;
+  };
+  for (const char* name : {"zavizadu-111-lintels-mirror-edit", "zavizadu-111-lintels-mirror-y-edit",
+                           "zavizadu-111-lintels-mirror-slanted-edit", "zavizadu-111-lintels-turn-180-edit"}) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path folder = std::filesystem::path(EXAMPLE_RUNS_DIR) / (std::string("example.") + name);
+    const auto own = drafton_examples::SavedByName(name);
+    const auto made = Read(folder / "made.hdw");
+    const auto mirrored = Read(folder / "mirrored.hdw");
+    ASSERT_TRUE(own && made && mirrored);
+    for (const host::Object& o : own->objects) {
+      const auto* t = std::get_if<host::TextData>(&o.data);
+      if (!t) continue;
+      const double a = std::fmod(std::fmod(t->angle, 360.0) + 360.0, 360.0);
+      EXPECT_TRUE(a <= 90.5 || a >= 269.5) << "a text at " << t->angle << " degrees";
+    }
+    const host::TextData* was = title(*made);
+    const host::TextData* now = title(*own);
+    ASSERT_TRUE(was && now);
+    // The move that takes the title where it stands now takes every line of the table there.
+    const double turn = (now->angle - was->angle) * 3.14159265358979323846 / 180.0;
+    const auto turned = [&](const host::Pt& p) {
+      return host::Pt{p.x * std::cos(turn) - p.y * std::sin(turn), p.x * std::sin(turn) + p.y * std::cos(turn)};
+    };
+    const host::Pt at = turned(was->p);
+    const host::Pt shift{now->p.x - at.x, now->p.y - at.y};
+    const auto expected = LineWork(*made, [&](const host::Pt& p) {
+      const host::Pt q = turned(p);
+      return host::Pt{q.x + shift.x, q.y + shift.y};
+    });
+    const auto drawn = LineWork(*own, [](const host::Pt& p) { return p; });
+    const auto hostStep = LineWork(*mirrored, [](const host::Pt& p) { return p; });
+    ASSERT_EQ(drawn.size(), 1u);
+    ASSERT_EQ(expected.size(), 1u);
+    ASSERT_EQ(hostStep.size(), 1u);
+    EXPECT_EQ(Differences(expected[0], drawn[0]), "");
+    const std::vector<double> b = box(drawn[0]), h = box(hostStep[0]);
+    for (std::size_t i = 0; i < b.size(); ++i) EXPECT_NEAR(b[i], h[i], 0.01) << "box side " << i;
+  }
 }
 
 // Two walls of one layer centred on their base lines meet at a corner; the first is mirrored in its

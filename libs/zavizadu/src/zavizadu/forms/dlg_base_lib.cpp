@@ -198,6 +198,8 @@ PlaceOutcome CDlgBaseLib::PlaceObject(int insertionMode) {
       if (kept != 0) document->FixGroup(kept);
     }
     formwork->PlaceViews(x, y, angle, kept, true, !useDO);
+    // An edit changes the element: each of its views follows, not only the one edited.
+    if (wasEditing) formwork->PlaceOtherViews(!useDO);
     formwork->HighlightViews();
   } else {
     // Nothing was given: the drawing keeps nothing of the element.

@@ -43,6 +43,9 @@ class IFormworkPage {
   // The current entry's top view exists, or its record is rectangular.
   virtual bool HasTopViewOrRectangular() const = 0;
   virtual void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool keepGroup) = 0;
+  // Every other placed view of the current element built again from the record in its own frame (after
+  // the view the preview shows was placed), with the bill of what it draws.
+  virtual void PlaceOtherViews(bool /*keepGroup*/) {}
   virtual void HighlightViews() = 0;
   // Null when there is none.
   virtual const CFormworkEntry* CurrentEntry() const = 0;

@@ -28,7 +28,7 @@ void CElementCommand::CreateOptions(DlgSetupParam* setup) {
 
 void CElementCommand::FinishInit(CDlgChPrmForm& formwork) {
   formwork.AfterInit();
-  preview_->InitViewFromObject(false);
+  preview_->InitViewFromObject(true);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
 }
 

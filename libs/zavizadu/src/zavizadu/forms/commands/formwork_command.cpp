@@ -92,7 +92,7 @@ bool CDlgForm::OnInitDialog() {
   formwork_->AfterInit();
   // An edited formwork opens in the view its object was inserted as.
   if (editMode) {
-    preview_->InitViewFromObject(false);
+    preview_->InitViewFromObject(true);
   } else {
     preview_->SetView(std::clamp(static_cast<int>(record_.nView), kViewTop, kViewSide));
   }

@@ -1,6 +1,7 @@
 #include "zavizadu/forms/commands/lintel_command.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "appbase/binding/lib_messages.h"
@@ -8,6 +9,7 @@
 #include "zavizadu/forms/commands/lintel_dialog.h"
 #include "zavizadu/lintels/lintel_record.h"
 #include "zavizadu/lintels/lintel_scheme.h"
+#include "zavizadu/lintels/schedule_frame.h"
 #include "zavizadu/lintels/lintel_strings.h"
 #include "zavizadu/base/cfg_zavizadu.h"
 #include "zavizadu/base/commands.h"
@@ -21,7 +23,9 @@
 #include "zavizadu/objects/table_cells.h"
 #include "hostapi/automation.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/objects.h"
 #include "hostapi/processes.h"
+#include "hostapi/symmetry.h"
 #include "ui/driver.h"
 
 namespace zavizadu {
@@ -154,6 +158,9 @@ bool RunLintelSchedule() {
   const bool editing = dt::EditMacroMode() != 0 && dt::MacroUnderEdit() != 0;
   dt::reference old = editing ? dt::MacroUnderEdit() : FindLintelSchedule();
   double oldX = 0, oldY = 0, oldAngle = 0;
+  // Where the old table lay, as the host's turns and mirrors left it: its frame and side, its height.
+  bool oldTurnedOver = false;
+  double oldHeight = 0;
   if (old != 0) {
     CLintelSchedule stored;
     CLintelScheduleData record(stored);
@@ -165,6 +172,12 @@ bool RunLintelSchedule() {
       dialog.schedule = std::move(stored);
       dialog.catalog.ReloadPositions(dialog.schedule);
       document->ReadPlacement(old, oldX, oldY, oldAngle);
+      double x1 = 0, y1 = 0, x2 = 0, y2 = 0, w = 0, h = 0;
+      appbase::GetObjectGabarit(document, old, x1, y1, x2, y2, w, h, false);
+      oldTurnedOver = ScheduleTurnedOver(oldX, oldY, oldAngle, (x1 + x2) / 2, (y1 + y2) / 2);
+      const auto rows = std::count_if(dialog.schedule.groups.begin(), dialog.schedule.groups.end(),
+                                      [](const CLintelGroup& g) { return !g.lintels.empty(); });
+      oldHeight = kScheduleHeaderRow + kScheduleGroupRow * static_cast<double>(rows);
     }
   }
   if (!dialog.DoModalOk()) return false;
@@ -190,9 +203,14 @@ bool RunLintelSchedule() {
     return false;
   }
 
+  ScheduleFrame frame;
   if (old != 0) {
-    // In the old schedule's frame: the host's turn and mirror of it stay.
-    document->SetMacroPlacement(schedulePart, oldX, oldY, oldAngle, 0);
+    // Where the old table lay, reading upright: a table is not shown mirrored or upside down.
+    const double viewScale = appbase::GetSheetScale();
+    const double toSheet = viewScale > 0 ? 1 / viewScale : 1;
+    frame = UprightScheduleFrame(oldX, oldY, oldAngle, oldTurnedOver, (kScheduleMarkColumn + kScheduleSchemeColumn) * toSheet,
+                                 oldHeight * toSheet);
+    document->SetMacroPlacement(schedulePart, frame.x, frame.y, frame.angle, 0);
   } else {
     const auto request = host->NewParamStruct(param::kCursorRequest);
     const auto phantom = host->NewParamStruct(param::kPhantom);
@@ -221,6 +239,12 @@ bool RunLintelSchedule() {
     document->SetMacroPlacement(schedulePart, x, y, 0, 0);
   }
   if (group != 0) document->FixGroup(group);
+  // The edit's replacement of a mirrored schedule takes its mirror: the host turns it over in its own x
+  // axis at the edit's end. It is turned over here first, so that it reads as drawn.
+  if (old != 0 && dt::GetMacroMirrored(schedulePart)) {
+    const double a = frame.angle * M_PI / 180.0;
+    dt::SymmetryObj(schedulePart, frame.x, frame.y, frame.x + std::cos(a), frame.y + std::sin(a), false);
+  }
   if (group != 0 && !oldGroups.empty()) {
     for (const dt::reference g : oldGroups) document->AddToGroup(g, group);
     document->DissolveGroup(group, 0);

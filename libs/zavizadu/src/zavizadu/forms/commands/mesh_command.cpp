@@ -128,7 +128,7 @@ bool CDlgGrid::OnInitDialog() {
 
   formwork_->AfterInit();
   // An edited element opens in the view its object was inserted as.
-  preview_->InitViewFromObject(false);
+  preview_->InitViewFromObject(true);
   appbase::GetDraftonObject()->EnableTaskAccess(0);
   return true;
 }

@@ -19,6 +19,10 @@
 #include "zavizadu/formwork/outline_redraw.h"
 #include "zavizadu/forms/commands/formwork/outline_search.h"
 #include "zavizadu/formwork/view_drawing.h"
+#include "zavizadu/formwork/view_frame.h"
+#include "zavizadu/catalogue/bar_catalogue.h"
+#include "zavizadu/objects/element_spec.h"
+#include "hostapi/macro_edit.h"
 #include "zavizadu/formwork/view_geometry.h"
 #include "appbase/geometry/object_frames.h"
 #include "zavizadu/forms/combo_fill.h"
@@ -469,7 +473,9 @@ void CDlgChPrmForm::AdoptEditedFormwork() {
     const std::string designation = StripIdentity(name);
     entry->formwork = formwork;
     entry->name = designation;
-    entry->EnsureRecord().strName = designation;
+    // A view placed after the formwork was named stores the name with its identity: kept, an edit
+    // without a change is no change.
+    if (CFormworkRecord& record = entry->EnsureRecord(); StripIdentity(record.strName) != designation) record.strName = designation;
     if (auto* box = DesignationBox()) {
       box->Items().Clear();
       box->Items().Add(designation);
@@ -523,34 +529,68 @@ std::vector<dt::reference> CDlgChPrmForm::EditedViewPoints() {
   return out;
 }
 
+namespace {
+
+// A new view put with its corner points' lower left on (x, y), turned about it by the angle.
+dt::reference PlaceViewAtPoint(const appbase::DocumentDriver& document, dt::reference object, double x, double y,
+                               double angle) {
+  double x1, y1, x2, y2, w, h;
+  // The base point is the corner points' lower left: the bars of an opening reach past them.
+  GetObjectBox(document, object, false, x1, y1, x2, y2, w, h, false);
+  document->MoveObject(object, x - std::min(x1, x2), y - std::min(y1, y2));
+  angle = NormalizedAngle(angle);
+  const bool turned = angle > kMinPlacementAngle;
+  if (turned) document->RotateObject(object, x, y, angle);
+  const dt::reference macro = appbase::FindFirstMacro(document, object);
+  if (macro != 0) {
+    // The macro moves with its parts: it is turned back, and its own origin is placed where the
+    // turn about (x, y) takes it, so its parts stay with the corner points.
+    if (turned) document->RotateObject(macro, x, y, -angle);
+    double px = 0, py = 0, pa = 0;
+    document->ReadPlacement(macro, px, py, pa);
+    const double turn = (turned ? angle : 0.0) * M_PI / 180.0;
+    const double ox = x + (px - x) * std::cos(turn) - (py - y) * std::sin(turn);
+    const double oy = y + (px - x) * std::sin(turn) + (py - y) * std::cos(turn);
+    document->SetMacroPlacement(macro, ox, oy, turned ? angle : 0.0, 0);
+  }
+  return macro;
+}
+
+// The points of a view group that are none of its macro's parts: its corner points.
+std::vector<dt::reference> CornerPointsOf(const appbase::DocumentDriver& document, dt::reference group, dt::reference macro) {
+  CPointObjWalker all, own;
+  all.Walk(document, group, dt::POINT_OBJ);
+  if (macro != 0) own.Walk(document, macro, dt::POINT_OBJ);
+  std::vector<dt::reference> out;
+  for (const WalkedPoint& p : all.points) {
+    if (std::none_of(own.points.begin(), own.points.end(), [&](const WalkedPoint& q) { return q.object == p.object; }))
+      out.push_back(p.object);
+  }
+  return out;
+}
+
+}  // namespace
+
+bool CDlgChPrmForm::EditedFrame(ViewFrame& frame) const {
+  if (!dialog_ || !dialog_->editMode) return false;
+  return ReadViewFrame(appbase::GetDocument2D(), dialog_->editedObject, frame);
+}
+
 void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) {
   const appbase::DocumentDriver document = appbase::GetDocument2D();
   CFormworkEntry* entry = GetCurrentEntry();
   IPreviewPage* preview = CurrentPreviewPage();
   if (!document || !entry) return;
+  // An edited view is built again in its own frame, mirror and turn included: the point given does not
+  // move it.
+  ViewFrame edited;
+  const bool inFrame = EditedFrame(edited);
   const std::vector<dt::reference> oldPoints = EditedViewPoints();
   dt::reference macro = 0;
   // A pasted group waits as a temporary group until it is fixed: it is no object for 87 yet.
   const bool present = object != 0 && (ObjectExists(document, object) || document->GroupHasObjects(object) != 0);
   if (present && preview) {
-    double x1, y1, x2, y2, w, h;
-    // The base point is the corner points' lower left: the bars of an opening reach past them.
-    GetObjectBox(document, object, false, x1, y1, x2, y2, w, h, false);
-    document->MoveObject(object, x - std::min(x1, x2), y - std::min(y1, y2));
-    const bool turned = angle > kMinPlacementAngle;
-    if (turned) document->RotateObject(object, x, y, angle);
-    macro = appbase::FindFirstMacro(document, object);
-    if (macro != 0) {
-      // The macro moves with its parts: it is turned back, and its own origin is placed where the
-      // turn about (x, y) takes it, so its parts stay with the corner points.
-      if (turned) document->RotateObject(macro, x, y, -angle);
-      double px = 0, py = 0, pa = 0;
-      document->ReadPlacement(macro, px, py, pa);
-      const double turn = (turned ? angle : 0.0) * M_PI / 180.0;
-      const double ox = x + (px - x) * std::cos(turn) - (py - y) * std::sin(turn);
-      const double oy = y + (px - x) * std::sin(turn) + (py - y) * std::cos(turn);
-      document->SetMacroPlacement(macro, ox, oy, turned ? angle : 0.0, 0);
-    }
+    macro = inFrame ? PlaceViewInFrame(document, object, edited) : PlaceViewAtPoint(document, object, x, y, angle);
     if (fix) document->FixGroup(object);
     if (macro != 0 && dialog_) {
       dialog_->StoreParams(macro);
@@ -577,6 +617,62 @@ void CDlgChPrmForm::PlaceViews(double x, double y, double angle, dt::reference o
   RemoveLibraryAttributes(document, kept, false);
   source = object;
   if (macro != 0) WriteViewNumber(macro, view);
+  if (group) GroupViews();
+}
+
+void CDlgChPrmForm::PlaceOtherViews(bool group) {
+  const appbase::DocumentDriver document = appbase::GetDocument2D();
+  CFormworkEntry* entry = GetCurrentEntry();
+  IPreviewPage* preview = CurrentPreviewPage();
+  if (!document || !entry || !preview || !dialog_) return;
+  const int placed = preview->GetView();
+  CBarCatalogue& catalogue = EnsureCfg().BarCatalogue();
+  catalogue.EnsureLoaded();
+  bool any = false;
+  for (int view = kViewTop; view < kViewCount; ++view) {
+    dt::reference& source = entry->sourceViews[static_cast<std::size_t>(view)];
+    if (view == placed || !ObjectExists(document, source)) continue;
+    const dt::reference old = appbase::FindFirstMacro(document, source);
+    if (old == 0) {
+      // A view without its macro is no view of the element any more.
+      RemoveLibraryAttributes(document, source, true);
+      continue;
+    }
+    ViewFrame frame;
+    if (!ReadViewFrame(document, old, frame)) continue;
+    // Its bill goes with it: the view built again makes its own from what it draws.
+    DeleteElementSpecification(document, old, catalogue.SpecDefinitions());
+    const std::vector<dt::reference> oldPoints = CornerPointsOf(document, source, old);
+    preview->SetView(view);
+    preview->RefreshWithSections();
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const dt::reference made = preview->MakeInsertGroup(x1, y1, x2, y2, -1);
+    if (made == 0) continue;
+    const dt::reference macro = PlaceViewInFrame(document, made, frame);
+    document->FixGroup(made);
+    if (macro != 0) {
+      dialog_->StoreParams(macro);
+      dialog_->CreateSpecification(document, macro, false);
+    }
+    dt::reference kept = made;
+    RemoveLibraryAttributes(document, kept, false);
+    // The new macro takes the old one's place: its number among the macros, its groups, its mirror.
+    // The host takes it out of the groups it was stored by: it comes back into its view's.
+    if (macro != 0 && dt::PutInPlaceOf(macro, old)) document->AddToGroup(made, macro);
+    for (const dt::reference point : oldPoints) {
+      if (ObjectExists(document, point)) document->DeleteObject(point);
+    }
+    if (ObjectExists(document, source) && document->ObjectType(source) != appbase::kMacroObject) {
+      document->DissolveGroup(source, 0);
+      document->DeleteObject(source);
+    }
+    source = made;
+    if (macro != 0) WriteViewNumber(macro, view);
+    any = true;
+  }
+  preview->SetView(placed);
+  if (!any) return;
+  preview->RefreshWithoutSections();
   if (group) GroupViews();
 }
 
@@ -794,15 +890,6 @@ void CDlgChPrmFormDlgForm::GroupViews() {
 }
 
 void CDlgChPrmFormDlgForm::AfterInit() { SelectEditedFormwork(); }
-
-void CDlgChPrmFormDlgForm::PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) {
-  const appbase::DocumentDriver document = appbase::GetDocument2D();
-  if (dialog_ && dialog_->editMode && ObjectExists(document, dialog_->editedObject)) {
-    double ex = 0, ey = 0, ea = 0;
-    if (document->ReadPlacement(dialog_->editedObject, ex, ey, ea)) x = ex, y = ey, angle = ea;
-  }
-  CDlgChPrmForm::PlaceViews(x, y, angle, object, fix, group);
-}
 
 void CDlgChPrmFormDlgForm::SelectEditedFormwork() {
   if (!(dialog_ && dialog_->editMode)) {

@@ -5,6 +5,7 @@
 #include "zavizadu/forms/frame_pages.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 #include "zavizadu/formwork/formwork_entry.h"
+#include "zavizadu/formwork/view_frame.h"
 #include "appbase/forms/dlg_base.h"
 #include "appbase/forms/number_combo.h"
 
@@ -74,6 +75,7 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   bool RebuildEditedInPlace() override { return false; }
   bool HasTopViewOrRectangular() const override;
   void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) override;
+  void PlaceOtherViews(bool group) override;
   void HighlightViews() override { SelectSourceViews(); }
   const CFormworkEntry* CurrentEntry() const override;
   void ApplyDimensions() override;
@@ -92,6 +94,8 @@ class CDlgChPrmForm : public appbase::CDlgBase2, public IFormworkPage {
   // In edit mode: the corner points inserted with the edited view (they stand beside its macro, which
   // the host replaces by the new one), found through the formwork group that holds it.
   std::vector<dt::reference> EditedViewPoints();
+  // In edit mode: the frame of the edited view's macro; false otherwise.
+  bool EditedFrame(ViewFrame& frame) const;
   // In edit mode: the formwork that holds the edited macro becomes the current entry's, with its
   // designation and its views (groups made for the search, dropped with the page).
   void AdoptEditedFormwork();
@@ -148,8 +152,6 @@ class CDlgChPrmFormDlgForm : public CDlgChPrmForm {
   void OnBeforeRebuild() override;
   int DefaultThinLines() const override { return 0; }
   int SlideThinLines() const override;
-  // An edited view is rebuilt where it stands, turned as it is: the point given does not move it.
-  void PlaceViews(double x, double y, double angle, dt::reference object, bool fix, bool group) override;
   CFormworkEntry* GetLastEntry() override;
   CFormworkEntry* GetCurrentEntry() override;
   CFormworkEntry* GetEntry(int index) override;
