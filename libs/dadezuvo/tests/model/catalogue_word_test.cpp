@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "appbase/files/qvb_file.h"
 #include "dadezuvo/grouplines/group_state.h"
 
 namespace dadezuvo {
@@ -50,16 +51,8 @@ TEST(CatalogueWordTest, TheEquipmentCatalogueRowsAreBoxSwitchesAndASocket) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::vector<LineKind> kinds;
   for (std::size_t at = text.find("\n\"03"); at != std::string::npos; at = text.find("\n\"03", at + 1)) {
-    const std::string line = text.substr(at + 2, text.find('\r', at) - at - 2);
-    std::vector<std::string> values;
-    for (std::size_t p = 0; p < line.size();) {
-      const std::size_t end = line.find('"', p);
-      values.push_back(line.substr(p, end - p));
-      p = line.find('"', end + 1);
-      if (p == std::string::npos) break;
-      ++p;
-    }
-    kinds.push_back(KindOf(CatalogueKindCode(values)));
+    const std::string line = text.substr(at + 1, text.find('\r', at) - at - 1);
+    kinds.push_back(KindOf(CatalogueKindCode(appbase::QvbRowValues(line))));
   }
   EXPECT_EQ(kinds, (std::vector<LineKind>{LineKind::Box, LineKind::Switch, LineKind::Switch, LineKind::Consumer}));
 }

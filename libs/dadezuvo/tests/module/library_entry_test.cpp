@@ -178,7 +178,7 @@ TEST_F(LibraryEntryTest, TheBoardCatalogueLetsThePersonPlaceOneBoard) {
   const auto log = [&] { return loaded.Function<dtobject::LogFn>("DtObjectLog")(); };
   const std::string library = std::string(DADEZUVO_DATA) + "/Catalog/ЭО/Щиты, шкафы.lfr";
   ui::TheDriver().Load(nlohmann::json::parse(R"([
-    {"request": "dtobject", "value": ")" + library + R"(|0202|0202"},
+    {"request": "dtobject", "value": ")" + library + R"(|0202|Щит освещения ЩО-12"},
     {"request": "cursor", "value": {"pick": [500, 300]}},
     {"request": "dtobject", "value": ")" + library + R"(|0299"},
     {"request": "cursor", "value": {"pick": [900, 300]}}])"));

@@ -56,7 +56,7 @@ class PlanRunsTest : public libkit::testing::HostTest {
   void PlaceBoard() {
     Run("place.json", std::string(R"({"library": "Dadezuvo", "document": {"new": "sheet", "format": "A3"},
       "commands": [110], "input": [
-        {"request": "dtobject", "value": ")") + kBoardLibrary + R"(|0202|0202"},
+        {"request": "dtobject", "value": ")") + kBoardLibrary + R"(|0202|Щит освещения ЩО-12"},
         {"request": "cursor", "value": {"pick": [600, 3800]}}],
       "save": "board.hdw"})");
   }

@@ -60,6 +60,20 @@ CQvbTreeItem ParseTreeRow(const std::string& line) {
 
 }  // namespace
 
+std::vector<std::string> QvbRowValues(const std::string& line) {
+  std::vector<std::string> values;
+  std::size_t at = line.find_first_not_of(" \t");
+  while (at != std::string::npos) {
+    const bool quoted = line[at] == '"';
+    const std::size_t from = quoted ? at + 1 : at;
+    const std::size_t end = quoted ? line.find('"', from) : line.find_first_of(" \t", from);
+    values.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    at = line.find_first_not_of(" \t", quoted ? end + 1 : end);
+  }
+  return values;
+}
+
 bool GetQvbPaths(const std::string& libraryPath, std::string& folder, std::string& database) {
   if (libraryPath.size() < 4) return false;
   const std::string tail = platform::ToLowerUtf8(libraryPath.substr(libraryPath.size() - 4));

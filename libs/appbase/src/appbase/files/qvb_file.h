@@ -23,6 +23,9 @@ namespace appbase {
 // its extension followed by "\", and the database that folder, the library's name in lower case and
 // ".qvb" (D:\Cat\Lamps.LFR: D:\Cat\Lamps\lamps.qvb). False for another path.
 bool GetQvbPaths(const std::string& libraryPath, std::string& folder, std::string& database);
+// The values of one type-size line of a data section: a text in double quotes, a number up to the
+// next blank (or a number the older files still quote).
+std::vector<std::string> QvbRowValues(const std::string& line);
 
 // The reader of the data sections of a catalogue database: the rows of the wanted sections whose
 // "TYPES=" line is wanted, with each section's description lines.

@@ -27,21 +27,6 @@ class CRowFields final : public appbase::CFieldSource {
   const std::vector<std::string>& row_;
 };
 
-// The fields of one data line of the database: a text in double quotes, a number up to the next blank.
-std::vector<std::string> DataFields(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t at = line.find_first_not_of(" \t");
-  while (at != std::string::npos) {
-    const bool quoted = line[at] == '"';
-    const std::size_t from = quoted ? at + 1 : at;
-    const std::size_t end = quoted ? line.find('"', from) : line.find_first_of(" \t", from);
-    fields.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    at = line.find_first_not_of(" \t", quoted ? end + 1 : end);
-  }
-  return fields;
-}
-
 bool NamesStyleLibrary(const std::string& name) {
   return name.size() >= 4 && name.compare(name.size() - 4, 4, ".lyt") == 0;
 }
@@ -64,7 +49,7 @@ std::vector<std::string> CableRecordOf(const CCableSource& source, const std::st
     }
     if (line.find("[END]") != std::string::npos) break;
     if (line.empty() || line.front() != '"') continue;
-    std::vector<std::string> row = DataFields(line);
+    std::vector<std::string> row = appbase::QvbRowValues(line);
     if (row.size() > static_cast<std::size_t>(kCableMarkColumn) && row[kCableMarkColumn] == mark) return row;
   }
   return fallback;
