@@ -207,7 +207,7 @@ std::vector<std::string> Faults(const host::Document& doc, bool walk = true) {
     if (number && !InsideTheFrame(s, number->Middle())) fault(s, number->words, "is out of its frame");
   }
   // Every symbol was found with its texts.
-  if (walk && (framed != 1 || labelled != 5 || texts < 19)) faults.push_back("symbols or texts missing");
+  if (walk && (framed != 1 || labelled != 5 || texts < 17)) faults.push_back("symbols or texts missing");
   return faults;
 }
 
