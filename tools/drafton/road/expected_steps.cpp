@@ -45,6 +45,11 @@ struct Difference {
   const char* reason;
 };
 
+constexpr const char* kSymbolTextsUpright =
+    "the symbols' texts, turned over or hanging across their lines after the mirror, are laid out upright where it put them";
+constexpr const char* kSymbolTextsUprightAgain =
+    "the texts the mirror left upside down or across their lines are laid out upright again where it put the symbols";
+
 // Steps whose document rightly differs from what the road expects, each with what it sees and
 // why. An entry whose step passes fails the test: what it explained has changed, so it goes.
 constexpr Difference kStepsThatRightlyDiffer[] = {
@@ -131,6 +136,40 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-33-align-arrows", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to"},
     {"symdoc-33-align-arrows", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to"},
     {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
+    // The host mirrors a text's base point and direction, not its letters: after a mirror in x or a
+    // slanted one a symbol's texts read upside down or along the mirror line, after one in y they hang
+    // across their lines (the sheet over the number, the designation under its shelf, the change
+    // number out of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays
+    // its texts out upright where the mirror put it: over and under its lines as for a symbol placed
+    // so, the number in its frame, the note on its shelf.
+    {"symdoc-texts-*", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-10-changemarker", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-10-changemarker-mirror-rebuild", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-10-changemarker-mirror", "", 0, "mirror in y", kSymbolTextsUpright},
+    {"symdoc-10-changemarker-mirror", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-18-unimarker", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-18-unimarker", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-18-unimarker-mirror", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-20-section", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-24-dtobject-marker", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-31-*", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-32-align-points", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-33-align-arrows", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-5-detailref", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-5-detailref-edit", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-8-markeree", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-8-markeree", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-12-fragment", "", 0, "mirror in y", kSymbolTextsUpright},
+    {"symdoc-12-fragment", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-12-fragment-edit", "", 0, "mirror in y", kSymbolTextsUpright},
+    {"symdoc-12-fragment-edit", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-12-fragment-drag", "", 0, "mirror in y", kSymbolTextsUpright},
+    {"symdoc-12-fragment-drag", "", 0, "mirror slanted", kSymbolTextsUpright},
+    // These examples save the host's mirror as it left the symbols' texts: the edit lays them out
+    // upright again.
+    {"symdoc-10-changemarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
+    {"symdoc-18-unimarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
+    {"symdoc-5-detailref-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     // The host's mirror reflects a marker label's start point and direction but not its letters: the
     // label stands turned with the mirror line and off its marker's centre (by its whole height after a
     // mirror in y). Axes and grids draw their labels upright and centred in their markers, mirrored too.

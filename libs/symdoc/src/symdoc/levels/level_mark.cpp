@@ -16,6 +16,7 @@
 #include "appbase/binding/lib_module.h"
 #include "hostapi/objects.h"
 #include "symdoc/symbols/element.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -157,8 +158,11 @@ std::vector<dt::reference> LmMacrosOf(dt::reference group) {
 
 // The level mark's own drawing: level line, leader, shelf, arrow and the value text, into the macro
 // being drawn (the host keeps no macro inside another's drawing).
+// In a turned or mirrored frame (an edit keeps the host's) the value is laid out over the shelf as the
+// sheet shows it, upright.
 void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x, double x2, double yd,
-                     double length, double offset, double a, double b, double c, double d, double height) {
+                     double length, double offset, double a, double b, double c, double d, double height,
+                     const SheetFrame& frame = {}) {
   auto* doc = LmDoc();
   if (!doc) return;
   const double s = DrawingScale();
@@ -170,8 +174,9 @@ void DrawLevelSymbol(const std::string& value, const CFontParams& font, double x
   doc->DrawLine(x2, yd + side * h, x2 + dir * (length + b + 2) / s, yd + side * h, kLmStyleMain);
   doc->DrawLine(x2, yd, x2 - c / s, yd + side * c / s, kLmStyleThin);
   doc->DrawLine(x2, yd, x2 + c / s, yd + side * c / s, kLmStyleThin);
-  const double tx = dir > 0 ? x2 + (b + offset) / s : x2 + (offset - length - b) / s;
-  DrawTextLine(tx, yd + side * h + a / s, 0, value, font);
+  const double sx2 = frame.ShownX(x2), shelf = frame.ShownY(yd + side * h);
+  const double tx = frame.ShownX(dir) > 0 ? sx2 + (b + offset) / s : sx2 + (offset - length - b) / s;
+  PlaceUpright(DrawTextLine(0, 0, 0, value, font), frame, {tx, shelf + a / s}, (length - 2 * offset) / s, height / s);
 }
 
 }  // namespace
@@ -413,13 +418,19 @@ void dtOrdDim::Build() {
   const double h = s.markFont.height;
   doc->BeginGroup(kLmTemporaryGroup);
   doc->BeginMacro(0);
+  // Drawn in the edited frame, the texts are laid out for the mark as the sheet shows it: the note
+  // under the shelf on the side it runs to.
+  const SheetFrame frame = hostEditing ? SheetFrame{placeAngle * kRadiansPerDegree, placeMirrored} : SheetFrame{};
   if (!s.markNote.empty() && s.markNote != " ") {
-    const double x2 = s.leaderX;
-    const double nx = s.pointX < x2 ? x2 + (s.sizeB + noteOffset) / scale : x2 + (noteOffset - s.sizeB - length) / scale;
-    const double ny = side.above ? side.yd + s.sizeD / scale + 1 : side.yd - (2 * h + s.sizeD + 2 * s.sizeA) / scale;
-    DrawTextLine(nx, ny, 0, s.markNote, s.markFont);
+    const double x2 = frame.ShownX(s.leaderX), yd = frame.ShownY(side.yd);
+    const bool above = (frame.ShownY(1) > 0) == side.above;
+    const double nx = frame.ShownX(s.pointX) < x2 ? x2 + (s.sizeB + noteOffset) / scale
+                                                    : x2 + (noteOffset - s.sizeB - length) / scale;
+    const double ny = above ? yd + s.sizeD / scale + 1 : yd - (2 * h + s.sizeD + 2 * s.sizeA) / scale;
+    PlaceUpright(DrawTextLine(0, 0, 0, s.markNote, s.markFont), frame, {nx, ny}, noteLength / scale, h / scale);
   }
-  DrawLevelSymbol(value, s.markFont, s.pointX, s.leaderX, side.yd, length, offset, s.sizeA, s.sizeB, s.sizeC, s.sizeD, h);
+  DrawLevelSymbol(value, s.markFont, s.pointX, s.leaderX, side.yd, length, offset, s.sizeA, s.sizeB, s.sizeC, s.sizeD, h,
+                  frame);
   markRef = static_cast<std::int32_t>(doc->EndText());
   const dt::reference group = doc->EndGroup();
   WriteParams();

@@ -7,6 +7,7 @@
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
+#include "symdoc/symbols/upright_texts.h"
 #include "appbase/binding/host_binding.h"
 #include "hostapi/macro_edit.h"
 
@@ -197,12 +198,18 @@ void CChangeMarker::Draw() {
     default: o = e - k; break;
   }
   const double u = above ? 0 : -h, v = u + h;
+  // In a turned or mirrored frame each text stays in its place, the number in its frame and the note
+  // on the shelf beside the start point, and reads upright.
+  const SheetFrame frame = SheetFrame::Of(d);
   if (number != 0) {
-    doc->MoveObject(number, d.sizeB / s + k + o, above ? d.sizeA / s : -(d.sizeA + d.numberFont.height) / s);
+    const double x = d.sizeB / s + k + o, y = above ? d.sizeA / s : -(d.sizeA + d.numberFont.height) / s;
+    doc->MoveObject(number, x, y);
+    KeepUpright(number, frame, {x + d.numberWidth / s / 2, y + d.numberFont.height / s / 2});
   }
   if (noteText != 0) {
-    doc->MoveObject(noteText, right ? kNoteLead / s : -(kNoteLead / s + c),
-                    above ? d.sizeA / s : -(d.sizeA + d.noteFont.height) / s);
+    const double x = right ? kNoteLead / s : -(kNoteLead / s + c), y = above ? d.sizeA / s : -(d.sizeA + d.noteFont.height) / s;
+    doc->MoveObject(noteText, x, y);
+    KeepUpright(noteText, frame, {x + c / 2, y + d.noteFont.height / s / 2});
   }
   // The side lying on the shelf is the shelf itself.
   doc->DrawLine(o, u, o + k, v, kChangeLineStyle);

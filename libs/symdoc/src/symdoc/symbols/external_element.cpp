@@ -11,6 +11,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "symdoc/symbols/upright_texts.h"
 #include "symdoc/symbols/marker_ee.h"
 
 namespace symdoc {
@@ -292,9 +293,15 @@ void CExternalElement::Draw() {
   }
   doc->DrawLine(sx, sy, sx + d.shelfSide * (std::max(wU, wL) + B), sy, kEeRefLineStyle);
   const double dU = wU <= wL ? (wL - wU) / 2 : 0, dL = wU >= wL ? (wU - wL) / 2 : 0;
-  if (top != 0) doc->MoveObject(top, d.shelfSide == 1 ? sx + B + dU : sx - wU - B - dU, sy + A);
+  // The texts are laid out for the shelf as the sheet shows it: the designation over it and the lower
+  // text under it, from its start along its run, upright in a turned or mirrored frame.
+  const SheetFrame frame = SheetFrame::Of(d);
+  const Vec2 start = frame.Shown({sx, sy});
+  const bool runsRight = frame.ShownX(d.shelfSide) > 0;
+  const double H = d.font.height * k;
+  if (top != 0) PlaceUpright(top, frame, {runsRight ? start.x + B + dU : start.x - wU - B - dU, start.y + A}, wU, H);
   if (bottom != 0) {
-    doc->MoveObject(bottom, d.shelfSide == 1 ? sx + B + dL : sx - wL - B - dL, sy - A - d.font.height * k);
+    PlaceUpright(bottom, frame, {runsRight ? start.x + B + dL : start.x - wL - B - dL, start.y - A - H}, wL, H);
   }
 }
 

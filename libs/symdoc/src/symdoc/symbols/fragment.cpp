@@ -17,6 +17,7 @@
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/leader_texts.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -257,8 +258,11 @@ void CFragment::DrawLabel() {
   const double S = DrawingScale();
   const double c = d.radiusR / S, A = d.gapA / S, H = d.labelFont.height / S;
   const std::string upper = UpperText(d), lower = LowerText(d);
+  const SheetFrame frame = SheetFrame::Of(d);
   if (d.textPlacement == kLabelShelf) {
-    DrawLeaderTexts(d.labelFont, upper, {d.braceLength / 2, 2 * c * d.tipSide}, {d.textX, d.textY}, lower, d.shelfSide, 0);
+    // The host lays the shelf out as the sheet shows it: in a turned frame it is handed over reversed.
+    DrawLeaderTexts(d.labelFont, upper, {d.braceLength / 2, 2 * c * d.tipSide}, {d.textX, d.textY}, lower,
+                    frame.Turned() ? -d.shelfSide : d.shelfSide, 0);
     return;
   }
   const double x = d.textPlacement == kLabelAuto ? d.braceLength / 2 : d.textX;
@@ -279,15 +283,12 @@ void CFragment::DrawLabel() {
   if (hasLower) doc->MoveObject(bottom, x - lowerLength / 2, up ? 2 * c + A : -2 * H - 2 * c - A - 1 / S);
   const double y2 = up ? (hasLower ? A + H + 2 * c + 1 / S : 2 * c + A) : -H - 2 * c - A;
   if (top != 0) doc->MoveObject(top, x - upperLength / 2, y2);
-  // A brace running leftwards gets its texts turned so that they read upright. The angle read from a
-  // placement may be negative (-180 after the host's mirrors): it is judged in [0, 2π).
-  const double along = FrNormalised(d.angle);
-  if (along > kFrPi / 2 && along <= 3 * kFrPi / 2) {
-    const double m = hasLower ? (up ? A + H + 2 * c + 0.5 / S : -H - 2 * c - A - 0.5 / S)
-                              : (up ? A + 2 * c + H / 2 : -H / 2 - 2 * c - A);
-    if (top != 0) doc->RotateObject(top, x, m, 180);
-    if (bottom != 0) doc->RotateObject(bottom, x, m, 180);
-  }
+  // The label keeps its place by the brace's tip and reads upright, its lines in their order: along a
+  // brace running leftwards it is turned about its middle, in a mirrored frame turned over there.
+  const double m = hasLower ? (up ? A + H + 2 * c + 0.5 / S : -H - 2 * c - A - 0.5 / S)
+                            : (up ? A + 2 * c + H / 2 : -H / 2 - 2 * c - A);
+  KeepUpright(top, frame, {x, m});
+  KeepUpright(bottom, frame, {x, m});
 }
 
 void CFragment::DrawFrameRect(bool flipped) {

@@ -7,6 +7,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -108,12 +109,17 @@ void CMarkerEE::Draw() {
   const double w1 = top != 0 ? doc->TextLength(top) * s : 0;
   const double w2 = !lower.empty() && bottom != 0 ? doc->TextLength(bottom) * s : 0;
   doc->ReopenMacro(macro);
+  // The number stands over the centre line and the sheet under it as the sheet shows the circle,
+  // upright in a turned or mirrored frame.
+  const SheetFrame frame = SheetFrame::Of(d);
+  const Vec2 c = frame.Shown({cx, cy});
+  const double h = d.font.height * s;
   if (!lower.empty()) {
-    doc->MoveObject(top, (2 * r - w1) / 2 + cx - r, cy + d.textGap * s);
-    doc->MoveObject(bottom, (2 * r - w2) / 2 + cx - r, cy - d.textGap * s - d.font.height * s);
+    PlaceUpright(top, frame, {(2 * r - w1) / 2 + c.x - r, c.y + d.textGap * s}, w1, h);
+    PlaceUpright(bottom, frame, {(2 * r - w2) / 2 + c.x - r, c.y - d.textGap * s - h}, w2, h);
     doc->DrawLine(cx - r, cy, cx + r, cy, kMarkerEeLineStyle);
   } else {
-    doc->MoveObject(top, cx - w1 / 2, cy - d.font.height * s / 2);
+    PlaceUpright(top, frame, {c.x - w1 / 2, c.y - h / 2}, w1, h);
   }
 }
 

@@ -9,9 +9,11 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
 #include "appbase/host/param_values.h"
 #include "platform/module.h"
 #include "symdoc/symbols/leader_texts.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -245,14 +247,29 @@ void cMarker::ApplyFixedShape() {
 void cMarker::Draw() {
   cMarkerData& d = Marker();
   const double s = 1.0 / DrawingScale();
+  const SheetFrame frame = SheetFrame::Of(d);
   if (d.mode == kObjectMarkerTwoLevels) {
     ApplyFixedShape();
-    DrawTextObject(d.shelfOffset[0] * s, d.shelfOffset[1] * s, DirectionAngle(d.shelfDirection), d.textTree.get());
+    const double angle = DirectionAngle(d.shelfDirection);
+    const std::int32_t text = DrawTextObject(d.shelfOffset[0] * s, d.shelfOffset[1] * s, angle, d.textTree.get());
+    // The line keeps its place and reads upright: leftwards, or in a turned or mirrored frame, it is
+    // turned about its middle.
+    auto& doc = appbase::GetDocument2D();
+    if (text == 0 || !doc) return;
+    const dt::reference macro = doc->EndText();
+    libkit::PointRec a, b;
+    const bool boxed = appbase::GetGabaritPoints(doc, text, a, b, false);
+    doc->ReopenMacro(macro);
+    if (boxed) KeepUpright(text, frame, {(a.x + b.x) / 2, (a.y + b.y) / 2}, angle * kRadiansPerDegree);
     return;
   }
   if (d.mode != kObjectMarkerLeader) return;
   ApplyFixedShape();
-  DrawLeaderText({d.shelfOffset[0] * s, d.shelfOffset[1] * s}, {0, 0}, d.tipKind, d.shelfDirection,
+  // The host lays the texts out along its shelf as the sheet shows it: a shelf along the frame's x axis
+  // is handed over the way it runs on the sheet.
+  const bool along = d.shelfDirection == 1 || d.shelfDirection == -1;
+  const int shelf = along && frame.Turned() ? -d.shelfDirection : d.shelfDirection;
+  DrawLeaderText({d.shelfOffset[0] * s, d.shelfOffset[1] * s}, {0, 0}, d.tipKind, shelf,
                  OmUnbraced(d.upperText), OmUnbraced(d.lowerText), 0);
 }
 

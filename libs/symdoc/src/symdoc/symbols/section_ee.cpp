@@ -11,9 +11,8 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
-#include "hostapi/objects.h"
-#include "hostapi/symmetry.h"
 #include "symdoc/symbols/marker_ee.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -197,10 +196,9 @@ void CSectionEE::Draw() {
   const double x0 = LeaderStart(), H = d.font.height * k, an = d.angle;
   // In a frame the host's mirror turned over, the texts are laid out for the reflected symbol as the
   // drawing shows it, then reflected back: they read as in any frame and keep their sides.
-  const bool mirrored = d.obj > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(d.obj));
-  const auto reflect = [&](std::int32_t text) {
-    if (mirrored && text != 0) dt::SymmetryObj(static_cast<dt::reference>(text), 0, 0, 1, 0, false);
-  };
+  const SheetFrame frame = SheetFrame::Of(d);
+  const bool mirrored = frame.mirrored;
+  const auto reflect = [&](std::int32_t text) { TakeOutOfMirror(text, frame); };
   if (d.markOrientation != kMarkVertical) {
     const double shownY = mirrored ? -d.leaderY : d.leaderY;
     const double I = SignOf(shownY);

@@ -1,14 +1,18 @@
 #include "symdoc/symbols/section_line.h"
 
 #include <cmath>
+#include <vector>
 
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_texts.h"
 #include "symdoc/base/ids.h"
 #include "appbase/binding/host_binding.h"
+#include "appbase/geometry/object_frames.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/types.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc/symbols/uni_marker.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -152,6 +156,21 @@ void CSection::Draw() {
     points->Add(-1, *point);
   }
   doc->DrawSectionLine(*line);
+  // The host writes each label from its point along the frame's x axis: in a turned or mirrored frame
+  // the label stays where it stands beside the line's end and reads upright.
+  const SheetFrame frame = SheetFrame::Of(d);
+  if (frame.Plain()) return;
+  const dt::reference macro = doc->EndText();
+  std::vector<dt::reference> labels;
+  if (const auto it = host->NewIterator(); it && it->Prepare(dt::TEXT_OBJ, macro)) {
+    for (dt::reference t = it->Step("F"); t != 0; t = it->Step("N")) labels.push_back(t);
+  }
+  for (const dt::reference t : labels) {
+    libkit::PointRec a, b;
+    if (!appbase::GetGabaritPoints(doc, t, a, b, false)) continue;
+    KeepUpright(static_cast<std::int32_t>(t), frame, {(a.x + b.x) / 2, (a.y + b.y) / 2});
+  }
+  doc->ReopenMacro(macro);
 }
 
 void CSection::SetVertexFromCursor(int k, Vec2 cursor) {

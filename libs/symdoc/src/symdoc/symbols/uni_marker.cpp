@@ -12,6 +12,7 @@
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/files/ini_file.h"
+#include "symdoc/symbols/upright_texts.h"
 
 namespace symdoc {
 namespace {
@@ -235,6 +236,8 @@ void CUniMarker::Draw() {
     w *= f;
   }
   doc->MoveObject(text, -w / (2 * s), -d.labelFont.height / (2 * s));
+  // Centred in its frame, upright in a turned or mirrored one.
+  KeepUpright(text, SheetFrame::Of(d), {0, 0});
 }
 
 int CUniMarker::GetHotPoint(void* out, int index) {
