@@ -262,4 +262,34 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
   }
 }
 
+// A tee put into a duct and taken into a section is drawn as the duct around it: its lines span
+// the section's height of the duct pieces beside it, in runs along x, slanted and mirrored.
+TEST(VentilationExamples, ATeeInASectionIsDrawnAtItsDuctsSize) {
+  for (const char* example :
+       {"vediruvavor-106-round-tee-run-x", "vediruvavor-106-round-tee-run-slanted", "vediruvavor-106-round-tee-run-150",
+        "vediruvavor-106-round-tee-run-mirrored", "vediruvavor-106-rect-tee-run-x",
+        "vediruvavor-106-rect-tee-run-slanted", "vediruvavor-106-rect-tee-run-150",
+        "vediruvavor-106-run-section-and-back", "vediruvavor-106-tee-mirror-section-back"}) {
+    SCOPED_TRACE(example);
+    const auto doc = Saved(example, "section.hdw");
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    int tees = 0;
+    for (const Element& tee : all) {
+      if (tee.type != types::kRectTee && tee.type != types::kRoundTee) continue;
+      int ducts = 0;
+      for (const Element& d : all) {
+        if (d.view != tee.view || (d.type != types::kRectDuct && d.type != types::kRoundDuct)) continue;
+        ++ducts;
+        EXPECT_NEAR(tee.y0, d.y0, kNear) << "the duct at x " << d.x;
+        EXPECT_NEAR(tee.y1, d.y1, kNear) << "the duct at x " << d.x;
+      }
+      EXPECT_GE(ducts, 2) << "the tee at x " << tee.x << " stands between two duct pieces";
+      EXPECT_GT(tee.y1 - tee.y0, 1) << "the tee's outline lies flat on its axis";
+      ++tees;
+    }
+    EXPECT_EQ(tees, 1);
+  }
+}
+
 }  // namespace
