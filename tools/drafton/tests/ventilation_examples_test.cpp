@@ -117,8 +117,8 @@ TEST(VentilationExamples, AnAxialFanAlongItsAxisIsLLongWithAnInsertAtEachEnd) {
   }
 }
 
-// The radial fan's inlet insert runs from the inlet away from the casing, as the outlet's does: the
-// outlet lies on the other side of the inlet.
+// The radial fan's inlet insert runs from the inlet away from the casing; the casing with its outlet,
+// the motor and the centre line stand on the other side of the inlet, in a plan as in a main view.
 TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
   for (const char* example : {"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan-section"}) {
     SCOPED_TRACE(example);
@@ -133,6 +133,12 @@ TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
                                           : inlet[0].x1 <= at + kNear && inlet[0].x0 < at - 1;
     EXPECT_TRUE(outward) << "inlet at " << at << ", insert " << inlet[0].x0 << ".." << inlet[0].x1 << ", outlet at "
                          << outlet[0].x;
+    // The casing, the motor and the shaft's centre line stand on the outlet's side of the inlet.
+    const std::vector<Element> fan = OfType(all, types::kRadialFan);
+    ASSERT_EQ(fan.size(), 1u);
+    if (outlet[0].x < at) EXPECT_LE(fan[0].x1, at + kNear) << "the fan reaches " << fan[0].x1;
+    else EXPECT_GE(fan[0].x0, at - kNear) << "the fan reaches " << fan[0].x0;
+    EXPECT_TRUE(outlet[0].x > fan[0].x0 && outlet[0].x < fan[0].x1) << "the outlet at " << outlet[0].x << " is off the fan";
   }
 }
 
@@ -238,10 +244,19 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
   for (const SectionCase& c :
        {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
         SectionCase{"vediruvavor-106-run-section-and-back",
-                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}}}) {
+                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}},
+        // A radial fan of the plan with its inserts, alone and at a duct's end turned 0, 90 and 180
+        // degrees; turned 90 its inlet insert runs across the section's plane and stays in the plan.
+        SectionCase{"vediruvavor-106-radial-fan-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-run-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-run-90-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect}},
+        SectionCase{"vediruvavor-106-radial-fan-run-180-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}}}) {
     SCOPED_TRACE(c.example);
     const auto placed = Saved(c.example, "placed.hdw"), section = Saved(c.example, "section.hdw"),
-               back = Saved(c.example, "plan.hdw");
+               back = Saved(c.example, std::string(c.example).find("radial") != std::string::npos ? "back.hdw" : "plan.hdw");
     ASSERT_TRUE(placed && section && back);
     const std::vector<Element> before = Elements(*placed), in = Elements(*section), after = Elements(*back);
     const auto onLine = [&c](const Element& e) {
@@ -254,10 +269,11 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
     for (const Element& e : before) {
       const bool found = std::any_of(after.begin(), after.end(), [&e](const Element& a) {
         return a.type == e.type && a.view == e.view && std::fabs(a.x - e.x) < kNear && std::fabs(a.y - e.y) < kNear &&
-               std::fabs(a.z - e.z) < kNear;
+               std::fabs(a.z - e.z) < kNear && std::fabs(a.x0 - e.x0) < kNear && std::fabs(a.x1 - e.x1) < kNear && std::fabs(a.y0 - e.y0) < kNear &&
+               std::fabs(a.y1 - e.y1) < kNear;
       });
       EXPECT_TRUE(found) << "type " << e.type << " placed at " << e.x << ", " << e.y << ", " << e.z
-                         << " is not back where it was";
+                         << " is not back where it was, as it was drawn";
     }
   }
 }
