@@ -117,6 +117,48 @@ TEST(VentilationExamples, AnAxialFanAlongItsAxisIsLLongWithAnInsertAtEachEnd) {
   }
 }
 
+// A fan edited to another size keeps its inserts at its connections, at the new sections: the
+// axial fan's at both ends of its longer casing, the radial fan's inlet insert at the inlet and its
+// outlet insert on the smaller casing's outlet.
+TEST(VentilationExamples, AFanEditedToAnotherSizeKeepsItsInsertsAtItsConnections) {
+  {
+    const auto placed = Saved("vediruvavor-23-axial-fan-edit-size", "placed.hdw");
+    const auto edited = Saved("vediruvavor-23-axial-fan-edit-size", "edited.hdw");
+    ASSERT_TRUE(placed && edited);
+    const std::vector<Element> fans = OfType(Elements(*edited), types::kAxialFan);
+    const std::vector<Element> inserts = OfType(Elements(*edited), types::kFlexRound);
+    const std::vector<Element> before = OfType(Elements(*placed), types::kFlexRound);
+    ASSERT_EQ(fans.size(), 1u);
+    ASSERT_EQ(inserts.size(), 2u);
+    ASSERT_EQ(before.size(), 2u);
+    const Element& left = inserts[0].x0 < inserts[1].x0 ? inserts[0] : inserts[1];
+    const Element& right = inserts[0].x0 < inserts[1].x0 ? inserts[1] : inserts[0];
+    EXPECT_NEAR(left.x1, fans[0].x0, kNear) << "the first insert ends at the casing's start";
+    EXPECT_NEAR(right.x0, fans[0].x1, kNear) << "the second insert starts at the casing's end";
+    EXPECT_GT(left.y1 - left.y0, before[0].y1 - before[0].y0 + 1) << "the inserts take the larger fan's section";
+  }
+  {
+    const auto placed = Saved("vediruvavor-15-radial-fan-edit-size", "placed.hdw");
+    const auto edited = Saved("vediruvavor-15-radial-fan-edit-size", "edited.hdw");
+    ASSERT_TRUE(placed && edited);
+    const std::vector<Element> all = Elements(*edited);
+    const std::vector<Element> fans = OfType(all, types::kRadialFan), inlet = OfType(all, types::kFlexRound),
+                               outlet = OfType(all, types::kFlexRect);
+    const std::vector<Element> outletBefore = OfType(Elements(*placed), types::kFlexRect);
+    ASSERT_EQ(fans.size(), 1u);
+    ASSERT_EQ(inlet.size(), 1u);
+    ASSERT_EQ(outlet.size(), 1u);
+    ASSERT_EQ(outletBefore.size(), 1u);
+    EXPECT_NEAR(inlet[0].x, fans[0].x, kNear) << "the inlet insert stands at the inlet";
+    EXPECT_NEAR(inlet[0].y, fans[0].y, kNear) << "the inlet insert stands at the inlet";
+    EXPECT_GT(std::fabs(outlet[0].x - outletBefore[0].x), 1) << "the outlet insert stays where the larger casing had it";
+    EXPECT_TRUE(outlet[0].x > fans[0].x0 && outlet[0].x < fans[0].x1) << "the outlet insert at " << outlet[0].x
+                                                                       << " is off the casing";
+    EXPECT_TRUE(std::fabs(outlet[0].y - fans[0].y0) < kNear || std::fabs(outlet[0].y - fans[0].y1) < kNear)
+        << "the outlet insert at y " << outlet[0].y << " is not on the casing's edge " << fans[0].y0 << ".." << fans[0].y1;
+  }
+}
+
 // The radial fan's inlet insert runs from the inlet away from the casing; the casing with its outlet,
 // the motor and the centre line stand on the other side of the inlet, in a plan as in a main view.
 TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {

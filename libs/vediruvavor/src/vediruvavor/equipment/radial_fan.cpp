@@ -388,8 +388,10 @@ void CVentRad::AddFlexInserts() {
   CElemData rect = data;
   rect.anchor = 2;
   CInsertCir roundInsert;
+  roundInsert.drawIntoDocument = drawIntoDocument;
   roundInsert.InitFromRecord(type, round);
   CInsertRect rectInsert;
+  rectInsert.drawIntoDocument = drawIntoDocument;
   rectInsert.InitFromRecord(type, rect);
   if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
 }

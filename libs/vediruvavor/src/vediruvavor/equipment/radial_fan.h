@@ -33,6 +33,7 @@ class CVentRad : public CElement2 {
   bool Place() override;
   void AddFlexInserts() override;
   bool PlacesFlexInserts() const override { return true; }
+  bool KeepsFlexInserts() const override { return true; }
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
   // A view plane changed: the plan becomes a side view and back.
