@@ -85,6 +85,17 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"vediruvavor-106-rect-transition-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-tee-mirror-section-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-run-180-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-run-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-rect-tee-run-150", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-rect-tee-run-slanted", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-rect-tee-run-x", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-round-tee-run-150", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-round-tee-run-mirrored", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-round-tee-run-slanted", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-round-tee-run-x", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-113-development", "", 0, "delete", "view 1's state: 1 -> 2 and its view record, marked when the library was told of the copy"},
     // A mesh, a cage or an opening belongs to the formwork whose group holds it, and its edit there
     // asks only OK; a copy lies in no formwork, so its edit asks for the insertion point as a new

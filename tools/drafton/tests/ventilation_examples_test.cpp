@@ -117,8 +117,50 @@ TEST(VentilationExamples, AnAxialFanAlongItsAxisIsLLongWithAnInsertAtEachEnd) {
   }
 }
 
-// The radial fan's inlet insert runs from the inlet away from the casing, as the outlet's does: the
-// outlet lies on the other side of the inlet.
+// A fan edited to another size keeps its inserts at its connections, at the new sections: the
+// axial fan's at both ends of its longer casing, the radial fan's inlet insert at the inlet and its
+// outlet insert on the smaller casing's outlet.
+TEST(VentilationExamples, AFanEditedToAnotherSizeKeepsItsInsertsAtItsConnections) {
+  {
+    const auto placed = Saved("vediruvavor-23-axial-fan-edit-size", "placed.hdw");
+    const auto edited = Saved("vediruvavor-23-axial-fan-edit-size", "edited.hdw");
+    ASSERT_TRUE(placed && edited);
+    const std::vector<Element> fans = OfType(Elements(*edited), types::kAxialFan);
+    const std::vector<Element> inserts = OfType(Elements(*edited), types::kFlexRound);
+    const std::vector<Element> before = OfType(Elements(*placed), types::kFlexRound);
+    ASSERT_EQ(fans.size(), 1u);
+    ASSERT_EQ(inserts.size(), 2u);
+    ASSERT_EQ(before.size(), 2u);
+    const Element& left = inserts[0].x0 < inserts[1].x0 ? inserts[0] : inserts[1];
+    const Element& right = inserts[0].x0 < inserts[1].x0 ? inserts[1] : inserts[0];
+    EXPECT_NEAR(left.x1, fans[0].x0, kNear) << "the first insert ends at the casing's start";
+    EXPECT_NEAR(right.x0, fans[0].x1, kNear) << "the second insert starts at the casing's end";
+    EXPECT_GT(left.y1 - left.y0, before[0].y1 - before[0].y0 + 1) << "the inserts take the larger fan's section";
+  }
+  {
+    const auto placed = Saved("vediruvavor-15-radial-fan-edit-size", "placed.hdw");
+    const auto edited = Saved("vediruvavor-15-radial-fan-edit-size", "edited.hdw");
+    ASSERT_TRUE(placed && edited);
+    const std::vector<Element> all = Elements(*edited);
+    const std::vector<Element> fans = OfType(all, types::kRadialFan), inlet = OfType(all, types::kFlexRound),
+                               outlet = OfType(all, types::kFlexRect);
+    const std::vector<Element> outletBefore = OfType(Elements(*placed), types::kFlexRect);
+    ASSERT_EQ(fans.size(), 1u);
+    ASSERT_EQ(inlet.size(), 1u);
+    ASSERT_EQ(outlet.size(), 1u);
+    ASSERT_EQ(outletBefore.size(), 1u);
+    EXPECT_NEAR(inlet[0].x, fans[0].x, kNear) << "the inlet insert stands at the inlet";
+    EXPECT_NEAR(inlet[0].y, fans[0].y, kNear) << "the inlet insert stands at the inlet";
+    EXPECT_GT(std::fabs(outlet[0].x - outletBefore[0].x), 1) << "the outlet insert stays where the larger casing had it";
+    EXPECT_TRUE(outlet[0].x > fans[0].x0 && outlet[0].x < fans[0].x1) << "the outlet insert at " << outlet[0].x
+                                                                       << " is off the casing";
+    EXPECT_TRUE(std::fabs(outlet[0].y - fans[0].y0) < kNear || std::fabs(outlet[0].y - fans[0].y1) < kNear)
+        << "the outlet insert at y " << outlet[0].y << " is not on the casing's edge " << fans[0].y0 << ".." << fans[0].y1;
+  }
+}
+
+// The radial fan's inlet insert runs from the inlet away from the casing; the casing with its outlet,
+// the motor and the centre line stand on the other side of the inlet, in a plan as in a main view.
 TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
   for (const char* example : {"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan-section"}) {
     SCOPED_TRACE(example);
@@ -133,6 +175,12 @@ TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
                                           : inlet[0].x1 <= at + kNear && inlet[0].x0 < at - 1;
     EXPECT_TRUE(outward) << "inlet at " << at << ", insert " << inlet[0].x0 << ".." << inlet[0].x1 << ", outlet at "
                          << outlet[0].x;
+    // The casing, the motor and the shaft's centre line stand on the outlet's side of the inlet.
+    const std::vector<Element> fan = OfType(all, types::kRadialFan);
+    ASSERT_EQ(fan.size(), 1u);
+    if (outlet[0].x < at) EXPECT_LE(fan[0].x1, at + kNear) << "the fan reaches " << fan[0].x1;
+    else EXPECT_GE(fan[0].x0, at - kNear) << "the fan reaches " << fan[0].x0;
+    EXPECT_TRUE(outlet[0].x > fan[0].x0 && outlet[0].x < fan[0].x1) << "the outlet at " << outlet[0].x << " is off the fan";
   }
 }
 
@@ -238,10 +286,19 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
   for (const SectionCase& c :
        {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
         SectionCase{"vediruvavor-106-run-section-and-back",
-                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}}}) {
+                    {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}},
+        // A radial fan of the plan with its inserts, alone and at a duct's end turned 0, 90 and 180
+        // degrees; turned 90 its inlet insert runs across the section's plane and stays in the plan.
+        SectionCase{"vediruvavor-106-radial-fan-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-run-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-run-90-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect}},
+        SectionCase{"vediruvavor-106-radial-fan-run-180-section-and-back",
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}}}) {
     SCOPED_TRACE(c.example);
     const auto placed = Saved(c.example, "placed.hdw"), section = Saved(c.example, "section.hdw"),
-               back = Saved(c.example, "plan.hdw");
+               back = Saved(c.example, std::string(c.example).find("radial") != std::string::npos ? "back.hdw" : "plan.hdw");
     ASSERT_TRUE(placed && section && back);
     const std::vector<Element> before = Elements(*placed), in = Elements(*section), after = Elements(*back);
     const auto onLine = [&c](const Element& e) {
@@ -254,11 +311,42 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
     for (const Element& e : before) {
       const bool found = std::any_of(after.begin(), after.end(), [&e](const Element& a) {
         return a.type == e.type && a.view == e.view && std::fabs(a.x - e.x) < kNear && std::fabs(a.y - e.y) < kNear &&
-               std::fabs(a.z - e.z) < kNear;
+               std::fabs(a.z - e.z) < kNear && std::fabs(a.x0 - e.x0) < kNear && std::fabs(a.x1 - e.x1) < kNear && std::fabs(a.y0 - e.y0) < kNear &&
+               std::fabs(a.y1 - e.y1) < kNear;
       });
       EXPECT_TRUE(found) << "type " << e.type << " placed at " << e.x << ", " << e.y << ", " << e.z
-                         << " is not back where it was";
+                         << " is not back where it was, as it was drawn";
     }
+  }
+}
+
+// A tee put into a duct and taken into a section is drawn as the duct around it: its lines span
+// the section's height of the duct pieces beside it, in runs along x, slanted and mirrored.
+TEST(VentilationExamples, ATeeInASectionIsDrawnAtItsDuctsSize) {
+  for (const char* example :
+       {"vediruvavor-106-round-tee-run-x", "vediruvavor-106-round-tee-run-slanted", "vediruvavor-106-round-tee-run-150",
+        "vediruvavor-106-round-tee-run-mirrored", "vediruvavor-106-rect-tee-run-x",
+        "vediruvavor-106-rect-tee-run-slanted", "vediruvavor-106-rect-tee-run-150",
+        "vediruvavor-106-run-section-and-back", "vediruvavor-106-tee-mirror-section-back"}) {
+    SCOPED_TRACE(example);
+    const auto doc = Saved(example, "section.hdw");
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    int tees = 0;
+    for (const Element& tee : all) {
+      if (tee.type != types::kRectTee && tee.type != types::kRoundTee) continue;
+      int ducts = 0;
+      for (const Element& d : all) {
+        if (d.view != tee.view || (d.type != types::kRectDuct && d.type != types::kRoundDuct)) continue;
+        ++ducts;
+        EXPECT_NEAR(tee.y0, d.y0, kNear) << "the duct at x " << d.x;
+        EXPECT_NEAR(tee.y1, d.y1, kNear) << "the duct at x " << d.x;
+      }
+      EXPECT_GE(ducts, 2) << "the tee at x " << tee.x << " stands between two duct pieces";
+      EXPECT_GT(tee.y1 - tee.y0, 1) << "the tee's outline lies flat on its axis";
+      ++tees;
+    }
+    EXPECT_EQ(tees, 1);
   }
 }
 

@@ -36,16 +36,17 @@ const char* kSystemSteps = R"([
   {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
   {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
 
-// A kind whose views cannot show it in a section along its axis: the radial fan's outlet and its
-// insert point across the section's plane (its views keep connection 2 in the view's plane, and an
-// insert refuses a connection across the view). Its move keeps message 647 and leaves it in the plan.
-// A cut-in with its branch beside the duct goes in, the duct seen end-on.
-const std::set<std::string> kStayInThePlan = {"vediruvavor-15-radial-fan"};
+// No kind stays in the plan: the radial fan, whose views are one fan turned about the vertical, goes
+// in with its inserts as the other fans do.
+const std::set<std::string> kStayInThePlan = {};
 
 // Kinds whose mirror lies in a symbol the connections do not fix (a damper's or fire damper's
 // blade, an insert's wave, an axial fan's blades, a silencer's baffles): the record carries no side
 // for it, so they come back drawn as placed. The fire damper also comes back with its sides swapped.
+// A mirrored radial fan is a fan of the other rotation, which its stored row does not say: it is not
+// found in the section and stays in the plan.
 const std::set<std::string> kMirrorNotCarried = {
+    "vediruvavor-15-radial-fan",
     "vediruvavor-11-rect-damper",  "vediruvavor-12-round-damper",       "vediruvavor-16-rect-insert",
     "vediruvavor-17-round-insert", "vediruvavor-23-axial-fan",          "vediruvavor-27-fire-damper",
     "vediruvavor-28-fire-damper-round", "vediruvavor-29-silencer", "vediruvavor-30-silencer-round"};

@@ -407,7 +407,8 @@ CElemData CElement::ReadFromHost(std::int32_t object, bool takeHostPoint) {
 }
 
 std::int32_t CElement::PlaceFinal(double x, double y, double angle) {
-  const dt::reference group = dt::NewGroup(1);
+  constexpr int kDocumentGroup = 0;
+  const dt::reference group = dt::NewGroup(drawIntoDocument ? kDocumentGroup : 1);
   dt::Macro(0);
   DrawShape(0);
   const dt::reference object = dt::EndObj();
@@ -418,7 +419,7 @@ std::int32_t CElement::PlaceFinal(double x, double y, double angle) {
   }
   AttachParts(object);
   dt::SetMacroPlacement(object, x, y, angle);
-  if (dt::GroupStorable(group)) dt::StoreTmpGroup(group);
+  if (!drawIntoDocument && dt::GroupStorable(group)) dt::StoreTmpGroup(group);
   dt::ClearGroup(group);
   cursorX = x, cursorY = y;
   data.x = x, data.y = y, data.angle = angle;

@@ -183,6 +183,15 @@ class CElement {
   virtual void AddFlexInserts() {}
   // Whether `optionFlag` is the wish for flexible inserts at placing (the fans'), not a drawing option.
   virtual bool PlacesFlexInserts() const { return false; }
+  // Whether the element carries flexible inserts at its connections (the fans): an edit that moves
+  // or resizes a connection makes them anew there.
+  virtual bool KeepsFlexInserts() const { return false; }
+  // The inserts that stood at the connections `before` an edit, made anew at the connections now;
+  // nothing when no connection changed or none stood there.
+  void FollowFlexInserts(const CElemData& before);
+  // Set while an element under edit draws its neighbours: `PlaceFinal` draws into the document, so
+  // the host does not take them for the edited object.
+  bool drawIntoDocument = false;
   // Dialog, then one host process after another until the user cancels; false when the dialog was.
   bool RunPlacement();
   // The dialog mode for an element under edit: 10 for one joined to others as its type tells

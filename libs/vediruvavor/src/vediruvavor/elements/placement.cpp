@@ -182,6 +182,11 @@ bool CElement::RunPlacement() {
   const int mode = underEdit ? EditDialogMode(placeAgain, onModel) : 1;
   if (c && underEdit && (placeAgain || type == types::kRectDuct || type == types::kRoundDuct)) c->RebuildConnections();
   const std::uint8_t placedWithAngle = data.angleInput, insertsWish = data.optionFlag;
+  CElemData before = data;
+  if (underEdit && KeepsFlexInserts()) {
+    UpdateGeometry(-1);
+    std::swap(before, data);
+  }
   if (!ShowDialog(mode)) return false;
   TakeInsulation();
   if (underEdit && !placeAgain) {
@@ -190,6 +195,7 @@ bool CElement::RunPlacement() {
     if (PlacesFlexInserts()) data.optionFlag = insertsWish;
     data.insertIntoDuct = 0;
     RedrawAtStored();
+    if (KeepsFlexInserts()) FollowFlexInserts(before);
     return true;
   }
   needsDialog = 0;

@@ -612,7 +612,10 @@ void CThreeRect::DrawTee(int kind, bool first) {
   if (d.axis == 0 && Orientation(d) == 0) {
     DrawPlanOutline(mainWidth, s2, first, false);
   } else if (d.axis == 0) {
-    DrawSegmentOutline(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y, mainWidth, first, first, true, true, lineStyle);
+    // The branch leaves across the view: the main shows its side along the view, not the one the
+    // branch offset runs through.
+    const double seenWidth = byHeight ? d.conn1.width : d.conn1.height;
+    DrawSegmentOutline(d.conn1.x, d.conn1.y, d.conn3.x, d.conn3.y, seenWidth, first, first, true, true, lineStyle);
     dt::Circle(d.axisX, d.axisY, s2 / 2, lineStyle);
   } else if (d.axis == 1) {
     const double w = d.conn1.width, h = d.conn1.height;

@@ -60,6 +60,17 @@ CThreeCir::CThreeCir() {
   InitTypeName();
 }
 
+int CThreeCir::DrawShape(int kind) {
+  CElemData& d = data;
+  for (CElemConn* c : {&d.conn1, &d.conn2}) {
+    if (c->width < kRoundTeeSame) c->width = c->height;
+    c->height = 0;
+  }
+  if (std::fabs(d.conn3.width - d.conn1.width) > kRoundTeeSame) d.conn3.width = d.conn1.width;
+  d.conn3.height = 0;
+  return CThreeRect::DrawShape(kind);
+}
+
 bool CThreeCir::ConnectionAccepted(const ParamTest& c) const {
   return std::abs(c.axisCode) <= 1 && c.b < kRoundBelow;
 }

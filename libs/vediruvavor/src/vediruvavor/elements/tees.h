@@ -87,6 +87,9 @@ class CThreeCir : public CThreeRect {
  public:
   CThreeCir();
   bool RoundSection() const override { return true; }
+  // A main or branch whose diameter went into its height (a size swap of another orientation) is
+  // round again before the geometry: D and d below 0.1 take the heights, the outlet follows D.
+  int DrawShape(int kind) override;
   int FitCatalogRow(int endCode) override;
   int OnParamChange(int command) override;
   bool ConnectionAccepted(const ParamTest& c) const override;

@@ -227,6 +227,7 @@ void CVentOs::AddFlexInserts() {
   CElemData first = data;
   first.anchor = 1;
   CInsertCir insert1;
+  insert1.drawIntoDocument = drawIntoDocument;
   if (!insert1.InitFromRecord(type, first)) return;
   CElemData second = data;
   second.anchor = 1;
@@ -234,6 +235,7 @@ void CVentOs::AddFlexInserts() {
   second.conn1.y = data.conn2.y;
   if (data.axis == 0) second.conn1.direction += 180;
   CInsertCir insert2;
+  insert2.drawIntoDocument = drawIntoDocument;
   insert2.InitFromRecord(type, second);
   if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
 }

@@ -31,6 +31,7 @@ class CVentOs : public CElement {
   bool ConnectionAccepted(const ParamTest& c) const override { return (void)c, true; }
   bool Place() override;
   void AddFlexInserts() override;
+  bool KeepsFlexInserts() const override { return true; }
   bool PlacesFlexInserts() const override { return true; }
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }

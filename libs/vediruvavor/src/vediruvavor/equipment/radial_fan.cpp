@@ -67,12 +67,15 @@ void CVentRad::ComputeCasingGeometry() {
   double hh = Dim(kRadHH);
   if (d / 2 > hh) hh = d / 2 + kCasingClearance;
   const double angle = sel.casingAngle == 0 ? 0.01 : sel.casingAngle;
+  // Across the shaft as the left view shows it: a fan of left rotation is its mirror image.
+  const double side = CasingSide(true);
+  const auto across = [side](Pt p) { return Pt{side * p.x, p.y}; };
   const Pt c{d / 2 - a1 - h2 / 2, 0};
-  const Pt outlet = Turn({-a1, hh}, -angle);
+  const Pt outlet = across(Turn({-a1, hh}, -angle));
   geometry = RadGeometry{};
   geometry.conn2Horizontal = static_cast<float>(outlet.x);
   geometry.conn2Vertical = static_cast<float>(outlet.y);
-  const Pt centre = Turn(c, -angle);
+  const Pt centre = across(Turn(c, -angle));
   geometry.points[0] = static_cast<float>(centre.x);
   geometry.points[1] = static_cast<float>(centre.y);
   // The outline's extremes: the casing circle and the outlet's corners.
@@ -80,7 +83,7 @@ void CVentRad::ComputeCasingGeometry() {
                         {c.x - d / 2, hh},  {c.x - d / 2 + h2, hh}};
   double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
   for (const Pt& p : corners) {
-    const Pt q = Turn(p, -angle);
+    const Pt q = across(Turn(p, -angle));
     minX = std::min(minX, q.x), maxX = std::max(maxX, q.x), minY = std::min(minY, q.y), maxY = std::max(maxY, q.y);
   }
   geometry.points[2] = static_cast<float>(minX);
@@ -112,27 +115,37 @@ void CVentRad::ComputeExtents() {
   geometry = keptGeometry;
 }
 
-void CVentRad::Conn2Offset(double& horizontal, double& vertical) const {
+void CVentRad::ViewPoint(double along, double up, double across, double& x, double& y, double& z) const {
+  // The fan's own axes: along the shaft from the inlet to the motor, up, and across as the left view
+  // sees it (toward the main view's eye). Each view sees them turned about the vertical.
   if (data.axis == 0) {
-    horizontal = -Dim(kRadB1);
-    vertical = geometry.conn2Horizontal;
+    x = -along, y = across, z = up;
     return;
   }
-  vertical = geometry.conn2Vertical;
+  y = up;
   switch (data.orientation) {
     case 0:
-      horizontal = -Dim(kRadB1);
+      x = along, z = across;
       break;
     case 2:
-      horizontal = Dim(kRadB1);
+      x = -along, z = -across;
       break;
     case 1:
-      horizontal = -geometry.conn2Horizontal;
+      x = across, z = -along;
       break;
     default:
-      horizontal = geometry.conn2Horizontal;
+      x = -across, z = along;
       break;
   }
+}
+
+void CVentRad::Conn2Offset(double& horizontal, double& vertical) const {
+  double depth = 0;
+  Conn2Offset3(horizontal, vertical, depth);
+}
+
+void CVentRad::Conn2Offset3(double& horizontal, double& vertical, double& depth) const {
+  ViewPoint(Dim(kRadB1), geometry.conn2Vertical, geometry.conn2Horizontal, horizontal, vertical, depth);
 }
 
 void CVentRad::PlaceConnections(int kind) {
@@ -141,20 +154,21 @@ void CVentRad::PlaceConnections(int kind) {
   if (kind == kPreviewMode) data.anchor = 1;
   if (data.anchor == 0) data.anchor = 1;
   ComputeCasingGeometry();
-  double dx = 0, dy = 0;
-  Conn2Offset(dx, dy);
-  const double ox = data.anchor == 2 ? -dx : 0, oy = data.anchor == 2 ? -dy : 0;
-  data.conn1.x = ox, data.conn1.y = oy, data.conn1.z = 0;
-  data.conn2.x = ox + dx, data.conn2.y = oy + dy, data.conn2.z = 0;
-  double cx = geometry.points[0], cy = geometry.points[1];
-  if (data.axis == 0) cx = data.conn1.x - Dim(kRadB1), cy = data.conn1.y + geometry.points[0];
-  else if (!CasingView()) cx = data.conn2.x, cy = data.conn1.y + geometry.points[1];
-  else cx = data.conn1.x + (data.orientation == 1 ? -cx : cx), cy = data.conn1.y + cy;
-  data.conn3.x = cx, data.conn3.y = cy;
+  // The outlet and the casing centre stand b1 along the shaft from the inlet; the anchored
+  // connection is the drawing origin.
+  double dx = 0, dy = 0, dz = 0;
+  Conn2Offset3(dx, dy, dz);
+  const double ox = data.anchor == 2 ? -dx : 0, oy = data.anchor == 2 ? -dy : 0, oz = data.anchor == 2 ? -dz : 0;
+  data.conn1.x = ox, data.conn1.y = oy, data.conn1.z = oz;
+  data.conn2.x = ox + dx, data.conn2.y = oy + dy, data.conn2.z = oz + dz;
+  double cx = 0, cy = 0, cz = 0;
+  ViewPoint(Dim(kRadB1), geometry.points[1], geometry.points[0], cx, cy, cz);
+  cx += ox, cy += oy, cz += oz;
+  data.conn3.x = cx, data.conn3.y = cy, data.conn3.z = cz;
   data.conn3.width = Dim(kRadD) < 0.1f ? 5 : Dim(kRadD);
   // The inlet faces away from the casing, so its insert runs outward; seen along the shaft the
   // insert stands across the view and the angle only turns it.
-  data.conn1.direction = CasingView() || ShaftSign() < 0 ? 0 : 180;
+  data.conn1.direction = !CasingView() && ShaftSign() > 0 ? 180 : 0;
   data.conn2.direction = dt::AngleOf(cx, cy, data.conn2.x, data.conn2.y);
   data.conn1.width = Dim(kRadD1), data.conn1.height = 0;
   const bool acrossShaft = data.axis == 0 || data.orientation == 1 || data.orientation == 3;
@@ -177,8 +191,8 @@ void CVentRad::DrawMarks(int kind) {
   if (kind == kPreviewMode) {
     // Four tiny marks bound the preview so that every casing position is shown at one scale.
     double left = -0.1, right = 0.9;
-    if (data.axis == 1 && data.orientation == 2) left = 0.1, right = -0.9;
-    else if (CasingView()) left = 0.5, right = -0.5;
+    if (CasingView()) left = 0.5, right = -0.5;
+    else if (ShaftSign() < 0) left = 0.1, right = -0.9;
     const dt::MathPoint bounds[4] = {{left * previewE2, 0}, {right * previewE2, 0}, {0, -previewE1 / 2},
                                      {0, previewE1 / 2}};
     MarkPoints4(bounds);
@@ -374,8 +388,10 @@ void CVentRad::AddFlexInserts() {
   CElemData rect = data;
   rect.anchor = 2;
   CInsertCir roundInsert;
+  roundInsert.drawIntoDocument = drawIntoDocument;
   roundInsert.InitFromRecord(type, round);
   CInsertRect rectInsert;
+  rectInsert.drawIntoDocument = drawIntoDocument;
   rectInsert.InitFromRecord(type, rect);
   if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
 }

@@ -33,6 +33,7 @@ class CVentRad : public CElement2 {
   bool Place() override;
   void AddFlexInserts() override;
   bool PlacesFlexInserts() const override { return true; }
+  bool KeepsFlexInserts() const override { return true; }
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
   // A view plane changed: the plan becomes a side view and back.
@@ -50,6 +51,10 @@ class CVentRad : public CElement2 {
   double CalcMountHeight(double anchorHeight) const;
   // Connection 2 relative to connection 1 in the present view.
   void Conn2Offset(double& horizontal, double& vertical) const;
+  // The same with its depth: toward the eye in a side view, up in the plan.
+  void Conn2Offset3(double& horizontal, double& vertical, double& depth) const;
+  // A point of the fan (along the shaft from the inlet, up, across) in the present view.
+  void ViewPoint(double along, double up, double across, double& x, double& y, double& z) const;
   // The casing view's key points: connection 2's offsets first.
   void ComputeCasingGeometry();
   std::int16_t Conn2LinkWord() const;
@@ -71,8 +76,8 @@ class CVentRad : public CElement2 {
   double CasingSide(bool left) const { return (left == (sel.direction == 0)) ? 1.0 : -1.0; }
   bool CasingView() const { return data.axis == 1 && (data.orientation == 1 || data.orientation == 3); }
   // Seen across the shaft, the way the shaft runs from the inlet through the casing to the motor
-  // along x: +1 in the back view, -1 in the plan and the main view.
-  double ShaftSign() const { return data.axis == 1 && data.orientation == 2 ? 1.0 : -1.0; }
+  // along x: +1 in the main view, -1 in the plan and the back view.
+  double ShaftSign() const { return data.axis == 1 && data.orientation == 0 ? 1.0 : -1.0; }
   void PlaceConnections(int kind);
   void DrawOutline(bool withCasing);
   void DrawMarks(int kind);

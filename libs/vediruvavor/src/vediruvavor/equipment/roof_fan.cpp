@@ -228,6 +228,7 @@ void CVentRoof::AddFlexInserts() {
   CElemData copy = data;
   copy.anchor = 1;
   CInsertCir insert;
+  insert.drawIntoDocument = drawIntoDocument;
   if (!insert.InitFromRecord(type, copy)) return;
   if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
 }

@@ -32,6 +32,7 @@ class CVentRoof : public CElement {
   bool Place() override;
   void AddFlexInserts() override;
   bool PlacesFlexInserts() const override { return true; }
+  bool KeepsFlexInserts() const override { return true; }
   bool ShowDialog(int mode) override;
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
   bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
