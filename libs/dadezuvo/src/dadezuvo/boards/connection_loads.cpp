@@ -9,6 +9,12 @@ namespace dadezuvo {
 
 namespace {
 constexpr double kWattsPerKilowatt = 1000.0;
+
+// A catalogue's number as the board shows and stores its own: the catalogue writes a decimal comma.
+std::string WithPoint(std::string number) {
+  if (const auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+  return number;
+}
 }  // namespace
 
 std::string ClassCode(const std::string& typeId) {
@@ -27,13 +33,13 @@ CConnectionElement ConnectionRow(const std::vector<std::string>& record, dt::ref
                          ClassCode(field(kConnClassField))};
   if (row.classCode == kConsumerClass) {
     row.consumerKind = field(kConnKindField);
-    row.power = field(kConnPowerField);
+    row.power = WithPoint(field(kConnPowerField));
     if (!lampTypeId.empty() && field(kConnClassField).find(lampTypeId) != std::string::npos) {
       char text[32];
       std::snprintf(text, sizeof text, "%.3f", appbase::StrToReal(row.power) / kWattsPerKilowatt);
       row.power = text;
     }
-    row.cosPhi = appbase::StrToReal(field(kConnCosField)) < 0.0001 ? "1" : field(kConnCosField);
+    row.cosPhi = appbase::StrToReal(field(kConnCosField)) < 0.0001 ? "1" : WithPoint(field(kConnCosField));
   }
   return row;
 }
