@@ -23,9 +23,12 @@ constexpr double kThreadR = 8.0;
 constexpr double kMinorR = 6.9175;
 constexpr double kThreadEnd = 0.6249;
 
+// In a lifting device the assembly gives the shell's thickness, the row's third key. Alone the dialog
+// gives none: the row is the one of the chosen pressure and diameter.
 int BracketRow(TThing& part) {
-  const int row =
-      FindSizeRowWith(part.FRows, 2, part.Diameter(), part.Pressure(), part.Common().thickness);
+  const int row = part.InnerPart()
+                      ? FindSizeRowWith(part.FRows, 2, part.Diameter(), part.Pressure(), part.Common().thickness)
+                      : part.SizeRow();
   return row >= 0 || part.FRows.empty() ? row : 0;
 }
 
