@@ -101,7 +101,7 @@ class RecordingCanvas : public Canvas {
     Add(i);
   }
   void Leader(const Callout& callout) override {
-    Item i = Make("leader", {callout.centre}, callout.arrow);
+    Item i = Make("leader", {callout.centre}, callout.textArgument);
     i.arc.a = callout.r;
     i.arc.angle1 = callout.angle;
     i.text = callout.text;

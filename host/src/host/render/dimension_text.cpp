@@ -44,9 +44,11 @@ void AppendExpanded(std::vector<Item>& items, const Item& item) {
 std::vector<Item> DimensionItems(const DimensionData& dim, int precision) {
   std::vector<Item> items;
   const DimTextData& t = dim.text;
-  if (t.diameterSign) items.push_back({"", dt::kSymbolDiameter, 0});
+  // The sign goes with the value: a text written before the value ("24 отв. ") stands before it.
+  if (t.diameterSign && t.userText) items.push_back({"", dt::kSymbolDiameter, 0});
   for (const auto& item : t.items) AppendExpanded(items, item);
   if (!t.userText) {
+    if (t.diameterSign) items.push_back({"", dt::kSymbolDiameter, 0});
     // The drawing's own values take the decimal comma, as the libraries' composed texts do.
     items.push_back({platform::WithComma(FormatFixed(dim.value, precision)), 0, 0});
     if (dim.kind == DimKind::kAngular) items.push_back({"", dt::kSymbolDegree, 0});

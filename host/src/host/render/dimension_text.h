@@ -8,9 +8,9 @@
 
 namespace host::render {
 
-// The shown text of a dimension as items (symbols kept as symbols): the diameter sign when asked,
-// then the user's items, or the prefix items and the measured value with `precision` decimals ("%.1f",
-// trailing zeros kept; angles get a degree sign), then the suffix items. The host adds no "R": the
+// The shown text of a dimension as items (symbols kept as symbols): the user's items after the
+// diameter sign when asked, or the prefix items, then the sign when asked and the measured value with
+// `precision` decimals ("%.1f", trailing zeros kept; angles get a degree sign), then the suffix items. The host adds no "R": the
 // libraries send it.
 DT_API std::vector<Item> DimensionItems(const DimensionData& dim, int precision);
 // The same as one text, symbols as their characters.

@@ -15,6 +15,8 @@
 
 namespace manway {
 
+struct PartSection;
+
 class TAssmLid : public boltset::TAssembly {
  public:
   TAssmLid();
@@ -81,6 +83,7 @@ class TAssmLid : public boltset::TAssembly {
   bool LoadPartRows();
   void RecalcAndRedraw();
   dt::reference ChildOutline(int index);
+  std::vector<dt::reference> DrawSections(const std::vector<PartSection>& viewHatches);
   void DrawAxes(dt::reference group);
 
   std::vector<std::unique_ptr<boltset::THostPoint>> links_;

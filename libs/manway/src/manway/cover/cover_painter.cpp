@@ -2,11 +2,13 @@
 #include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
+#include "manway/base/hatch_log.h"
 
 namespace manway::cover {
 
 void Painter::Seg(double x1, double y1, double x2, double y2, int style) const {
   dt::LineSeg(x1, s * y1, x2, s * y2, style);
+  if (HatchLog* log = ActiveHatchLog()) log->Segment(x1, s * y1, x2, s * y2);
 }
 
 void Painter::Chain(std::initializer_list<Pt> points, int style) const { Chain(std::vector<Pt>(points), style); }
@@ -22,10 +24,15 @@ void Painter::ArcByPoint(double xc, double yc, double r, double x1, double y1, d
 }
 
 bool Painter::Hatch(double angle, double x0, double y0) const {
-  return dt::Hatch(0, angle, lid.HatchStep(), 1, x0, y0);
+  const bool made = dt::Hatch(0, angle, lid.HatchStep(), 1, x0, y0);
+  if (HatchLog* log = ActiveHatchLog(); log && made) log->Open(angle, lid.HatchAngle(), lid.HatchStep());
+  return made;
 }
 
-void Painter::EndHatch() const { dt::EndObj(); }
+void Painter::EndHatch() const {
+  dt::EndObj();
+  if (HatchLog* log = ActiveHatchLog()) log->Close();
+}
 
 dt::MathPoint FacePoint(double r, double phi) {
   double x = 0, y = r;

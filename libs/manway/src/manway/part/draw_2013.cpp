@@ -23,9 +23,12 @@ constexpr double kThreadR = 8.0;
 constexpr double kMinorR = 6.9175;
 constexpr double kThreadEnd = 0.6249;
 
+// In a lifting device the assembly gives the shell's thickness, the row's third key. Alone the dialog
+// gives none: the row is the one of the chosen pressure and diameter.
 int BracketRow(TThing& part) {
-  const int row =
-      FindSizeRowWith(part.FRows, 2, part.Diameter(), part.Pressure(), part.Common().thickness);
+  const int row = part.InnerPart()
+                      ? FindSizeRowWith(part.FRows, 2, part.Diameter(), part.Pressure(), part.Common().thickness)
+                      : part.SizeRow();
   return row >= 0 || part.FRows.empty() ? row : 0;
 }
 
@@ -290,12 +293,12 @@ void ClampBends(const Pen& p, double c3, double c7) {
   p.L(c7, c3 / 2 - 25, c7, -(c3 / 2 - 25));
 }
 
-// The edges of the hole of width b about x = 0, in the frame of the legs, where both lie inside the
-// leg between its end (h - Dv) and its bend (h - 25); none otherwise.
-std::vector<double> HoleEdgesOnLeg(double Dv, double b, double h) {
-  const double lo = std::min(h - Dv, h - 25), hi = std::max(h - Dv, h - 25);
-  if (!(-b / 2 > lo && b / 2 < hi)) return {};
-  return {-b / 2, b / 2};
+// The edges of the pin hole about x = 0, in the frame of the legs, where both lie inside the leg
+// between its end (web - leg) and its bend (web - 25); none otherwise.
+std::vector<double> HoleEdgesOnLeg(double leg, double hole, double web) {
+  const double lo = std::min(web - leg, web - 25), hi = std::max(web - leg, web - 25);
+  if (!(-hole / 2 > lo && hole / 2 < hi)) return {};
+  return {-hole / 2, hole / 2};
 }
 
 }  // namespace

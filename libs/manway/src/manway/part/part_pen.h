@@ -4,6 +4,7 @@
 #include "hostapi/line_circle_geometry.h"
 #include "hostapi/objects.h"
 #include "hostapi/records.h"
+#include "manway/base/hatch_log.h"
 #include "manway/part/thing.h"
 
 // What the part drawing routines share: the part's sizes by column, its view, and primitives for one
@@ -36,6 +37,7 @@ class Pen {
 
   void L(double x1, double y1, double x2, double y2, int style = kMain) const {
     dt::LineSeg(x1, s * y1, x2, s * y2, style);
+    if (HatchLog* log = ActiveHatchLog()) log->Segment(x1, s * y1, x2, s * y2);
   }
   void L(MathPoint a, MathPoint b, int style = kMain) const { L(a.x, a.y, b.x, b.y, style); }
   void Circle(double xc, double yc, double r, int style = kMain) const { dt::Circle(xc, s * yc, r, style); }
@@ -53,9 +55,14 @@ class Pen {
   }
   // Opens a hatch; false when the host made none (the boundary is then skipped).
   bool Hatch(double angle, double step, int style = 0, double width = 0) const {
-    return dt::Hatch(style, angle, step, width, 0, 0);
+    const bool made = dt::Hatch(style, angle, step, width, 0, 0);
+    if (HatchLog* log = ActiveHatchLog(); log && made) log->Open(angle, HatchAngle(), step);
+    return made;
   }
-  void EndHatch() const { dt::EndObj(); }
+  void EndHatch() const {
+    dt::EndObj();
+    if (HatchLog* log = ActiveHatchLog()) log->Close();
+  }
   // The centre lines of a view, unless the part is inside an assembly.
   bool Axes() const { return !Inner(); }
 

@@ -1,19 +1,22 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <string>
+#include <string_view>
+
+#include "platform/codepage.h"
 
 namespace ziru {
 
-// A fixed text field of a packed record, read within its size.
-inline std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+// Fixed text fields of the packed records hold Windows-1251 bytes, zero-terminated within their size;
+// in memory a text is UTF-8. Every char field of a record is read and written through these two.
 
-// A fixed text field written cut to its size and terminated (the text in Windows-1251).
-inline void SetField(char* field, std::size_t size, const std::string& cp1251) {
-  std::memset(field, 0, size);
-  std::memcpy(field, cp1251.data(), std::min(cp1251.size(), size - 1));
+// The field's text, read within its size.
+inline std::string FieldText(const char* field, std::size_t size) { return platform::GetFixedCp1251(field, size); }
+
+// The text written in the record's code page, cut by characters to size - 1 and zero-filled.
+inline void SetField(char* field, std::size_t size, std::string_view text) {
+  platform::PutFixedCp1251(field, size, text);
 }
 
 }  // namespace ziru

@@ -117,12 +117,14 @@ inline LinearDim DimBetween(bool vertical, Pt p1, Pt p2, double offset, int arro
   return d;
 }
 
-// A callout: a leader from the circle of radius r about the centre at `angle` degrees, out to a
-// shelf of length `shelf` with the text; `arrow` and `direction` (+1 right, -1 left) go to the host.
+// A hole's callout: a circle dimension from the circle of radius r about the centre at `angle`
+// degrees, a leader of length `shelf` and its shelf to the side `direction` (+1 right, -1 left, 0
+// none), reading the text ("4 отв. ") and then the measured diameter, with the diameter sign when
+// `textArgument` is 1 (a thread's callout, "2 отв. M", goes without).
 struct Callout {
   Pt centre;
   double r = 0, shelf = 0, angle = 0;
-  int arrow = 0, direction = 1;
+  int textArgument = 0, direction = 1;
   std::string text;
 };
 

@@ -76,8 +76,10 @@ dt::LinDimRecord LinearDimRecord(const LinearDim& dim, std::vector<dt::reference
   r.textKind = dim.textArgument;
   r.flags = dim.measured ? dt::kDimShowValue : 0;
   if (dim.measured && !dim.prefix.empty()) {
+    // A hole count before the value: the value is the holes' diameter, with its sign.
     r.texts = PrefixArray(dim.prefix, arrays);
     r.flags |= dt::kDimPrefix;
+    r.textKind = 1;
     r.reserved14 = 0;
   } else {
     r.texts = static_cast<std::int32_t>(
@@ -166,6 +168,33 @@ dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::referenc
   r.xc = dim.centre.x;
   r.yc = dim.centre.y;
   r.radius = dim.r;
+  return r;
+}
+
+}  // namespace ziru
+
+namespace ziru {
+
+dt::DiamDimRecord CalloutRecord(const Callout& callout, std::vector<dt::reference>& arrays) {
+  constexpr std::uint8_t kCalloutArrow = 2;
+  dt::DiamDimRecord r{};
+  r.reserved0 = 0;
+  r.textKind = callout.textArgument;
+  r.flags = dt::kDimShowValue | dt::kDimPrefix;
+  const std::string text = platform::ToCp1251(callout.text);
+  const int size = static_cast<int>(text.size() + 1);
+  const dt::reference prefix = dt::CreateArray(dt::kDimPrefixArray, size);
+  arrays.push_back(prefix);
+  dt::AddArrayItem(prefix, -1, text.c_str(), size);
+  r.texts = static_cast<std::int32_t>(prefix);
+  r.reserved14 = 0;
+  r.firstArrow = r.secondArrow = kCalloutArrow;
+  r.textStyle = std::isfinite(callout.shelf) && std::fabs(callout.shelf) < 2e9 ? static_cast<std::int32_t>(callout.shelf) : 0;
+  r.shelfDirection = callout.direction;
+  r.angle = callout.angle;
+  r.xc = callout.centre.x;
+  r.yc = callout.centre.y;
+  r.radius = callout.r;
   return r;
 }
 

@@ -32,3 +32,11 @@ namespace ziru {
 dt::DiamDimRecord RadiusDimRecord(const RadiusDim& dim, std::vector<dt::reference>& arrays);
 
 }  // namespace ziru
+
+namespace ziru {
+
+// The 57-byte circle record of a callout: text style 0, the measured value after the text (flags 5,
+// the text as a prefix array of its own size), both arrows 2, the leader's length and the shelf's side.
+dt::DiamDimRecord CalloutRecord(const Callout& callout, std::vector<dt::reference>& arrays);
+
+}  // namespace ziru

@@ -105,22 +105,9 @@ void HostCanvas::Dimension(const LinearDim& dim) {
 namespace ziru {
 
 void HostCanvas::Leader(const Callout& callout) {
-  const double a = callout.angle * 3.14159265358979323846 / 180.0;
-  const double cx = std::cos(a), sy = std::sin(a);
-  dt::LeaderParam leader;
-  leader.origin = {callout.centre.x + callout.r * cx, callout.centre.y + callout.r * sy};
-  leader.points.push_back({callout.centre.x + (callout.r + callout.shelf) * cx,
-                           callout.centre.y + (callout.r + callout.shelf) * sy});
-  leader.arrowType = callout.arrow;
-  leader.shelfDirection = callout.direction < 0 ? -1 : 1;
-  if (!callout.text.empty()) {
-    dt::TextLineParam line;
-    dt::TextItem item;
-    item.text = callout.text;
-    line.items.push_back(item);
-    leader.textOnShelf.push_back(line);
-  }
-  dt::Leader(leader);
+  std::vector<dt::reference> arrays;
+  dt::DiamDimension(CalloutRecord(callout, arrays));
+  for (dt::reference array : arrays) dt::DeleteArray(array);
 }
 
 }  // namespace ziru

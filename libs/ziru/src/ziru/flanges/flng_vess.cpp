@@ -110,11 +110,11 @@ void CFlngVess::SetRow13620(const FlngRow13620& row) { std::memcpy(p.row, &row, 
 
 std::string CFlngVess::GostText() const {
   const FlngRow13620 r = Row13620();
-  return platform::FromCp1251(FieldText(r.gost, sizeof r.gost));
+  return FieldText(r.gost, sizeof r.gost);
 }
 
 int CFlngVess::GostCode(const FlngRow13620& row) {
-  const std::string text = platform::FromCp1251(FieldText(row.gost, sizeof row.gost));
+  const std::string text = FieldText(row.gost, sizeof row.gost);
   for (const TextCode& c : kGostCodes)
     if (text == c.text) return c.code;
   return 0;
@@ -126,9 +126,9 @@ int CFlngVess::Part28759(float gost) {
   return 0;
 }
 
-std::string CFlngVess::Material() const { return platform::FromCp1251(FieldText(p.material, sizeof p.material)); }
+std::string CFlngVess::Material() const { return FieldText(p.material, sizeof p.material); }
 void CFlngVess::SetMaterial(const std::string& text) {
-  SetField(p.material, sizeof p.material, platform::ToCp1251(text));
+  SetField(p.material, sizeof p.material, text);
 }
 
 void CFlngVess::SetDefaultRow() {
@@ -148,7 +148,7 @@ void CFlngVess::SetDefaultRow() {
   }
   FlngRow13620 r{};
   if (p.kind == kFlangeKind11) {
-    SetField(r.gost, sizeof r.gost, platform::ToCp1251("Н11-1"));
+    SetField(r.gost, sizeof r.gost, "Н11-1");
     r.pressure = 1.0f, r.dDuct = 400;
     r.D1 = 510, r.D2 = 475, r.D3 = 450, r.D4 = 448, r.a = 0, r.b = 22, r.S = 416, r.h = 10, r.d = 18, r.db = 9;
     r.n = 20, r.mass = 9;
@@ -392,7 +392,7 @@ bool CFlngVess::FillMaterialList(ui::TComboBox& combo) const {
   if (!dt::Condition(matDb_, matRel_, "pressure = " + Fixed("%0.2f", Row28759().pressure))) return false;
   MaterialRow row{};
   while (dt::ReadRecord(matDb_, matRel_, &row, sizeof row) > 0)
-    combo.Items().Add(platform::FromCp1251(FieldText(row.grade, sizeof row.grade)));
+    combo.Items().Add(FieldText(row.grade, sizeof row.grade));
   if (combo.Items().Count() == 0) return false;
   const int index = combo.Items().IndexOf(Material());
   combo.SetItemIndex(index >= 0 ? index : 0);

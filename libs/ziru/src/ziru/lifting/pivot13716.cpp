@@ -65,15 +65,15 @@ Pivot13716::Pivot13716() {
 
 Pivot13716::~Pivot13716() { CloseTables(); }
 
-std::string Pivot13716::Material() const { return platform::FromCp1251(FieldText(p.material, sizeof p.material)); }
+std::string Pivot13716::Material() const { return FieldText(p.material, sizeof p.material); }
 
 void Pivot13716::SetMaterial(const std::string& text) {
-  SetField(p.material, sizeof p.material, platform::ToCp1251(text));
+  SetField(p.material, sizeof p.material, text);
 }
 
 void Pivot13716::SetTrunnionDefaults(TrunnionRow& row, int execution) {
   row = {};
-  SetField(row.head.material, sizeof row.head.material, platform::ToCp1251(kDefaultMaterial));
+  SetField(row.head.material, sizeof row.head.material, kDefaultMaterial);
   row.head.Tipe = kTrunnion;
   row.head.isp = static_cast<std::int16_t>(execution);
   row.head.Gr = 1.0f;
@@ -89,7 +89,7 @@ void Pivot13716::SetHookDefaults(HookRow& row, int execution, int type) {
   row.head.Tipe = static_cast<std::int16_t>(type);
   row.head.isp = static_cast<std::int16_t>(execution);
   row.head.Gr = 1.0f;
-  SetField(row.head.material, sizeof row.head.material, platform::ToCp1251(kDefaultMaterial));
+  SetField(row.head.material, sizeof row.head.material, kDefaultMaterial);
   if (execution == 3) {
     row.head.Rad = 0;
   } else {
@@ -166,7 +166,7 @@ bool Pivot13716::LookupRow() {
     if (takes & kRad) p.Rad = head.Rad;
     if (takes & kGr) p.Gr = head.Gr;
     if (takes & kIsp) p.isp = head.isp;
-    if (takes & kMat) SetMaterial(platform::FromCp1251(FieldText(head.material, sizeof head.material)));
+    if (takes & kMat) SetMaterial(FieldText(head.material, sizeof head.material));
     break;
   }
   if (trunnion) return true;
@@ -174,7 +174,7 @@ bool Pivot13716::LookupRow() {
   if (p.noPlate && p.Tipe == kLug) p.hook.h[9] = p.hook.h[10];
   if (p.noPlate && p.Tipe == kWeldedHook && hookMass_ != 0) {
     const LiftRowHead& h = p.hook.head;
-    const std::string condition = "name=" + dt::ConditionText(platform::FromCp1251(FieldText(h.material, 12))) +
+    const std::string condition = "name=" + dt::ConditionText(FieldText(h.material, 12)) +
                                   platform::Sprintf(" && Tipe=%i && isp=%i", int(h.Tipe), int(h.isp)) + " && Gr=" +
                                   DeviceNumber(h.Gr) + " && Rad=" + DeviceNumber(h.Rad);
 #pragma pack(push, 1)
@@ -253,7 +253,7 @@ std::vector<std::string> Pivot13716::MaterialList() const {
   std::vector<std::string> out;
   if (!ListQuery(platform::Sprintf("Tipe=%i", int(p.Tipe)))) return out;
   ReadList(ListDb(), ListRelation(), [&](const LiftListRow& row) {
-    const std::string name = platform::FromCp1251(FieldText(row.name, sizeof row.name));
+    const std::string name = FieldText(row.name, sizeof row.name);
     if (out.empty() || out.back() != name) out.push_back(name);
   });
   return out;
@@ -261,7 +261,7 @@ std::vector<std::string> Pivot13716::MaterialList() const {
 
 std::string Pivot13716::RangeText() const {
   const LiftRowHead& h = IsTrunnion() ? p.trunnion.head : p.hook.head;
-  return platform::FromCp1251(FieldText(h.range, sizeof h.range));
+  return FieldText(h.range, sizeof h.range);
 }
 
 bool Pivot13716::Edit() { return EditOnWorkingCopy(*this); }
@@ -318,14 +318,14 @@ double Pivot13716::Mass() const { return IsTrunnion() ? double(p.trunnion.mass) 
 std::string Pivot13716::Designation() const {
   if (IsTrunnion()) {
     const LiftRowHead& h = p.trunnion.head;
-    const std::string material = platform::FromCp1251(FieldText(h.material, sizeof h.material));
+    const std::string material = FieldText(h.material, sizeof h.material);
     if (h.isp == 1)
       return platform::Sprintf("Цапфа %i-%i-%g-%g %s ГОСТ 13716-73", int(h.Tipe), int(h.isp), double(h.Gr),
                                double(h.Rad), material);
     return platform::Sprintf("Цапфа %i-%i-%g %s ГОСТ 13716-73", int(h.Tipe), int(h.isp), double(h.Gr), material);
   }
   const LiftRowHead& h = p.hook.head;
-  const std::string material = platform::FromCp1251(FieldText(h.material, sizeof h.material));
+  const std::string material = FieldText(h.material, sizeof h.material);
   char load[32];
   std::snprintf(load, sizeof load, "%s", DeviceNumber(h.Gr).c_str());
   CheckDecimelPart(load, 1);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "ziru/base/dialog_hooks.h"
+#include "ziru/base/fixed_fields.h"
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/library_files.h"
 #include "ziru/base/resource_ids.h"
@@ -22,13 +23,6 @@ constexpr double kHatchTolerance = 0.0001;
 // The lining adds to the height (13533) and to the bolts (13533, 13616).
 constexpr float kGummedHeight = 4;
 constexpr float kGummedBolt = 10;
-
-std::string HatchField(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-void SetHatchField(char* field, std::size_t size, const std::string& cp1251) {
-  std::memset(field, 0, size);
-  std::memcpy(field, cp1251.data(), std::min(cp1251.size(), size - 1));
-}
 
 std::string HatchG(double v) { return platform::Format("%g", v); }
 
@@ -84,9 +78,9 @@ void Hatch13616::CreateParts() {
 void Hatch13616::SetStandardDefaults(HatchRecord& rec, int standard) {
   if (standard == kGost13533) {
     rec.Gost = kGost13533;
-    SetHatchField(rec.gost, sizeof rec.gost, "13.533");
+    SetField(rec.gost, sizeof rec.gost, "13.533");
     rec.Dy = 500, rec.Py = 1;
-    SetHatchField(rec.designation, sizeof rec.designation, platform::ToCp1251("13.533-500-ХХ"));
+    SetField(rec.designation, sizeof rec.designation, "13.533-500-ХХ");
     rec.height = 285, rec.boreD = 500, rec.wall = 6, rec.neckLength = 200, rec.insertDepth = 10, rec.coverRise = 68;
     rec.boltD = 20, rec.nutE = 31.2f, rec.nutS = 27, rec.pitch = 2.5f, rec.headK = 12.5f, rec.boltLength = 80;
     rec.boltCount = 20;
@@ -94,9 +88,9 @@ void Hatch13616::SetStandardDefaults(HatchRecord& rec, int standard) {
     rec.plateThickness = 8, rec.mass = 46.78f;
   } else if (standard == kGost13616) {
     rec.Gost = kGost13616;
-    SetHatchField(rec.gost, sizeof rec.gost, "13.616");
+    SetField(rec.gost, sizeof rec.gost, "13.616");
     rec.Dy = 400, rec.Py = 0.6f;
-    SetHatchField(rec.designation, sizeof rec.designation, platform::ToCp1251("13.616-400-6-ХХ"));
+    SetField(rec.designation, sizeof rec.designation, "13.616-400-6-ХХ");
     rec.height = 428, rec.boreD = 400, rec.wall = 6, rec.neckLength = 230, rec.insertDepth = 15, rec.coverRise = 195;
     rec.boltD = 20, rec.nutE = 31.2f, rec.nutS = 27, rec.pitch = 2.5f, rec.headK = 12.5f, rec.boltLength = 80;
     rec.boltCount = 16;
@@ -113,10 +107,10 @@ void Hatch13616::SetStandardDefaults(HatchRecord& rec, int standard) {
 }
 
 std::string Hatch13616::Designation() const {
-  return platform::FromCp1251(HatchField(r.designation, sizeof r.designation));
+  return FieldText(r.designation, sizeof r.designation);
 }
-std::string Hatch13616::GostText() const { return platform::FromCp1251(HatchField(r.gost, sizeof r.gost)); }
-void Hatch13616::SetGostText(const std::string& text) { SetHatchField(r.gost, sizeof r.gost, platform::ToCp1251(text)); }
+std::string Hatch13616::GostText() const { return FieldText(r.gost, sizeof r.gost); }
+void Hatch13616::SetGostText(const std::string& text) { SetField(r.gost, sizeof r.gost, text); }
 
 // ---- Tables ----
 
@@ -196,7 +190,7 @@ void Hatch13616::LookupRowByText(bool withPy) {
 void Hatch13616::SetUpParts(bool addLining) {
   auto setFlange = [](CFlngVess& flange, const char* text, double dy, double py) {
     FlngRow13620 row = flange.Row13620();
-    if (text != nullptr) SetHatchField(row.gost, sizeof row.gost, text);
+    if (text != nullptr) SetField(row.gost, sizeof row.gost, text);
     row.dDuct = static_cast<float>(dy);
     row.pressure = static_cast<float>(py);
     flange.SetRow13620(row);
@@ -231,7 +225,7 @@ std::vector<std::string> Hatch13616::StandardList() const {
   std::vector<std::string> out;
   int last = -1;
   ReadList("", [&](const HatchListRow& row) {
-    if (row.Gost != last) out.push_back(platform::FromCp1251(HatchField(row.gost, sizeof row.gost)));
+    if (row.Gost != last) out.push_back(FieldText(row.gost, sizeof row.gost));
     last = row.Gost;
   });
   return out;
@@ -338,7 +332,7 @@ void Hatch13616::DrawPreview(Canvas& canvas, int view) {
     head_->LookupHead(400, 6, false);
     for (CFlngVess* flange : {neck_.get(), coverFlange_.get()}) {
       FlngRow13620 row = flange->Row13620();
-      if (flange == neck_.get()) SetHatchField(row.gost, sizeof row.gost, "13.620-73");
+      if (flange == neck_.get()) SetField(row.gost, sizeof row.gost, "13.620-73");
       row.dDuct = 400, row.pressure = 0.6f;
       flange->SetRow13620(row);
       flange->LookupFlange(false);

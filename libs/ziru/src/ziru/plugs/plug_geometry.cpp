@@ -63,6 +63,7 @@ void DrawHoleLayout(Canvas& c, const HoleLayout& l, const std::string& holesPref
     holeDim.text = "n отв. d";
   } else {
     holeDim.prefix = holesPrefix;
+    holeDim.textArgument = 1;  // the holes' diameter with its sign
   }
   c.Radius(holeDim);
   RadiusDim circle;

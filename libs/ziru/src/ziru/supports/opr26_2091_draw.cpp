@@ -257,7 +257,7 @@ void Opr26_2091::Draw(Canvas& canvas, int view) const {
     callout.r = round->radius;
     callout.shelf = 20;
     callout.angle = 135;
-    callout.arrow = 1;
+    callout.textArgument = 1;
     callout.direction = -1;
     callout.text = LoadLibStr(r.type == 1 ? ids::kTwoHoles : ids::kFourHoles);
     canvas.Leader(callout);

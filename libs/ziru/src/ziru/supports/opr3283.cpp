@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "ziru/base/dialog_hooks.h"
+#include "ziru/base/fixed_fields.h"
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/library_files.h"
 #include "ziru/base/number_text.h"
@@ -27,10 +28,7 @@ struct SaddleListRow {
 #pragma pack(pop)
 static_assert(sizeof(SaddleListRow) == 10);
 
-void SetCode(char (&field)[3], const char* text) {
-  std::memset(field, 0, sizeof field);
-  for (int i = 0; i < 2 && text[i] != '\0'; ++i) field[i] = text[i];
-}
+void SetCode(char (&field)[3], const char* text) { SetField(field, sizeof field, text); }
 
 std::string SaddleIspTerm(int isp) { return "isp=" + std::to_string(isp); }
 
@@ -77,7 +75,7 @@ HorizSupportRecord HorizSupportDefaults(int kind, bool slotted, int variant) {
 
 std::string SupportCode(const char (&code)[3]) {
   // A block from a drawing may hold three characters and no terminator.
-  return std::string(code, strnlen(code, 2));
+  return FieldText(code, 2);
 }
 
 Opr3283::Opr3283(int variant) { r = HorizSupportDefaults(1, false, variant); }

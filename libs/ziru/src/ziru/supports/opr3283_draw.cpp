@@ -32,13 +32,15 @@ LinearDim HorzDim(Pt a, Pt b, double position) { return DimBetween(false, a, b, 
 
 LinearDim VertDim(Pt a, Pt b, double position) { return DimBetween(true, a, b, position); }
 
-void Call(Canvas& canvas, Pt c, double radius, double angle, int arrow, int direction, const std::string& text) {
+// A hole's callout: the text, then the hole's or the thread's measured diameter (with its sign when
+// `textArgument` is 1).
+void Call(Canvas& canvas, Pt c, double radius, double angle, int textArgument, int direction, const std::string& text) {
   Callout callout;
   callout.centre = c;
   callout.r = radius;
   callout.shelf = 20;
   callout.angle = angle;
-  callout.arrow = arrow;
+  callout.textArgument = textArgument;
   callout.direction = direction;
   callout.text = text;
   canvas.Leader(callout);

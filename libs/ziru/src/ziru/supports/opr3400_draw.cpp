@@ -406,7 +406,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
         holes.r = r.holeD / 2.0;
         holes.shelf = ho / c30;
         holes.angle = 30;
-        holes.arrow = 1;
+        holes.textArgument = 1;
         holes.direction = 1;
         holes.text = LoadLibStr(ids::kThreeHoles);
         canvas.Leader(holes);
@@ -419,7 +419,7 @@ void Opr3400::Draw(Canvas& target, int view) const {
         circle.r = d;
         circle.shelf = 20;
         circle.angle = 45;
-        circle.arrow = 1;
+        circle.textArgument = 1;
         circle.direction = 0;
         canvas.Leader(circle);
       }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ziru/base/fixed_fields.h"
 #include "ziru/base/lib_strings.h"
 #include "ziru/base/number_text.h"
 #include "ziru/flanges/flange_ids.h"
@@ -177,9 +178,7 @@ void TFlngDialog::pGOSTChange(ui::TObject*) {
   }
   const RowBytes before = RowNow();
   FlngRow13620 r = flange_.Row13620();
-  const std::string cp = platform::ToCp1251(text);
-  std::memset(r.gost, 0, sizeof r.gost);
-  std::memcpy(r.gost, cp.data(), std::min(cp.size(), sizeof r.gost - 1));
+  SetField(r.gost, sizeof r.gost, text);
   flange_.SetRow13620(r);
   KeysChanged(before);
 }
