@@ -1,4 +1,4 @@
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 
 namespace vent {
 
@@ -6,5 +6,11 @@ DialogHooks& Dialogs() {
   static DialogHooks hooks;
   return hooks;
 }
+
+SystemDialogHooks& SystemDialogs() { return Dialogs(); }
+
+FittingDialogHooks& FittingDialogs() { return Dialogs(); }
+
+EquipmentDialogHooks& EquipmentDialogs() { return Dialogs(); }
 
 }  // namespace vent
