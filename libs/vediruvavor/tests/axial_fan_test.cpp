@@ -1,7 +1,7 @@
 // The axial fan: its views, connection codes, stored block, specification texts, inserts and the
 // read-only dialog of a placed fan.
 #include "dialog_hook_override.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include "vediruvavor/equipment/axial_fan.h"

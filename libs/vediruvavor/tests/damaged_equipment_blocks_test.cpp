@@ -2,7 +2,7 @@
 // and store again: such a value becomes 0 where it turns into a whole number. A plain cast there is
 // undefined; the sanitized build stops on it.
 #include "dialog_hook_override.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include <cstring>

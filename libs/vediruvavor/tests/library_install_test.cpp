@@ -8,7 +8,7 @@
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/documents/document_texts.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_texts.h"
 
 namespace {

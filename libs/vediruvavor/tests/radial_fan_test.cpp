@@ -1,7 +1,7 @@
 // The radial fan: sizes and codes from its selection, its own 429-byte record, the stored row of a
 // placed fan, its inserts and texts.
 #include "dialog_hook_override.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "fitting_fixture.h"
 
 #include "hostapi/objects.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialog_hook_override.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "element_fixture.h"
 #include "hostapi/objects.h"
 #include "platform/codepage.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/dbfiles/element_types.h"

@@ -253,6 +253,12 @@ void WalkSteps(const CLadderStyle& s, const StepRole& role, Visit visit) {
 
 double& Total(CLadderStyle& s, const StepRole& role) { return role.riser ? s.rise : s.run; }
 
+double StepOf(const StepRole& role, double riser, double tread) { return role.riser ? riser : tread; }
+
+bool FitsRole(const CLadderStyle& s, const StepRole& role, double step) {
+  return role.riser ? s.IsRiserValid(step) : s.IsTreadValid(step);
+}
+
 // One total (the rise height for the riser's role, the rise length for the tread's) set to `value`:
 // the steps are searched for the flight whose slope is nearest the asked one, within the rule and
 // the locks, or the change is refused and the style stays as it was.
@@ -272,7 +278,7 @@ bool ChangeTotal(CLadderStyle& style, const StepRole& own, double value, bool sh
   auto distance = [&] { return std::abs(Slope(style, own.riser) - target); };
   if (Locked("N") || (Locked(other.total) && Locked(other.step))) {
     const double ownStep = Per(ownTotal, style.stepCount);
-    if (own.riser ? !style.IsRiserValid(ownStep) : !style.IsTreadValid(ownStep)) return Refuse(show, kStrSteps);
+    if (!FitsRole(style, own, ownStep)) return Refuse(show, kStrSteps);
     const bool paceFits = own.riser ? style.IsPaceValid(ownStep, otherStep0) : style.IsPaceValid(otherStep0, ownStep);
     if (Locked(other.step) && !paceFits) return Refuse(show, other.stepText);
     Candidate best;
@@ -326,51 +332,34 @@ bool CLadderStyle::SetStepCount(int nn, bool show) {
   const double target = DecimalOrder(hr0) * hr0 / lr0;
   auto distance = [&] { return std::abs(Slope(*this, true) - target); };
   auto paceFits = [&] { return IsPaceValid(rise / nn, run / nn); };
-  if (Locked("Lom")) {
-    if (!IsTreadValid(run / nn)) return Refuse(show, kStrRiseLength);
-    if (Locked("H")) {
-      if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
-      if (!paceFits()) return Refuse(show, kStrRiser);
-      rise = nn * h0;
+  // A locked total keeps its value and must fit its step, the rise length's first; with the other
+  // step locked too the count settles the flight. An unlocked total follows the count.
+  for (const StepRole* own : {&kTread, &kRiser}) {
+    const StepRole& other = own->riser ? kTread : kRiser;
+    if (!Locked(own->total)) {
+      Total(*this, *own) = nn * StepOf(*own, h0, s0);
+      continue;
+    }
+    if (!FitsRole(*this, *own, Total(*this, *own) / nn)) return Refuse(show, own->totalText);
+    if (Locked(other.step)) {
+      if (Locked(other.total)) return Refuse(show, other.totalText);
+      if (!paceFits()) return Refuse(show, other.stepText);
+      Total(*this, other) = nn * StepOf(other, h0, s0);
       return undo.Keep();
     }
-  } else {
-    run = nn * s0;
   }
-  if (Locked("Hom")) {
-    if (!IsRiserValid(rise / nn)) return Refuse(show, kStrRiseHeight);
-    if (Locked("S")) {
-      if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-      if (!paceFits()) return Refuse(show, kStrTread);
-      run = nn * s0;
-      return undo.Keep();
-    }
-  } else {
-    rise = nn * h0;
-  }
+  // Both steps locked (neither total then is): the totals have followed the count.
+  if (Locked("S") && Locked("H")) return undo.Keep();
+  // The unlocked step is searched, the tread's before the riser's.
+  const StepRole& walked = Locked("S") ? kRiser : kTread;
   const double hc = rise, lc = run;
   Candidate best;
-  if (!Locked("S")) {
-    WalkSteps(*this, kTread, [&](double c) {
-      if (!SetTread(c, false)) return;
-      best.Offer(distance(), *this);
-      rise = hc;
-      run = lc;
-    });
-  } else if (Locked("H")) {
-    if (Locked("Hom")) return Refuse(show, kStrRiseHeight);
-    if (Locked("Lom")) return Refuse(show, kStrRiseLength);
-    run = nn * s0;
-    rise = nn * h0;
-    return undo.Keep();
-  } else {
-    WalkSteps(*this, kRiser, [&](double c) {
-      if (!SetRiser(c, false)) return;
-      best.Offer(distance(), *this);
-      rise = hc;
-      run = lc;
-    });
-  }
+  WalkSteps(*this, walked, [&](double c) {
+    if (!ChangeStep(*this, walked, c, false)) return;
+    best.Offer(distance(), *this);
+    rise = hc;
+    run = lc;
+  });
   if (!best.found) return false;
   rise = best.rise;
   run = best.run;

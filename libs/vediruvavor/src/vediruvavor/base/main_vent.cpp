@@ -9,7 +9,7 @@
 #include "platform/codepage.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/base/database_list.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/base/system_dialog_hooks.h"
 #include "vediruvavor/base/database_paths.h"
 #include "vediruvavor/base/element_defaults.h"
 #include "vediruvavor/elements/element.h"
@@ -30,17 +30,17 @@ constexpr const char* kAttrLibraryName = "Vediruvavor.lat";
 constexpr std::size_t kPairRoom = 128;
 
 // The system commands' forms through the registry the frame fills; an empty hook cancels.
-bool ShowProjectSettings(ProjectSettings& block) { return RunDialog(Dialogs().projectSettings, block); }
+bool ShowProjectSettings(ProjectSettings& block) { return RunDialog(SystemDialogs().projectSettings, block); }
 int ShowNewSystem(std::string& database, double& level) {
-  const auto& hook = Dialogs().newSystem;
+  const auto& hook = SystemDialogs().newSystem;
   return hook != nullptr ? hook(database, level) : 0;
 }
 int ShowContinueSystem(std::string& database, double& level, int& result) {
-  const auto& hook = Dialogs().continueSystem;
+  const auto& hook = SystemDialogs().continueSystem;
   return hook != nullptr ? hook(database, level, result) : 0;
 }
 int ShowElementMenu(int& type) {
-  const auto& hook = Dialogs().elementMenu;
+  const auto& hook = SystemDialogs().elementMenu;
   return hook != nullptr ? hook(type) : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/elements/bends.h"
@@ -393,7 +393,7 @@ bool CTurn::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
   KeepAngleCode(type == types::kRectBend45 ? 45 : 90);
   bool other = hasOtherExecution != 0;
-  if (!RunDialog(Dialogs().turnRect, mode, data, other)) return false;
+  if (!RunDialog(FittingDialogs().turnRect, mode, data, other)) return false;
   // The dialog may have changed the section or the execution, so the flag it hands back may be the
   // one it was given: the table decides.
   hasOtherExecution = OtherExecutionExists() ? 1 : 0;

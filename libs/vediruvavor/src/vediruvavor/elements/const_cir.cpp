@@ -7,7 +7,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -149,7 +149,7 @@ bool CConstCir::ShowDialog(int mode) {
   constexpr int kByPoints = 3;
   int m = mode;
   for (;;) {
-    if (!RunDialog(Dialogs().conCir, mode, data, m)) return false;
+    if (!RunDialog(FittingDialogs().conCir, mode, data, m)) return false;
     if (m != kByPoints) return true;
     DrawByPoints();
     m = 1;

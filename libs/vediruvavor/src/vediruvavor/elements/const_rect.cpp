@@ -8,7 +8,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -307,7 +307,7 @@ bool CConstRect::ShowDialog(int mode) {
   constexpr int kByPoints = 3;
   int m = mode;
   for (;;) {
-    if (!RunDialog(Dialogs().conRect, mode, data, m)) return false;
+    if (!RunDialog(FittingDialogs().conRect, mode, data, m)) return false;
     if (m != kByPoints) return true;
     // Drawing a run by points comes with its own element; the dialog opens again.
     DrawByPoints();

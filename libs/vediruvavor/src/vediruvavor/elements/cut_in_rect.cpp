@@ -9,7 +9,7 @@
 
 #include "vediruvavor/base/catalog_rows.h"
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/cut_in_geometry.h"
 #include "vediruvavor/elements/cut_ins.h"
 #include "vediruvavor/dbfiles/element_types.h"
@@ -417,7 +417,7 @@ bool CCutRect::ShowDialog(int mode) {
   EncodeCode();
   data.direction = savedDirection;
   std::vector<fit::Cs3dL> lengths;
-  const bool ok = RunDialog(Dialogs().cutIn, type, mode, data, lengths);
+  const bool ok = RunDialog(FittingDialogs().cutIn, type, mode, data, lengths);
   if (ok) {
     if (!lengths.empty()) sizeList = lengths;
     DecodeCode();

@@ -8,7 +8,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/elements/text_rows.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -207,7 +207,7 @@ int CShiftRect::FitCatalogRow(int) {
   return 0;
 }
 
-bool CShiftRect::ShowDialog(int mode) { return RunDialog(Dialogs().shiftRect, mode, data); }
+bool CShiftRect::ShowDialog(int mode) { return RunDialog(FittingDialogs().shiftRect, mode, data); }
 
 std::int32_t CShiftRect::DrawSketch(const CElemData& record) {
   data = record;
@@ -259,7 +259,7 @@ int CShiftCir::FitCatalogRow(int) {
   return 0;
 }
 
-bool CShiftCir::ShowDialog(int mode) { return RunDialog(Dialogs().shiftCir, mode, data); }
+bool CShiftCir::ShowDialog(int mode) { return RunDialog(FittingDialogs().shiftCir, mode, data); }
 
 std::int32_t CShiftCir::DrawSketch(const CElemData& record) {
   data = record;

@@ -8,7 +8,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -304,7 +304,7 @@ std::int32_t CInsertBase<Duct>::DrawSketch(const CElemData& record) {
 
 template <class Duct>
 bool CInsertBase<Duct>::ShowDialog(int mode) {
-  return this->RoundSection() ? RunDialog(Dialogs().insertCir, mode, this->data) : RunDialog(Dialogs().insertRect, mode, this->data);
+  return this->RoundSection() ? RunDialog(FittingDialogs().insertCir, mode, this->data) : RunDialog(FittingDialogs().insertRect, mode, this->data);
 }
 
 template <class Duct>

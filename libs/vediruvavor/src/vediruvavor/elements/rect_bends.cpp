@@ -6,7 +6,6 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/fitting_marks.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_services.h"
@@ -550,7 +550,7 @@ void CThreeRect::RedrawPlaced(std::int32_t object) {
   if ((data.axis == 0 && Orientation(data) == 1 && data.direction == 1) || data.axis == 1) RedrawOverObject(object);
 }
 
-bool CThreeRect::ShowDialog(int mode) { return RunDialog(Dialogs().threeRect, mode, data); }
+bool CThreeRect::ShowDialog(int mode) { return RunDialog(FittingDialogs().threeRect, mode, data); }
 
 int CThreeRect::DrawShape(int kind) {
   TeeGeometry();

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <utility>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/elements/const_rect.h"
@@ -403,7 +403,7 @@ int CRectRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CRectRect::ShowDialog(int mode) { return RunDialog(Dialogs().rectRect, mode, data); }
+bool CRectRect::ShowDialog(int mode) { return RunDialog(FittingDialogs().rectRect, mode, data); }
 
 std::int32_t CRectRect::DrawSketch(const CElemData& record) {
   CElemData& d = data;

@@ -2,7 +2,7 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/scheme_drawing.h"
 #include "vediruvavor/base/vent_host.h"
@@ -92,7 +92,7 @@ bool CTurn90Cir::ConnectionAccepted(const ParamTest& c) const {
 bool CTurn90Cir::ShowDialog(int mode) {
   // The dialog takes the bend's angle from the variant word, which a type's empty defaults clear.
   data.variant = static_cast<std::int16_t>(type == types::kRoundBend45 ? 45 : 90);
-  return RunDialog(Dialogs().turnCir, mode, data);
+  return RunDialog(FittingDialogs().turnCir, mode, data);
 }
 
 void CTurn90Cir::DrawBend(int kind) {

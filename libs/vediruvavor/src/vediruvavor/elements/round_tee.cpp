@@ -7,7 +7,7 @@
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
 #include "vediruvavor/elements/tees.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/draw.h"
@@ -226,7 +226,7 @@ double CThreeCir::DirectionAngle() const {
 
 bool CThreeCir::ShowDialog(int mode) {
   int m = mode;
-  return RunDialog(Dialogs().threeCir, m, data);
+  return RunDialog(FittingDialogs().threeCir, m, data);
 }
 
 void CThreeCir::OrientToCursor(double x, double y) {

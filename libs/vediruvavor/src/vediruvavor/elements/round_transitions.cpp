@@ -3,7 +3,7 @@
 #include <cstring>
 #include <memory>
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/dbfiles/element_types.h"
@@ -170,7 +170,7 @@ int CCirRect::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirRect::ShowDialog(int mode) { return RunDialog(Dialogs().cirRect, mode, data); }
+bool CCirRect::ShowDialog(int mode) { return RunDialog(FittingDialogs().cirRect, mode, data); }
 
 void CCirRect::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;
@@ -274,7 +274,7 @@ int CCirCir::FitGeometry(const ParamTest& c) {
   return result;
 }
 
-bool CCirCir::ShowDialog(int mode) { return RunDialog(Dialogs().cirCir, mode, data); }
+bool CCirCir::ShowDialog(int mode) { return RunDialog(FittingDialogs().cirCir, mode, data); }
 
 void CCirCir::DrawAlongAxis(bool firstPass) {
   const CElemData& d = data;

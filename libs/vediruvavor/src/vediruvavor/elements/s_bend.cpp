@@ -15,7 +15,7 @@
 #include "hostapi/processes.h"
 #include "vediruvavor/base/main_vent.h"
 #include "vediruvavor/base/own_texts.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/base/resource_ids.h"
 
@@ -192,7 +192,7 @@ bool CTurnSRect::ShowDialog(int mode) {
   bool both = bothExecutions;
   bool ok = false;
   try {
-    ok = RunDialog(Dialogs().turnSRect, mode, data, both);
+    ok = RunDialog(FittingDialogs().turnSRect, mode, data, both);
   } catch (const std::bad_alloc&) {
     ok = false;
   }

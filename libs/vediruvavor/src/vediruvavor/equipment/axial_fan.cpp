@@ -7,7 +7,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/base/frame.h"
 #include "hostapi/draw.h"
@@ -34,7 +34,7 @@ bool AxialFanRiser(const CElemMacro& m) {
 }  // namespace
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
-  return RunDialog(Dialogs().axialFan, mode, block, row);
+  return RunDialog(EquipmentDialogs().axialFan, mode, block, row);
 }
 
 CVentOs::CVentOs() {

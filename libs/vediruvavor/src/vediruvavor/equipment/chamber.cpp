@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "vediruvavor/base/catalog_table.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/objects.h"
@@ -291,7 +291,7 @@ void CCamera::UnpackTail() {
 // --- dialog ---
 
 bool ShowCameraDlg(int mode, CElemData& block, bool withDistributor) {
-  return RunDialog(Dialogs().chamber, mode, block, withDistributor);
+  return RunDialog(EquipmentDialogs().chamber, mode, block, withDistributor);
 }
 
 bool CCamera::ShowDialog(int mode) {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "hostapi/draw.h"
@@ -29,7 +29,7 @@ constexpr double kDfTextSize = 35;
 }  // namespace
 
 bool ShowPlaphCirDlg2(int mode, CElemData& block, CElemData& chamberBlock, bool& currentForm) {
-  return RunDialog(Dialogs().diffuser, mode, block, chamberBlock, currentForm);
+  return RunDialog(EquipmentDialogs().diffuser, mode, block, chamberBlock, currentForm);
 }
 
 GrilleVariant DecodeOlderDiffuserVariant(int word) {

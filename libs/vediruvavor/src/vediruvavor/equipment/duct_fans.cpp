@@ -7,7 +7,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -37,11 +37,11 @@ std::int16_t FanNumber(float n) { return static_cast<std::int16_t>(libkit::Whole
 }  // namespace
 
 bool ShowVentCnlDlg(int mode, CElemData& block, CRecordVentCnl& row) {
-  return RunDialog(Dialogs().rectDuctFan, mode, block, row);
+  return RunDialog(EquipmentDialogs().rectDuctFan, mode, block, row);
 }
 
 bool ShowVentCnlDlg2(int mode, CElemData& block, CRecordVentCnl2& row) {
-  return RunDialog(Dialogs().roundDuctFan, mode, block, row);
+  return RunDialog(EquipmentDialogs().roundDuctFan, mode, block, row);
 }
 
 // --- the family ---

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -29,11 +29,11 @@ std::int32_t FdRounded(double v) { return libkit::WholeOr0<std::int32_t>(std::fl
 }  // namespace
 
 bool ShowStopFireDlg(int mode, CElemData& block, CRecordSFX& row) {
-  return RunDialog(Dialogs().rectFireDamper, mode, block, row);
+  return RunDialog(EquipmentDialogs().rectFireDamper, mode, block, row);
 }
 
 bool ShowStopFireDlg2(int mode, CElemData& block, CRecordSFX& row) {
-  return RunDialog(Dialogs().roundFireDamper, mode, block, row);
+  return RunDialog(EquipmentDialogs().roundFireDamper, mode, block, row);
 }
 
 CStopFireX::CStopFireX() { data.conn3.axisCode = 0; }

@@ -7,7 +7,7 @@
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/primitives.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "vediruvavor/base/frame.h"
@@ -39,7 +39,7 @@ void CopyCutGr(char* field, std::size_t size, const char* text, std::size_t text
 }  // namespace
 
 bool ShowReshetkaDlg(int mode, CElemData& block, CElemData& chamberBlock) {
-  return RunDialog(Dialogs().grille, mode, block, chamberBlock);
+  return RunDialog(EquipmentDialogs().grille, mode, block, chamberBlock);
 }
 
 std::string FullDesignation(int list, std::size_t width, const std::string& stored) {

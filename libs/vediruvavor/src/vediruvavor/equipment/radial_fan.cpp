@@ -9,7 +9,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -48,7 +48,7 @@ Pt Turn(Pt p, double angle) {
 
 
 bool ShowVentRadDlg(int mode, CElemData& block, CParamVentRad& selection) {
-  return RunDialog(Dialogs().radialFan, mode, block, selection);
+  return RunDialog(EquipmentDialogs().radialFan, mode, block, selection);
 }
 
 CVentRad::CVentRad() {

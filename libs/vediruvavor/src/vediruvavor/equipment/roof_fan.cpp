@@ -8,7 +8,7 @@
 #include "vediruvavor/elements/flex_inserts.h"
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
@@ -34,7 +34,7 @@ bool TopDischarge(const CRecordVentRoof& r) { return std::lround(r.Vbros) == 1; 
 
 
 bool ShowVentRoofDlg(int mode, CElemData& block, CRecordVentRoof& row) {
-  return RunDialog(Dialogs().roofFan, mode, block, row);
+  return RunDialog(EquipmentDialogs().roofFan, mode, block, row);
 }
 
 CVentRoof::CVentRoof() {

@@ -6,7 +6,7 @@
 
 #include "vediruvavor/elements/primitives.h"
 #include "vediruvavor/elements/sketch.h"
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -44,11 +44,11 @@ Point3 SsShifted(const Point3& p, const Point3& dir, double d) { return {p.x + d
 }  // namespace
 
 bool ShowSoundStopDlg(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return RunDialog(Dialogs().rectSilencer, mode, block, row);
+  return RunDialog(EquipmentDialogs().rectSilencer, mode, block, row);
 }
 
 bool ShowSoundStopDlg2(int mode, CElemData& block, CSHSoundStopCom& row) {
-  return RunDialog(Dialogs().roundSilencer, mode, block, row);
+  return RunDialog(EquipmentDialogs().roundSilencer, mode, block, row);
 }
 
 CSoundStop::CSoundStop() {

@@ -1,6 +1,6 @@
 #include "vediruvavor/forms/equipment/dialog_install.h"
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "vediruvavor/forms/equipment/axial_fan_dlg.h"
 #include "vediruvavor/forms/equipment/chamber_dlg.h"
 #include "vediruvavor/forms/equipment/duct_fan_dlg.h"

@@ -1,6 +1,6 @@
 #include "vediruvavor/forms/fittings/dialog_install.h"
 
-#include "vediruvavor/base/dialog_hooks.h"
+#include "vediruvavor/hooks/dialog_hooks.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/forms/fittings/cut_in_dlgs.h"
 #include "vediruvavor/base/fitting_texts.h"
