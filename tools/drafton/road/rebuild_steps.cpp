@@ -12,10 +12,10 @@ constexpr int kUtilnetRebuild = 4;  // the specification objects made again
 
 const std::map<std::string, Rebuild>& Rebuilds() {
   using nlohmann::json;
-  // The building plans' form: walls, openings, axes and grids all chosen.
+  // The building plans' form: walls, columns and stairs drawn again, each in the style it has.
   static const std::map<std::string, Rebuild> rebuilds{
-      {"Roda", {kRodaRebuild, json::array({{{"form", "CDialogWallRebuild"}}, {{"click", "#1203"}}, {{"click", "#1063"}},
-                                           {{"click", "#1204"}}, {{"click", "#1139"}}, {{"click", "#1"}}}), false}},
+      {"Roda", {kRodaRebuild, json::array({{{"form", "CDialogWallRebuild"}}, {{"click", "#1203"}}, {{"click", "#1204"}},
+                                           {{"click", "#1205"}}, {{"click", "#1"}}}), false}},
       {"Symdoc", {kSymdocRebuild, json::array(), false}},
       {"Girdex", {kGirdexRebuild, json::array(), false}},
       {"Utilnet", {kUtilnetRebuild, json::array({{{"message", "OK"}}}), true}},
