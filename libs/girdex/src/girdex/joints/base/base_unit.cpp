@@ -323,6 +323,25 @@ bool BaseUnit::StandWhereMacroIs() {
   return true;
 }
 
+bool BaseUnit::CollectWhereItStands() {
+  const Pt stored{X(), Y()};
+  profiles.clear();
+  errors.Clear();
+  if (!StandWhereMacroIs() || SamePoint(stored, {X(), Y()})) {
+    base.attachX = static_cast<float>(stored.x);
+    base.attachY = static_cast<float>(stored.y);
+    return CollectProfiles();
+  }
+  if (CollectProfiles()) return true;
+  if (!FrameOf(macro).used) return false;
+  base.attachX = static_cast<float>(stored.x);
+  base.attachY = static_cast<float>(stored.y);
+  profiles.clear();
+  errors.Clear();
+  contour = 0;
+  return CollectProfiles();
+}
+
 bool BaseUnit::CheckMoved() {
   // A mirror or a turn moved the drawn point, not the person: the joint stays on its members, drawn
   // in the macro's frame.
