@@ -110,6 +110,8 @@ class BaseUnit {
   // macro mirrored or turned alone, at its stored point, where its lines stayed. False with the
   // findings in `errors` when they are found at neither.
   bool CollectWhereItStands();
+  // Whether the joint's members are collected at the point (the joint left where it stands).
+  bool MembersStandAt(Pt at);
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
   bool PickLeader();
   void DrawLeader();
