@@ -33,6 +33,7 @@ struct Turn {
   bool mirror = false;
   bool reverse = false;
   std::vector<int> only;  // the lines' places among the drawing's objects; empty: every one
+  int decimals = -1;      // the turned coordinates rounded so, as a person types them; below 0 not
 
   static Turn By(double degrees, bool mirrored = false) {
     Turn t;
@@ -53,6 +54,10 @@ struct Turn {
     const double dx = p.x - kCx, dy = p.y - kCy;
     Place q{kCx + dx * c - dy * s, kCy + dx * s + dy * c};
     if (mirror) q.x = 2 * kCx - q.x;
+    if (decimals >= 0) {
+      const double unit = std::pow(10.0, decimals);
+      q = {std::round(q.x * unit) / unit, std::round(q.y * unit) / unit};
+    }
     return q;
   }
   Place Back(Place p) const {
@@ -73,11 +78,14 @@ class ExampleRuns : public RunFolders {
   // The example's script on its drawing laid as `turn` says (its picks with it), `commands` and
   // `input` after its own (command 17 first when it has none, the run's folder the working folder);
   // it saves "out.hdw" in `folder`.
+  // `edit`, when given, changes the example's script first (its steps as written, unturned).
   libkit::testing::Outcome Run(const std::string& name, const std::string& example, const Turn& turn,
-                               const nlohmann::json& commands, const nlohmann::json& input) {
+                               const nlohmann::json& commands, const nlohmann::json& input,
+                               const std::function<void(nlohmann::json&)>& edit = {}) {
     NewFolder(name);
     const std::filesystem::path examples(DRAFTON_EXAMPLES_DIR);
     nlohmann::json script = ReadJson(examples / (example + ".json"));
+    if (edit) edit(script);
     const std::string drawing = script["document"]["open"];
     nlohmann::json doc = ReadJson(examples / drawing);
     int place = 0;

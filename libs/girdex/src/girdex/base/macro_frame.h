@@ -23,6 +23,19 @@ MacroFrame FrameOf(dt::reference macro);
 // frame holds as well.
 MacroFrame AnchoredAt(const MacroFrame& frame, double storedX, double storedY, double drawnX, double drawnY);
 
+struct FramePt {
+  double x = 0, y = 0;
+};
+
+// A point the library keeps in the macro's own place put through the frame, and back.
+FramePt FramePoint(const MacroFrame& frame, FramePt p);
+FramePt FrameLocal(const MacroFrame& frame, FramePt p);
+
+// Whether the line a macro was drawn from went with it through the host's mirror or turn (a node
+// mirrored or turned whole): its ends stand where the frame puts the ends the macro keeps (stored
+// when it was drawn), not where those are. A line the frame leaves in place carries nothing.
+bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB);
+
 // Puts a macro drawn in document positions into a used frame (nothing for one not used); taking the
 // edited macro's place, a mirrored one is turned over in that frame by the host. Called before it
 // takes that place.
@@ -33,6 +46,8 @@ void PlaceInFrame(dt::reference made, const MacroFrame& frame);
 class FrameScope {
  public:
   explicit FrameScope(dt::reference macro);
+  // The same for a macro whose used frame is given (none when the lines carry it).
+  FrameScope(dt::reference macro, const MacroFrame& frame);
   ~FrameScope();
   FrameScope(const FrameScope&) = delete;
   FrameScope& operator=(const FrameScope&) = delete;

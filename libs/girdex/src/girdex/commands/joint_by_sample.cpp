@@ -66,8 +66,11 @@ void JointBySample() {
   std::unique_ptr<BaseUnit> sample;
   if (unit->unitType >= kUnitShoe && unit->unitType <= kUnitButtGusset) {
     sample = LoadJoint(sampleMacro, unit->unitType);
-    if (sample) sample->editMode = true;
-    if (!sample || !sample->CollectProfiles()) {
+    if (sample) {
+      sample->macro = sampleMacro;
+      sample->editMode = true;
+    }
+    if (!sample || !sample->CollectWhereItStands()) {
       dt::Error(Text(ids::kStrJointNotFound));
       return;
     }
@@ -86,7 +89,7 @@ void RebuildLinkedJoints(dt::reference markingLine) {
     unit->macro = joint.macro;
     unit->OpenBoltDesignation();
     unit->editMode = true;
-    if (unit->CollectProfiles()) {
+    if (unit->CollectWhereItStands()) {
       {
         MarkRewrite rewrite;
         unit->ClearMarks();

@@ -93,7 +93,8 @@ bool CheckJoint(dt::reference macro, std::int32_t kind, double id, ErrorList& li
   unit->unitType = kind;
   unit->OpenBoltDesignation();
   unit->editMode = true;
-  if (unit->CollectProfiles()) unit->CheckAll(nullptr, false);
+  // Where the host put it with its members (a whole move or mirror), as every reader of them does.
+  if (unit->CollectWhereItStands()) unit->CheckAll(nullptr, false);
   unit->bolts.Close();
   return list.AddElement(kCtlJointHead + FieldText(unit->base.designation), unit->errors.Lines(), id, macro, kind);
 }

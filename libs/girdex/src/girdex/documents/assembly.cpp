@@ -87,7 +87,10 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& 
   const MacroFrame scaled = FrameOf(old);
   MacroFrame frame = AnchoredAt(scaled, sheet.dx, sheet.dy, scaled.x, scaled.y);
   Pt a{member.block.x1, member.block.y1}, b{member.block.x2, member.block.y2};
-  if (scaled.used && dt::ObjectType(line) == dt::LINESEG_OBJ && FramedOnSheet(sheet, scaled, a, b)) {
+  if (member.carriedFrame.used) {
+    // Its lines carry the mirror or the turn: drawn plain on them.
+    frame = {};
+  } else if (scaled.used && dt::ObjectType(line) == dt::LINESEG_OBJ && FramedOnSheet(sheet, scaled, a, b)) {
     member.block.x1 = static_cast<float>(a.x);
     member.block.y1 = static_cast<float>(a.y);
     member.block.x2 = static_cast<float>(b.x);
@@ -100,6 +103,7 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& 
   member.factors.minFlangeLine = s.minFlange;
   if (!frame.used) dt::DeleteObj(old);
   const dt::reference made = member.RebuildMacro();
+  if (!frame.used) member.DropCarriedFrame();
   if (old != 0 && frame.used) {
     PlaceInFrame(made, frame);
     dt::PutInPlaceOf(made, old);
@@ -194,7 +198,7 @@ dt::reference DrawProfileHoles(dt::reference markingLine) {
   member.ReadAllRequests();
   {
     // The holes of a member the host mirrored or turned stand where its frame put them.
-    const FrameScope frame(member.macro);
+    const FrameScope frame(member.macro, member.DrawingFrame());
     member.BuildHoles(false);
   }
   if (member.outlineGroup != 0) dt::DeleteGroup(member.outlineGroup);

@@ -48,6 +48,7 @@ constexpr int kDetailAxisStyle = 3;
 constexpr int kDetailHoleStyle = 1;
 constexpr double kDetailAxisReach = 5;
 constexpr double kDetailPickDistance = 1000;
+constexpr const char* kDetailJointHead = "Узел ";
 constexpr int kDetailLengthTextOffset = -38;
 constexpr int kDetailExtraLineStyle = 8;
 constexpr double kDetailWideChain = 12;
@@ -585,7 +586,14 @@ void DetailJoint(dt::reference macro, int unitType) {
   unit->unitType = unitType;
   unit->macro = macro;
   unit->editMode = true;
-  if (unit->CollectProfiles()) unit->DrawDetail();
+  if (unit->CollectWhereItStands()) {
+    unit->DrawDetail();
+    return;
+  }
+  // Its parts would be missing from a run that ends as a success.
+  std::string text = kDetailJointHead + FieldText(unit->base.designation);
+  for (const std::string& line : unit->errors.Lines()) text += "\n" + line;
+  dt::Error(text);
 }
 
 void DetailRun() {

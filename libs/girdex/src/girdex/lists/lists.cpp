@@ -169,8 +169,7 @@ void HardwareList() {
         if (!loaded || unit->damaged) {
           failed = true;
         } else {
-          unit->StandWhereMacroIs();
-          if (!unit->CollectProfiles() || !unit->AddBolts(bolts)) failed = true;
+          if (!unit->CollectWhereItStands() || !unit->AddBolts(bolts)) failed = true;
         }
       }
     }

@@ -16,6 +16,7 @@
 #include "girdex1/services.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
+#include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/messages.h"
@@ -187,7 +188,9 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
         readBlock(macro);
         sound = BlockIsSound(block);
       }
+      const FramePt storedA{block.x1, block.y1}, storedB{block.x2, block.y2};
       if (sound) ReadMarkingLineEnds();
+      if (sound) AdoptCarriedFrame(storedA, storedB);
       if (rebuild && sound && macro != 0) RefreshHoles();
     }
   } else if (givenMacro != 0 && dt::ObjectType(givenMacro) == dt::MACRO_OBJ) {
@@ -196,7 +199,9 @@ Profile::Profile(dt::reference object, bool rebuild, dt::reference givenMacro) {
     readBlock(macro);
     sound = BlockIsSound(block);
     markingLine = FindMarkingLineById();
+    const FramePt storedA{block.x1, block.y1}, storedB{block.x2, block.y2};
     if (sound) ReadMarkingLineEnds();
+    if (sound) AdoptCarriedFrame(storedA, storedB);
   }
   linkId = macro != 0 ? GetAttrDouble(macro, attr::kLinkId) : girdex1::RANDNUMBER();
   // A block with a number that is no number is a member without its macro.
@@ -272,7 +277,38 @@ double Profile::WriteIdAttrs(double key, double value) {
 
 void Profile::SaveBlock() const {
   if (macro == 0) return;
-  dt::SetMacroParam(macro, &block, sizeof block, kLibraryFile, FieldText(block.name), kMemberCommand);
+  ProfileStruct stored = block;
+  if (mirrorCarried) stored.flags = static_cast<std::uint8_t>(stored.flags ^ profile_flag::kFlangeUp);
+  if (carriedFrame.used) {
+    const FramePt a = FrameLocal(carriedFrame, {block.x1, block.y1}), b = FrameLocal(carriedFrame, {block.x2, block.y2});
+    stored.x1 = static_cast<float>(a.x);
+    stored.y1 = static_cast<float>(a.y);
+    stored.x2 = static_cast<float>(b.x);
+    stored.y2 = static_cast<float>(b.y);
+  }
+  dt::SetMacroParam(macro, &stored, sizeof stored, kLibraryFile, FieldText(block.name), kMemberCommand);
+}
+
+MacroFrame Profile::DrawingFrame() const {
+  if (carriedFrame.used) return {};
+  return FrameOf(macro);
+}
+
+bool Profile::MirrorTurnsFlange(const MacroFrame& frame) const {
+  // A member is drawn along its line, its flange on the side the flag gives: the mirror puts it on
+  // the other side of the line as it now runs.
+  const int kind = ProfileKind(block.gost);
+  return frame.mirrored && kind != kKindIBeam && kind != kKindChannel;
+}
+
+void Profile::AdoptCarriedFrame(FramePt storedA, FramePt storedB) {
+  if (carriedFrame.used || macro == 0 || markingLine == 0) return;
+  const MacroFrame frame = FrameOf(macro);
+  if (!LinesCarryFrame(frame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) return;
+  carriedFrame = frame;
+  if (!MirrorTurnsFlange(frame)) return;
+  block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
+  mirrorCarried = true;
 }
 
 void Profile::CollectExtraLines() {
@@ -418,13 +454,14 @@ void Profile::RefreshHoles(bool keepPlaces) {
   // A member redrawn by a joint keeps its parts where they stand in the drawing's order: drawn as
   // they were (one kind for each, segments, circles, arcs and points), each is written over the one
   // in its place, so an unchanged redraw moves nothing. Otherwise the parts are drawn anew.
+  const MacroFrame drawingFrame = DrawingFrame();
   const std::vector<dt::reference> old = dt::MacroParts(macro);
   const bool rewritable = keepPlaces && PartsKeepPlaces();
   if (!rewritable)
     for (dt::reference part : old) dt::DeleteObj(part);
   ReadAllRequests();
   {
-    const FrameScope frame(macro);
+    const FrameScope frame(macro, drawingFrame);
     BuildHoles(false);
   }
   std::vector<dt::reference> drawn;

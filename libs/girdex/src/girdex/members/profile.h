@@ -44,6 +44,27 @@ class Profile {
   // The frame an edit draws the member in: the edited macro's when the host mirrored or turned it
   // (for a copy, shifted back by the copy's offset, which its marking line took).
   MacroFrame editedFrame;
+  // The host mirrored the macro with its marking line (a node mirrored whole): the member is drawn
+  // plain from its line as it now stands, its flange turned to the side the mirror put it on; the
+  // block in memory holds that side, the macro's the side it was drawn with.
+  bool mirrorCarried = false;
+  // The frame of its macro that its marking line carries (a node mirrored or turned whole); not
+  // used when the line stayed. Saved in that macro, the block keeps its ends in the macro's own
+  // place, so the next reading finds the line carried again.
+  MacroFrame carriedFrame;
+  // The frame the member is drawn in again where it stands: its macro's, unless its lines carry it.
+  MacroFrame DrawingFrame() const;
+  // Judges the ends the macro kept (`stored`) against the line's ends as read: a carried frame,
+  // and the mirror it carries taken into the flange side.
+  void AdoptCarriedFrame(FramePt storedA, FramePt storedB);
+  // Drawn plain in a macro of its own: nothing is carried any more.
+  void DropCarriedFrame() {
+    carriedFrame = {};
+    mirrorCarried = false;
+  }
+  // Whether the flange flag changes for the member drawn plain on its line as the mirror (the frame)
+  // left it, to show the mirror's picture (the flag does not turn an I-beam or a channel).
+  bool MirrorTurnsFlange(const MacroFrame& frame) const;
   dt::reference outlineGroup = 0;
   dt::reference holeGroup = 0;
   dt::reference markText = 0;

@@ -37,9 +37,10 @@ bool RebuildProfileById(double id, dt::reference& macro) {
   // A member the host mirrored or turned is built in its frame and takes the old macro's place, so
   // that the host keeps the mirror.
   const dt::reference old = member.macro;
-  const MacroFrame frame = FrameOf(old);
+  const MacroFrame frame = member.DrawingFrame();
   if (old != 0 && !frame.used) dt::DeleteObj(old);
   const dt::reference made = member.RebuildMacro();
+  if (!frame.used) member.DropCarriedFrame();  // drawn plain in a macro of its own
   if (old != 0 && frame.used) {
     PlaceInFrame(made, frame);
     dt::PutInPlaceOf(made, old);

@@ -213,8 +213,12 @@ bool BaseUnit::Rebuild(bool edit) {
     }
   }
   editedFrame = {};
-  if (Pt drawn; edit && MacroAttachPoint(macro, drawn))
+  if (Pt drawn; edit && MacroAttachPoint(macro, drawn)) {
     editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
+    // A node mirrored or turned whole: its members stand at the drawn point, where the joint is
+    // built plain from its lines as they now are (the move below takes it there).
+    if (editedFrame.used && !MembersStandAt({X(), Y()}) && MembersStandAt(drawn)) editedFrame = {};
+  }
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
     ShowJointErrors(errors, false);
@@ -321,6 +325,41 @@ bool BaseUnit::StandWhereMacroIs() {
   base.attachX = static_cast<float>(at.x);
   base.attachY = static_cast<float>(at.y);
   return true;
+}
+
+bool BaseUnit::MembersStandAt(Pt at) {
+  const Pt stored{X(), Y()};
+  const dt::reference ownContour = contour;
+  base.attachX = static_cast<float>(at.x);
+  base.attachY = static_cast<float>(at.y);
+  profiles.clear();
+  errors.Clear();
+  const bool there = CollectProfiles();
+  base.attachX = static_cast<float>(stored.x);
+  base.attachY = static_cast<float>(stored.y);
+  profiles.clear();
+  errors.Clear();
+  contour = ownContour;
+  return there;
+}
+
+bool BaseUnit::CollectWhereItStands() {
+  const Pt stored{X(), Y()};
+  profiles.clear();
+  errors.Clear();
+  if (!StandWhereMacroIs() || SamePoint(stored, {X(), Y()})) {
+    base.attachX = static_cast<float>(stored.x);
+    base.attachY = static_cast<float>(stored.y);
+    return CollectProfiles();
+  }
+  if (CollectProfiles()) return true;
+  if (!FrameOf(macro).used) return false;
+  base.attachX = static_cast<float>(stored.x);
+  base.attachY = static_cast<float>(stored.y);
+  profiles.clear();
+  errors.Clear();
+  contour = 0;
+  return CollectProfiles();
 }
 
 bool BaseUnit::CheckMoved() {

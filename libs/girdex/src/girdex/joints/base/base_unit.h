@@ -105,6 +105,13 @@ class BaseUnit {
   // Takes the attach point from the point the joint's macro holds, where the joint stands (a copy
   // where it was put, not on its source's stored point); false when the macro holds none.
   bool StandWhereMacroIs();
+  // The joint of a stored macro (`macro`, in edit mode) collecting its members where the host put
+  // them: at the point its macro holds (moved, copied or mirrored with its lines), else, for a
+  // macro mirrored or turned alone, at its stored point, where its lines stayed. False with the
+  // findings in `errors` when they are found at neither.
+  bool CollectWhereItStands();
+  // Whether the joint's members are collected at the point (the joint left where it stands).
+  bool MembersStandAt(Pt at);
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
   bool PickLeader();
   void DrawLeader();

@@ -272,7 +272,9 @@ void CrosUnit::ComputeCutRange(std::size_t b) {
         if (std::fabs(x) > std::fabs(farthest)) farthest = x;
       }
     const double w = (other.block.flags & profile_flag::kTopView) ? other.block.width : other.block.height;
-    if (nearest < 1e10 && std::fabs(nearest - farthest) >= w) {
+    // A crossing at right angles spans the flange's width exactly: within the drawing's coincidence,
+    // so that rounding in a turned frame or on a line drawn the other way does not decide.
+    if (nearest < 1e10 && std::fabs(nearest - farthest) >= w - kPointMatch) {
       block.cross.cutFrom = static_cast<float>(nearest - block.cross.cutGap);
       block.cross.cutTo = static_cast<float>(farthest + block.cross.cutGap);
     } else {
