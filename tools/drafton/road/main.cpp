@@ -443,17 +443,19 @@ class Road {
     }
     const fs::path dir = runner_.work / folder;
     std::string error;
-    const auto mirrored = road::DisplayListOf(dir / ("mirrored" + ext), &error);
-    const auto edited = road::DisplayListOf(dir / ("edited" + ext), &error);
-    const auto dragged = road::DisplayListOf(dir / ("dragged" + ext), &error);
-    const auto moved = road::DisplayListOf(dir / ("moved" + ext), &error);
+    const bool editedAny = line.edits && !okEdits_.empty();
+    const auto mirrored = road::PictureOf(dir / ("mirrored" + ext), &error);
+    // Without an edit or a rebuild the edited drawing is the mirrored one, saved again.
+    const auto edited = editedAny || script.contains("library") ? road::PictureOf(dir / ("edited" + ext), &error) : mirrored;
+    const auto dragged = road::PictureOf(dir / ("dragged" + ext), &error);
+    const auto moved = road::PictureOf(dir / ("moved" + ext), &error);
     if (!mirrored || !edited || !dragged || !moved) {
       step.fault += "  the picture: " + error + "\n";
     } else {
-      if (const std::string d = road::GeometryDifferences(*mirrored, *edited); line.edits && !okEdits_.empty() && !d.empty())
+      if (const std::string d = editedAny ? road::GeometryDifferences(mirrored->list, edited->list) : ""; !d.empty())
         step.fault += "  edited with OK, the mirrored drawing is drawn otherwise (" + folder + "/mirrored" + ext + ", edited" +
                       ext + "):\n" + d;
-      if (const std::string d = road::GeometryDifferences(*edited, *dragged); !d.empty())
+      if (const std::string d = road::GeometryDifferences(edited->list, dragged->list); !d.empty())
         step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
                       ext + ", dragged" + ext + "):\n" + d;
       // What the mirror leaves must read without turning the sheet: the texts of no macro at once (the
@@ -461,23 +463,23 @@ class Road {
       std::vector<int> redrawn;
       for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) redrawn.push_back(e.macro);
       const char* names[] = {"mirrored", "edited", "dragged", "moved"};
-      const host::render::DisplayList* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
+      const road::Picture* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
       for (int k = 0; k < 4; ++k) {
-        const fs::path file = dir / (std::string(names[k]) + ext);
-        const auto numbers = road::LibraryMacroNumbers(file, &error);
+        const auto& numbers = pictures[k]->macroOf;
         const auto checked = [&](dt::reference object) {
           const auto n = numbers.find(object);
           const int macro = n == numbers.end() ? 0 : n->second;
           return macro == 0 || (k > 0 && std::find(redrawn.begin(), redrawn.end(), macro) != redrawn.end());
         };
-        if (const std::string t = road::TextsToTurnFor(*pictures[k], 6, checked); !t.empty()) {
+        if (const std::string t = road::TextsToTurnFor(pictures[k]->list, 6, checked); !t.empty()) {
           step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
           break;
         }
       }
     }
     std::string billError;
-    const auto unmoved = road::ReadCanon(line.edits ? UnmovedBill(library) : reopenedPath_, &billError);
+    const fs::path unmovedPath = line.edits ? UnmovedBill(library) : reopenedPath_;
+    const auto unmoved = unmovedPath == reopenedPath_ ? reopened_ : road::ReadCanon(unmovedPath, &billError);
     const auto last = road::ReadCanon(dir / ("moved" + ext), &billError);
     if (unmoved && last) {
       if (const std::string d = road::BillDifferences(*unmoved, *last); !d.empty())

@@ -206,10 +206,16 @@ std::string TextsToTurnFor(const DisplayList& list, std::size_t most, const std:
   return "    " + std::to_string(found) + " texts a reader must turn the sheet for\n" + s.str();
 }
 
-std::map<dt::reference, int> LibraryMacroNumbers(const std::filesystem::path& document, std::string* error) {
-  std::map<dt::reference, int> numbers;
+std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error) {
   const auto doc = host::LoadDocumentFile(document, error);
-  if (!doc) return numbers;
+  if (!doc) return std::nullopt;
+  Picture picture;
+  try {
+    picture.list = host::render::BuildDisplayList(*doc, host::RenderOptions{});
+  } catch (const std::exception& e) {
+    if (error) *error = document.filename().string() + ": " + e.what();
+    return std::nullopt;
+  }
   std::map<dt::reference, dt::reference> owners;
   std::map<dt::reference, int> macros;
   doc->objects.ForEach([&](const host::Object& o) {
@@ -219,11 +225,15 @@ std::map<dt::reference, int> LibraryMacroNumbers(const std::filesystem::path& do
   });
   for (const auto& [object, owner] : owners) {
     dt::reference top = object;
-    for (int depth = 0; owners.count(top) && owners[top] != 0 && depth < 64; ++depth) top = owners[top];
+    for (int depth = 0; depth < 64; ++depth) {
+      const auto up = owners.find(top);
+      if (up == owners.end() || up->second == 0) break;
+      top = up->second;
+    }
     const auto m = macros.find(top);
-    numbers[object] = m == macros.end() ? 0 : m->second;
+    picture.macroOf[object] = m == macros.end() ? 0 : m->second;
   }
-  return numbers;
+  return picture;
 }
 
 }  // namespace road

@@ -30,8 +30,12 @@ std::string GeometryDifferences(const host::render::DisplayList& before, const h
 std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t most = 6,
                            const std::function<bool(dt::reference)>& checked = {});
 
-// Every object of a saved document with the number of the library macro it is part of (from 1, in
-// the host's order of library macros; 0 for an object of none); empty with the reason in *error.
-std::map<dt::reference, int> LibraryMacroNumbers(const std::filesystem::path& document, std::string* error);
+// A saved document's picture with every object's library macro: the number of the library macro it
+// is part of (from 1, in the host's order of library macros; 0 for an object of none). One reading.
+struct Picture {
+  host::render::DisplayList list;
+  std::map<dt::reference, int> macroOf;
+};
+std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error);
 
 }  // namespace road
