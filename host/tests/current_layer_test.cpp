@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "hostapi/draw.h"
 #include "hostapi/layers.h"
@@ -25,7 +28,7 @@ TEST_F(CurrentLayer, MakingALayerCurrentCreatesItOnceAndNewObjectsGoOnIt) {
   ASSERT_NE(host::inspect::FindObject(line), nullptr);
   EXPECT_EQ(host::inspect::FindObject(line)->layer, 225);
 
-  const auto file = (std::filesystem::temp_directory_path() / "current_layer_test.hdw").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("current_layer_test-" + std::to_string(::getpid()) + ".hdw")).string();
   ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
   host::inspect::Reset();
   ASSERT_NE(dt::OpenDocument(file, false), 0);

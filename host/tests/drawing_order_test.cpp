@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <vector>
 
 #include "hostapi/drawing_order.h"
@@ -58,7 +61,7 @@ TEST_F(DrawingOrder, APaperFillIsKeptInTheFileAndOtherNegativeColoursAreRefused)
   EXPECT_FALSE(dt::ColourFill(-2));
   const dt::reference fill = PaperSquare(0);
   ASSERT_NE(fill, 0);
-  const auto file = (std::filesystem::temp_directory_path() / "drawing_order_paper.hdw").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("drawing_order_paper-" + std::to_string(::getpid()) + ".hdw")).string();
   ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
   host::inspect::Reset();
   ASSERT_NE(dt::OpenDocument(file, false), 0);

@@ -8,10 +8,13 @@
 #include <sstream>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "host/inspect.h"
 #include "host/persist/document_json.h"
 #include "host/session/run_session.h"
 #include "host/session/session_script.h"
+#include "hostapi/types.h"
 #include "ui/driver.h"
 
 namespace {
@@ -82,8 +85,10 @@ TEST(ScriptReader, ReadsEachStepAsItsKind) {
                        {"view": 3, "to": [40, 120]}, {"objectTexts": 2, "upper": "ПК-1"}, {"delete": [3, 1]},
                        {"save": "step.hdw"}, {"select": {"type": 27}}, {"drag": 1, "point": 2, "to": [3, 4]},
                        {"scale": [2, 3], "about": [0, 1]}, {"mirror": [0, 0, 1, 1]}, {"copy": [7, 8]},
-                       {"edit": 2}, {"drag": 2, "point": 0, "by": [0, -1], "optional": true}]})", ".");
-  ASSERT_EQ(tools.commands.size(), 14u);
+                       {"edit": 2}, {"drag": 2, "point": 0, "by": [0, -1], "optional": true}, {"select": "all"}]})",
+      ".");
+  ASSERT_EQ(tools.commands.size(), 15u);
+  EXPECT_EQ(std::get<host::SelectTypeStep>(tools.commands[14]).type, dt::ALL_OBJ);
   EXPECT_EQ(std::get<host::SelectStep>(tools.commands[0]).macros, (std::vector<int>{2, 1}));
   const auto& move = std::get<host::MoveStep>(tools.commands[1]);
   EXPECT_EQ(move.dx, 5);
@@ -232,6 +237,18 @@ TEST_F(ScriptRun, ASelectionAloneRunsWithoutALibrary) {
                               "commands": [{"select": {"type": 1}}, {"select": {"type": 27}}], "save": "again.hdw"})");
   EXPECT_TRUE(result.ok) << result.error;
   EXPECT_TRUE(fs::exists(dir_ / "out/again.hdw"));
+  // The whole drawing, as a window round it selects it: every line, text, dimension and hatch moves.
+  const auto moved = Run(R"({"document": {"open": "out/plate.hdw"},
+                             "commands": [{"select": "all"}, {"move": [1000, 0]}], "save": "moved.hdw"})");
+  ASSERT_TRUE(moved.ok) << moved.error;
+  const auto objects = [&](const char* file) {
+    std::ifstream in(dir_ / "out" / file);
+    return nlohmann::json::parse(in)["objects"];
+  };
+  const auto before = objects("plate.hdw"), after = objects("moved.hdw");
+  ASSERT_EQ(before.size(), after.size());
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_NE(before[i]["data"], after[i]["data"]) << before[i]["kind"] << " " << before[i]["ref"] << " stayed";
 }
 
 TEST_F(ScriptRun, ADamagedDocumentIsRefusedWithItsReason) {

@@ -5,6 +5,9 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "hostapi/documents.h"
 #include "hostapi/layers.h"
@@ -39,7 +42,7 @@ TEST_F(ViewLayerStates, EachViewLocksItsOwnLayersAndTheFileKeepsThem) {
   EXPECT_EQ(dt::LayerState(4), 1);
   ASSERT_TRUE(dt::SetLayerState(4, 3));
 
-  const auto file = (std::filesystem::temp_directory_path() / "view_layer_states_test.hdw").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("view_layer_states_test-" + std::to_string(::getpid()) + ".hdw")).string();
   ASSERT_TRUE(dt::SaveDocument(dt::ActiveDocument(), file));
   host::inspect::Reset();
   ASSERT_NE(dt::OpenDocument(file, false), 0);

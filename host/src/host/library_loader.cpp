@@ -56,7 +56,8 @@ std::string LoadedLibrary::FileOf(const std::string& nameOrPath) {
     const std::string dll = platform::FullPath(dt::kFolderLibs, nameOrPath + "\\" + nameOrPath + ".dll");
     return platform::ResolvePath(dll).empty() ? dtw : dll;
   }
-  const bool relative = !nameOrPath.empty() && nameOrPath[0] != '/' && nameOrPath.find(':') == std::string::npos;
+  // A stored name begins with '\\' for the libraries' folder ("\\zavizadu\\zavizadu.dtw"), not for a root.
+  const bool relative = !nameOrPath.empty() && (!platform::IsAbsolutePath(nameOrPath) || nameOrPath[0] == '\\');
   if (relative && platform::ResolvePath(nameOrPath).empty()) {
     const std::string inLibs = platform::FullPath(dt::kFolderLibs, nameOrPath);
     if (!platform::ResolvePath(inLibs).empty()) return inLibs;

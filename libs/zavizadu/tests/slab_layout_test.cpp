@@ -227,7 +227,7 @@ TEST_F(SlabLayoutTest, InstalledSeriesOfferTheirLengthsAndInsertionTexts) {
   catalogue.FillLengthCombo(lengths, loads, false, record, {&bearing, {}});
   const auto [text, index] = catalogue.GetObjectSpec(1200);
   EXPECT_GE(index, 0);
-  EXPECT_NE(text.find("серия 1.141-1 плиты пустотные.lfr|6012 Плита ПК 60.12|ПК 60.12"), std::string::npos) << text;
+  EXPECT_NE(text.find("серия 1.141-1 плиты пустотные.lfr|6012 Плита ПК 60.12|601200"), std::string::npos) << text;
   EXPECT_EQ(catalogue.GetObjectSpec(1300).first, "") << "a width the length has not";
 }
 

@@ -71,7 +71,7 @@ TEST_F(SlabPickOrderTest, EveryCornerAndDirectionLaysTheSameSlabsOverTheSameExte
         const auto* macro = std::get_if<host::MacroData>(&m.data);
         if (!macro || m.owner || !macro->userParams) continue;
         const std::string& spec = macro->userParams->name;
-        slabs.push_back(spec.substr(spec.rfind('|') + 1));  // the slab's mark
+        slabs.push_back(spec.substr(spec.rfind('|') + 1));  // the slab's view: its code and column
         for (const auto& o : objects) {
           const auto* s = std::get_if<host::SegmentData>(&o.data);
           if (!s || o.owner != m.ref) continue;
@@ -84,13 +84,13 @@ TEST_F(SlabPickOrderTest, EveryCornerAndDirectionLaysTheSameSlabsOverTheSameExte
       std::sort(slabs.begin(), slabs.end());
       constexpr double kNear = 1e-6;
       if (alongX) {
-        EXPECT_EQ(slabs, (std::vector<std::string>{"ПК 33.10", "ПК 33.10", "ПК 33.12", "ПК 33.12", "ПК 33.15"})) << where;
+        EXPECT_EQ(slabs, (std::vector<std::string>{"331000", "331000", "331200", "331200", "331500"})) << where;
         EXPECT_NEAR(all.y0, -150, kNear) << where << ": 150 mm bearing below";
         EXPECT_NEAR(all.y1, 3150, kNear) << where << ": and above";
         EXPECT_NEAR(all.x1 - all.x0, 5940, kNear) << where;
         EXPECT_TRUE(std::fabs(all.x0) < kNear || std::fabs(all.x1 - 6000) < kNear) << where << ": from a corner";
       } else {
-        EXPECT_EQ(slabs, (std::vector<std::string>{"ПК 63.12", "ПК 63.15"})) << where;
+        EXPECT_EQ(slabs, (std::vector<std::string>{"631200", "631500"})) << where;
         EXPECT_NEAR(all.x0, -150, kNear) << where << ": 150 mm bearing on the left";
         EXPECT_NEAR(all.x1, 6150, kNear) << where << ": and on the right";
         EXPECT_NEAR(all.y1 - all.y0, 2710, kNear) << where;

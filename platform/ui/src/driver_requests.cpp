@@ -205,7 +205,7 @@ std::optional<FileAnswer> Driver::AskFile(const FileRequest& request) {
     name += "." + request.defaultExt;
   // A script's relative name is taken from the run's output folder, never from the folder the
   // library starts the dialog in (often its own, inside the installation).
-  if (name[0] != '/' && !fileFolder_.empty()) name = platform::JoinPath(fileFolder_, name);
+  if (!platform::IsAbsolutePath(name) && !fileFolder_.empty()) name = platform::JoinPath(fileFolder_, name);
   const std::string path = Absolute(name);
   // A run keeps every file it reads or writes through a dialog in its own folders: an answer with
   // ".." or an absolute path elsewhere would steer a later write out of them.

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "test_support.h"
 #include "ui/button.h"
@@ -408,7 +411,7 @@ TEST_F(Driving, StepsStayInsideTheirBounds) {
 }
 
 TEST_F(Driving, SnapshotWritesAWireframe) {
-  const auto folder = std::filesystem::temp_directory_path() / "ui_driver_snapshot";
+  const auto folder = std::filesystem::temp_directory_path() / ("ui_driver_snapshot_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   TheDriver().SetSnapshotFolder(folder.string(), true);
   TheDriver().Load(json::parse(R"([{"type": "pEdit_D", "text": "500"}, {"snapshot": "filled.png"}, {"click": "pButtonOk"}])"));

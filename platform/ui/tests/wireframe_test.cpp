@@ -70,7 +70,7 @@ TEST(Wireframe, ShowsWhatIsShowingAndHowItIsSet) {
   };
   form.Show();
   form.PaintPendingControls();
-  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_test.png").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("ui_wireframe_test_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(WriteWireframePng(form, file));
   const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
   EXPECT_GT(Darkness(file, ox + 10 + 6, oy + 10 + 8), 128);   // the cross of the checked box
@@ -233,7 +233,7 @@ TEST(Wireframe, AWindowRegionShowsOnlyItsOutlineWithoutFrame) {
   // A rounded body below a nose of 20 pixels on top.
   form.SetWindowRegion(TWindowRegion{Rect(0, 20, 200, 120), 20, {{40, 20}, {40, 0}, {50, 20}}});
   form.Show();
-  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_region_test.png").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("ui_wireframe_region_test_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(WriteWireframePng(form, file));
   const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
   EXPECT_EQ(Alpha(file, ox + 100, oy + 5), 0) << "outside the region: nothing, no caption bar";
@@ -259,7 +259,7 @@ TEST(Wireframe, ListRowsShowTheirImages) {
   list->AddItem("plain");
   list->AddItem("below").imageIndex = 2;
   form.Show();
-  const auto file = (std::filesystem::temp_directory_path() / "ui_wireframe_list_test.png").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("ui_wireframe_list_test_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(WriteWireframePng(form, file));
   const int ox = TForm::kFrameBorder + 10, oy = TForm::kFrameBorder + TForm::kCaptionBar + 10;
   // Rows start under the header (2 + 15 pixels), 13 pixels each; an image's frame starts 3 pixels in.
@@ -272,7 +272,7 @@ TEST(Wireframe, ListRowsShowTheirImages) {
 }
 
 TEST(Wireframe, ASnapshotReplacesLinksPlantedAtItsNameOrItsOldTemporaryName) {
-  const auto folder = std::filesystem::temp_directory_path() / "ui_wireframe_link_test";
+  const auto folder = std::filesystem::temp_directory_path() / ("ui_wireframe_link_test_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "elsewhere");
   const auto victim = folder / "elsewhere" / "victim.txt";

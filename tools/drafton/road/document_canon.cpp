@@ -1,10 +1,11 @@
-#include <algorithm>
 #include "document_canon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace road {
@@ -235,6 +236,26 @@ std::string CopyGroupDifferences(const Canon& before, const Canon& after, int pl
   if (ofCopies > ofSource)
     out << "  the copy is in " << ofCopies << " stored groups, the original in " << ofSource << "\n";
   return out.str();
+}
+
+std::string BillDifferences(const Canon& before, const Canon& after, std::size_t most) {
+  const auto rows = [](const Canon& c) {
+    std::multiset<std::string> found;
+    for (const auto& o : c.objects)
+      if (o.value("kind", "") == "specification" && o.contains("data"))
+        found.insert(o["data"].value("columns", json::array()).dump());
+    return found;
+  };
+  const auto a = rows(before), b = rows(after);
+  std::vector<std::string> onlyBefore, onlyAfter;
+  std::set_difference(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(onlyBefore));
+  std::set_difference(b.begin(), b.end(), a.begin(), a.end(), std::back_inserter(onlyAfter));
+  if (onlyBefore.empty() && onlyAfter.empty()) return "";
+  std::ostringstream s;
+  s << "    " << onlyBefore.size() << " rows only before, " << onlyAfter.size() << " only after\n";
+  for (std::size_t k = 0; k < std::min(most, onlyBefore.size()); ++k) s << "    - " << onlyBefore[k].substr(0, 160) << "\n";
+  for (std::size_t k = 0; k < std::min(most, onlyAfter.size()); ++k) s << "    + " << onlyAfter[k].substr(0, 160) << "\n";
+  return s.str();
 }
 
 int CountOfKind(const Canon& c, const std::string& kind) {

@@ -34,6 +34,10 @@ std::string DifferencesInFirst(const Canon& before, const Canon& after, std::siz
 // objects than `before` has holding the macro or its parts ("" when they are so).
 std::string CopyGroupDifferences(const Canon& before, const Canon& after, int place);
 
+// Where the bill of `after` is not that of `before`: the rows (columns) of their specification
+// objects, whatever objects they name and wherever those stand ("" when the same rows).
+std::string BillDifferences(const Canon& before, const Canon& after, std::size_t most = 4);
+
 int CountOfKind(const Canon& c, const std::string& kind);
 
 // The places of the objects owned by the object at `place`, at any depth, itself included.

@@ -111,6 +111,11 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // leftwards unmirrored, its label turned upside down, which the reference draws readable again.
     {"symdoc-12-fragment-mirror", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
     {"symdoc-12-fragment-mirror", "", 0, "mirror slanted", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    // These braces were mirrored in y (or in y = x) before their rebuild or edit: mirrored again in x (in
+    // y) they run leftwards unmirrored, and the same holds.
+    {"symdoc-12-fragment-mirror-y-rebuild", "", 0, "mirror in x", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    {"symdoc-12-fragment-mirror-y-edit", "", 0, "mirror in x", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
+    {"symdoc-12-fragment-mirror-slanted-rebuild", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
     // The host mirrors a text's base point and direction, not its letters: beside a mirrored shelf the
     // designation and the sheet trade places (the sheet over the line) and hang over the line. The
     // reference in a section lays them out again for the mirrored shelf: readable, the designation over

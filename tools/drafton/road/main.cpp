@@ -1,12 +1,15 @@
 // The road of every saved example: reopened in a new run and saved again it is the same document
-// with the same picture; every library macro whose edit asks no more than OK, edited with OK, leaves
-// the document as it was; a macro copied by an offset and the copy edited with OK leaves the
-// original and its stored groups, puts the copy at the offset, gives it its own specification
-// objects and no stored group its original lacks; the copy deleted with the host's delete, the
-// document is the one before the copy; every macro mirrored in a line along x, along y and a slanted
-// one, then each edited with OK (after the mirrors in x and in the slanted line) and its first hot
-// points dragged where they are, is drawn as the mirror drew it, and moved, each box moves with it;
-// every macro turned by the host's rotate step, the run saves them all.
+// with the same picture, every text of it readable without turning the sheet; every library macro
+// whose edit asks no more than OK, edited with OK, leaves the document as it was; a macro copied by
+// an offset and the copy edited with OK leaves the original and its stored groups, puts the copy at
+// the offset, gives it its own specification objects and no stored group its original lacks; the copy
+// deleted with the host's delete, the document is the one before the copy; the whole drawing (as a
+// window round it selects it) mirrored in a line along x, along y and a slanted one, then each macro
+// edited with OK and the library's rebuild run (after the mirrors in x and in the slanted line), its
+// first hot points dragged where they are, is drawn as the mirror drew it, reads without turning the
+// sheet and keeps its bill;
+// moved whole, each macro's box moves with it; every macro turned by the host's rotate step, the run
+// saves them all.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
@@ -27,7 +30,8 @@
 #include "drafton_runs.h"
 #include "edit_answers.h"
 #include "expected_steps.h"
-#include "picture_geometry.h"
+#include "pictures/picture_geometry.h"
+#include "rebuild_steps.h"
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
@@ -160,6 +164,10 @@ class Road {
       step.fault += "  the picture: " + e1 + e2 + "\n";
     else if (before != after)
       step.fault += "  the picture differs (original.svg, reopened.svg)\n";
+    if (const auto list = road::DisplayListOf(original_, &e1); !list)
+      step.fault += "  the picture: " + e1 + "\n";
+    else if (const std::string t = road::TextsToTurnFor(*list); !t.empty())
+      step.fault += "  the saved drawing:\n" + t;
     return step;
   }
 
@@ -371,21 +379,46 @@ class Road {
             {"mirror slanted", cx, cy, cx + 86.6025, cy + 50, true, false}};
   }
 
-  // Every macro mirrored in the line, then each whose edit asks no more than OK edited with OK (where
-  // the line says so), their first hot points dragged where they stand, then all moved by an offset,
-  // then (where the line says so) each turned by the host's rotate, in one run.
+  // The drawing whose bill the mirrored one must have: the unmoved one, with the library's rebuild
+  // run on it where that makes the bill anew (one run, shared by the lines).
+  fs::path UnmovedBill(const std::string& library) {
+    const road::Rebuild* rebuild = road::RebuildOf(library);
+    if (!rebuild || !rebuild->makesBill) return reopenedPath_;
+    if (unmovedBill_) return *unmovedBill_;
+    const std::string saved = "rebuilt" + Extension(original_);
+    json script = OpenScript(original_, saved);
+    script["library"] = library;
+    script["commands"] = json::array({rebuild->command});
+    script["input"] = rebuild->input;
+    const road::RunOutcome run = road::Run(runner_, "unmoved-rebuilt", script);
+    unmovedBill_ = run.ok ? runner_.work / "unmoved-rebuilt" / saved : reopenedPath_;
+    if (!run.ok) notes_.push_back("  the rebuild of the unmoved drawing failed: " + run.error);
+    return *unmovedBill_;
+  }
+
+  // The whole drawing (lines, texts, dimensions, leaders and macros, as a window round it selects them)
+  // mirrored in the line, then each macro whose edit asks no more than OK edited with OK (where the
+  // line says so), their first hot points dragged where they stand, then the whole drawing moved by an
+  // offset, then (where the line says so) each macro turned by the host's rotate, in one run.
   Step Mirror(const Line& line) {
     Step step{line.name, "", ""};
     const std::size_t count = reopened_->libraryMacros.size();
-    json all = json::array();
-    for (std::size_t i = 1; i <= count; ++i) all.push_back(static_cast<int>(i));
     const std::string ext = Extension(original_);
     const double dx = width_ + std::max(50.0, width_ / 2);
+    const json all = "all";
     json commands = json::array({{{"select", all}}, {{"mirror", {line.x0, line.y0, line.x1, line.y1}}}, {{"save", "mirrored" + ext}}});
     json input = json::array();
     for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) {
       commands.push_back({{"edit", e.macro}});
       input.insert(input.end(), e.input.begin(), e.input.end());
+    }
+    // Then the library's own rebuild of what it drew, in the run of the edits.
+    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
+    const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
+    if (const road::Rebuild* rebuild = road::RebuildOf(library); rebuild && line.edits) {
+      script["library"] = library;
+      commands.push_back(rebuild->command);
+      input.insert(input.end(), rebuild->input.begin(), rebuild->input.end());
     }
     commands.push_back({{"save", "edited" + ext}});
     // Its first two hot points dragged where they are: the library redraws it from the drag.
@@ -399,7 +432,6 @@ class Road {
     if (line.turns)
       for (std::size_t i = 1; i <= count; ++i)
         commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first + dx, middle_->second}}, {"angle", 30}});
-    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
     script["commands"] = commands;
     std::string folder = line.name;
     std::replace(folder.begin(), folder.end(), ' ', '-');
@@ -410,19 +442,48 @@ class Road {
       return step;
     }
     const fs::path dir = runner_.work / folder;
-    std::string e1, e2;
-    const std::string mirrored = Picture(dir / ("mirrored" + ext), dir / "mirrored.svg", &e1);
-    const std::string edited = Picture(dir / ("edited" + ext), dir / "edited.svg", &e2);
-    std::string e3;
-    const std::string dragged = Picture(dir / ("dragged" + ext), dir / "dragged.svg", &e3);
-    if (!e1.empty() || !e2.empty() || !e3.empty()) {
-      step.fault += "  the picture: " + e1 + e2 + e3 + "\n";
+    std::string error;
+    const auto mirrored = road::DisplayListOf(dir / ("mirrored" + ext), &error);
+    const auto edited = road::DisplayListOf(dir / ("edited" + ext), &error);
+    const auto dragged = road::DisplayListOf(dir / ("dragged" + ext), &error);
+    const auto moved = road::DisplayListOf(dir / ("moved" + ext), &error);
+    if (!mirrored || !edited || !dragged || !moved) {
+      step.fault += "  the picture: " + error + "\n";
     } else {
-      if (const std::string d = road::GeometryDifferences(mirrored, edited); line.edits && !okEdits_.empty() && !d.empty())
-        step.fault += "  edited with OK, the mirrored macros are drawn otherwise (" + folder + "/mirrored.svg, edited.svg):\n" + d;
-      if (const std::string d = road::GeometryDifferences(edited, dragged); !d.empty())
-        step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder +
-                      "/edited.svg, dragged.svg):\n" + d;
+      if (const std::string d = road::GeometryDifferences(*mirrored, *edited); line.edits && !okEdits_.empty() && !d.empty())
+        step.fault += "  edited with OK, the mirrored drawing is drawn otherwise (" + folder + "/mirrored" + ext + ", edited" +
+                      ext + "):\n" + d;
+      if (const std::string d = road::GeometryDifferences(*edited, *dragged); !d.empty())
+        step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
+                      ext + ", dragged" + ext + "):\n" + d;
+      // What the mirror leaves must read without turning the sheet: the texts of no macro at once (the
+      // host's mirror keeps them readable), a macro's once its library drew it again with the edit.
+      std::vector<int> redrawn;
+      for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) redrawn.push_back(e.macro);
+      const char* names[] = {"mirrored", "edited", "dragged", "moved"};
+      const host::render::DisplayList* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
+      for (int k = 0; k < 4; ++k) {
+        const fs::path file = dir / (std::string(names[k]) + ext);
+        const auto numbers = road::LibraryMacroNumbers(file, &error);
+        const auto checked = [&](dt::reference object) {
+          const auto n = numbers.find(object);
+          const int macro = n == numbers.end() ? 0 : n->second;
+          return macro == 0 || (k > 0 && std::find(redrawn.begin(), redrawn.end(), macro) != redrawn.end());
+        };
+        if (const std::string t = road::TextsToTurnFor(*pictures[k], 6, checked); !t.empty()) {
+          step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
+          break;
+        }
+      }
+    }
+    std::string billError;
+    const auto unmoved = road::ReadCanon(line.edits ? UnmovedBill(library) : reopenedPath_, &billError);
+    const auto last = road::ReadCanon(dir / ("moved" + ext), &billError);
+    if (unmoved && last) {
+      if (const std::string d = road::BillDifferences(*unmoved, *last); !d.empty())
+        step.fault += "  the bill of the mirrored, edited and moved drawing is not the bill of the unmoved one:\n" + d;
+    } else {
+      step.fault += "  " + billError + "\n";
     }
     const auto before = MacroBoxes(dir / ("dragged" + ext));
     const auto after = MacroBoxes(dir / ("moved" + ext));
@@ -490,6 +551,7 @@ class Road {
   };
   std::optional<Turned> turned_;
   std::optional<Copied> copied_;
+  std::optional<fs::path> unmovedBill_;  // the unmoved drawing rebuilt, once a line asked for it
   std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
   int copiedCommand_ = 0;
   std::vector<Step> steps_;

@@ -34,7 +34,7 @@ namespace host {
 namespace {
 
 std::string InputPath(const SessionScript& script, const std::string& path) {
-  if (path.empty() || path[0] == '/') return path;
+  if (path.empty() || platform::IsAbsolutePath(path)) return path;
   return platform::JoinPath(script.folder.empty() ? "." : script.folder, path);
 }
 
@@ -43,7 +43,7 @@ std::string InsideOutput(const std::string& base, const std::string& path, const
   const std::filesystem::path p(path);
   bool climbs = false;
   for (const auto& part : p) climbs = climbs || part == "..";
-  if (p.is_absolute() || path.find('\\') != std::string::npos || climbs)
+  if (platform::IsAbsolutePath(path) || path.find('\\') != std::string::npos || climbs)
     throw ScriptError(std::string(what) + " \"" + path + "\" must be a relative path inside the output folder");
   return base.empty() ? path : platform::JoinPath(base, path);
 }

@@ -152,10 +152,11 @@ DragStep DragStep::Read(const nlohmann::json& c) {
 
 bool SelectTypeStep::Takes(const nlohmann::json& c) {
   const auto& what = c.at(kField);
-  return c.size() == 1 && what.is_object() && what.size() == 1 && what.contains("type");
+  return c.size() == 1 && ((what.is_object() && what.size() == 1 && what.contains("type")) || what == "all");
 }
 
 SelectTypeStep SelectTypeStep::Read(const nlohmann::json& c) {
+  if (c.at(kField).is_string()) return SelectTypeStep{dt::ALL_OBJ};
   const int type = WholeNumber(c.at(kField).at("type"), "a selected object type");
   if (type < 1) throw ScriptError("a selection of objects names their type from 1");
   return SelectTypeStep{type};

@@ -72,7 +72,9 @@ struct SelectStep {
   std::vector<int> macros;
 };
 
-// {"select": {"type": T}}: the host selects every top-level object of type T in the active document.
+// {"select": {"type": T}}: the host selects every top-level object of type T in the active document;
+// {"select": "all"}: every top-level object of it (lines, texts, dimensions, macros), as a person's
+// window round the whole drawing does (type 0).
 struct SelectTypeStep {
   static constexpr const char* kField = "select";
   static bool Takes(const nlohmann::json& step);

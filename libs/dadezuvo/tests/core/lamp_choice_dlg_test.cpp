@@ -42,9 +42,9 @@ TEST_F(LampChoiceDlgTest, DraggedLuminairesComeBackOnOkWithTheirPlaceInTheCatalo
   for (const CLampTypeData& lamp : lamps) {
     EXPECT_EQ(lamp.library, kShippedLfr);
     EXPECT_EQ(lamp.section, "DATA_1");
-    EXPECT_EQ(lamp.treePath, "|ЭО Электроосвещение|Светильники внутреннего освещения|Светильники общего назначения|");
-    EXPECT_EQ(lamp.standardSymbol, "ЭО_ОБЩ");
-    EXPECT_EQ(lamp.scaledSymbol, "ЭО_ОБЩ_М");
+    EXPECT_EQ(lamp.treePath, "|01 ЭО Электроосвещение|0101 Светильники внутреннего освещения|010101 Светильники общего назначения|");
+    EXPECT_EQ(lamp.standardSymbol, "ЭО_ОБЩ00");
+    EXPECT_EQ(lamp.scaledSymbol, "ЭО_ОБЩ_М01");
     EXPECT_GT(lamp.Flux(), 0);
   }
   EXPECT_EQ(App().settings.slots[0].dataSection, "DATA_1");

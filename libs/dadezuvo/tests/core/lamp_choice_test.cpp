@@ -8,6 +8,7 @@
 #include "dadezuvo/catalog/light_curve.h"
 #include "dadezuvo_test_support.h"
 #include "appbase/files/qvb_file.h"
+#include "appbase/text/number_text.h"
 #include "appbase/forms/progress_dlg.h"
 
 namespace dadezuvo {
@@ -90,7 +91,7 @@ TEST_F(LampChoiceTest, ShippedCatalogueRecordsBecomeLuminairesAndBackColumnForCo
     LampToRecord(lamp, back);
     for (int c = 0; c < kLampColumns; ++c) {
       if (kLampTypes[c] == 'S') EXPECT_EQ(back[c], record[c]) << c;
-      else EXPECT_DOUBLE_EQ(std::stod(back[c]), std::stod(record[c])) << c;
+      else EXPECT_DOUBLE_EQ(appbase::StrToReal(back[c]), appbase::StrToReal(record[c])) << c;  // a comma or a point
     }
   }
   CLampTypeData lamp;

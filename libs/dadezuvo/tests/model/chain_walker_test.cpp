@@ -249,7 +249,7 @@ CableRow CableRowOf(const std::string& library) {
   row[cablecol::kCheck] = "1";
   row[cablecol::kMark] = "ВВГ 3х1,5";
   row[cablecol::kLibrary] = library;
-  row[cablecol::kFolder] = "|ЭО Электроосвещение|Кабели и провода|Кабели силовые с ПВХ изоляцией|";
+  row[cablecol::kFolder] = "|01 ЭО Электроосвещение|0101 Кабели и провода|010101 Кабели силовые с ПВХ изоляцией|";
   row[cablecol::kSection] = "DATA_1";
   return row;
 }

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -147,7 +149,10 @@ std::map<long, Bill> Bills(const json& doc) {
 class GroupLineSteps : public libkit::testing::DamagedInputTest, public ::testing::WithParamInterface<Case> {
  protected:
   GroupLineSteps() : DamagedInputTest("dadezuvo-group-line-steps") {}
-  static fs::path Kept() { return fs::temp_directory_path() / "dadezuvo-group-line-chain" / kChain; }
+  // Laid once per process: cases run as processes of their own must not share it half-written.
+  static fs::path Kept() {
+    return fs::temp_directory_path() / ("dadezuvo-group-line-chain-" + std::to_string(::getpid())) / kChain;
+  }
   static void TearDownTestSuite() {
     std::error_code ec;
     fs::remove_all(Kept().parent_path(), ec);

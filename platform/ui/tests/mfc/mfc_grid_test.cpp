@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -153,7 +156,7 @@ TEST_F(MfcGridTest, ArrowHeadersShowTheirColourAndTheLastRowTheArrow) {
   header.backColor = static_cast<TColor>(0x0000FF);  // red, as the colours are kept (0x00BBGGRR)
   grid->SetStyle(1, 0, header);
   form.Show();
-  const auto file = (std::filesystem::temp_directory_path() / "ui_mfc_arrow_header_test.png").string();
+  const auto file = (std::filesystem::temp_directory_path() / ("ui_mfc_arrow_header_test_" + std::to_string(::getpid()) + ".png")).string();
   ASSERT_TRUE(WriteWireframePng(form, file));
   const int ox = TForm::kFrameBorder + 10, oy = TForm::kFrameBorder + TForm::kCaptionBar + 10;
   const int h = grid->DefaultRowHeight();

@@ -53,7 +53,7 @@ void StartCatalogCommand(const std::string& title, const std::string& settingsFi
 void ReadObjectLibPath(dt::reference element, const std::string& catalogueFolder, std::string& path) {
   CLibAttr attr(kObjectLibAttrType);
   attr.GetTextOf(path, element, 0);
-  if (path.find(':') == std::string::npos) {
+  if (!platform::IsAbsolutePath(path)) {
     static const std::string k3dObjects = "02 Объекты 3D";
     path = catalogueFolder + (path.rfind(k3dObjects, 0) == 0 ? "Object Library\\" : "ЭО\\") + path;
   }

@@ -27,14 +27,17 @@ class CRowFields final : public appbase::CFieldSource {
   const std::vector<std::string>& row_;
 };
 
-// The quoted fields of one data line of the database.
-std::vector<std::string> QuotedFields(const std::string& line) {
+// The fields of one data line of the database: a text in double quotes, a number up to the next blank.
+std::vector<std::string> DataFields(const std::string& line) {
   std::vector<std::string> fields;
-  for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
-    const std::size_t close = line.find('"', open + 1);
-    if (close == std::string::npos) break;
-    fields.push_back(line.substr(open + 1, close - open - 1));
-    open = close + 1;
+  std::size_t at = line.find_first_not_of(" \t");
+  while (at != std::string::npos) {
+    const bool quoted = line[at] == '"';
+    const std::size_t from = quoted ? at + 1 : at;
+    const std::size_t end = quoted ? line.find('"', from) : line.find_first_of(" \t", from);
+    fields.push_back(line.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    at = line.find_first_not_of(" \t", quoted ? end + 1 : end);
   }
   return fields;
 }
@@ -61,7 +64,7 @@ std::vector<std::string> CableRecordOf(const CCableSource& source, const std::st
     }
     if (line.find("[END]") != std::string::npos) break;
     if (line.empty() || line.front() != '"') continue;
-    std::vector<std::string> row = QuotedFields(line);
+    std::vector<std::string> row = DataFields(line);
     if (row.size() > static_cast<std::size_t>(kCableMarkColumn) && row[kCableMarkColumn] == mark) return row;
   }
   return fallback;

@@ -56,9 +56,10 @@ std::string WritableDocumentPath(const std::string& path) {
 std::string WritableFilePath(const std::string& path) {
   std::string normal = platform::NormalizePath(path);
   if (normal.empty() || normal.back() == '/') return {};
-  const bool drive = normal.size() >= 2 && normal[1] == ':' && std::isalpha(static_cast<unsigned char>(normal[0]));
-  if (drive) return {};
-  if (normal.front() != '/' && !platform::RunFolders().empty()) normal = platform::JoinPath(platform::RunFolders().front(), normal);
+  // A drive's path names no folder of this system.
+  if (platform::IsAbsolutePath(normal) && normal.front() != '/') return {};
+  if (!platform::IsAbsolutePath(normal) && !platform::RunFolders().empty())
+    normal = platform::JoinPath(platform::RunFolders().front(), normal);
   const std::string target = WritableDocumentPath(normal);
   if (target.empty() || platform::DirectoryExists(target)) return {};
   return target;

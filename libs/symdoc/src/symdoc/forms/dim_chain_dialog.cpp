@@ -196,8 +196,10 @@ void CDialogDimensionChain::OnOK() {
   else if (alongElement) d.orientation = kChainAlongElement;
   if (chainKind) d.chainKind = kChainNeighbours;
   else if (blockKind) d.chainKind = kChainFromFirst;
-  if (d.orientation == kChainHorizontal) d.angle = 0;
-  if (d.orientation == kChainVertical) d.angle = M_PI / 2;
+  // A placed chain keeps its own frame: the host may have turned or mirrored it since it was made, and
+  // an edit redraws it along its line, not back along the sheet's axes from its turned origin.
+  if (isNew_ && d.orientation == kChainHorizontal) d.angle = 0;
+  if (isNew_ && d.orientation == kChainVertical) d.angle = M_PI / 2;
   EndDialog(ui::mfc::IDOK);
 }
 

@@ -729,7 +729,10 @@ int dtOrdDim::RebuildLevelMarks() {
   auto& host = appbase::GetDraftonObject();
   auto* doc = LmDoc();
   if (!host || !doc) return 0;
-  WriteNewParams();
+  // The rebuild starts from a model of its own, as every level command does: in a run that placed no
+  // mark the model has no block yet to read the stored ones into, and a placing run's last mark must
+  // leave nothing behind.
+  Reset();
   rebuilding = 1;
   const auto it = host->NewIterator();
   if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return 0;

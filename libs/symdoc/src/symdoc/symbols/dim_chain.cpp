@@ -14,6 +14,7 @@
 #include "appbase/binding/lib_messages.h"
 #include "symdoc/base/message_boxes.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/objects.h"
 #include "hostapi/types.h"
 
 namespace symdoc {
@@ -29,6 +30,11 @@ constexpr const char* kChainDeleteFailed = "CDimensionChain::DeletePoint failed"
 enum ChainHeader { kChLineY, kChKind, kChOrientation, kChFlagA, kChFlagB, kChFixed, kChLastLength };
 
 std::int32_t BoolItem(std::uint8_t v) { return v != 0 ? 1 : 0; }
+
+// -1 when the host mirrored the chain's frame (its y runs the other way in the document), else 1.
+double FrameSign(std::int32_t chain) {
+  return chain > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(chain)) ? -1 : 1;
+}
 
 // Walks the parts of a macro that are linear dimensions.
 std::vector<dt::reference> ChainParts(dt::reference macro) {
@@ -288,9 +294,9 @@ int CDimensionChain::OnStrain(int cmd, double* px, double* py, IParamStruct* inf
     if (same(q.x, q.y)) return 1;
   }
   if (addPointsMode) {
-    const double c = std::cos(d.angle), sn = std::sin(d.angle);
+    const double c = std::cos(d.angle), sn = std::sin(d.angle), m = FrameSign(d.obj);
     for (const ChainPoint& q : d.points) {
-      if (same(d.x + q.x * c - q.y * sn, d.y + q.x * sn + q.y * c)) return 1;
+      if (same(d.x + q.x * c - m * q.y * sn, d.y + q.x * sn + m * q.y * c)) return 1;
     }
   }
   if (inputStep == 1 && !addPointsMode) d.SetPoint(px, py);
@@ -315,7 +321,8 @@ void CDimensionChain::AfterInput() {
       return;
     }
     const ChainPoint reference = d.points[0];
-    const double c = std::cos(d.angle), sn = std::sin(d.angle);
+    // Points added to a chain the host mirrored go into its frame as drawn.
+    const double c = std::cos(d.angle), sn = std::sin(d.angle), m = addPointsMode ? FrameSign(d.obj) : 1;
     if (!addPointsMode) d.points.clear();
     // Only the points this input made: the user's own points of that style stay.
     std::vector<dt::reference> taken;
@@ -327,7 +334,7 @@ void CDimensionChain::AfterInput() {
       const auto style = pt->Property(kChainPointStyleProperty);
       if (!std::holds_alternative<std::int32_t>(style) || std::get<std::int32_t>(style) != kInputPointStyle) continue;
       const double dx = std::get<double>(pt->Property(1)) - d.x, dy = std::get<double>(pt->Property(2)) - d.y;
-      d.points.push_back({dx * c + dy * sn, -dx * sn + dy * c});
+      d.points.push_back({dx * c + dy * sn, m * (-dx * sn + dy * c)});
       if (taken.empty() && !addPointsMode) {
         // The reference line's y in the chain's frame.
         const double rx = reference.x - d.x, ry = reference.y - d.y;
@@ -349,10 +356,13 @@ void CDimensionChain::AfterInput() {
   }
   inputStep = 0;
   if (d.points.size() < 2) return;
-  if (addPointsMode) doc->DeleteObject(d.obj);
+  const std::int32_t old = d.obj;
   BuildGroup(true, d.orientation == kChainFree, 0);
   Store(true, true, true);
   ClearGroup();
+  // The extended chain takes the old one's place: its list place, links and the host's mirror of its frame.
+  if (addPointsMode && old > 0 && old != d.obj && !dt::PutInPlaceOf(d.obj, old) && doc->Exists(old))
+    doc->DeleteObject(old);
 }
 
 void CDimensionChain::Redraw(bool place) {

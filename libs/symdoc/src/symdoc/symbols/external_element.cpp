@@ -81,6 +81,22 @@ std::vector<dt::reference> EeRefDrawBoundary(const CExternalElementData& d, doub
   return drawn;
 }
 
+// Half the width and height of the boundary as its frame draws it in the document, turned by the frame's
+// angle: the obround is its core segment (along the longer side) widened by the radius, a circle its
+// centre widened so. A mirror of the frame draws the same outline (it is symmetric about both axes).
+void EeRefHalfExtent(const CExternalElementData& d, double& hx, double& hy) {
+  const double w = std::abs(d.halfSizeX), h = std::abs(d.halfSizeY);
+  if (d.boundaryShape != kBoundaryOval) {
+    hx = hy = w;
+    return;
+  }
+  const double c = std::abs(std::cos(d.angle)), s = std::abs(std::sin(d.angle));
+  const double core = w >= h ? w : h, radius = w >= h ? h : w;
+  // The core runs along the frame's x axis (w >= h) or its y axis.
+  hx = (w >= h ? c : s) * core + radius;
+  hy = (w >= h ? s : c) * core + radius;
+}
+
 // The shelf start pushed out of the boundary: 2 text heights beyond the boundary point on its ray.
 void EeRefPushShelf(CExternalElementData& d, const double from[2]) {
   const double len = std::hypot(from[0], from[1]);
@@ -182,25 +198,17 @@ std::string CExternalElement::LowerText(const CExternalElementData& d) {
 }
 
 void CExternalElement::BoundarySize(double& width, double& height) const {
-  const CExternalElementData& d = Ref();
-  const double w = std::abs(d.halfSizeX), h = std::abs(d.halfSizeY);
   width = height = 0;
-  if (d.boundaryShape == kBoundaryCircle) {
-    width = height = 2 * w;
-  } else if (d.boundaryShape == kBoundaryOval) {
-    width = w > h ? 2 * (w + h) : 2 * w;
-    height = w > h ? 2 * h : 2 * (w + h);
-  }
+  if (Ref().boundaryShape != kBoundaryCircle && Ref().boundaryShape != kBoundaryOval) return;
+  double hx = 0, hy = 0;
+  EeRefHalfExtent(Ref(), hx, hy);
+  width = 2 * hx, height = 2 * hy;
 }
 
 void CExternalElement::BoundaryBox(double& left, double& top, double& right, double& bottom) const {
   const CExternalElementData& d = Ref();
-  const double w = std::abs(d.halfSizeX), h = std::abs(d.halfSizeY);
-  double hx = w, hy = w;
-  if (d.boundaryShape == kBoundaryOval) {
-    hx = w >= h ? w + h : w;
-    hy = w >= h ? h : w + h;
-  }
+  double hx = 0, hy = 0;
+  EeRefHalfExtent(d, hx, hy);
   left = d.x - hx, top = d.y + hy, right = d.x + hx, bottom = d.y - hy;
 }
 
@@ -250,6 +258,16 @@ void CExternalElement::SetShelfStart(double x, double y) {
 
 void CExternalElement::DrawBoundary(double cx, double cy, double scale) const {
   EeRefDrawBoundary(Ref(), cx, cy, scale);
+}
+
+std::vector<dt::reference> CExternalElement::DrawBoundaryAsPlaced(double cx, double cy) const {
+  const std::vector<dt::reference> drawn = EeRefDrawBoundary(Ref(), cx, cy, 1.0);
+  // The boundary is symmetric about its frame's axes: a mirror of the frame leaves the turn alone.
+  const double degrees = Ref().angle * kDegreesPerRadian;
+  auto& doc = appbase::GetDocument2D();
+  if (doc && std::abs(degrees) > kEeRefTiny)
+    for (dt::reference part : drawn) doc->RotateObject(part, cx, cy, degrees);
+  return drawn;
 }
 
 void CExternalElement::Draw() {
@@ -386,10 +404,11 @@ bool CExternalElement::FillDetailView() {
   if (pasted == 0) return false;
   std::int32_t macro = 0;
   const dt::reference holder = HoldPastedAsMacro(pasted, macro);
-  TrimToOutline(holder, [this] { DrawBoundary(0, 0); });
+  // The view shows what the boundary encloses as it is drawn: turned with the reference's frame.
+  TrimToOutline(holder, [this] { DrawBoundaryAsPlaced(0, 0); });
   SetCurrentLayerByName(kEeRefBoundaryLayer, d.inputType == kInputReplaceView);
   if (d.contourInView) {
-    for (dt::reference part : EeRefDrawBoundary(d, 0, 0, 1.0)) doc->AddToGroup(holder, part);
+    for (dt::reference part : DrawBoundaryAsPlaced(0, 0)) doc->AddToGroup(holder, part);
   }
   doc->DissolveGroup(holder, 1);
   if (d.markerInView) {

@@ -67,9 +67,10 @@ class CExternalElement : public CElement {
   static std::string UpperText(const CExternalElementData& d);
   static std::string LowerText(const CExternalElementData& d);
 
-  // (width, height) of the boundary; (0, 0) for an unknown shape.
+  // (width, height) of the boundary as its frame draws it in the document (turned by the frame's
+  // angle); (0, 0) for an unknown shape.
   void BoundarySize(double& width, double& height) const;
-  // The boundary's rectangle in document coordinates: left, top, right, bottom.
+  // The rectangle round the drawn boundary in document coordinates: left, top, right, bottom.
   void BoundaryBox(double& left, double& top, double& right, double& bottom) const;
   void SetBoundarySize(double x, double y);
   void SetShelfStart(double x, double y);
@@ -80,6 +81,9 @@ class CExternalElement : public CElement {
   void CreateDetailView(double x, double y);
   // Draws the boundary about the given centre with the reference's sizes.
   void DrawBoundary(double cx, double cy, double scale = 1.0) const;
+  // The same, turned as the reference's frame turns it in the document: the outline of the region
+  // its view shows. The parts drawn.
+  std::vector<dt::reference> DrawBoundaryAsPlaced(double cx, double cy) const;
 
   std::int32_t inputStep = 0;
 

@@ -13,6 +13,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "hostapi/objects.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc/symbols/external_element.h"
 #include "symdoc/symbols/leader_texts.h"
@@ -289,19 +290,28 @@ void CFragment::DrawLabel() {
   }
 }
 
-void CFragment::DrawFrameRect() {
+void CFragment::DrawFrameRect(bool flipped) {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CFragmentData& d = Ref();
-  doc->DrawLine(d.frameX1, d.frameY1, d.frameX1, d.frameY2, kFrLineStyle);
-  doc->DrawLine(d.frameX1, d.frameY2, d.frameX2, d.frameY2, kFrLineStyle);
-  doc->DrawLine(d.frameX2, d.frameY2, d.frameX2, d.frameY1, kFrLineStyle);
-  doc->DrawLine(d.frameX2, d.frameY1, d.frameX1, d.frameY1, kFrLineStyle);
+  const double y1 = flipped ? -d.frameY1 : d.frameY1, y2 = flipped ? -d.frameY2 : d.frameY2;
+  doc->DrawLine(d.frameX1, y1, d.frameX1, y2, kFrLineStyle);
+  doc->DrawLine(d.frameX1, y2, d.frameX2, y2, kFrLineStyle);
+  doc->DrawLine(d.frameX2, y2, d.frameX2, y1, kFrLineStyle);
+  doc->DrawLine(d.frameX2, y1, d.frameX1, y1, kFrLineStyle);
+}
+
+bool CFragment::Mirrored() const {
+  const std::int32_t o = Ref().obj;
+  return o > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(o));
 }
 
 void CFragment::FragmentRect(double& minX, double& maxY, double& maxX, double& minY) const {
   const CFragmentData& d = Ref();
-  const Vec2 corners[4] = {{d.frameX1, d.frameY1}, {d.frameX1, d.frameY2}, {d.frameX2, d.frameY2}, {d.frameX2, d.frameY1}};
+  // The region is the one the drawn frame marks: a mirrored frame's y runs the other way.
+  const double m = Mirrored() ? -1 : 1;
+  const Vec2 corners[4] = {{d.frameX1, m * d.frameY1}, {d.frameX1, m * d.frameY2}, {d.frameX2, m * d.frameY2},
+                           {d.frameX2, m * d.frameY1}};
   minX = minY = 1e300, maxX = maxY = -1e300;
   for (Vec2 c : corners) {
     const Vec2 p = FrTurn(c, d.angle);
@@ -363,7 +373,8 @@ void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
   std::int32_t macro = 0;
   const dt::reference holder = HoldPastedAsMacro(pasted, macro);
   if (d.rotateFragment && macro != 0) {
-    double a = d.angle, sigma = d.tipSide;
+    // The turn follows the brace as drawn: in a mirrored frame its tip points to the other side.
+    double a = d.angle, sigma = Mirrored() ? -d.tipSide : d.tipSide;
     if (std::fabs(std::fabs(a) - 3 * kFrPi / 2) <= kFrTiny) {
       a = a >= 0 ? -kFrPi / 2 : kFrPi / 2;
     } else if (std::fabs(std::fabs(a) - kFrPi) <= kFrTiny) {
@@ -574,7 +585,7 @@ void CFragment::BeginHotPointEdit() {
   doc->PushLocalSystem(d.x, d.y, d.angle * kDegreesPerRadian, 1.0, 1.0);
   // Shown while the points move, never stored: a temporary group goes with its lines when deleted.
   doc->BeginGroup(1);
-  DrawFrameRect();
+  DrawFrameRect(Mirrored());
   FrEditFrame() = doc->EndGroup();
   doc->PopLocalSystem();
   doc->AddToGroup(0, FrEditFrame());
@@ -610,14 +621,17 @@ int CFragment::SetHotPoint(const void* point, int index) {
   Vec2 p{in->x, in->y};
   const double S = DrawingScale();
   const double minLength = 4 * d.radiusR / S;
+  // The point comes in the frame as drawn: in a mirrored one a turn in it is the other way round in the
+  // document, and its y runs the other way.
+  const double m = Mirrored() ? -1 : 1;
   switch (index) {
     case 0: {
       const Vec2 end{d.x + d.braceLength * std::cos(d.angle), d.y + d.braceLength * std::sin(d.angle)};
       const double before = d.braceLength;
       const Vec2 v{d.braceLength - p.x, -p.y};
       d.braceLength = std::hypot(v.x, v.y);
-      const Vec2 moved = FrTurn(p, d.angle);
-      d.angle = FrNormalised(d.angle + AngleOf(v));
+      const Vec2 moved = FrTurn({p.x, m * p.y}, d.angle);
+      d.angle = FrNormalised(d.angle + m * AngleOf(v));
       d.x += moved.x, d.y += moved.y;
       if (d.braceLength < minLength) {
         d.braceLength = minLength;
@@ -630,7 +644,7 @@ int CFragment::SetHotPoint(const void* point, int index) {
       break;
     }
     case 1:
-      d.angle = FrNormalised(d.angle + AngleOf(p));
+      d.angle = FrNormalised(d.angle + m * AngleOf(p));
       d.braceLength = std::max(std::hypot(p.x, p.y), minLength);
       if (d.textPlacement == kLabelAuto) AutoLabelPoint();
       break;

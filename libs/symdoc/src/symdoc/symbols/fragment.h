@@ -76,8 +76,11 @@ class CFragment : public CElement {
   void UpdateShelfSide();
   void SetFrameFirstCorner(double x, double y);
   void SetFrameSecondCorner(double x, double y);
-  // The frame's corners in the document: min x, max y, max x, min y.
+  // The frame's corners in the document, as the brace's frame puts them (turned, and mirrored when the
+  // host mirrored it): min x, max y, max x, min y.
   void FragmentRect(double& minX, double& maxY, double& maxX, double& minY) const;
+  // Whether the host mirrored the brace's frame: its y axis runs the other way in the document.
+  bool Mirrored() const;
   bool PrepareFragmentRegion();
   void PlaceFragmentView(double x, double y);
   bool FillFragmentView();
@@ -88,7 +91,8 @@ class CFragment : public CElement {
  private:
   void DrawBrace();
   void DrawLabel();
-  void DrawFrameRect();
+  // The frame rectangle; `flipped` draws it over the frame's x axis (a mirrored frame drawn unmirrored).
+  void DrawFrameRect(bool flipped = false);
   void FinishFragmentView(dt::reference pasted, Vec2 at);
   void DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at);
   void AddBreakLinesAndMarker(Vec2 at);

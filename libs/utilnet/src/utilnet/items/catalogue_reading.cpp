@@ -129,11 +129,13 @@ CatalogueRead ReadCatalogueDatabase(const IniReader& database, bool segment, con
   for (const IniSection& section : database.CollectSections(kCatSpecPrefix)) {
     const int style = ToInt(section.Name().substr(kCatSpecPrefixLength));
     CSpcColArr columns;
-    if (section.HasParam(kCatFirstPart)) {
+    // The catalogue editor writes every key of a specification, an empty one for a part it has none of.
+    if (section.HasParam(kCatFirstPart) && !section.GetParam(kCatFirstPart).empty()) {
       columns.fixedSection = true;
       columns.sectionNumber = ToInt(section.GetParam(kCatFirstPart));
     }
-    if (section.HasParam(kCatSecondPart)) columns.extraNumber = ToInt(section.GetParam(kCatSecondPart));
+    if (section.HasParam(kCatSecondPart) && !section.GetParam(kCatSecondPart).empty())
+      columns.extraNumber = ToInt(section.GetParam(kCatSecondPart));
     for (int k = 1;; ++k) {
       const std::string key = kCatColumn + std::to_string(k);
       if (!section.HasParam(key)) break;

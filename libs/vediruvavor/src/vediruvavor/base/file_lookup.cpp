@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "hostapi/types.h"
+#include "platform/paths.h"
 #include "vediruvavor/base/vent_host.h"
 
 namespace vent {
 namespace {
-
-// Windows paths carry a drive; here an absolute path stands for one too.
-bool HasDrive(std::string_view path) {
-  return path.find(':') != std::string_view::npos || (!path.empty() && path.front() == '/');
-}
 
 std::string Join(const std::string& folder, std::string_view name) {
   if (folder.empty()) return std::string(name);
@@ -23,7 +19,7 @@ std::string Join(const std::string& folder, std::string_view name) {
 // Steps 1 and 2 of both lookups; answers the name left to search, or nothing when found.
 bool FindDirect(std::string& path, std::string& searchName) {
   VentHost& host = Host();
-  if (HasDrive(path)) {
+  if (platform::IsAbsolutePath(path)) {
     if (host.FileExists(path)) return true;
     searchName = FileNamePart(path);
     return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/paths.h"
 #include "platform/codepage.h"
 #include "vediruvavor/base/doc_kind.h"
 #include "vediruvavor/base/database_list.h"
@@ -82,7 +83,7 @@ int CMainVent::CheckLibrary() {
   if (!FindFile(path)) {
     Dictionary& dic = frame_.Dic();
     std::string text = dic.GetString(ids::kFile) + " " + kAttrLibraryName + " " + dic.GetString(ids::kNotFound) + "\n";
-    if (configured.find(':') != std::string::npos) text += "( " + configured + " )";
+    if (platform::IsAbsolutePath(configured)) text += "( " + configured + " )";
     Host().Error(text);
     path = kAttrLibraryName;
     const std::string filter =

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/paths.h"
 #include "vediruvavor/base/dictionary.h"
 #include "vediruvavor/base/file_lookup.h"
 #include "hostapi/types.h"
@@ -51,7 +52,7 @@ void StartDatabaseEditor(VentConfig& config, Dictionary& dic) {
     Store(config, path);
   } else {
     std::string text = dic.GetString(ids::kNoEditor) + "\n";
-    if (stored.find(':') != std::string::npos) text += "( " + stored + " )";
+    if (platform::IsAbsolutePath(stored)) text += "( " + stored + " )";
     host.Error(text);
     const std::string filter =
         platform::Sprintf("%s (%s)|%s| ", dic.GetString(ids::kEditorFilter), kEditorProgram, kEditorProgram);

@@ -43,7 +43,7 @@ void OpenEM::OpenTemplate() {
   if (document_.silentOpen != 1 || List1->ListIndex() < 0) return;
   const std::string chosen = List1->FileName();
   document_.previousFileName = document_.fileName;
-  document_.fileName = chosen.find(':') != std::string::npos ? chosen : platform::JoinPath(App().path, chosen);
+  document_.fileName = platform::IsAbsolutePath(chosen) ? chosen : platform::JoinPath(App().path, chosen);
   document_.openRequest = true;
   Unload();
 }

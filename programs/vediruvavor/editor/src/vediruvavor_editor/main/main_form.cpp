@@ -471,7 +471,7 @@ bool TFrmMainBD::ResolveAeroPicture(std::string& path) {
   if (path.empty()) return false;
   if (path.find(".jpg") == std::string::npos && path.find(".jpeg") == std::string::npos) path += ".jpg";
   if (platform::FileExists(path)) {
-    if (path[0] != '/') path = platform::JoinPath(std::filesystem::current_path().string(), path);
+    path = platform::WholePath(path);
     return true;
   }
   const std::string name = platform::ExtractFileName(path);
