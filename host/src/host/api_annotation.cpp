@@ -61,6 +61,15 @@ double ArcSpan(double a1, double a2, int dir) {
   return span;
 }
 
+// A size of the sheet (a dimension line's offset) given in a frame: turned and mirrored with it,
+// never scaled.
+host::Pt FrameTurn(const host::Transform& t, host::Pt v) {
+  if (t.angle == 0 && !t.mirror) return v;
+  const double a = t.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  const double x = t.mirror ? -v.x : v.x;
+  return {x * c - v.y * s, x * s + v.y * c};
+}
+
 host::DimensionData* DimensionOf(reference dim) {
   host::Object* o = api::Docs().FindObject(api::ObjectRef(dim));
   return o ? std::get_if<host::DimensionData>(&o->data) : nullptr;
@@ -75,8 +84,12 @@ reference LinDimension(const LinDimParam& param) {
   d.p1 = t.Apply({param.p1.x, param.p1.y});
   d.p2 = t.Apply({param.p2.x, param.p2.y});
   d.orientation = param.orientation;
-  d.dx = param.dx;
-  d.dy = param.dy;
+  // Horizontal and vertical are the frame's x and y, the offset a turn (and mirror) of the frame's
+  // own: the dimension a turned frame makes is the one made unturned, turned.
+  d.angle = t.ApplyAngle(0);
+  const host::Pt offset = FrameTurn(t, {param.dx, param.dy});
+  d.dx = offset.x;
+  d.dy = offset.y;
   d.arrows = ToModel(param.arrows);
   d.text = ToModel(param.text);
   d.textHeight = param.font.height100 / 100.0;
@@ -94,7 +107,8 @@ reference AngDimension(const AngDimParam& param) {
   d.ang1 = t.ApplyAngle(param.ang1);
   d.ang2 = t.ApplyAngle(param.ang2);
   d.radius = param.radius;
-  d.direction = param.direction >= 0 ? 1 : -1;
+  // A mirrored frame turns the other way round: the same angle is measured.
+  d.direction = t.ApplyTurn(param.direction);
   d.arrows = ToModel(param.arrows);
   d.text = ToModel(param.text);
   d.textHeight = param.font.height100 / 100.0;
@@ -145,6 +159,7 @@ reference ArcDimension(const ArcDimParam& param) {
   const double a2 = std::atan2(param.p2.y - param.centre.y, param.p2.x - param.centre.x) * 180 / M_PI;
   d.ang1 = t.ApplyAngle(a1);
   d.ang2 = t.ApplyAngle(a2);
+  d.direction = t.ApplyTurn(1);
   d.value = param.radius * ArcSpan(a1, a2, 1) * M_PI / 180;
   return AddDimension(ARCDIMENSION_OBJ, std::move(d));
 }

@@ -1,6 +1,7 @@
 // A small application library that exercises the host the way the real libraries do: identity, menu,
 // a command that draws into a new sheet view, a message box, and a second command that fails politely.
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -11,6 +12,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/file_dialogs.h"
 #include "hostapi/lib_external_object.h"
+#include "hostapi/local_systems.h"
 #include "hostapi/library.h"
 #include "hostapi/macro_edit.h"
 #include "hostapi/selection.h"
@@ -36,6 +38,9 @@ constexpr const char* kSettingsFile = "Demolib.ini";
 constexpr unsigned kCommandPostLater = 11;
 constexpr int kPostedCommand = 2;
 constexpr const char* kLibraryTitle = "Демонстрационная библиотека";
+// Not on the menu: one bracket with its dimensions drawn in a plain, a turned, a mirrored and a turned
+// mirrored frame, as the libraries dimension what they draw in frames of their own.
+constexpr unsigned kCommandFrameDimensions = 12;
 
 void PostCommand(const std::string& title) {
   namespace com = dt::com;
@@ -124,6 +129,67 @@ void DrawPlate() {
   }
 }
 
+// The bracket in the current frame: a horizontal and a vertical dimension of its legs, a horizontal one
+// between points that lie askew, an angle of 50 degrees and its arc's length.
+void DrawDimensionedBracket() {
+  dt::LineSeg(0, 0, 40, 0, dt::kStyleMain);
+  dt::LineSeg(40, 0, 40, 25, dt::kStyleMain);
+  dt::LineSeg(0, 0, 30 * std::cos(50 * M_PI / 180), 30 * std::sin(50 * M_PI / 180), dt::kStyleMain);
+  dt::LinDimParam along;
+  along.p1 = {0, 0};
+  along.p2 = {40, 0};
+  along.orientation = 0;
+  along.dy = -10;
+  dt::LinDimension(along);
+  dt::LinDimParam across;
+  across.p1 = {40, 0};
+  across.p2 = {40, 25};
+  across.orientation = 1;
+  across.dx = 10;
+  dt::LinDimension(across);
+  dt::LinDimParam askew;
+  askew.p1 = {0, 0};
+  askew.p2 = {40, 25};
+  askew.orientation = 0;
+  askew.dy = 35;
+  dt::LinDimension(askew);
+  dt::AngDimParam angle;
+  angle.centre = {0, 0};
+  angle.p1 = {30, 0};
+  angle.p2 = {30 * std::cos(50 * M_PI / 180), 30 * std::sin(50 * M_PI / 180)};
+  angle.ang1 = 0;
+  angle.ang2 = 50;
+  angle.radius = 20;
+  dt::AngDimension(angle);
+  dt::ArcDimParam arc;
+  arc.centre = {0, 0};
+  arc.p1 = angle.p1;
+  arc.p2 = angle.p2;
+  arc.radius = 30;
+  dt::ArcDimension(arc);
+}
+
+void DrawFrameDimensions() {
+  dt::DocumentRecord record;
+  dt::ZeroRecord(record);
+  record.type = dt::kDocSheetStandard;
+  record.sheet.styleNumber = 1;
+  record.sheet.format.standard = {3, 1, 1};
+  if (!dt::CreateDocument(record)) return;
+  dt::Mtr(40, 60, 0, 1);
+  DrawDimensionedBracket();
+  dt::DeleteMtr();
+  dt::Mtr(150, 60, 30, 1);
+  DrawDimensionedBracket();
+  dt::DeleteMtr();
+  dt::MtrScaled(150, 200, 0, -1, 1);
+  DrawDimensionedBracket();
+  dt::DeleteMtr();
+  dt::MtrScaled(300, 150, 30, -1, 1);
+  DrawDimensionedBracket();
+  dt::DeleteMtr();
+}
+
 void RunCommand(unsigned command) {
   if (command == 1) {
     const int type = dt::DocumentType(dt::ActiveDocument());
@@ -143,6 +209,8 @@ void RunCommand(unsigned command) {
     }
   } else if (command == kCommandReport) {
     WriteReport();
+  } else if (command == kCommandFrameDimensions) {
+    DrawFrameDimensions();
   } else if (command == kCommandPostLater) {
     PostCommand(kLibraryTitle);
     PostCommand("Другая библиотека");

@@ -171,6 +171,41 @@ TEST(GirdexDocuments, ABentMembersDetailDimensionsItsCutOut) {
   EXPECT_NEAR(span(chain[0]) / span(chain[1]), 130.0 / 105.0, 0.01);
 }
 
+// The hole dimensions of a bent member's segment, made turned along the segment: on the shipped
+// polyline (its second segment slanted) and on a steeper one, "180" and "120" measure along the segment
+// what the view's ratio makes of their lengths (the segment "300" gives the ratio).
+class GirdexBentMemberHoles : public testing::TestWithParam<const char*> {};
+
+TEST_P(GirdexBentMemberHoles, MeasureAlongTheirSegmentWhatTheyLabel) {
+  std::string error;
+  const auto doc = host::LoadDocumentFile(RunOf(GetParam()) / "Р31.hdw", &error);
+  ASSERT_TRUE(doc) << error;
+  std::map<std::string, const host::DimensionData*> dims;
+  for (const host::Object& o : doc->objects)
+    if (const auto* d = std::get_if<host::DimensionData>(&o.data);
+        d && d->kind == host::DimKind::kLinear && !d->text.items.empty())
+      dims.emplace(d->text.items[0].text, d);
+  ASSERT_TRUE(dims.count("300") && dims.count("180") && dims.count("120"));
+  const host::DimensionData& segment = *dims.at("300");
+  const double ratio = segment.value / 300;
+  const double run = std::hypot(segment.p2.x - segment.p1.x, segment.p2.y - segment.p1.y);
+  const host::Pt along{(segment.p2.x - segment.p1.x) / run, (segment.p2.y - segment.p1.y) / run};
+  for (const char* label : {"180", "120"}) {
+    const host::DimensionData& d = *dims.at(label);
+    EXPECT_NEAR(d.value, std::stod(label) * ratio, 1e-6) << label;
+    const double turn = (d.angle + (d.orientation == 1 ? 90 : 0)) * M_PI / 180;
+    EXPECT_NEAR(std::cos(turn) * along.y - std::sin(turn) * along.x, 0, 1e-9) << label << " runs askew to its segment";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, GirdexBentMemberHoles,
+                         testing::Values("girdex-joint-cross-polyline", "girdex-joint-cross-polyline-steep"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).size() > std::string("girdex-joint-cross-polyline").size()
+                                      ? std::string("steep")
+                                      : std::string("shipped");
+                         });
+
 TEST(GirdexDocuments, TheChainGetsRunningTotalsFromTheRight) {
   std::string error;
   const auto doc = host::LoadDocumentFile(RunOf("girdex-chain") / "girdex-chain.hdw", &error);

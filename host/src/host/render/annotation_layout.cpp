@@ -35,29 +35,64 @@ std::vector<std::vector<Item>> BreakLines(const std::vector<Line>& lines) {
 
 }  // namespace
 
-void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
+namespace {
+
+// A text's lines as they are set: each with its base line's distance below the first one's.
+struct SetLine {
+  std::vector<Item> items;
+  double down = 0, above = 0, below = 0;
+};
+
+std::vector<SetLine> SetLines(const TextData& text) {
   const double height = text.height > 0 ? text.height : kDefaultTextHeight;
   const double widthFactor = text.widthFactor > 0 ? text.widthFactor : 1;
-  const double angle = map.Angle(text.angle);
-  const Pt down = -Perp(Dir(angle));
-  Pt baseline = map.Apply(text.p);
-  bool first = true;
   auto lines = BreakLines(text.lines);
   if (!lines.empty() && !lines.front().empty() && !lines.front().front().symbol)
     lines.front().front().text = WithoutLeadingCode(lines.front().front().text);
-  double reachBelow = 0;  // of the line before: its two-level groups hang below its base line
-  for (const auto& line : lines) {
+  std::vector<SetLine> set;
+  double down = 0, reachBelow = 0;  // of the line before: its two-level groups hang below its base line
+  for (auto& line : lines) {
     double h = TextLineHeight(line, height), below = 0;
     if (HasStack(line)) {
       const StackedLine laid = LayStacked(line, height, widthFactor);
       h = laid.above;
       below = laid.below;
     }
-    if (!first) baseline = baseline + down * (reachBelow + h * kLinePitch);
-    first = false;
+    if (!set.empty()) down += reachBelow + h * kLinePitch;
     reachBelow = below;
-    canvas.TextLine(line, baseline, angle, height, widthFactor);
+    set.push_back({std::move(line), down, h, below});
   }
+  return set;
+}
+
+}  // namespace
+
+TextExtent TextSetExtent(const TextData& text) {
+  const double height = text.height > 0 ? text.height : kDefaultTextHeight;
+  const double widthFactor = text.widthFactor > 0 ? text.widthFactor : 1;
+  TextExtent e;
+  const std::vector<SetLine> set = SetLines(text);
+  if (set.empty()) return e;
+  e.top = set.front().above;
+  e.bottom = -(set.back().down + set.back().below);
+  for (const SetLine& line : set) e.width = std::max(e.width, TextLineWidth(line.items, height, widthFactor));
+  // A paragraph is placed by its box.
+  if (text.boxWidth > 0 && text.boxHeight > 0) {
+    e.width = text.boxWidth;
+    e.top = height;
+    e.bottom = height - text.boxHeight;
+  }
+  return e;
+}
+
+void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
+  const double height = text.height > 0 ? text.height : kDefaultTextHeight;
+  const double widthFactor = text.widthFactor > 0 ? text.widthFactor : 1;
+  const double angle = map.Angle(text.angle);
+  const Pt down = -Perp(Dir(angle));
+  const Pt first = map.Apply(text.p);
+  for (const SetLine& line : SetLines(text))
+    canvas.TextLine(line.items, first + down * line.down, angle, height, widthFactor);
 }
 
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options) {

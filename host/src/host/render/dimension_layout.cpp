@@ -261,7 +261,7 @@ void ArcLength(Canvas& canvas, const DimensionData& d, const ViewMap& map, const
   RadialExtension(canvas, style, c, a1, r, rd);
   RadialExtension(canvas, style, c, a2, r, rd);
   const Pt centre =
-      DimensionArc(canvas, style, c, rd, a1, a2, true, d.arrows.first, d.arrows.second, d.arrows.outside);
+      DimensionArc(canvas, style, c, rd, a1, a2, d.direction >= 0, d.arrows.first, d.arrows.second, d.arrows.outside);
   // The arc sign over the value.
   const Pt radial = Unit(centre - c);
   const Pt u = Readable(Perp(radial)), v = Perp(u);

@@ -26,6 +26,13 @@ void DrawEllipse(Canvas& canvas, const EllipseData& ellipse, const ViewMap& map,
 void DrawEllipseArc(Canvas& canvas, const EllipseArcData& arc, const ViewMap& map, Pen pen);
 void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map);
 void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map);
+// Where a text's lines reach in its own frame (x along its base line from its point, y up, sheet mm):
+// its widest line, from the first line's capitals down to the last line's base line (its two-level
+// groups' lower level included); a paragraph's box.
+struct TextExtent {
+  double width = 0, top = 0, bottom = 0;
+};
+TextExtent TextSetExtent(const TextData& text);
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);
 void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options);
 void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options);

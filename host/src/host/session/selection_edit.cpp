@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,8 @@
 #include "host/library_loader.h"
 #include "host/motion/object_copy.h"
 #include "host/motion/object_motion.h"
+#include "host/motion/text_mirror.h"
+#include "host/render/view_map.h"
 #include "ui/driver.h"
 
 namespace host {
@@ -124,6 +127,21 @@ int TellLibraries(const std::vector<dt::reference>& objects) {
   return calls;
 }
 
+// A text of no macro, mirrored by the person, keeps reading from the bottom or the right of the
+// sheet (a macro's texts are its library's to draw anew); false for anything else.
+bool MirrorPlainText(dt::reference object, double x1, double y1, double x2, double y2) {
+  const ObjectPlace at = dt::api::Docs().Locate(ObjectRef{object});
+  auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
+  if (!text || at.object->owner || !at.document || (x1 == x2 && y1 == y2)) return false;
+  dt::api::GeometryChanging(object);
+  const Transform t = dt::api::Current();
+  const Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});
+  const Mirror mirror{a, std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI};
+  const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
+  MirrorTextReadable(*text, mirror, view.scale, view.angle);
+  return true;
+}
+
 }  // namespace
 
 bool SelectLibraryMacros(const std::vector<int>& numbers) {
@@ -201,6 +219,10 @@ int MirrorSelection(double x1, double y1, double x2, double y2) {
   for (const dt::reference o : selected) NotifyObject2D(o, n);
   std::vector<dt::reference> mirrored;
   for (const dt::reference o : selected) {
+    if (MirrorPlainText(o, x1, y1, x2, y2)) {
+      mirrored.push_back(o);
+      continue;
+    }
     if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) continue;
     TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
     mirrored.push_back(o);

@@ -2,6 +2,7 @@
 // the shared dimension and mass rules, and what a detailing run writes for a joint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "contour_joints.h"
 #include "girdex/documents/detail_drawing.h"
 #include "hostapi/documents.h"
+#include "hostapi/draw.h"
 #include "hostapi/objects.h"
 #include "girdex/joints/butt/butt_block.h"
 #include "girdex/joints/gusset/gusset_block.h"
@@ -323,6 +325,35 @@ TEST_F(JointDetails, APickedContourDetailsItsJointAloneAndAButtGussetAddsTheDeve
   dt::DeleteIterator(it);
   EXPECT_EQ(longSides, 4);  // the two edges, the thickness line and the axis
   EXPECT_GT(run, 0);
+  // Drawn in a frame turned half round, its dimensions stand off it: the length under its outer edge,
+  // the heights beside its end (offsets are sheet millimetres).
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  const dt::reference sides = dt::CreateIterator(dt::LINESEG_OBJ, dt::ViewByNumber(2));
+  for (dt::reference o = dt::MoveIterator(sides, dt::kFirstObject); o != 0; o = dt::MoveIterator(sides, dt::kNextObject)) {
+    dt::LineSegParam l{};
+    dt::GetObjParam(o, &l, sizeof l, 0);
+    x0 = std::min({x0, l.x1, l.x2}), x1 = std::max({x1, l.x1, l.x2});
+    y0 = std::min({y0, l.y1, l.y2}), y1 = std::max({y1, l.y1, l.y2});
+  }
+  dt::DeleteIterator(sides);
+  dt::ViewRecord view{};
+  ASSERT_TRUE(dt::GetViewParam(dt::ViewByNumber(2), view));
+  int dimensions = 0;
+  const dt::reference dims = dt::CreateIterator(dt::LDIMENSION_OBJ, dt::ViewByNumber(2));
+  for (dt::reference o = dt::MoveIterator(dims, dt::kFirstObject); o != 0; o = dt::MoveIterator(dims, dt::kNextObject)) {
+    dt::LinDimParam d;
+    ASSERT_TRUE(dt::GetLinDimParam(o, d));
+    ++dimensions;
+    if (d.orientation == 0) {
+      const double y = d.p1.y + d.dy / view.scale;
+      EXPECT_TRUE(y < y0 || y > y1) << "the length's line at y " << y << " across the angle's " << y0 << ".." << y1;
+    } else {
+      const double x = d.p1.x + d.dx / view.scale;
+      EXPECT_TRUE(x < x0 || x > x1) << "a height's line at x " << x << " across the angle's " << x0 << ".." << x1;
+    }
+  }
+  dt::DeleteIterator(dims);
+  EXPECT_EQ(dimensions, 3);
   // The joined members' holes in the plan and along the developed angle; the section in view 3.
   const int holes = Count(dt::CIRCLE_OBJ, 1);
   EXPECT_GT(holes, 0);

@@ -163,11 +163,13 @@ void DrawGussetDetail(FashionUnit& unit) {
   dt::LineSeg(-h, 0, h, 0, kGdStyleAxis);
   char text[64];
   std::snprintf(text, sizeof text, "%.0f", 2 * h);
-  AddLinearDimension(-h, m + o, h, m + o, text, -20);
+  // The frame is turned half round and the host turns a dimension's offsets with it: given the other
+  // way, the length stays under the angle's outer edge and the heights beside its end, off the part.
+  AddLinearDimension(-h, m + o, h, m + o, text, 20);
   std::snprintf(text, sizeof text, "%g", o);
-  AddLinearDimension(-h, m + o, -h, m, text, 30, 1);
+  AddLinearDimension(-h, m + o, -h, m, text, -30, -1);
   std::snprintf(text, sizeof text, "%g", static_cast<double>(first.markOffset - first.thickness));
-  AddLinearDimension(-h, 0, -h, m, text, 20, 1);
+  AddLinearDimension(-h, 0, -h, m, text, -20, -1);
   dt::DeleteMtr();
   const double memberRadius = unit.detail.profiles.empty() ? 0 : unit.detail.profiles.front().block.radius;
   DrawAngleSection(kGdAngleScale, m, memberRadius,
