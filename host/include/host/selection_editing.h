@@ -23,7 +23,8 @@ DT_API int SelectObjectsOfType(int type);
 // number of calls (traced).
 DT_API int MoveSelection(double dx, double dy);
 // The host's own tools on the selection as a person uses them; each tells the advised 2D object sinks
-// (hostapi/object_notify.h) before and after the change of each selected object. Answers how many
+// (hostapi/object_notify.h) before and after the change of each selected object, the libraries of
+// its macros loaded meanwhile, and then tells those libraries as a move does. Answers how many
 // objects changed.
 DT_API int ScaleSelection(double kx, double ky, double xc, double yc);
 DT_API int MirrorSelection(double x1, double y1, double x2, double y2);
