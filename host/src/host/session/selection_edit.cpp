@@ -151,7 +151,8 @@ constexpr int kNoNotice = 0;
 // Which objects the sinks hear of after the act.
 enum class AfterNotice {
   kEachChanged,  // each object the act changed
-  kOnceForAll,   // once for the whole selection, on its first object (a copy: the copies' group named)
+  kOnceForAll,   // once for the whole selection, each sink on its first object of the sink's type (a copy:
+                 // the copies' group named)
   kEachGone,     // each selected object, by the type it had (a deletion: the references name nothing now)
 };
 
@@ -213,7 +214,7 @@ StepDone RunSelectionStep(SelectionStep step, Act&& act) {
     case AfterNotice::kEachChanged:
       for (const dt::reference o : acted.changed) NotifyObject2D(o, step.after);
       break;
-    case AfterNotice::kOnceForAll: NotifyObject2D(selected.front(), step.after); break;
+    case AfterNotice::kOnceForAll: NotifyObject2DOnce(selected, step.after); break;
     case AfterNotice::kEachGone:
       for (std::size_t i = 0; i < selected.size(); ++i) NotifyObject2DOfType(selected[i], types[i], step.after);
       break;
