@@ -28,7 +28,8 @@ DT_API int MoveSelection(double dx, double dy);
 // objects changed.
 DT_API int ScaleSelection(double kx, double ky, double xc, double yc);
 DT_API int MirrorSelection(double x1, double y1, double x2, double y2);
-// Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group.
+// Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group,
+// each on a selected object of the type it is advised for.
 DT_API int CopySelection(double dx, double dy);
 // Deletes the selected objects with their parts as the person's delete does: each is told to the
 // advised 2D object sinks before (kObjectBeforeDelete) and after (kObjectDeleted) the whole deletion,
