@@ -23,11 +23,13 @@ DT_API int SelectObjectsOfType(int type);
 // number of calls (traced).
 DT_API int MoveSelection(double dx, double dy);
 // The host's own tools on the selection as a person uses them; each tells the advised 2D object sinks
-// (hostapi/object_notify.h) before and after the change of each selected object. Answers how many
+// (hostapi/object_notify.h) before and after the change of each selected object, the libraries of
+// its macros loaded meanwhile, and then tells those libraries as a move does. Answers how many
 // objects changed.
 DT_API int ScaleSelection(double kx, double ky, double xc, double yc);
 DT_API int MirrorSelection(double x1, double y1, double x2, double y2);
-// Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group.
+// Copies of the selected objects moved by (dx, dy); the sinks are told once, with the copies' group,
+// each on a selected object of the type it is advised for.
 DT_API int CopySelection(double dx, double dy);
 // Deletes the selected objects with their parts as the person's delete does: each is told to the
 // advised 2D object sinks before (kObjectBeforeDelete) and after (kObjectDeleted) the whole deletion,

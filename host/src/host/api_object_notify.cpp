@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "host/api_model.h"
 #include "host/object_notices.h"
@@ -87,6 +89,27 @@ int NotifyObject2DOfType(dt::reference object, int type, const dt::Object2DNotif
       dt::kNotifyObject2D, dt::ActiveDocument(), "IObject2DNotify",
       [type](const dt::NotifyAdviseRecord& r) { return r.objectType == 0 || r.objectType == type; },
       [&](dt::IObject2DNotify& sink) { return sink.Notify(object, result); });
+}
+
+int NotifyObject2DOnce(const std::vector<dt::reference>& objects, const dt::Object2DNotifyResult& result) {
+  if (objects.empty()) return 0;
+  std::vector<int> types;
+  for (const dt::reference o : objects) types.push_back(dt::ObjectType(o));
+  // A sink of one type hears it on the first object of that type: one of another type would pass it by.
+  const auto objectFor = [&](const dt::NotifyAdviseRecord& r) -> dt::reference {
+    if (r.objectType == 0) return objects.front();
+    const auto at = std::find(types.begin(), types.end(), r.objectType);
+    return at == types.end() ? 0 : objects[static_cast<std::size_t>(at - types.begin())];
+  };
+  int told = 0;
+  for (const auto& [cookie, s] : SinksOf(dt::kNotifyObject2D, dt::ActiveDocument())) {
+    const dt::reference object = objectFor(s.record);
+    if (object == 0 || !dt::NotifySinks().count(cookie)) continue;
+    auto* sink = static_cast<dt::IObject2DNotify*>(s.sink);
+    dt::Guarded("IObject2DNotify", false, [&] { return sink->Notify(object, result); });
+    ++told;
+  }
+  return told;
 }
 
 int NotifyApplication(int type, int value) {

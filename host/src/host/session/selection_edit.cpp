@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "host/macro_editing.h"
@@ -142,6 +143,96 @@ bool MirrorPlainText(dt::reference object, double x1, double y1, double x2, doub
   return true;
 }
 
+// " by (a, b)", the trace's words for a step's pair of numbers.
+std::string ByPair(double a, double b) { return " by (" + OffsetText(a) + ", " + OffsetText(b) + ")"; }
+
+constexpr int kNoNotice = 0;
+
+// Which objects the sinks hear of after the act.
+enum class AfterNotice {
+  kEachChanged,  // each object the act changed
+  kOnceForAll,   // once for the whole selection, each sink on its first object of the sink's type (a copy:
+                 // the copies' group named)
+  kEachGone,     // each selected object, by the type it had (a deletion: the references name nothing now)
+};
+
+// Which objects the libraries hear of through their library objects.
+enum class Told {
+  kNone,
+  kChanged,          // the changed objects, the selection as it is
+  kChangedSelected,  // the changed objects, selected in the selection's place; the selection given back after
+};
+
+// What one of the host's tools on the selection does beside its act; the sequence is the same for all.
+struct SelectionStep {
+  const char* name;                 // the trace's first word
+  std::string by;                   // the trace's words after the count
+  int before = kNoNotice;           // told of each selected object before the act
+  dt::Object2DNotifyResult after;   // told after the act (the act may complete it)
+  AfterNotice afterTo = AfterNotice::kEachChanged;
+  Told told = Told::kChanged;
+};
+
+// What the act did: the objects it changed (or made) and how many the tool answers.
+struct Acted {
+  std::vector<dt::reference> changed;
+  std::size_t count = 0;
+};
+
+struct StepDone {
+  int changed = 0;  // the act's count
+  int told = 0;     // the library objects' calls
+};
+
+// Every host tool on the selection runs this: the pick index for the whole tool, the trace, the
+// owning libraries loaded (their sinks hear it), the notices before, the act, the notices after, the
+// libraries told. Told before anything changes and after everything has, as the tool works on the
+// whole selection at once.
+template <class Act>
+StepDone RunSelectionStep(SelectionStep step, Act&& act) {
+  const PickBatch batch;
+  const std::vector<dt::reference> selected = dt::SelectedObjects();
+  ui::TheDriver().Trace(std::string(step.name) + ": " + std::to_string(selected.size()) + " objects" + step.by);
+  if (selected.empty()) return {};
+  const auto owners = LoadOwners(selected);
+  std::vector<int> types;
+  dt::Object2DNotifyResult before;
+  before.type = step.before;
+  for (const dt::reference o : selected) {
+    types.push_back(dt::ObjectType(o));
+    if (step.before != kNoNotice) NotifyObject2D(o, before);
+  }
+  Acted acted;
+  if constexpr (std::is_invocable_r_v<bool, Act, dt::reference>) {
+    for (const dt::reference o : selected)
+      if (act(o)) acted.changed.push_back(o);
+    acted.count = acted.changed.size();
+  } else {
+    acted = act(selected, step.after);
+  }
+  switch (step.afterTo) {
+    case AfterNotice::kEachChanged:
+      for (const dt::reference o : acted.changed) NotifyObject2D(o, step.after);
+      break;
+    case AfterNotice::kOnceForAll: NotifyObject2DOnce(selected, step.after); break;
+    case AfterNotice::kEachGone:
+      for (std::size_t i = 0; i < selected.size(); ++i) NotifyObject2DOfType(selected[i], types[i], step.after);
+      break;
+  }
+  StepDone done{static_cast<int>(acted.count), 0};
+  if (step.told == Told::kChanged) {
+    done.told = TellLibraries(acted.changed);
+  } else if (step.told == Told::kChangedSelected) {
+    dt::ClearSelection();
+    for (const dt::reference c : acted.changed) dt::SelectObject(c, true);
+    done.told = TellLibraries(acted.changed);
+    dt::ClearSelection();
+    for (const dt::reference o : selected)
+      if (dt::ExistObj(o)) dt::SelectObject(o, true);
+  }
+  return done;
+}
+
 }  // namespace
 
 bool SelectLibraryMacros(const std::vector<int>& numbers) {
@@ -167,140 +258,100 @@ int SelectObjectsOfType(int type) {
 }
 
 int MoveSelection(double dx, double dy) {
-  const PickBatch batch;
-  const std::vector<dt::reference> selected = dt::SelectedObjects();
-  ui::TheDriver().Trace("move: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
-                        OffsetText(dy) + ")");
-  const auto owners = LoadOwners(selected);
-  // Told before anything moves and after everything has, as the host's tool works on the whole
-  // selection at once.
-  dt::Object2DNotifyResult before;
-  before.type = dt::kObjectBeforeMove;
-  for (const dt::reference o : selected) NotifyObject2D(o, before);
-  for (const dt::reference o : selected) dt::MoveObj(o, dx, dy);
   dt::Object2DNotifyResult after;
   after.type = dt::kObjectMoved;
   after.x0 = dx, after.y0 = dy;
-  for (const dt::reference o : selected) NotifyObject2D(o, after);
-  return TellLibraries(selected);
+  const SelectionStep step{"move", ByPair(dx, dy), dt::kObjectBeforeMove, after, AfterNotice::kEachChanged,
+                           Told::kChanged};
+  return RunSelectionStep(step, [&](dt::reference o) {
+           dt::MoveObj(o, dx, dy);
+           return true;
+         }).told;
 }
 
 int ScaleSelection(double kx, double ky, double xc, double yc) {
-  const PickBatch batch;
   if (!(kx > 0) || !(ky > 0)) return 0;
-  const std::vector<dt::reference> selected = dt::SelectedObjects();
-  ui::TheDriver().Trace("scale: " + std::to_string(selected.size()) + " objects by (" + OffsetText(kx) + ", " +
-                        OffsetText(ky) + ")");
-  dt::Object2DNotifyResult n;
-  n.type = dt::kObjectBeforeScale;
-  for (const dt::reference o : selected) NotifyObject2D(o, n);
-  for (const dt::reference o : selected) {
-    dt::MoveObj(o, -xc, -yc);
-    if (dt::Mtr(0, 0, 0, kx, ky)) {
-      dt::TransformObj(o);
-      dt::DeleteMtr();
-    }
-    dt::MoveObj(o, xc, yc);
-  }
-  n.type = dt::kObjectScaled;
-  n.pairX = kx, n.pairY = ky;
-  n.x1 = xc, n.y1 = yc;
-  for (const dt::reference o : selected) NotifyObject2D(o, n);
-  return static_cast<int>(selected.size());
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectScaled;
+  after.pairX = kx, after.pairY = ky;
+  after.x1 = xc, after.y1 = yc;
+  // The libraries learn of it as of a move: what they store of their macros' ends the sinks scaled.
+  const SelectionStep step{"scale", ByPair(kx, ky), dt::kObjectBeforeScale, after, AfterNotice::kEachChanged,
+                           Told::kChanged};
+  return RunSelectionStep(step, [&](dt::reference o) {
+           dt::MoveObj(o, -xc, -yc);
+           if (dt::Mtr(0, 0, 0, kx, ky)) {
+             dt::TransformObj(o);
+             dt::DeleteMtr();
+           }
+           dt::MoveObj(o, xc, yc);
+           return true;
+         }).changed;
 }
 
 int MirrorSelection(double x1, double y1, double x2, double y2) {
-  const PickBatch batch;
-  const std::vector<dt::reference> selected = dt::SelectedObjects();
-  ui::TheDriver().Trace("mirror: " + std::to_string(selected.size()) + " objects");
-  const auto owners = LoadOwners(selected);
-  dt::Object2DNotifyResult n;
-  n.type = dt::kObjectBeforeMirror;
-  for (const dt::reference o : selected) NotifyObject2D(o, n);
-  std::vector<dt::reference> mirrored;
-  for (const dt::reference o : selected) {
-    if (MirrorPlainText(o, x1, y1, x2, y2)) {
-      mirrored.push_back(o);
-      continue;
-    }
-    if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) continue;
-    TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
-    mirrored.push_back(o);
-  }
-  n.type = dt::kObjectMirrored;
-  n.x1 = x1, n.y1 = y1, n.x0 = x2, n.y0 = y2;
-  for (const dt::reference o : mirrored) NotifyObject2D(o, n);
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectMirrored;
+  after.x1 = x1, after.y1 = y1, after.x0 = x2, after.y0 = y2;
   // The libraries learn of it as of a move: each redraws its macros where they stand now, the mirror
   // kept in their frames, so what they store follows the drawing.
-  TellLibraries(mirrored);
-  return static_cast<int>(mirrored.size());
+  const SelectionStep step{"mirror", "", dt::kObjectBeforeMirror, after, AfterNotice::kEachChanged, Told::kChanged};
+  return RunSelectionStep(step, [&](dt::reference o) {
+           if (MirrorPlainText(o, x1, y1, x2, y2)) return true;
+           if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) return false;
+           TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
+           return true;
+         }).changed;
 }
 
 int CopySelection(double dx, double dy) {
-  const PickBatch batch;
-  const std::vector<dt::reference> selected = dt::SelectedObjects();
-  ui::TheDriver().Trace("copy: " + std::to_string(selected.size()) + " objects by (" + OffsetText(dx) + ", " +
-                        OffsetText(dy) + ")");
-  if (selected.empty()) return 0;
-  const auto owners = LoadOwners(selected);
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectMoved;
+  after.copy = true;
+  after.x0 = dx, after.y0 = dy;
+  // The libraries learn of their copies as of a move, the copies selected as the moved objects are.
+  const SelectionStep step{"copy", ByPair(dx, dy), kNoNotice, after, AfterNotice::kOnceForAll,
+                           Told::kChangedSelected};
   Documents& docs = dt::api::Docs();
-  const dt::reference group = dt::NewGroup(1);
-  CopyNames names;
-  std::vector<dt::reference> copies;
-  for (const dt::reference o : selected) {
-    if (const ObjectRef copy = CopyWithParts(docs, ObjectRef{o}, Motion{{}, 0, dx, dy}, names))
-      copies.push_back(copy.value());
-  }
-  dt::EndGroup();
-  dt::StoreTmpGroup(group);
-  // The bill counts the copies: each takes its own specification objects, and the attributes its
-  // source owns.
-  CopySpecifications(docs, names);
-  CopyAttributes(docs, dt::api::Model().refs, names);
-  dt::Object2DNotifyResult n;
-  n.type = dt::kObjectMoved;
-  n.copy = true;
-  n.newObjects = group;
-  n.x0 = dx, n.y0 = dy;
-  NotifyObject2D(selected.front(), n);
-  // The libraries learn of their copies as of a move, the copies selected as the moved objects are;
-  // the selection is given back after.
-  dt::ClearSelection();
-  for (const dt::reference c : copies) dt::SelectObject(c, true);
-  TellLibraries(copies);
-  dt::ClearSelection();
-  for (const dt::reference o : selected)
-    if (dt::ExistObj(o)) dt::SelectObject(o, true);
+  dt::reference group = 0;
+  const StepDone done = RunSelectionStep(step, [&](const std::vector<dt::reference>& selected,
+                                                   dt::Object2DNotifyResult& notice) {
+    group = dt::NewGroup(1);
+    CopyNames names;
+    Acted acted;
+    for (const dt::reference o : selected) {
+      if (const ObjectRef copy = CopyWithParts(docs, ObjectRef{o}, Motion{{}, 0, dx, dy}, names))
+        acted.changed.push_back(copy.value());
+    }
+    dt::EndGroup();
+    dt::StoreTmpGroup(group);
+    // The bill counts the copies: each takes its own specification objects, and the attributes its
+    // source owns.
+    CopySpecifications(docs, names);
+    CopyAttributes(docs, dt::api::Model().refs, names);
+    notice.newObjects = group;
+    acted.count = acted.changed.size();
+    return acted;
+  });
   // The copies stay in the document; the group that named them for the sinks goes.
-  dt::ClearGroup(group);
-  return static_cast<int>(copies.size());
+  if (group != 0) dt::ClearGroup(group);
+  return done.changed;
 }
 
 int DeleteSelection() {
-  const PickBatch batch;
-  const std::vector<dt::reference> selected = dt::SelectedObjects();
-  ui::TheDriver().Trace("delete: " + std::to_string(selected.size()) + " objects");
-  if (selected.empty()) return 0;
-  // The libraries of the macros that go are loaded while they go.
-  const auto owners = LoadOwners(selected);
-  // Told before anything goes and after everything has; after, a sink is handed the reference the
-  // object had (it names nothing now), with the type it had.
-  dt::Object2DNotifyResult n;
-  n.type = dt::kObjectBeforeDelete;
-  std::vector<int> types;
-  for (const dt::reference o : selected) {
-    types.push_back(dt::ObjectType(o));
-    NotifyObject2D(o, n);
-  }
-  // One deletion for the whole selection: the specification objects naming what goes lose it, and
-  // one left naming nothing goes too.
-  std::vector<ObjectRef> going;
-  for (const dt::reference o : selected)
-    if (dt::ExistObj(o)) going.push_back(ObjectRef{o});
-  const std::size_t deleted = dt::api::Docs().DeleteAll(going);
-  n.type = dt::kObjectDeleted;
-  for (std::size_t i = 0; i < selected.size(); ++i) NotifyObject2DOfType(selected[i], types[i], n);
-  return static_cast<int>(deleted);
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectDeleted;
+  // The libraries of the macros that go are loaded while they go; no library object is called:
+  // nothing is left to edit.
+  const SelectionStep step{"delete", "", dt::kObjectBeforeDelete, after, AfterNotice::kEachGone, Told::kNone};
+  return RunSelectionStep(step, [](const std::vector<dt::reference>& selected, dt::Object2DNotifyResult&) {
+           // One deletion for the whole selection: the specification objects naming what goes lose it,
+           // and one left naming nothing goes too.
+           std::vector<ObjectRef> going;
+           for (const dt::reference o : selected)
+             if (dt::ExistObj(o)) going.push_back(ObjectRef{o});
+           return Acted{{}, dt::api::Docs().DeleteAll(going)};
+         }).changed;
 }
 
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {

@@ -15,8 +15,8 @@ namespace {
 class MotionSink final : public libkit::MacroSink {
  public:
   bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
-    const bool motion =
-        result.type == dt::kObjectMoved || result.type == dt::kObjectRotated || result.type == dt::kObjectMirrored;
+    const bool motion = result.type == dt::kObjectMoved || result.type == dt::kObjectRotated ||
+                        result.type == dt::kObjectMirrored || result.type == dt::kObjectScaled;
     if (!motion || !BindSymdocHost() || !HasActiveDocument()) return true;
     if (!result.copy) {
       InclineFollowsMotion(static_cast<std::int32_t>(object), result);

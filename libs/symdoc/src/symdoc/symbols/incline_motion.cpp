@@ -26,6 +26,10 @@ bool Moved(const dt::Object2DNotifyResult& c, Vec2& p) {
       p = {2 * (c.x1 + t * ux) - p.x, 2 * (c.y1 + t * uy) - p.y};
       return true;
     }
+    case dt::kObjectScaled:
+      // About point 1 by the pair, each axis its own factor.
+      p = {c.x1 + c.pairX * (p.x - c.x1), c.y1 + c.pairY * (p.y - c.y1)};
+      return true;
     default: return false;
   }
 }
