@@ -60,7 +60,8 @@ TEST(MacroFrame, ATextAlongTheFrameReadsUpright) {
       {Frame(0, 0, 0, false), 0, 0, false},     {Frame(0, 0, 0, true), 0, 0, false},
       {Frame(0, 0, 180, true), 0, 0, true},     {Frame(0, 0, 180, false), 0, 0, true},
       {Frame(0, 0, 90, false), 0, 90, false},   {Frame(0, 0, 120, false), 0, 300, true},
-      {Frame(0, 0, 60, true), 0, 60, false},    {Frame(0, 0, 0, true), 90, 270, false},
+      {Frame(0, 0, 60, true), 0, 60, false},    {Frame(0, 0, 0, true), 90, 90, true},
+      {Frame(0, 0, 270, false), 0, 90, true},    {Frame(0, 0, 90, true), 0, 90, false},
       {Frame(0, 0, 0, true), 150, 210 - 180, true},
   };
   for (const auto& c : cases) {

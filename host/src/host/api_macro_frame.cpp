@@ -46,8 +46,9 @@ MathPoint MacroFrame::VectorToLocal(double x, double y) const {
 }
 
 MathPoint MacroFrame::ToDocument(double u, double v) const {
-  const MathPoint d = VectorToDocument(u, v);
-  return {origin.x + d.x, origin.y + d.y};
+  // Summed from the point outwards, the order stored coordinates were computed in.
+  const double c = std::cos(angle * kDegree), s = std::sin(angle * kDegree), w = mirrored ? -v : v;
+  return {origin.x + u * c - w * s, origin.y + u * s + w * c};
 }
 
 MathPoint MacroFrame::ToLocal(double x, double y) const { return VectorToLocal(x - origin.x, y - origin.y); }
@@ -60,8 +61,9 @@ double MacroFrame::AngleToLocal(double sheetAngle) const {
 
 UprightText UprightTextIn(const MacroFrame& frame, double localAngle) {
   const double sheet = Turn(frame.AngleToDocument(localAngle));
-  // Read from the bottom or the right side of the sheet: up to 90 degrees and from 270 on.
-  if (sheet > 90 + kSameTurn && sheet < 270 - kSameTurn) return {Turn(sheet + 180), true};
+  // Read from the bottom or the right side of the sheet: up to 90 degrees and past 270 (straight down
+  // reads from the left).
+  if (sheet > 90 + kSameTurn && sheet <= 270 + kSameTurn) return {Turn(sheet + 180), true};
   return {sheet, false};
 }
 

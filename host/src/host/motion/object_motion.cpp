@@ -3,6 +3,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "hostapi/macro_frame.h"
+
 namespace host {
 namespace {
 
@@ -185,7 +187,8 @@ void TurnFramesOver(const Documents& documents, const std::vector<ObjectRef>& ro
 Mirror OwnAxis(const MacroData& macro) { return Mirror{macro.placement, macro.angle}; }
 
 Pt FrameVector(const MacroData& macro, Pt local) {
-  return Motion{{}, macro.angle, 0, 0}.ApplyVector({local.x, macro.mirrored ? -local.y : local.y});
+  const dt::MathPoint d = dt::MacroFrame{{0, 0}, macro.angle, macro.mirrored}.VectorToDocument(local.x, local.y);
+  return {d.x, d.y};
 }
 
 bool MoveWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Motion& motion) {

@@ -5,13 +5,12 @@
 #include "host/hot_point_editing.h"
 #include "host/macro_editing.h"
 #include "hostapi/boundary.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "host/library_loader.h"
 
 namespace host {
 namespace {
-
-constexpr double kDragPi = 3.14159265358979323846;
 
 // Runs `use` with the hot-point object of the macro's library, under edit; false when there is none.
 template <class Use>
@@ -55,30 +54,11 @@ std::vector<dt::LibHotPoint> HotPointsOf(dt::reference macro) {
 
 namespace {
 
-// A macro's frame: its point, the turn of its x axis and its mirror (the y axis runs the other way).
-struct Frame {
-  double x0 = 0, y0 = 0, angle = 0;
-  bool mirrored = false;
-  void ToLocal(double x, double y, double& lx, double& ly) const {
-    const double a = -angle * kDragPi / 180.0;
-    const double dx = x - x0, dy = y - y0;
-    lx = dx * std::cos(a) - dy * std::sin(a);
-    ly = dx * std::sin(a) + dy * std::cos(a);
-    if (mirrored) ly = -ly;
-  }
-  void ToDocument(double lx, double ly, double& x, double& y) const {
-    const double a = angle * kDragPi / 180.0;
-    if (mirrored) ly = -ly;
-    x = x0 + lx * std::cos(a) - ly * std::sin(a);
-    y = y0 + lx * std::sin(a) + ly * std::cos(a);
-  }
-};
-
-std::optional<Frame> FrameOf(dt::reference macro) {
-  Frame f;
-  if (!dt::GetMacroPlacement(macro, f.x0, f.y0, f.angle)) return std::nullopt;
-  f.mirrored = dt::GetMacroMirrored(macro);
-  return f;
+// The frame of the macro, none when it has no placement.
+std::optional<dt::MacroFrame> FrameOf(dt::reference macro) {
+  double x = 0, y = 0, angle = 0;
+  if (!dt::GetMacroPlacement(macro, x, y, angle)) return std::nullopt;
+  return dt::MacroFrame::Of(macro);
 }
 
 // The drag itself: the target in the macro's frame from the offered point.
@@ -105,16 +85,19 @@ bool Drag(dt::reference macro, int index, bool byValue, Target&& target) {
 }  // namespace
 
 bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue) {
-  return Drag(macro, index, byValue, [&](const Frame& f, const dt::LibHotPoint&, double& lx, double& ly) {
-    f.ToLocal(x, y, lx, ly);
+  return Drag(macro, index, byValue, [&](const dt::MacroFrame& f, const dt::LibHotPoint&, double& lx, double& ly) {
+    const dt::MathPoint l = f.ToLocal(x, y);
+    lx = l.x;
+    ly = l.y;
   });
 }
 
 bool DragHotPointBy(dt::reference macro, int index, double dx, double dy, bool byValue) {
-  return Drag(macro, index, byValue, [&](const Frame& f, const dt::LibHotPoint& offered, double& lx, double& ly) {
-    double x = 0, y = 0;
-    f.ToDocument(offered.x, offered.y, x, y);
-    f.ToLocal(x + dx, y + dy, lx, ly);
+  return Drag(macro, index, byValue, [&](const dt::MacroFrame& f, const dt::LibHotPoint& offered, double& lx, double& ly) {
+    const dt::MathPoint d = f.ToDocument(offered.x, offered.y);
+    const dt::MathPoint l = f.ToLocal(d.x + dx, d.y + dy);
+    lx = l.x;
+    ly = l.y;
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "hostapi/macro_frame.h"
 #include "roda/styles/style_lookup.h"
 
 namespace roda {
@@ -91,15 +92,13 @@ void BuildOpeningContour(const Opening& r, std::int32_t id, double e, double vie
 }  // namespace
 
 PlanPoint ToDocument(const PlanPoint& local, double x, double y, double angleDegrees) {
-  PlanPoint q = local;
-  q.Rotate(angleDegrees * kDegree);
-  return {q.x + x, q.y + y};
+  const dt::MathPoint d = dt::MacroFrame{{x, y}, angleDegrees, false}.ToDocument(local.x, local.y);
+  return {d.x, d.y};
 }
 
 PlanPoint ToLocal(const PlanPoint& point, double x, double y, double angleDegrees) {
-  PlanPoint q{point.x - x, point.y - y};
-  q.Rotate(-angleDegrees * kDegree);
-  return q;
+  const dt::MathPoint l = dt::MacroFrame{{x, y}, angleDegrees, false}.ToLocal(point.x, point.y);
+  return {l.x, l.y};
 }
 
 PlanPoint OpeningAnchorOffset(const CSlotData& r, int anchor) { return AnchorOffsetOf(r, anchor); }

@@ -15,6 +15,7 @@
 #include "roda/styles/hatching.h"
 #include "roda/rebuild/outlines.h"
 #include "roda/styles/style_lookup.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 
 namespace roda {
@@ -130,17 +131,19 @@ bool ReadKept(const appbase::DocumentDriver& doc, const Records& kept, Records& 
 }  // namespace
 
 PlanPoint WallToDocument(const NetWall& w, const PlanPoint& local) {
-  return ToDocument({local.x, w.mirrored ? -local.y : local.y}, w.data.x, w.data.y, w.data.angle);
+  const dt::MathPoint d = dt::MacroFrame{{w.data.x, w.data.y}, w.data.angle, w.mirrored}.ToDocument(local.x, local.y);
+  return {d.x, d.y};
 }
 
 PlanPoint WallToLocal(const NetWall& w, const PlanPoint& point) {
-  const PlanPoint p = ToLocal(point, w.data.x, w.data.y, w.data.angle);
-  return {p.x, w.mirrored ? -p.y : p.y};
+  const dt::MathPoint l = dt::MacroFrame{{w.data.x, w.data.y}, w.data.angle, w.mirrored}.ToLocal(point.x, point.y);
+  return {l.x, l.y};
 }
 
 PlanPoint ReflectInFrame(const PlanPoint& p, double x, double y, double angleDegrees) {
-  const PlanPoint local = ToLocal(p, x, y, angleDegrees);
-  return ToDocument({local.x, -local.y}, x, y, angleDegrees);
+  const dt::MathPoint local = dt::MacroFrame{{x, y}, angleDegrees, false}.ToLocal(p.x, p.y);
+  const dt::MathPoint d = dt::MacroFrame{{x, y}, angleDegrees, true}.ToDocument(local.x, local.y);
+  return {d.x, d.y};
 }
 
 void TurnOver(CBEContour& contour) {

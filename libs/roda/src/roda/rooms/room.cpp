@@ -16,6 +16,7 @@
 #include "roda/elements/param_block.h"
 #include "roda/elements/redraw_in_place.h"
 #include "roda/geometry/plan_point.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "appbase/host/obj_walkers.h"
 #include "platform/clock.h"
@@ -364,8 +365,8 @@ void CRoom::Redraw(CRoomData& record) {
 }
 
 bool CRoom::FrameTurnsTextsOver() const {
-  // The frame's x axis runs leftwards: texts along it would read upside down.
-  return std::cos(frameAngle_ * kDegree) < -1e-9;
+  // Texts along the frame's x axis would read upside down or from the left.
+  return dt::UprightTextIn(dt::MacroFrame{{0, 0}, frameAngle_, frameMirrored_}, 0).turned;
 }
 
 void CRoom::LabelText(const std::string& line, const double* at, int flag, double narrowing, double width) const {

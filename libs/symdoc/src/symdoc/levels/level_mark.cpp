@@ -14,6 +14,7 @@
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_module.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "symdoc/symbols/element.h"
 #include "symdoc/symbols/upright_texts.h"
@@ -348,23 +349,18 @@ bool dtOrdDim::ReadMark(std::int32_t object) {
 }
 
 double dtOrdDim::LevelInDocument(double yd) const {
-  const double a = placeAngle * kRadiansPerDegree;
-  return placeY + s.pointX * std::sin(a) + (placeMirrored ? -yd : yd) * std::cos(a);
+  return dt::MacroFrame{{placeX, placeY}, placeAngle, placeMirrored}.ToDocument(s.pointX, yd).y;
 }
 
 void dtOrdDim::MakeUpright() {
   if (placeAngle == 0 && !placeMirrored) return;
   dtOrdDimSettings& c = CurrentLevelSettings();
   const LevelSideResult side = LevelSide(s, &c);
-  const double a = placeAngle * kRadiansPerDegree;
-  const auto inDocument = [&](double x, double y) {
-    const double ly = placeMirrored ? -y : y;
-    return std::pair{placeX + x * std::cos(a) - ly * std::sin(a), placeY + x * std::sin(a) + ly * std::cos(a)};
-  };
-  const auto [pointX, level] = inDocument(s.pointX, side.yd);
-  const double leaderX = inDocument(s.leaderX, side.yd).first;
+  const dt::MacroFrame frame{{placeX, placeY}, placeAngle, placeMirrored};
+  const auto [pointX, level] = frame.ToDocument(s.pointX, side.yd);
+  const double leaderX = frame.ToDocument(s.leaderX, side.yd).x;
   // The shelf stays on the side the leader now runs to; a leader turned level keeps its side.
-  const double up = (placeMirrored ? -1.0 : 1.0) * std::cos(a);
+  const double up = frame.VectorToDocument(0, 1).y;
   const bool above = std::fabs(up) < 1e-9 ? side.above : (up > 0) == side.above;
   placeX = 0;
   s.pointX = c.pointX = pointX;

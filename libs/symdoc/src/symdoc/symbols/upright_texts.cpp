@@ -1,9 +1,9 @@
 #include "symdoc/symbols/upright_texts.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "appbase/binding/host_binding.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/symmetry.h"
 #include "symdoc/symbols/element.h"
@@ -11,9 +11,10 @@
 namespace symdoc {
 namespace {
 
-constexpr double kUtPi = std::numbers::pi;
-// A direction this near straight up or down reads from the sheet's right side.
-constexpr double kUtSquare = 1e-6;
+// The frame as the host keeps it (degrees): its upright-text rule is the one every library shares.
+dt::MacroFrame HostFrame(const SheetFrame& frame) {
+  return {{0, 0}, frame.angle * kDegreesPerRadian, frame.mirrored};
+}
 
 }  // namespace
 
@@ -24,14 +25,7 @@ SheetFrame SheetFrame::Of(const CElementData& d) {
   return f;
 }
 
-bool ReadsLeftwards(double angle) {
-  double a = std::fmod(angle, 2 * kUtPi);
-  if (a < 0) a += 2 * kUtPi;
-  // Straight up reads from the right; straight down is turned to read so too.
-  return a > kUtPi / 2 + kUtSquare && a <= 3 * kUtPi / 2 + kUtSquare;
-}
-
-bool SheetFrame::Turned() const { return ReadsLeftwards(angle); }
+bool SheetFrame::Turned() const { return dt::UprightTextIn(HostFrame(*this), 0).turned; }
 
 Vec2 SheetFrame::Shown(Vec2 p) const { return {ShownX(p.x), ShownY(p.y)}; }
 
@@ -46,8 +40,8 @@ void KeepUpright(std::int32_t text, const SheetFrame& frame, Vec2 centre, double
   if (frame.mirrored) {
     dt::SymmetryObj(ref, centre.x, centre.y, centre.x + std::cos(angle), centre.y + std::sin(angle), false);
   }
-  // The host's mirror turns a frame's directions the other way round.
-  if (ReadsLeftwards(frame.angle + (frame.mirrored ? -angle : angle))) doc->RotateObject(ref, centre.x, centre.y, 180);
+  if (dt::UprightTextIn(HostFrame(frame), angle * kDegreesPerRadian).turned)
+    doc->RotateObject(ref, centre.x, centre.y, 180);
 }
 
 void PlaceUpright(std::int32_t text, const SheetFrame& frame, Vec2 corner, double width, double height) {

@@ -31,9 +31,6 @@ struct SheetFrame {
   double ShownY(double y) const { return ShownDown() ? -y : y; }
 };
 
-// Whether a direction (radians) on the sheet runs leftwards: a text along it would read upside down.
-bool ReadsLeftwards(double angle);
-
 // Reflects a text in the frame's x axis when the frame is mirrored, so that the host's mirror of the
 // frame brings it back: laid out in the frame unmirrored, it reads and stands as there.
 void TakeOutOfMirror(std::int32_t text, const SheetFrame& frame);

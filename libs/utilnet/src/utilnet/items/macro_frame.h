@@ -1,22 +1,19 @@
 #pragma once
 
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "utilnet/items/coord.h"
 
-// A library macro's frame as the host keeps it: its insertion point, the turn of its x axis and
-// whether the host's mirror turned it over (local y then runs the other way). Hot points go to and
-// come from the host in this frame.
+// A library macro's frame, the host's own (`dt::MacroFrame`) with the library's coordinates. Hot
+// points go to and come from the host in this frame.
 
 namespace utilnet {
 
-struct MacroFrame {
-  coord origin;
-  double angle = 0;
-  bool mirrored = false;
-
+struct MacroFrame : dt::MacroFrame {
   // The frame of `macro`; the document's own one when it has none.
-  static MacroFrame Of(dt::reference macro);
-  bool IsIdentity() const;
+  static MacroFrame Of(dt::reference macro) { return {dt::MacroFrame::Of(macro)}; }
+  using dt::MacroFrame::ToDocument;
+  using dt::MacroFrame::ToLocal;
   coord ToDocument(const coord& local) const;
   coord ToLocal(const coord& document) const;
 };

@@ -66,9 +66,8 @@ struct PlaneMotion {
   double angle = 0;
   bool mirrored = false;
   coord Of(const coord& p) const {
-    coord d = p - from;
-    if (mirrored) d.y = -d.y;
-    return d.LocalToGlobal(to, angle);
+    const dt::MathPoint d = dt::MacroFrame{{to.x, to.y}, angle, mirrored}.ToDocument(p.x - from.x, p.y - from.y);
+    return {d.x, d.y};
   }
 };
 
@@ -132,7 +131,7 @@ void CSegment::TakeFrameMissed() {
   }
   const std::vector<LineBox> lines = DrawnLines(object);
   const int asStored = PointsOnLines(stored, lines), inFrame = PointsOnLines(framed, lines);
-  PlaneMotion motion{{0, 0}, loadedFrame.origin, loadedFrame.angle, loadedFrame.mirrored};
+  PlaneMotion motion{{0, 0}, {loadedFrame.origin.x, loadedFrame.origin.y}, loadedFrame.angle, loadedFrame.mirrored};
   if (inFrame <= asStored) {
     // Points stored after a change the sinks heard, then moved unheard: neither reading holds, the
     // drawing tells the motion since.

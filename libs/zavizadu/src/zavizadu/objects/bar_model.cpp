@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "appbase/binding/host_binding.h"
+#include "hostapi/macro_frame.h"
 #include "zavizadu/base/element_records.h"
 
 namespace zavizadu {
@@ -160,10 +161,9 @@ dt::reference CBarModel::MakeMacro() {
 
 void CBarModel::Shift(double dx, double dy) {
   // The shift is local: in the drawing it is turned by the angle, its y the other way when mirrored.
-  const double a = dAngle * kDegree;
-  const double ly = mirrored ? -dy : dy;
-  dOriginX += dx * std::cos(a) - ly * std::sin(a);
-  dOriginY += dx * std::sin(a) + ly * std::cos(a);
+  const dt::MathPoint d = dt::MacroFrame{{0, 0}, dAngle, mirrored}.VectorToDocument(dx, dy);
+  dOriginX += d.x;
+  dOriginY += d.y;
   for (auto& p : points) {
     p.first -= dx;
     p.second -= dy;
