@@ -5,6 +5,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <string>
 #include <variant>
@@ -495,24 +497,82 @@ TEST(MirroredAssemblySlanted, RunsTheMembersAlongTheScaledImageOfTheirMirroredLi
     if (const auto* m = std::get_if<host::MacroData>(&o.data); m && !o.owner) EXPECT_TRUE(m->mirrored);
 }
 
-// A joint and its members mirrored at 45 degrees: the holes the sheet draws from the members' lines
-// (scaled with the construction) stand where the members have their holes, as on a plain sheet.
-TEST(MirroredAssemblyJoint, DrawsTheHolesOfTheLinesWhereTheMembersHaveThem) {
-  const auto sheet = drafton_examples::SavedByName("girdex-assembly-joint-mirror-slanted");
-  ASSERT_TRUE(sheet);
-  std::vector<host::Pt> holes, drawn;
-  for (const host::Object& o : sheet->objects) {
-    // Scaled unequally across and along they are ellipses.
-    if (const auto* e = std::get_if<host::EllipseData>(&o.data); e && !o.owner) drawn.push_back(e->c);
-    if (const auto* c = std::get_if<host::CircleData>(&o.data)) (o.owner ? holes : drawn).push_back(c->c);
-  }
-  ASSERT_FALSE(drawn.empty());
-  for (const host::Pt& p : drawn) {
-    const bool atHole = std::any_of(holes.begin(), holes.end(),
-                                    [&](const host::Pt& h) { return std::hypot(h.x - p.x, h.y - p.y) < 0.01; });
-    EXPECT_TRUE(atHole) << "a hole drawn at (" << p.x << ", " << p.y << ")";
-  }
+// The corners of a convex hull of points, counter-clockwise.
+std::vector<host::Pt> Hull(std::vector<host::Pt> p) {
+  std::sort(p.begin(), p.end(), [](const host::Pt& a, const host::Pt& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+  const auto turn = [](const host::Pt& o, const host::Pt& a, const host::Pt& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<host::Pt> h(2 * p.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < p.size(); h[k++] = p[i++])
+    while (k >= 2 && turn(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+  for (std::size_t i = p.size() - 1, t = k + 1; i-- > 0; h[k++] = p[i])
+    while (k >= t && turn(h[k - 2], h[k - 1], p[i]) <= 0) --k;
+  h.resize(k > 0 ? k - 1 : 0);
+  return h;
 }
+
+bool Inside(const std::vector<host::Pt>& hull, const host::Pt& q) {
+  if (hull.size() < 3) return false;
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const host::Pt& a = hull[i];
+    const host::Pt& b = hull[(i + 1) % hull.size()];
+    if ((b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x) < -0.01 * std::hypot(b.x - a.x, b.y - a.y)) return false;
+  }
+  return true;
+}
+
+// An assembly sheet draws each member's holes once, on the member: the holes taken from its lines
+// and scaled with the construction stand inside a member's outline, and the member redrawn at the
+// sheet's scale draws none of its own beside them, plain or mirrored.
+struct AssemblyHoleCase {
+  const char* name;
+  bool holes;  // whether the members have any
+};
+
+class AssemblyHoles : public ::testing::TestWithParam<AssemblyHoleCase> {};
+
+TEST_P(AssemblyHoles, DrawsEachHoleOnceOnItsMember) {
+  const auto sheet = drafton_examples::SavedByName(GetParam().name);
+  ASSERT_TRUE(sheet);
+  std::map<host::ObjectRef, std::vector<host::Pt>> outlines;
+  std::vector<host::Pt> drawn, own;
+  for (const host::Object& o : sheet->objects) {
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner) {
+      outlines[o.owner].push_back(s->a);
+      outlines[o.owner].push_back(s->b);
+    }
+    // Scaled unequally across and along they are ellipses.
+    const host::Pt* centre = nullptr;
+    if (const auto* e = std::get_if<host::EllipseData>(&o.data)) centre = &e->c;
+    if (const auto* c = std::get_if<host::CircleData>(&o.data)) centre = &c->c;
+    if (centre) (o.owner ? own : drawn).push_back(*centre);
+  }
+  EXPECT_EQ(!drawn.empty(), GetParam().holes);
+  std::vector<std::vector<host::Pt>> hulls;
+  for (auto& [owner, points] : outlines) hulls.push_back(Hull(points));
+  for (const host::Pt& p : drawn) {
+    const bool onMember = std::any_of(hulls.begin(), hulls.end(), [&](const auto& h) { return Inside(h, p); });
+    EXPECT_TRUE(onMember) << "a hole drawn at (" << p.x << ", " << p.y << ") off every member";
+  }
+  EXPECT_TRUE(own.empty()) << own.size() << " holes drawn again by the members, the first at (" << own[0].x << ", "
+                           << own[0].y << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, AssemblyHoles,
+                         ::testing::Values(AssemblyHoleCase{"girdex-assembly-butt", true},
+                                           AssemblyHoleCase{"girdex-assembly-joint-mirror-slanted", true},
+                                           AssemblyHoleCase{"girdex-assembly", false},
+                                           AssemblyHoleCase{"girdex-assembly-mirror-y", false},
+                                           AssemblyHoleCase{"girdex-assembly-mirror-x", false},
+                                           AssemblyHoleCase{"girdex-assembly-mirror-slanted", false}),
+                         [](const auto& info) {
+                           std::string n = info.param.name;
+                           for (char& c : n)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return n;
+                         });
 
 }  // namespace
 }  // namespace mirror_examples

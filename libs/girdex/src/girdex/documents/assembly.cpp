@@ -102,7 +102,8 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& 
   member.factors.pitchScale = s.profile;
   member.factors.minFlangeLine = s.minFlange;
   if (!frame.used) dt::DeleteObj(old);
-  const dt::reference made = member.RebuildMacro();
+  // Its holes were drawn from its lines and scaled with the sheet: drawn once, on the member.
+  const dt::reference made = member.RebuildMacro(false);
   if (!frame.used) member.DropCarriedFrame();
   if (old != 0 && frame.used) {
     PlaceInFrame(made, frame);

@@ -489,9 +489,9 @@ void Profile::ReadAllRequests() {
   CollectAttrMarks(true);
 }
 
-dt::reference Profile::RebuildMacro() {
+dt::reference Profile::RebuildMacro(bool withCircles) {
   ReadAllRequests();
-  BuildHoles(false);
+  BuildHoles(!withCircles);
   dt::Macro(0);
   const dt::reference made = dt::EndObj();
   if (holeGroup) dt::AddObjectToMacro(made, holeGroup);

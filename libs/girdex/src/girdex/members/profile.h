@@ -111,8 +111,9 @@ class Profile {
   // macro stays as it is.
   dt::reference RebuildIntoGroup();
   // Draws the member anew from its requests into a new macro (closing the one the host has open),
-  // which becomes its own; the old macro is the caller's to delete.
-  dt::reference RebuildMacro();
+  // which becomes its own; the old macro is the caller's to delete. Without circles only the outline
+  // is drawn (a sheet that draws the holes itself).
+  dt::reference RebuildMacro(bool withCircles = true);
   void DeleteGroups(bool deleteOnly);
   // Moves or makes the extra marking lines at their offsets.
   void DrawExtraLines();
