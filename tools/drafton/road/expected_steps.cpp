@@ -47,6 +47,9 @@ struct Difference {
 
 constexpr const char* kSymbolTextsUpright =
     "the symbols' texts, turned over or hanging across their lines after the mirror, are laid out upright where it put them";
+constexpr const char* kSavedBeforeTheRedraw =
+    "the example saves the host's mirror before any redraw: the macros' texts stand at the mirror's turn (180 degrees) "
+    "until their library draws them again, as the edit step does";
 constexpr const char* kSymbolTextsUprightAgain =
     "the texts the mirror left upside down or across their lines are laid out upright again where it put the symbols";
 
@@ -122,10 +125,6 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-12-fragment", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
     {"symdoc-12-fragment-edit", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
     {"symdoc-12-fragment-drag", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
-    // This example's brace was mirrored in x when it was made: mirrored again in y or slantwise it runs
-    // leftwards unmirrored, its label turned upside down, which the reference draws readable again.
-    {"symdoc-12-fragment-mirror", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
-    {"symdoc-12-fragment-mirror", "", 0, "mirror slanted", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
     // These braces were mirrored in y (or in y = x) before their rebuild or edit: mirrored again in x (in
     // y) they run leftwards unmirrored, and the same holds.
     {"symdoc-12-fragment-mirror-y-rebuild", "", 0, "mirror in x", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
@@ -156,11 +155,8 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-texts-*", "", 0, "mirror", kSymbolTextsUpright},
     {"symdoc-10-changemarker", "", 0, "mirror", kSymbolTextsUpright},
     {"symdoc-10-changemarker-mirror-rebuild", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-10-changemarker-mirror", "", 0, "mirror in y", kSymbolTextsUpright},
-    {"symdoc-10-changemarker-mirror", "", 0, "mirror slanted", kSymbolTextsUpright},
     {"symdoc-18-unimarker", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-18-unimarker", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-18-unimarker-mirror", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-20-section", "", 0, "mirror", kSymbolTextsUpright},
     {"symdoc-24-dtobject-marker", "", 0, "mirror", kSymbolTextsUpright},
     {"symdoc-31-*", "", 0, "mirror in x", kSymbolTextsUpright},
@@ -178,6 +174,8 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-12-fragment-drag", "", 0, "mirror slanted", kSymbolTextsUpright},
     // These examples save the host's mirror as it left the symbols' texts: the edit lays them out
     // upright again.
+    {"symdoc-10-changemarker-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
+    {"symdoc-12-fragment-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
     {"symdoc-10-changemarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     {"symdoc-18-unimarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     {"symdoc-5-detailref-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
@@ -199,7 +197,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"dadezuvo-106-board", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
     {"dadezuvo-106-board-rotate", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
     // Mirrored in x when it was made, its labels come back to the unmirrored frame by the mirror in x.
-    {"dadezuvo-106-board-mirror", "", 0, "mirror in y", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
     {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
     // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
     // square again (so without a mirror too): the mitres at the joined corners become square ends.

@@ -12,10 +12,10 @@ constexpr int kUtilnetRebuild = 4;  // the specification objects made again
 
 const std::map<std::string, Rebuild>& Rebuilds() {
   using nlohmann::json;
-  // The building plans' form: walls, columns and stairs drawn again, each in the style it has.
+  // The building plans' form left unticked: walls, columns and stairs drawn again, each in the style
+  // it has (a ticked kind takes the form's style, a stair's section becoming its plan).
   static const std::map<std::string, Rebuild> rebuilds{
-      {"Roda", {kRodaRebuild, json::array({{{"form", "CDialogWallRebuild"}}, {{"click", "#1203"}}, {{"click", "#1204"}},
-                                           {{"click", "#1205"}}, {{"click", "#1"}}}), false}},
+      {"Roda", {kRodaRebuild, json::array({{{"form", "CDialogWallRebuild"}}, {{"click", "#1"}}}), false}},
       {"Symdoc", {kSymdocRebuild, json::array(), false}},
       {"Girdex", {kGirdexRebuild, json::array(), false}},
       {"Utilnet", {kUtilnetRebuild, json::array({{{"message", "OK"}}}), true}},

@@ -11,7 +11,8 @@ namespace {
 
 TEST(Services, RoundToStep) {
   for (const auto& [value, step, expected] : std::vector<std::tuple<double, double, double>>{
-           {2.5, 1, 3}, {2.49, 1, 2}, {-2.3, 1, -3}, {-2.0, 1, -2}, {7.4, 5, 5}, {7.5, 5, 10}, {0.26, 0.5, 0.5}})
+           {2.5, 1, 3}, {2.49, 1, 2}, {-2.3, 1, -3}, {-2.0, 1, -2}, {7.4, 5, 5}, {7.5, 5, 10}, {0.26, 0.5, 0.5},
+           {0.16499999999999998, 0.01, 0.17}, {0.1649, 0.01, 0.16}})
     EXPECT_DOUBLE_EQ(RoundToStep(value, step), expected) << value << " by " << step;
 }
 

@@ -156,7 +156,9 @@ double ParseReal(std::string_view text) {
 double RoundToStep(double value, double step) {
   double q = value / step;
   const double f = q - std::trunc(q);  // keeps the sign of q
-  q = f < 0.5 ? std::floor(q) : std::ceil(q);
+  // A half step a mirror or a turn left a hair short is still a half: a bill keeps its rows.
+  constexpr double kCoordinateNoise = 1e-9;
+  q = f < 0.5 - kCoordinateNoise ? std::floor(q) : std::ceil(q);
   return step * q;
 }
 
