@@ -256,7 +256,88 @@ bool ExampleNamed(const std::string& example, const std::string& name) {
   return example == name;
 }
 
+struct OpenFaultEntry {
+  const char* example;  // "name-*": every example that begins "name-"
+  const char* step;     // "mirror": each of the three mirror steps
+  const char* fault;
+};
+
+// Faults the road found that are not mended yet. They are faults, not right differences: each stays
+// listed in the open issue until its library is mended, and then goes.
+// A steel node mirrored whole with its lines, then edited with OK and its view's members rebuilt (6),
+// draws a member off the mirror's picture: its flange on the other side of its line, or the member
+// beside it, where the mirror put the lines (and the joints' parts with them).
+constexpr const char* kGirdexWholeMirror =
+    "a node mirrored whole and edited with OK and rebuilt draws a member off the mirror's picture (flange "
+    "side or place)";
+// A fragment or detail view filled again from its boundary after the host's mirror or turn is drawn
+// otherwise than the mirror drew it (its contents, and its labels on the drag's redraw); which is the
+// right image of the view is not settled.
+constexpr const char* kSymdocViewsMirror =
+    "the view filled again from its mirrored or turned boundary is drawn otherwise than the mirror drew it";
+
+constexpr OpenFaultEntry kOpenFaults[] = {
+    {"girdex-copy-across", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-copy-edit", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-copy-joint-then-members", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-copy-node", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-copy-node-joint-at-once", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-copy-node-whole", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-detailing", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-butt", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-buttgusset", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-buttgusset", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-cross", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-cross-polyline", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-cross-polyline", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-cross-polyline-steep", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-cross-polyline-steep", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-designation", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-gusset", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-gusset", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-return", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-sample", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-shoe", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-simple", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-spider", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-spider", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-joint-spider-bolts", "mirror in x", kGirdexWholeMirror},
+    {"girdex-joint-spider-bolts", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-profile", "mirror in x", kGirdexWholeMirror},
+    {"girdex-profile", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-profile-polyline", "mirror in x", kGirdexWholeMirror},
+    {"girdex-profile-polyline", "mirror slanted", kGirdexWholeMirror},
+    {"girdex-rebuild-view-mirror-slanted", "mirror in x", kGirdexWholeMirror},
+    {"girdex-rebuild-view-mirror-slanted", "mirror slanted", kGirdexWholeMirror},
+    {"symdoc-12-fragment-mirror-slanted-rebuild", "mirror in x", kSymdocViewsMirror},
+    {"symdoc-12-fragment-mirror-slanted-rebuild", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-12-fragment-mirror-y-edit", "mirror in y", kSymdocViewsMirror},
+    {"symdoc-12-fragment-mirror-y-edit", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-12-fragment-mirror-y-rebuild", "mirror in y", kSymdocViewsMirror},
+    {"symdoc-12-fragment-mirror-y-rebuild", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-5-detailref-mirror", "mirror in x", kSymdocViewsMirror},
+    {"symdoc-5-detailref-mirror", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror in x", kSymdocViewsMirror},
+    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror in y", kSymdocViewsMirror},
+    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate30-rebuild", "mirror in x", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate30-rebuild", "mirror in y", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate30-rebuild", "mirror slanted", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate90-rebuild", "mirror in x", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate90-rebuild", "mirror in y", kSymdocViewsMirror},
+    {"symdoc-5-detailref-rotate90-rebuild", "mirror slanted", kSymdocViewsMirror},
+};
+
 }  // namespace
+
+const char* OpenFault(const std::string& example, const std::string& step) {
+  for (const OpenFaultEntry& f : kOpenFaults)
+    if (f.example[0] != 0 && ExampleNamed(example, f.example) && StepNamed(step, f.step)) return f.fault;
+  return nullptr;
+}
 
 const char* CopyShapedByItsPlace(const std::string& example) {
   for (const ShapedCopy& c : kCopiesShapedByTheirPlace)

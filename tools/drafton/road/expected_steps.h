@@ -27,6 +27,10 @@ const EditLeftOut* EditAskingMore(const std::string& example, const std::string&
 const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library = "",
                            int command = 0);
 
+// This example's step fails for a fault found and not mended yet (its entry says which): the road
+// shows the failure and goes on; one whose step passes fails the test, as a stale difference does.
+const char* OpenFault(const std::string& example, const std::string& step);
+
 // The copy of this example's macro is rightly shaped by where it lands, so its box is not the
 // original's moved by the offset: why, null when the copy's box is checked.
 const char* CopyShapedByItsPlace(const std::string& example);

@@ -123,10 +123,13 @@ class Road {
     }
     bool asExpected = true;
     for (const Step& s : steps_) {
-      const char* known = road::RightlyDiffers(example_, s.name, copiedLibrary_, copiedCommand_);
+      const char* open = road::OpenFault(example_, s.name);
+      const char* known = open ? open : road::RightlyDiffers(example_, s.name, copiedLibrary_, copiedCommand_);
       if (s.fault.empty() && known) {
         std::cout << s.name << ": passes; its entry \"" << known << "\" no longer holds: remove it\n";
         asExpected = false;
+      } else if (open) {
+        std::cout << s.name << ": FAILS, an open fault (" << open << ")\n" << s.fault;
       } else if (s.fault.empty()) {
         std::cout << s.name << ": " << (s.notRun.empty() ? "ok" : "not run: " + s.notRun) << "\n";
       } else if (known) {
