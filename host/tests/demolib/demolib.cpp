@@ -135,24 +135,18 @@ void DrawDimensionedBracket() {
   dt::LineSeg(0, 0, 40, 0, dt::kStyleMain);
   dt::LineSeg(40, 0, 40, 25, dt::kStyleMain);
   dt::LineSeg(0, 0, 30 * std::cos(50 * M_PI / 180), 30 * std::sin(50 * M_PI / 180), dt::kStyleMain);
-  dt::LinDimParam along;
-  along.p1 = {0, 0};
-  along.p2 = {40, 0};
-  along.orientation = 0;
-  along.dy = -10;
-  dt::LinDimension(along);
-  dt::LinDimParam across;
-  across.p1 = {40, 0};
-  across.p2 = {40, 25};
-  across.orientation = 1;
-  across.dx = 10;
-  dt::LinDimension(across);
-  dt::LinDimParam askew;
-  askew.p1 = {0, 0};
-  askew.p2 = {40, 25};
-  askew.orientation = 0;
-  askew.dy = 35;
-  dt::LinDimension(askew);
+  const auto linear = [](dt::MathPoint p1, dt::MathPoint p2, int orientation, double dx, double dy) {
+    dt::LinDimParam d;
+    d.p1 = {p1.x, p1.y};
+    d.p2 = {p2.x, p2.y};
+    d.orientation = orientation;
+    d.dx = dx;
+    d.dy = dy;
+    dt::LinDimension(d);
+  };
+  linear({0, 0}, {40, 0}, 0, 0, -10);    // along
+  linear({40, 0}, {40, 25}, 1, 10, 0);   // across
+  linear({0, 0}, {40, 25}, 0, 0, 35);    // askew
   dt::AngDimParam angle;
   angle.centre = {0, 0};
   angle.p1 = {30, 0};

@@ -141,14 +141,9 @@ double Turn(double degrees) {
 }  // namespace
 
 std::optional<DisplayList> DisplayListOf(const std::filesystem::path& document, std::string* error) {
-  const auto doc = host::LoadDocumentFile(document, error);
-  if (!doc) return std::nullopt;
-  try {
-    return host::render::BuildDisplayList(*doc, host::RenderOptions{});
-  } catch (const std::exception& e) {
-    if (error) *error = document.filename().string() + ": " + e.what();
-    return std::nullopt;
-  }
+  auto picture = PictureOf(document, error);
+  if (!picture) return std::nullopt;
+  return std::move(picture->list);
 }
 
 std::string GeometryDifferences(const DisplayList& before, const DisplayList& after, std::size_t most) {
