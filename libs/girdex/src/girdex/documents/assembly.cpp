@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
+#include <vector>
 
 #include "girdex/base/dialog_hooks.h"
 #include "girdex/base/ids.h"
@@ -26,6 +29,7 @@
 #include "hostapi/object_moves.h"
 #include "hostapi/objects.h"
 #include "girdex/members/profile.h"
+#include "girdex/members/outline.h"
 #include "girdex/members/profile_block.h"
 #include "girdex/members/sortament.h"
 #include "girdex/progress/gauge.h"
@@ -75,48 +79,6 @@ void CloseAssemblyDocument(dt::reference doc, dt::reference construction) {
   if (construction != 0) dt::SetActiveDocument(construction);
 }
 
-// The member of a marking line on the sheet redrawn with the sheet's factors in a new macro, which
-// takes the old one's member and link ids.
-void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& sheet) {
-  Profile member(line, false, 0);
-  if (member.invalid) return;
-  // A member the host mirrored or turned is drawn on its line's image under its frame, a mirrored one
-  // put in the mirror along that line, and takes the old macro's place so that the host keeps the
-  // mirror. A member on a polyline is drawn in the frame, its point where the sheet put it.
-  const dt::reference old = member.macro;
-  const MacroFrame scaled = FrameOf(old);
-  MacroFrame frame = AnchoredAt(scaled, sheet.dx, sheet.dy, scaled.x, scaled.y);
-  Pt a{member.block.x1, member.block.y1}, b{member.block.x2, member.block.y2};
-  if (member.carriedFrame.used) {
-    // Its lines carry the mirror or the turn: drawn plain on them.
-    frame = {};
-  } else if (scaled.used && dt::ObjectType(line) == dt::LINESEG_OBJ && FramedOnSheet(sheet, scaled, a, b)) {
-    member.block.x1 = static_cast<float>(a.x);
-    member.block.y1 = static_cast<float>(a.y);
-    member.block.x2 = static_cast<float>(b.x);
-    member.block.y2 = static_cast<float>(b.y);
-    frame = scaled.mirrored ? MirrorAlong(a, b) : MacroFrame{};
-  }
-  member.factors.cutScale = s.x;
-  member.factors.alongScale = AssemblyLengthRatio(member.block.x2 - member.block.x1, member.block.y2 - member.block.y1, s);
-  member.factors.pitchScale = s.profile;
-  member.factors.minFlangeLine = s.minFlange;
-  if (!frame.used) dt::DeleteObj(old);
-  // Its holes were drawn from its lines and scaled with the sheet: drawn once, on the member.
-  const dt::reference made = member.RebuildMacro(false);
-  if (!frame.used) member.DropCarriedFrame();
-  if (old != 0 && frame.used) {
-    PlaceInFrame(made, frame);
-    dt::PutInPlaceOf(made, old);
-  }
-  const std::string lib = AttrLibrary(false);
-  if (!lib.empty()) {
-    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
-    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
-  }
-  member.SaveBlock();
-}
-
 // The members' marking lines of the active document.
 std::vector<dt::reference> SheetMarkingLines() {
   std::vector<dt::reference> lines;
@@ -130,24 +92,106 @@ std::vector<dt::reference> SheetMarkingLines() {
   return lines;
 }
 
-// The members' holes drawn into the pasted group, so they are scaled with it; false when the
-// progress window was cancelled.
-bool AddProfileHoles(dt::reference group) {
-  for (dt::reference line : SheetMarkingLines()) {
-    const dt::reference holes = DrawProfileHoles(line);
-    if (holes != 0) {
-      for (dt::reference o : dt::GroupObjects(holes)) dt::AddObjGroup(group, o);
-      dt::ClearGroup(holes);
+// The member of a marking line as the construction shows it, read on the sheet before it is scaled:
+// a node mirrored or turned whole carries the mirror in its lines and is drawn plain on them (its
+// flange on the mirror's side); a macro mirrored or turned alone stands where its frame put the
+// member drawn on its line. Its holes are drawn from its lines where they stand (through that
+// frame), then taken off the sheet: the sheet draws them again on the member.
+std::optional<SheetPicture> PictureOf(dt::reference line) {
+  Profile member(line, false, 0);
+  if (member.invalid) return std::nullopt;
+  SheetPicture picture;
+  picture.flags = member.block.flags;
+  const bool bent = dt::ObjectType(line) == dt::POLYLINE_OBJ;
+  picture.line = bent ? member.MarkingPoints()
+                      : std::vector<Pt>{{member.block.x1, member.block.y1}, {member.block.x2, member.block.y2}};
+  const MacroFrame frame = member.DrawingFrame();
+  if (frame.used) {
+    for (Pt& p : picture.line) {
+      const FramePt q = FramePoint(frame, {p.x, p.y});
+      p = {q.x, q.y};
     }
+    picture.turnedOver = frame.mirrored && !bent;
+    picture.framed = bent;
+  }
+  if (const dt::reference holes = DrawProfileHoles(line); holes != 0) {
+    for (dt::reference o : dt::GroupObjects(holes)) {
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      if (dt::GetObjGabaritRect(o, x0, y0, x1, y1)) picture.holes.push_back({{(x0 + x1) / 2, (y0 + y1) / 2}, (x1 - x0) / 2});
+    }
+    dt::DeleteGroup(holes);
+  }
+  return picture;
+}
+
+// The member of a marking line on the sheet redrawn with the sheet's factors in a new macro, which
+// takes the old one's member and link ids, and its holes drawn on it, round.
+void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& sheet, const SheetPicture& picture) {
+  Profile member(line, false, 0);
+  if (member.invalid) return;
+  const dt::reference old = member.macro;
+  // Drawn plain on the sheet's image of the line it stands on in the construction, its flange as
+  // shown there; turned over along that line when shown mirrored, taking the old macro's place so
+  // that the host keeps the mirror. A bent member still in its macro's frame is drawn in that frame,
+  // its point where the sheet put it.
+  member.DropCarriedFrame();
+  member.block.flags = picture.flags;
+  MacroFrame frame;
+  if (dt::ObjectType(line) == dt::LINESEG_OBJ && picture.line.size() == 2) {
+    const Pt a = OnSheet(sheet, picture.line.front()), b = OnSheet(sheet, picture.line.back());
+    member.block.x1 = static_cast<float>(a.x);
+    member.block.y1 = static_cast<float>(a.y);
+    member.block.x2 = static_cast<float>(b.x);
+    member.block.y2 = static_cast<float>(b.y);
+    if (picture.turnedOver) frame = MirrorAlong(a, b);
+  } else if (picture.framed) {
+    const MacroFrame scaled = FrameOf(old);
+    frame = AnchoredAt(scaled, sheet.dx, sheet.dy, scaled.x, scaled.y);
+  }
+  member.factors.cutScale = s.x;
+  member.factors.alongScale = AssemblyLengthRatio(member.block.x2 - member.block.x1, member.block.y2 - member.block.y1, s);
+  member.factors.pitchScale = s.profile;
+  member.factors.minFlangeLine = s.minFlange;
+  if (!frame.used) dt::DeleteObj(old);
+  // Its holes were taken from its lines before the sheet was scaled: drawn once, below.
+  const dt::reference made = member.RebuildMacro(false);
+  if (old != 0 && frame.used) {
+    PlaceInFrame(made, frame);
+    dt::PutInPlaceOf(made, old);
+  }
+  const std::string lib = AttrLibrary(false);
+  if (!lib.empty()) {
+    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
+    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
+  }
+  member.SaveBlock();
+  // Each hole where it stands on the member, as far across it as the member is drawn across: the
+  // two scales of the sheet would make it an ellipse and put it off a member that does not run along
+  // x. Round, by the lesser of the member's scales along and across, so that it stays clear of its
+  // neighbours and inside the member.
+  const double r = std::fmin(member.factors.alongScale, s.profile);
+  for (const SheetHole& h : picture.holes) {
+    const Pt c = HoleOnSheet(sheet, s.profile, picture.line, h.at);
+    dt::Circle(c.x, c.y, h.r * r, kStyleMain);
+  }
+}
+
+using SheetPictures = std::map<dt::reference, SheetPicture>;
+
+// Every member of the sheet as the construction shows it; false when the progress window was
+// cancelled.
+bool TakePictures(SheetPictures& pictures) {
+  for (dt::reference line : SheetMarkingLines()) {
+    if (auto picture = PictureOf(line)) pictures.emplace(line, std::move(*picture));
     if (!GaugeStep(0)) return false;
   }
   return true;
 }
 
 // Every member on the sheet redrawn; false when the progress window was cancelled.
-bool RescaleProfiles(const AssemblyScale& s, const SheetMap& sheet) {
+bool RescaleProfiles(const AssemblyScale& s, const SheetMap& sheet, const SheetPictures& pictures) {
   for (dt::reference line : SheetMarkingLines()) {
-    RescaleProfile(line, s, sheet);
+    if (const auto found = pictures.find(line); found != pictures.end()) RescaleProfile(line, s, sheet, found->second);
     if (!GaugeStep(0)) return false;
   }
   return true;
@@ -171,7 +215,8 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
   AssemblyScale s;
   const bool measured = dt::GetObjGabaritRect(group, x0, y0, x1, y1);
   if (measured) s = AssemblyScaleFor(x1 - x0, y1 - y0, f);
-  bool going = AddProfileHoles(group);
+  SheetPictures pictures;
+  bool going = TakePictures(pictures);
   SheetMap placed{s.x, s.y};
   if (going && measured) {
     dt::Mtr(0, 0, 0, s.x, s.y);
@@ -183,7 +228,7 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
       dt::MoveGroup(group, placed.dx, placed.dy);
     }
   }
-  if (going) going = RescaleProfiles(s, placed);
+  if (going) going = RescaleProfiles(s, placed, pictures);
   GaugeFinish();
   if (going) return doc;
   // Cancelled while the members were redrawn: the sheet goes unsaved.

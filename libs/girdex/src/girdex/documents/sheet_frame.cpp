@@ -1,31 +1,44 @@
 #include "girdex/documents/sheet_frame.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace girdex {
 namespace {
 
 constexpr double kDegrees = 180.0 / std::numbers::pi;
-constexpr double kNoScale = 1e-9;
+constexpr double kNoLength = 1e-9;
 
 }  // namespace
 
-bool FramedOnSheet(const SheetMap& sheet, const MacroFrame& scaled, Pt& a, Pt& b) {
-  if (std::fabs(sheet.sx) < kNoScale || std::fabs(sheet.sy) < kNoScale) return false;
-  // The frame in the construction: its point back where it was, its turn the direction before the
-  // scale.
-  const double px = (scaled.x - sheet.dx) / sheet.sx, py = (scaled.y - sheet.dy) / sheet.sy;
-  const double turned = scaled.angle / kDegrees;
-  const double angle = std::atan2(std::sin(turned) / sheet.sy, std::cos(turned) / sheet.sx);
-  const double c = std::cos(angle), s = std::sin(angle), flip = scaled.mirrored ? -1 : 1;
-  const auto put = [&](Pt& p) {
-    const double u = (p.x - sheet.dx) / sheet.sx, v = flip * (p.y - sheet.dy) / sheet.sy;
-    p = {sheet.sx * (px + u * c - v * s) + sheet.dx, sheet.sy * (py + u * s + v * c) + sheet.dy};
-  };
-  put(a);
-  put(b);
-  return true;
+Pt OnSheet(const SheetMap& sheet, const Pt& p) { return {sheet.sx * p.x + sheet.dx, sheet.sy * p.y + sheet.dy}; }
+
+Pt HoleOnSheet(const SheetMap& sheet, double across, const std::vector<Pt>& line, const Pt& p) {
+  // The piece of the line nearest the hole, the hole's place along it and its distance to the left.
+  double best = std::numeric_limits<double>::infinity(), t = 0, d = 0;
+  std::size_t piece = 0;
+  for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+    const Pt& a = line[i];
+    const Pt& b = line[i + 1];
+    const double ux = b.x - a.x, uy = b.y - a.y, l = std::hypot(ux, uy);
+    if (l < kNoLength) continue;
+    const double along = ((p.x - a.x) * ux + (p.y - a.y) * uy) / (l * l);
+    const double left = (-(p.x - a.x) * uy + (p.y - a.y) * ux) / l;
+    const double clamped = std::fmin(std::fmax(along, 0.0), 1.0);
+    const double off = std::hypot(p.x - (a.x + clamped * ux), p.y - (a.y + clamped * uy));
+    if (off < best) {
+      best = off;
+      t = along;
+      d = left;
+      piece = i;
+    }
+  }
+  if (!std::isfinite(best)) return OnSheet(sheet, p);
+  const Pt a = OnSheet(sheet, line[piece]), b = OnSheet(sheet, line[piece + 1]);
+  const double ux = b.x - a.x, uy = b.y - a.y, l = std::hypot(ux, uy);
+  if (l < kNoLength) return OnSheet(sheet, p);
+  return {a.x + t * ux - d * across * uy / l, a.y + t * uy + d * across * ux / l};
 }
 
 MacroFrame MirrorAlong(const Pt& a, const Pt& b) {
