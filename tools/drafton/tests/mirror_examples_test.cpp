@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -11,8 +13,12 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "example_runs.h"
+#include "host/persist/document_json.h"
 #include "hostapi/types.h"
 
 // The examples that mirror library elements with the host's mirror (in x, in y, in a slanted line)
@@ -573,6 +579,135 @@ INSTANTIATE_TEST_SUITE_P(Examples, AssemblyHoles,
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// A node mirrored whole (its lines, marks, contours and macros, as a window takes them) and then
+// drawn on an assembly sheet: the sheet is the unmirrored node's sheet mirrored, whichever line it
+// was mirrored in, its holes round on their members and its texts upright. Each case runs the plain
+// example's script with the mirror before command 9.
+struct MirroredSheetCase {
+  const char* name;
+  const char* plain;  // the example of the unmirrored node's sheet
+  std::vector<double> line;
+  int axis;  // the sheet mirrored along x (0) or along y (1); -1 a slanted line: no comparison
+};
+
+void PrintTo(const MirroredSheetCase& c, std::ostream* out) { *out << c.name; }
+
+class MirroredSheets : public ::testing::TestWithParam<MirroredSheetCase> {
+ protected:
+  void SetUp() override {
+    work_ = std::filesystem::temp_directory_path() /
+            ("drafton-mirrored-sheet-" + std::to_string(::getpid()) + "-" + GetParam().name);
+    std::filesystem::remove_all(work_);
+    std::filesystem::create_directories(work_);
+  }
+  void TearDown() override { std::filesystem::remove_all(work_); }
+  std::filesystem::path work_;
+};
+
+// Every segment and circle of the sheet, its macros' parts among them; a segment's ends in the same
+// order whichever way it was drawn, ends a rounding apart in x taken as level.
+std::vector<LinePiece> SheetLineWork(const host::Document& doc, const Map& moved) {
+  std::vector<LinePiece> all;
+  for (const host::Object& o : doc.objects) {
+    LinePiece piece;
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+      host::Pt a = moved(s->a), b = moved(s->b);
+      if (std::round((b.x - a.x) * 1000) < 0 || (std::round((b.x - a.x) * 1000) == 0 && b.y < a.y)) std::swap(a, b);
+      piece.kind = o.type;
+      Add(piece.numbers, a);
+      Add(piece.numbers, b);
+      all.push_back(piece);
+    } else if (o.type == dt::CIRCLE_OBJ && PieceOf(o, moved, piece)) {
+      all.push_back(piece);
+    }
+  }
+  return all;
+}
+
+TEST_P(MirroredSheets, AreThePlainSheetMirrored) {
+  const MirroredSheetCase& c = GetParam();
+  const auto plain = drafton_examples::SavedByName(c.plain);
+  ASSERT_TRUE(plain);
+  std::ifstream in(std::filesystem::path(EXAMPLES_DIR) / (std::string(c.plain) + ".json"));
+  nlohmann::json script = nlohmann::json::parse(in);
+  nlohmann::json commands = nlohmann::json::array();
+  for (const auto& step : script["commands"]) {
+    if (step == 9) {
+      commands.push_back({{"select", "all"}});
+      commands.push_back({{"mirror", c.line}});
+    }
+    commands.push_back(step);
+  }
+  script["commands"] = commands;
+  script["save"] = "sheet.hdw";
+  script.erase("render");
+  const std::string drawing = script["document"]["open"];
+  std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / drawing, work_ / drawing);
+  std::ofstream(work_ / "script.json") << script.dump();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  ASSERT_NE(root, nullptr);
+  const std::string command = "cd '" + work_.string() + "' && '" + root +
+                              "/bin/drafton' run script.json --strict --out out > run.log 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << drafton_examples::FileText(work_ / "run.log");
+  std::string error;
+  const auto sheet = host::LoadDocumentFile(work_ / "out" / "sheet.hdw", &error);
+  ASSERT_TRUE(sheet) << error;
+
+  const auto same = [](const host::Pt& p) { return p; };
+  const auto now = SheetLineWork(*sheet, same);
+  if (c.axis >= 0) {
+    const double middle = (Middle(now, c.axis) + Middle(SheetLineWork(*plain, same), c.axis)) / 2;
+    const auto expected = SheetLineWork(*plain, [&](const host::Pt& p) {
+      return c.axis == 0 ? host::Pt{2 * middle - p.x, p.y} : host::Pt{p.x, 2 * middle - p.y};
+    });
+    EXPECT_EQ(Differences(expected, now), "");
+  }
+  // Holes round, each on a member; texts those of the plain sheet, read from the bottom or the right.
+  std::map<host::ObjectRef, std::vector<host::Pt>> outlines;
+  for (const host::Object& o : sheet->objects) {
+    EXPECT_NE(o.type, dt::ELLIPSE_OBJ) << "a hole drawn as an ellipse";
+    if (const auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner) {
+      outlines[o.owner].push_back(s->a);
+      outlines[o.owner].push_back(s->b);
+    }
+  }
+  std::vector<std::vector<host::Pt>> hulls;
+  for (auto& [owner, points] : outlines) hulls.push_back(Hull(points));
+  for (const host::Object& o : sheet->objects) {
+    const auto* hole = std::get_if<host::CircleData>(&o.data);
+    if (!hole || o.owner) continue;
+    EXPECT_TRUE(std::any_of(hulls.begin(), hulls.end(), [&](const auto& h) { return Inside(h, hole->c); }))
+        << "a hole at (" << hole->c.x << ", " << hole->c.y << ") off every member";
+  }
+  for (const host::Object& o : sheet->objects)
+    if (const auto* t = std::get_if<host::TextData>(&o.data))
+      EXPECT_GT(std::cos(t->angle * 3.14159265358979323846 / 180.0), std::cos(90.5 * 3.14159265358979323846 / 180.0))
+          << "a text at " << t->angle << " degrees";
+  auto words = Texts(*sheet), plainWords = Texts(*plain);
+  std::sort(words.begin(), words.end());
+  std::sort(plainWords.begin(), plainWords.end());
+  EXPECT_EQ(words, plainWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, MirroredSheets,
+    ::testing::Values(
+        // The butt node's lines at y 95: mirrored in them, beside them and further off.
+        MirroredSheetCase{"butt_in_y95", "girdex-assembly-butt", {0, 95, 100, 95}, 1},
+        MirroredSheetCase{"butt_in_y180", "girdex-assembly-butt", {0, 180, 100, 180}, 1},
+        MirroredSheetCase{"butt_in_y200", "girdex-assembly-butt", {0, 200, 100, 200}, 1},
+        MirroredSheetCase{"butt_in_x220", "girdex-assembly-butt", {220, 0, 220, 100}, 0},
+        MirroredSheetCase{"butt_slanted", "girdex-assembly-butt", {220, 95, 306.6025, 145}, -1},
+        MirroredSheetCase{"members_in_y180", "girdex-assembly", {0, 180, 100, 180}, 1},
+        MirroredSheetCase{"members_in_x100", "girdex-assembly", {100, 0, 100, 100}, 0},
+        // Members across the sheet's axes: the shoe's belt and braces, the spider's chord and ends.
+        MirroredSheetCase{"shoe_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, 1},
+        MirroredSheetCase{"shoe_in_x200", "girdex-assembly-shoe", {200, 0, 200, 100}, 0},
+        MirroredSheetCase{"shoe_slanted", "girdex-assembly-shoe", {200, 100, 286.6025, 150}, -1},
+        MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, 1},
+        MirroredSheetCase{"spider_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace mirror_examples
