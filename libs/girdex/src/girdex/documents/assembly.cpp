@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "hostapi/messages.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_moves.h"
+#include "hostapi/object_reads.h"
 #include "hostapi/objects.h"
 #include "girdex/members/profile.h"
 #include "girdex/members/outline.h"
@@ -167,9 +169,9 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& 
   member.SaveBlock();
   // Each hole where it stands on the member, as far across it as the member is drawn across: the
   // two scales of the sheet would make it an ellipse and put it off a member that does not run along
-  // x. Round, by the lesser of the member's scales along and across, so that it stays clear of its
-  // neighbours and inside the member.
-  const double r = std::fmin(member.factors.alongScale, s.profile);
+  // x. Round, by the least of the sheet's scales, so that it stays clear of its neighbours and inside
+  // the member, and a bolt's hole is drawn alike on every member it goes through.
+  const double r = std::fmin(std::fmin(s.x, s.y), s.profile);
   for (const SheetHole& h : picture.holes) {
     const Pt c = HoleOnSheet(sheet, s.profile, picture.line, h.at);
     dt::Circle(c.x, c.y, h.r * r, kStyleMain);
@@ -197,6 +199,37 @@ bool RescaleProfiles(const AssemblyScale& s, const SheetMap& sheet, const SheetP
   return true;
 }
 
+// A mark text scaled alike along and across, so its letters are not squeezed: the height the
+// sheet's scale across its line gives it, its middle and its direction where the sheet's two scales
+// put them (it reads as it did).
+void ScaleMarkText(dt::reference text, double sx, double sy) {
+  double x = 0, y = 0, angle = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (!dt::TextPlace(text, x, y, angle) || !dt::GetObjGabaritRect(text, x0, y0, x1, y1)) return;
+  const double a = angle * std::numbers::pi / 180.0;
+  const double k = std::fabs(std::cos(a)) >= std::fabs(std::sin(a)) ? sy : sx;
+  const double turn = std::atan2(sy * std::sin(a), sx * std::cos(a)) - a;
+  const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2, c = std::cos(turn), sn = std::sin(turn);
+  dt::Mtr(sx * mx - k * (c * mx - sn * my), sy * my - k * (sn * mx + c * my), turn * 180.0 / std::numbers::pi, k);
+  dt::TransformObj(text);
+  dt::DeleteMtr();
+}
+
+// The drawing's lower left corner at (50, 20) once its members are drawn: a member that does not
+// run along x is drawn across by the profile scale, wider than the construction's box put it, and
+// would reach past the sheet's frame.
+void PlaceLowerLeft() {
+  const dt::reference all = dt::NewGroup(1);
+  const dt::reference it = dt::CreateIterator(0, 0);
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject))
+    dt::AddObjGroup(all, o);
+  dt::DeleteIterator(it);
+  dt::EndGroup();
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  if (dt::GetObjGabaritRect(all, x0, y0, x1, y1) && (x0 != kAssemblyLeft || y0 != kAssemblyBottom))
+    dt::MoveGroup(all, kAssemblyLeft - x0, kAssemblyBottom - y0);
+  dt::ClearGroup(all);
+}
+
 // One pass: a new sheet with the construction scaled to it; 0 when nothing was drawn.
 dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFactors& f, const std::string& project) {
   dt::DocumentRecord record = sheet;
@@ -219,9 +252,18 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
   bool going = TakePictures(pictures);
   SheetMap placed{s.x, s.y};
   if (going && measured) {
+    // The marks go alike along and across; the rest with the sheet's two scales.
+    std::vector<dt::reference> marks;
+    for (dt::reference o : dt::GroupObjects(group))
+      if (dt::ObjectType(o) == dt::TEXT_OBJ) marks.push_back(o);
+    for (dt::reference o : marks) dt::RemoveObjGroup(group, o);
     dt::Mtr(0, 0, 0, s.x, s.y);
     dt::TransformObj(group);
     dt::DeleteMtr();
+    for (dt::reference o : marks) {
+      ScaleMarkText(o, s.x, s.y);
+      dt::AddObjGroup(group, o);
+    }
     if (dt::GetObjGabaritRect(group, x0, y0, x1, y1)) {
       placed.dx = kAssemblyLeft - x0;
       placed.dy = kAssemblyBottom - y0;
@@ -229,6 +271,7 @@ dt::reference DrawAssemblySheet(const dt::DocumentRecord& sheet, const ScaleFact
     }
   }
   if (going) going = RescaleProfiles(s, placed, pictures);
+  if (going && measured) PlaceLowerLeft();
   GaugeFinish();
   if (going) return doc;
   // Cancelled while the members were redrawn: the sheet goes unsaved.
