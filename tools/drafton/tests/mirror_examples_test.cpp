@@ -549,7 +549,6 @@ TEST_P(AssemblyHoles, DrawsEachHoleOnceOnItsMember) {
       outlines[o.owner].push_back(s->a);
       outlines[o.owner].push_back(s->b);
     }
-    // Scaled unequally across and along they are ellipses.
     const host::Pt* centre = nullptr;
     if (const auto* e = std::get_if<host::EllipseData>(&o.data)) centre = &e->c;
     if (const auto* c = std::get_if<host::CircleData>(&o.data)) centre = &c->c;
@@ -568,6 +567,10 @@ TEST_P(AssemblyHoles, DrawsEachHoleOnceOnItsMember) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, AssemblyHoles,
                          ::testing::Values(AssemblyHoleCase{"girdex-assembly-butt", true},
+                                           AssemblyHoleCase{"girdex-assembly-shoe", true},
+                                           AssemblyHoleCase{"girdex-assembly-spider", true},
+                                           AssemblyHoleCase{"girdex-assembly-gusset", true},
+                                           AssemblyHoleCase{"girdex-assembly-cross", true},
                                            AssemblyHoleCase{"girdex-assembly-joint-mirror-slanted", true},
                                            AssemblyHoleCase{"girdex-assembly", false},
                                            AssemblyHoleCase{"girdex-assembly-mirror-y", false},
@@ -706,7 +709,13 @@ INSTANTIATE_TEST_SUITE_P(
         MirroredSheetCase{"shoe_in_x200", "girdex-assembly-shoe", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"shoe_slanted", "girdex-assembly-shoe", {200, 100, 286.6025, 150}, -1},
         MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, 1},
-        MirroredSheetCase{"spider_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, 0}),
+        MirroredSheetCase{"spider_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, 0},
+        MirroredSheetCase{"simple_in_y200", "girdex-assembly-simple", {0, 200, 100, 200}, 1},
+        MirroredSheetCase{"gusset_in_x200", "girdex-assembly-gusset", {200, 0, 200, 100}, 0},
+        MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, 1},
+        MirroredSheetCase{"cross_in_x200", "girdex-assembly-cross", {200, 0, 200, 100}, 0},
+        MirroredSheetCase{"cross_polyline_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, 1},
+        MirroredSheetCase{"cross_polyline_slanted", "girdex-assembly-cross-polyline", {200, 100, 286.6025, 150}, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
