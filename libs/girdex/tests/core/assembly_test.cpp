@@ -122,8 +122,8 @@ TEST_F(Assembly, TheProfileFactorRedrawsTheMembersAcross) {
   }
 }
 
-// Before the sheet is scaled each member's holes are drawn on it, laid out from its requests, and
-// scaled with the construction.
+// Before the sheet is scaled each member's holes are drawn on it, laid out from its requests; the
+// sheet draws them again where the scale puts them on the member.
 TEST_F(Assembly, TheMembersHolesAreDrawnAndScaledWithTheSheet) {
   const dt::reference construction = NewSheet();
   const std::string work = (folder_ / "work").string();
@@ -153,8 +153,8 @@ TEST_F(Assembly, TheMembersHolesAreDrawnAndScaledWithTheSheet) {
   ASSERT_EQ(dt::ActiveDocument(), construction);
   const dt::reference doc = dt::OpenDocument((fs::path(work) / "PМС.hdw").string(), true);
   ASSERT_NE(doc, 0u);
-  // The scaled holes (ellipses when the two scales differ) lie on the sheet beside the members'
-  // macros, which draw their own: 250 mm apart on the 550 mm the construction's 11000 fill.
+  // The holes stand on the sheet beside the members' macros, which draw none of their own: 250 mm
+  // apart on the 550 mm the construction's 11000 fill.
   std::vector<dt::reference> scaled = ObjectsOfType(dt::CIRCLE_OBJ);
   for (dt::reference o : ObjectsOfType(dt::ELLIPSE_OBJ)) scaled.push_back(o);
   std::vector<double> loose;

@@ -206,7 +206,10 @@ void ScaleMarkText(dt::reference text, double sx, double sy) {
   double x = 0, y = 0, angle = 0, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   if (!dt::TextPlace(text, x, y, angle) || !dt::GetObjGabaritRect(text, x0, y0, x1, y1)) return;
   const double a = angle * std::numbers::pi / 180.0;
-  const double k = std::fabs(std::cos(a)) >= std::fabs(std::sin(a)) ? sy : sx;
+  // Across its line the stretch scales by its area over the scale along the line.
+  const double along = std::hypot(sx * std::cos(a), sy * std::sin(a));
+  if (!(along > 0)) return;
+  const double k = sx * sy / along;
   const double turn = std::atan2(sy * std::sin(a), sx * std::cos(a)) - a;
   const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2, c = std::cos(turn), sn = std::sin(turn);
   dt::Mtr(sx * mx - k * (c * mx - sn * my), sy * my - k * (sn * mx + c * my), turn * 180.0 / std::numbers::pi, k);
