@@ -585,13 +585,15 @@ INSTANTIATE_TEST_SUITE_P(Examples, AssemblyHoles,
 
 // A node mirrored whole (its lines, marks, contours and macros, as a window takes them) and then
 // drawn on an assembly sheet: the sheet is the unmirrored node's sheet mirrored, whichever line it
-// was mirrored in, its holes round on their members and its texts upright. Each case runs the plain
-// example's script with the mirror before command 9.
+// was mirrored in, its holes round on their members and its texts upright; its macros alone
+// mirrored, the holes stay on the members too. Each case runs the plain example's script with the
+// mirror before command 9.
 struct MirroredSheetCase {
   const char* name;
   const char* plain;  // the example of the unmirrored node's sheet
   std::vector<double> line;
-  int axis;  // the sheet mirrored along x (0) or along y (1); -1 a slanted line: no comparison
+  int axis;  // the sheet mirrored along x (0) or along y (1); -1 no comparison (a slanted line)
+  bool macrosOnly = false;  // the members and joints alone mirrored: they stand off their lines
 };
 
 void PrintTo(const MirroredSheetCase& c, std::ostream* out) { *out << c.name; }
@@ -637,7 +639,7 @@ TEST_P(MirroredSheets, AreThePlainSheetMirrored) {
   nlohmann::json commands = nlohmann::json::array();
   for (const auto& step : script["commands"]) {
     if (step == 9) {
-      commands.push_back({{"select", "all"}});
+      commands.push_back(c.macrosOnly ? nlohmann::json{{"select", {{"type", dt::MACRO_OBJ}}}} : nlohmann::json{{"select", "all"}});
       commands.push_back({{"mirror", c.line}});
     }
     commands.push_back(step);
@@ -715,7 +717,11 @@ INSTANTIATE_TEST_SUITE_P(
         MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, 1},
         MirroredSheetCase{"cross_in_x200", "girdex-assembly-cross", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"cross_polyline_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, 1},
-        MirroredSheetCase{"cross_polyline_slanted", "girdex-assembly-cross-polyline", {200, 100, 286.6025, 150}, -1}),
+        MirroredSheetCase{"cross_polyline_slanted", "girdex-assembly-cross-polyline", {200, 100, 286.6025, 150}, -1},
+        MirroredSheetCase{"butt_macros_in_y180", "girdex-assembly-butt", {0, 180, 100, 180}, -1, true},
+        MirroredSheetCase{"shoe_macros_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, -1, true},
+        MirroredSheetCase{"spider_macros_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, -1, true},
+        MirroredSheetCase{"cross_polyline_macros_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
