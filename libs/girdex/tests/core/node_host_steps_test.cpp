@@ -73,7 +73,7 @@ TEST_F(ExampleRuns, ControlOfANodeMovedWholeFindsWhatItFindsOnTheUnmovedNode) {
   }
 }
 
-// The parts of the library's macros (segments whichever way drawn, circles), rounded, sorted.
+// The parts of the library's macros (segments whichever way drawn, circles, leaders), rounded, sorted.
 std::vector<std::vector<double>> MacroParts(const nlohmann::json& doc) {
   std::vector<std::vector<double>> parts;
   const auto r = [](const nlohmann::json& v) { return std::round(v.get<double>() * 100) / 100; };
@@ -86,6 +86,9 @@ std::vector<std::vector<double>> MacroParts(const nlohmann::json& doc) {
       parts.push_back({0, a[0], a[1], b[0], b[1]});
     } else if (o["kind"] == "circle") {
       parts.push_back({1, r(d["c"][0]), r(d["c"][1]), r(d["r"])});
+    } else if (o["kind"] == "leader") {
+      parts.push_back({2, r(d["origin"][0]), r(d["origin"][1]), r(d["points"][0][0]), r(d["points"][0][1]),
+                       d["shelfDirection"].get<double>()});
     }
   }
   std::sort(parts.begin(), parts.end());
@@ -114,7 +117,8 @@ int LibraryMacros(const nlohmann::json& doc) {
 }
 
 // Mirrored whole, in a horizontal, a vertical and a slanted line, each member and then the joint
-// edited with OK twice over: every member stays on its line as the mirror drew it. (The shoe stands
+// edited with OK twice over: every member stays on its line as the mirror drew it, the joint's leader
+// where the mirror pointed it. (The shoe stands
 // on its contour's lower edge, a line of the sheet: mirrored it is another joint.)
 // Bent members (the cross on a polyline) are left to their frame as before.
 TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {

@@ -15,6 +15,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
@@ -45,6 +46,16 @@ constexpr int kLeaderArrow = 1;
 constexpr int kInitialProfileGroups = 3;
 constexpr double kNumberLabelHeight = 8.0;
 constexpr double kSamplePickRadius = 1000.0;
+
+// A joint built plain where the host mirrored or turned its macro with its members: its leader
+// points where the mirror pointed it, the shelf running on the sheet as the mirror left it.
+void LeaderAsMirrored(UnitBaseStruct& b, const dt::MacroFrame& frame) {
+  const dt::MathPoint d = frame.VectorToDocument(b.leaderDx, b.leaderDy);
+  const double shelf = b.shelfDx - b.leaderDx;
+  b.leaderDx = d.x;
+  b.leaderDy = d.y;
+  b.shelfDx = d.x + shelf;
+}
 
 double ViewScale() {
   const dt::reference view = dt::CurrentView();
@@ -217,7 +228,10 @@ bool BaseUnit::Rebuild(bool edit) {
     editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
     // A node mirrored or turned whole: its members stand at the drawn point, where the joint is
     // built plain from its lines as they now are (the move below takes it there).
-    if (editedFrame.used && !MembersStandAt({X(), Y()}) && MembersStandAt(drawn)) editedFrame = {};
+    if (editedFrame.used && !MembersStandAt({X(), Y()}) && MembersStandAt(drawn)) {
+      editedFrame = {};
+      LeaderAsMirrored(base, dt::MacroFrame::Of(macro));
+    }
   }
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
