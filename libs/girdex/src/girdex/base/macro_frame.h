@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/macro_frame.h"
 #include "hostapi/types.h"
 
 // Girdex draws its macros in document positions worked out from the marking lines and the joints'
@@ -9,10 +10,13 @@
 // a joint moves to where its point was put.
 namespace girdex {
 
+// The host's frame of a macro (`dt::MacroFrame`), every mapping through it the host's own.
 struct MacroFrame {
   bool used = false;      // mirrored or turned
   bool mirrored = false;
   double x = 0, y = 0, angle = 0;
+
+  dt::MacroFrame Host() const;
 };
 
 // The frame of a macro the host mirrored or turned; not used for any other (or none).
