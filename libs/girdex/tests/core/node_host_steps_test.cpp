@@ -63,13 +63,16 @@ TEST_F(ExampleRuns, DetailingANodeMovedOrMirroredWholeWritesEveryPartOfTheUnmove
   }
 }
 
-TEST_F(ExampleRuns, ControlOfANodeMovedWholeFindsWhatItFindsOnTheUnmovedNode) {
+TEST_F(ExampleRuns, ControlOfANodeMovedOrMirroredWholeFindsWhatItFindsOnTheUnmovedNode) {
   const nlohmann::json noErrors = nlohmann::json::parse(R"([{"message": "OK", "text": "Ошибок не найдено"}])");
-  for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-spider", "girdex-joint-cross",
-                           "girdex-joint-gusset", "girdex-joint-shoe"}) {
+  for (const char* node : kNodes) {
     SCOPED_TRACE(node);
-    const auto run = Run("moved", node, {}, Then(Whole({{"move", {30, 20}}}), {20}), Then(kControl, noErrors));
-    EXPECT_TRUE(run.ok) << run.error;
+    for (const nlohmann::json& step : {nlohmann::json{{"move", {30, 20}}}, nlohmann::json{{"mirror", {0, 200, 100, 200}}},
+                                       nlohmann::json{{"mirror", {0, 0, 300, 300}}}}) {
+      SCOPED_TRACE(step.dump());
+      const auto run = Run("whole", node, {}, Then(Whole(step), {20}), Then(kControl, noErrors));
+      EXPECT_TRUE(run.ok) << run.error;
+    }
   }
 }
 

@@ -361,12 +361,16 @@ bool BaseUnit::CollectWhereItStands() {
   const Pt stored{X(), Y()};
   profiles.clear();
   errors.Clear();
+  standingFrame = {};
   if (!StandWhereMacroIs() || SamePoint(stored, {X(), Y()})) {
     base.attachX = static_cast<float>(stored.x);
     base.attachY = static_cast<float>(stored.y);
     return CollectProfiles();
   }
-  if (CollectProfiles()) return true;
+  if (CollectProfiles()) {
+    standingFrame = AnchoredAt(FrameOf(macro), X(), Y(), X(), Y());
+    return true;
+  }
   if (!FrameOf(macro).used) return false;
   base.attachX = static_cast<float>(stored.x);
   base.attachY = static_cast<float>(stored.y);

@@ -152,6 +152,9 @@ class BaseUnit {
   // The frame the edited joint's drawing stands in when the host mirrored or turned it, its point
   // set so that the stored attach point lands on the drawn one.
   MacroFrame editedFrame;
+  // The turn and mirror about its point that the picture of a joint read where the host put it
+  // with its members (`CollectWhereItStands`) stands in; not used for any other.
+  MacroFrame standingFrame;
   dt::reference bodyGroup = 0;
   std::vector<dt::reference> profileGroups;
   std::vector<dt::reference> profiles;
