@@ -279,7 +279,6 @@ constexpr const char* kSymdocViewsMirror =
 constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-joint-buttgusset", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-buttgusset", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-joint-cross", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-gusset", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-shoe", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},

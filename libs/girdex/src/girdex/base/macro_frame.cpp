@@ -51,7 +51,8 @@ FramePt FrameLocal(const MacroFrame& frame, FramePt p) {
 bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB) {
   if (!frame.used) return false;
   const auto near = [](FramePt p, FramePt q) { return std::hypot(p.x - q.x, p.y - q.y) < kCarriedEnds; };
-  if (near(storedA, nowA) && near(storedB, nowB)) return false;
+  // A line on the mirror's own line stays where it is and is carried all the same: drawn plain
+  // with its flange turned it is the frame's picture, which every plain reader then meets too.
   return near(FramePoint(frame, storedA), nowA) && near(FramePoint(frame, storedB), nowB);
 }
 

@@ -37,7 +37,7 @@ FramePt FrameLocal(const MacroFrame& frame, FramePt p);
 
 // Whether the line a macro was drawn from went with it through the host's mirror or turn (a node
 // mirrored or turned whole): its ends stand where the frame puts the ends the macro keeps (stored
-// when it was drawn), not where those are. A line the frame leaves in place carries nothing.
+// when it was drawn). A line the frame maps onto itself (on the mirror's line) counts as carried.
 bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB);
 
 // Puts a macro drawn in document positions into a used frame (nothing for one not used); taking the
