@@ -228,7 +228,10 @@ bool BaseUnit::Rebuild(bool edit) {
     editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
     // A node mirrored or turned whole: its members stand at the drawn point, where the joint is
     // built plain from its lines as they now are (the move below takes it there).
-    if (editedFrame.used && !MembersStandAt({X(), Y()}) && MembersStandAt(drawn)) {
+    // Mirrored in a line through its point, the joint stays where it is, and it went with its
+    // members unless one of them still stands in a frame of its own (mirrored alone with it).
+    const bool stays = SamePoint({X(), Y()}, drawn);
+    if (editedFrame.used && (stays ? !MembersHeldInFrame() : !MembersStandAt({X(), Y()}) && MembersStandAt(drawn))) {
       editedFrame = {};
       LeaderAsMirrored(base, dt::MacroFrame::Of(macro));
     }
@@ -355,6 +358,23 @@ bool BaseUnit::MembersStandAt(Pt at) {
   errors.Clear();
   contour = ownContour;
   return there;
+}
+
+bool BaseUnit::MembersHeldInFrame() {
+  const dt::reference ownContour = contour;
+  profiles.clear();
+  errors.Clear();
+  bool held = false;
+  if (CollectProfiles())
+    for (const dt::reference line : profiles)
+      if (line != 0 && !held) {
+        const Profile member(ResolveMarkingLine(line), false, 0);
+        held = !member.invalid && member.DrawingFrame().used;
+      }
+  profiles.clear();
+  errors.Clear();
+  contour = ownContour;
+  return held;
 }
 
 bool BaseUnit::CollectWhereItStands() {

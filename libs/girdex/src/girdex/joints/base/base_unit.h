@@ -112,6 +112,9 @@ class BaseUnit {
   bool CollectWhereItStands();
   // Whether the joint's members are collected at the point (the joint left where it stands).
   bool MembersStandAt(Pt at);
+  // Whether a member collected at the stored point is drawn in its macro's frame (mirrored or
+  // turned alone, its line left where it was).
+  bool MembersHeldInFrame();
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
   bool PickLeader();
   void DrawLeader();
