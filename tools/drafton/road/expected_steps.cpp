@@ -284,8 +284,6 @@ constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
     {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-joint-spider-bolts", "mirror in x", kGirdexWholeMirror},
-    {"girdex-joint-spider-bolts", "mirror slanted", kGirdexWholeMirror},
     {"girdex-profile", "mirror in x", kGirdexWholeMirror},
     {"girdex-profile", "mirror slanted", kGirdexWholeMirror},
     {"girdex-profile-polyline", "mirror in x", kGirdexWholeMirror},

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+#include <map>
 #include <set>
 #include <string>
 
@@ -147,6 +148,43 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
       const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
       ASSERT_TRUE(run.ok) << run.error;
       EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+    }
+  }
+}
+
+// The dimension texts of every part document, by document.
+std::map<std::string, std::vector<std::string>> PartDimensions(const fs::path& folder) {
+  std::map<std::string, std::vector<std::string>> texts;
+  for (const std::string& name : PartDocuments(folder)) {
+    std::vector<std::string>& t = texts[name];
+    for (const nlohmann::json& o : ReadJson(folder / name)["objects"])
+      if (o["kind"] == "dimension")
+        for (const nlohmann::json& item : o["data"]["text"]["items"]) t.push_back(item.value("text", ""));
+    std::sort(t.begin(), t.end());
+  }
+  return texts;
+}
+
+// Mirrored whole and every macro edited with OK (the joint first), the spider's details measure what
+// the unmoved node's do: its end members keep their own cut-backs.
+TEST_F(ExampleRuns, ASpiderMirroredWholeAndEditedHasTheDetailsOfTheUnmovedNode) {
+  for (const char* node : {"girdex-joint-spider"}) {
+    SCOPED_TRACE(node);
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array({8}), kDetailing, WithoutDetailing).ok);
+    const auto expected = PartDimensions(folder);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    for (const nlohmann::json& line : {nlohmann::json{0, 210, 100, 210}, nlohmann::json{300, 0, 300, 100}}) {
+      SCOPED_TRACE(line.dump());
+      nlohmann::json commands = Whole({{"mirror", line}});
+      nlohmann::json input = nlohmann::json::array();
+      for (int k = macros; k >= 1; --k) {
+        commands.push_back({{"edit", k}});
+        input.push_back({{"click", "#1"}});
+      }
+      commands.push_back(8);
+      const auto run = Run("mirrored", node, {}, commands, Then(input, kDetailing), WithoutDetailing);
+      ASSERT_TRUE(run.ok) << run.error;
+      EXPECT_EQ(PartDimensions(folder), expected);
     }
   }
 }

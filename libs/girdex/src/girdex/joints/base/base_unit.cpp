@@ -233,7 +233,9 @@ bool BaseUnit::Rebuild(bool edit) {
     const bool stays = SamePoint({X(), Y()}, drawn);
     if (editedFrame.used && (stays ? !MembersHeldInFrame() : !MembersStandAt({X(), Y()}) && MembersStandAt(drawn))) {
       editedFrame = {};
-      LeaderAsMirrored(base, dt::MacroFrame::Of(macro));
+      const dt::MacroFrame frame = dt::MacroFrame::Of(macro);
+      LeaderAsMirrored(base, frame);
+      if (frame.mirrored) TakeMirroredSides();
     }
   }
   if (!CheckMoved()) return false;
