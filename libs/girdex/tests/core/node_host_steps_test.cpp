@@ -134,9 +134,6 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
     for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
                                        nlohmann::json{130, 200, 200.7107, 270.7107}}) {
       SCOPED_TRACE(line.dump());
-      // Left open: the gusset joints mirrored in x come back with their plates' side changed.
-      const std::string kind = node;
-      if (line[0] == line[2] && kind.find("gusset") != std::string::npos) continue;
       nlohmann::json commands = Whole({{"mirror", line}});
       commands.push_back({{"save", "mirrored.hdw"}});
       nlohmann::json input = nlohmann::json::array();

@@ -228,10 +228,14 @@ bool BaseUnit::Rebuild(bool edit) {
     editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
     // A node mirrored or turned whole: its members stand at the drawn point, where the joint is
     // built plain from its lines as they now are (the move below takes it there).
-    // Mirrored in a line through its point, the joint stays where it is, and it went with its
-    // members unless one of them still stands in a frame of its own (mirrored alone with it).
+    // Mirrored in a line through its point, the joint stays where it is; it went with its members
+    // unless one of them still stands in a frame of its own (mirrored alone with it), which also
+    // decides for members found at both points (a middle line through both).
     const bool stays = SamePoint({X(), Y()}, drawn);
-    if (editedFrame.used && (stays ? !MembersHeldInFrame() : !MembersStandAt({X(), Y()}) && MembersStandAt(drawn))) {
+    const bool carried =
+        stays ? !MembersHeldInFrame()
+              : MembersStandAt(drawn) && (!MembersStandAt({X(), Y()}) || !MembersHeldInFrame());
+    if (editedFrame.used && carried) {
       editedFrame = {};
       const dt::MacroFrame frame = dt::MacroFrame::Of(macro);
       LeaderAsMirrored(base, frame);
