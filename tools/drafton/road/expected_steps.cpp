@@ -277,7 +277,6 @@ constexpr const char* kSymdocViewsMirror =
     "the view filled again from its mirrored or turned boundary is drawn otherwise than the mirror drew it";
 
 constexpr OpenFaultEntry kOpenFaults[] = {
-    {"girdex-joint-shoe", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
     {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
     {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror slanted", kGirdexWholeMirror},

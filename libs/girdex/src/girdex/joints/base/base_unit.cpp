@@ -233,13 +233,13 @@ bool BaseUnit::Rebuild(bool edit) {
     // decides for members found at both points (a middle line through both).
     const bool stays = SamePoint({X(), Y()}, drawn);
     const bool carried =
-        stays ? !MembersHeldInFrame()
-              : MembersStandAt(drawn) && (!MembersStandAt({X(), Y()}) || !MembersHeldInFrame());
-    if (editedFrame.used && carried) {
+        editedFrame.used && (stays ? !MembersHeldInFrame()
+                                   : MembersStandAt(drawn) && (!MembersStandAt({X(), Y()}) || !MembersHeldInFrame()));
+    if (carried) {
       editedFrame = {};
       const dt::MacroFrame frame = dt::MacroFrame::Of(macro);
       LeaderAsMirrored(base, frame);
-      if (frame.mirrored) TakeMirroredSides();
+      if (frame.mirrored) TakeMirroredSides(frame);
     }
   }
   if (!CheckMoved()) return false;

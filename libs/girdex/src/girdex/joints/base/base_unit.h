@@ -76,9 +76,9 @@ class BaseUnit {
   virtual bool BlockIsSound() const;
   // The kind's record as a new joint starts it (the header keeps its id, attach point and leader).
   virtual void InitRecord() {}
-  // Built plain on members the host mirrored with it: what the record keeps for one side of its
-  // frame goes to the other, where the mirror put those members.
-  virtual void TakeMirroredSides() {}
+  // Built plain on members the host mirrored with it (in `frame`): what the record keeps for one
+  // side goes to the other, where the mirror put those members.
+  virtual void TakeMirroredSides(const dt::MacroFrame& /*frame*/) {}
   // What a kind draws into the joint's group after the leader, and after the attach point.
   virtual void DrawAfterLeader() {}
   virtual void DrawAfterPoint() {}

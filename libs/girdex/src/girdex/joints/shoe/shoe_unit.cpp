@@ -201,6 +201,11 @@ void ShoeUnit::DrawBody() {
 
 void ShoeUnit::DrawDetail() { DrawShoeDetail(*this); }
 
+void ShoeUnit::TakeMirroredSides(const dt::MacroFrame& frame) {
+  // The shoe is drawn square to the sheet: a mirror across its verticals sends its left to the right.
+  if (frame.VectorToDocument(1, 0).x < 0) block.shoe.offsetLeft = block.shoe.offsetLeft ? 0 : 1;
+}
+
 double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
 }

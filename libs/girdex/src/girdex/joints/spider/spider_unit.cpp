@@ -92,7 +92,7 @@ void SpiderUnit::InitRecord() {
   block.spider.Init();
 }
 
-void SpiderUnit::TakeMirroredSides() {
+void SpiderUnit::TakeMirroredSides(const dt::MacroFrame& /*frame*/) {
   // A mirror turns the joint's frame over along its middle line: the upper ends stand below it.
   // The record is packed: its fields change places by value.
   SpiderStruct& s = block.spider;
