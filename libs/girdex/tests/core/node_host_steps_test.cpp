@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 #include <vector>
+#include <map>
 #include <set>
 #include <string>
 
@@ -63,17 +64,20 @@ TEST_F(ExampleRuns, DetailingANodeMovedOrMirroredWholeWritesEveryPartOfTheUnmove
   }
 }
 
-TEST_F(ExampleRuns, ControlOfANodeMovedWholeFindsWhatItFindsOnTheUnmovedNode) {
+TEST_F(ExampleRuns, ControlOfANodeMovedOrMirroredWholeFindsWhatItFindsOnTheUnmovedNode) {
   const nlohmann::json noErrors = nlohmann::json::parse(R"([{"message": "OK", "text": "Ошибок не найдено"}])");
-  for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-spider", "girdex-joint-cross",
-                           "girdex-joint-gusset", "girdex-joint-shoe"}) {
+  for (const char* node : kNodes) {
     SCOPED_TRACE(node);
-    const auto run = Run("moved", node, {}, Then(Whole({{"move", {30, 20}}}), {20}), Then(kControl, noErrors));
-    EXPECT_TRUE(run.ok) << run.error;
+    for (const nlohmann::json& step : {nlohmann::json{{"move", {30, 20}}}, nlohmann::json{{"mirror", {0, 200, 100, 200}}},
+                                       nlohmann::json{{"mirror", {0, 0, 300, 300}}}}) {
+      SCOPED_TRACE(step.dump());
+      const auto run = Run("whole", node, {}, Then(Whole(step), {20}), Then(kControl, noErrors));
+      EXPECT_TRUE(run.ok) << run.error;
+    }
   }
 }
 
-// The parts of the library's macros (segments whichever way drawn, circles), rounded, sorted.
+// The parts of the library's macros (segments whichever way drawn, circles, leaders), rounded, sorted.
 std::vector<std::vector<double>> MacroParts(const nlohmann::json& doc) {
   std::vector<std::vector<double>> parts;
   const auto r = [](const nlohmann::json& v) { return std::round(v.get<double>() * 100) / 100; };
@@ -86,6 +90,9 @@ std::vector<std::vector<double>> MacroParts(const nlohmann::json& doc) {
       parts.push_back({0, a[0], a[1], b[0], b[1]});
     } else if (o["kind"] == "circle") {
       parts.push_back({1, r(d["c"][0]), r(d["c"][1]), r(d["r"])});
+    } else if (o["kind"] == "leader") {
+      parts.push_back({2, r(d["origin"][0]), r(d["origin"][1]), r(d["points"][0][0]), r(d["points"][0][1]),
+                       d["shelfDirection"].get<double>()});
     }
   }
   std::sort(parts.begin(), parts.end());
@@ -114,7 +121,8 @@ int LibraryMacros(const nlohmann::json& doc) {
 }
 
 // Mirrored whole, in a horizontal, a vertical and a slanted line, each member and then the joint
-// edited with OK twice over: every member stays on its line as the mirror drew it. (The shoe stands
+// edited with OK twice over: every member stays on its line as the mirror drew it, the joint's leader
+// where the mirror pointed it. (The shoe stands
 // on its contour's lower edge, a line of the sheet: mirrored it is another joint.)
 // Bent members (the cross on a polyline) are left to their frame as before.
 TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
@@ -126,9 +134,6 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
     for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
                                        nlohmann::json{130, 200, 200.7107, 270.7107}}) {
       SCOPED_TRACE(line.dump());
-      // Left open: the gusset joints mirrored in x come back with their plates' side changed.
-      const std::string kind = node;
-      if (line[0] == line[2] && kind.find("gusset") != std::string::npos) continue;
       nlohmann::json commands = Whole({{"mirror", line}});
       commands.push_back({{"save", "mirrored.hdw"}});
       nlohmann::json input = nlohmann::json::array();
@@ -140,6 +145,43 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
       const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
       ASSERT_TRUE(run.ok) << run.error;
       EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+    }
+  }
+}
+
+// The dimension texts of every part document, by document.
+std::map<std::string, std::vector<std::string>> PartDimensions(const fs::path& folder) {
+  std::map<std::string, std::vector<std::string>> texts;
+  for (const std::string& name : PartDocuments(folder)) {
+    std::vector<std::string>& t = texts[name];
+    for (const nlohmann::json& o : ReadJson(folder / name)["objects"])
+      if (o["kind"] == "dimension")
+        for (const nlohmann::json& item : o["data"]["text"]["items"]) t.push_back(item.value("text", ""));
+    std::sort(t.begin(), t.end());
+  }
+  return texts;
+}
+
+// Mirrored whole and every macro edited with OK (the joint first), the spider's details measure what
+// the unmoved node's do: its end members keep their own cut-backs.
+TEST_F(ExampleRuns, ASpiderMirroredWholeAndEditedHasTheDetailsOfTheUnmovedNode) {
+  for (const char* node : {"girdex-joint-spider"}) {
+    SCOPED_TRACE(node);
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array({8}), kDetailing, WithoutDetailing).ok);
+    const auto expected = PartDimensions(folder);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    for (const nlohmann::json& line : {nlohmann::json{0, 210, 100, 210}, nlohmann::json{300, 0, 300, 100}}) {
+      SCOPED_TRACE(line.dump());
+      nlohmann::json commands = Whole({{"mirror", line}});
+      nlohmann::json input = nlohmann::json::array();
+      for (int k = macros; k >= 1; --k) {
+        commands.push_back({{"edit", k}});
+        input.push_back({{"click", "#1"}});
+      }
+      commands.push_back(8);
+      const auto run = Run("mirrored", node, {}, commands, Then(input, kDetailing), WithoutDetailing);
+      ASSERT_TRUE(run.ok) << run.error;
+      EXPECT_EQ(PartDimensions(folder), expected);
     }
   }
 }

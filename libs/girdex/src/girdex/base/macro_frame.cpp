@@ -1,10 +1,10 @@
 #include "girdex/base/macro_frame.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "hostapi/local_systems.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 
 namespace girdex {
@@ -17,40 +17,42 @@ constexpr double kCarriedEnds = 0.01;  // mm: ends kept as f32 coincide within t
 
 MacroFrame FrameOf(dt::reference macro) {
   MacroFrame frame;
-  if (macro == 0 || !dt::GetMacroPlacement(macro, frame.x, frame.y, frame.angle)) return frame;
-  frame.mirrored = dt::GetMacroMirrored(macro);
+  if (macro == 0) return frame;
+  const dt::MacroFrame host = dt::MacroFrame::Of(macro);
+  frame.x = host.origin.x;
+  frame.y = host.origin.y;
+  frame.angle = host.angle;
+  frame.mirrored = host.mirrored;
   frame.used = frame.mirrored || std::fabs(std::remainder(frame.angle, 360.0)) > kTurnTolerance;
   return frame;
 }
 
+dt::MacroFrame MacroFrame::Host() const { return {{x, y}, angle, mirrored}; }
+
 MacroFrame AnchoredAt(const MacroFrame& frame, double storedX, double storedY, double drawnX, double drawnY) {
   if (!frame.used) return frame;
-  // The frame puts (u, v) at its point + turn(u, v), or + turn(u, -v) mirrored.
-  const double a = frame.angle * std::numbers::pi / 180.0;
-  const double v = frame.mirrored ? -storedY : storedY;
+  const dt::MathPoint d = frame.Host().VectorToDocument(storedX, storedY);
   MacroFrame anchored = frame;
-  anchored.x = drawnX - (storedX * std::cos(a) - v * std::sin(a));
-  anchored.y = drawnY - (storedX * std::sin(a) + v * std::cos(a));
+  anchored.x = drawnX - d.x;
+  anchored.y = drawnY - d.y;
   return anchored;
 }
 
 FramePt FramePoint(const MacroFrame& frame, FramePt p) {
-  const double a = frame.angle * std::numbers::pi / 180.0;
-  const double v = frame.mirrored ? -p.y : p.y;
-  return {frame.x + p.x * std::cos(a) - v * std::sin(a), frame.y + p.x * std::sin(a) + v * std::cos(a)};
+  const dt::MathPoint d = frame.Host().ToDocument(p.x, p.y);
+  return {d.x, d.y};
 }
 
 FramePt FrameLocal(const MacroFrame& frame, FramePt p) {
-  const double a = frame.angle * std::numbers::pi / 180.0;
-  const double dx = p.x - frame.x, dy = p.y - frame.y;
-  const double u = dx * std::cos(a) + dy * std::sin(a), w = -dx * std::sin(a) + dy * std::cos(a);
-  return {u, frame.mirrored ? -w : w};
+  const dt::MathPoint l = frame.Host().ToLocal(p.x, p.y);
+  return {l.x, l.y};
 }
 
 bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB) {
   if (!frame.used) return false;
   const auto near = [](FramePt p, FramePt q) { return std::hypot(p.x - q.x, p.y - q.y) < kCarriedEnds; };
-  if (near(storedA, nowA) && near(storedB, nowB)) return false;
+  // A line on the mirror's own line stays where it is and is carried all the same: drawn plain
+  // with its flange turned it is the frame's picture, which every plain reader then meets too.
   return near(FramePoint(frame, storedA), nowA) && near(FramePoint(frame, storedB), nowB);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hostapi/macro_frame.h"
 #include "hostapi/types.h"
 
 // Girdex draws its macros in document positions worked out from the marking lines and the joints'
@@ -9,10 +10,13 @@
 // a joint moves to where its point was put.
 namespace girdex {
 
+// The host's frame of a macro (`dt::MacroFrame`), every mapping through it the host's own.
 struct MacroFrame {
   bool used = false;      // mirrored or turned
   bool mirrored = false;
   double x = 0, y = 0, angle = 0;
+
+  dt::MacroFrame Host() const;
 };
 
 // The frame of a macro the host mirrored or turned; not used for any other (or none).
@@ -33,7 +37,7 @@ FramePt FrameLocal(const MacroFrame& frame, FramePt p);
 
 // Whether the line a macro was drawn from went with it through the host's mirror or turn (a node
 // mirrored or turned whole): its ends stand where the frame puts the ends the macro keeps (stored
-// when it was drawn), not where those are. A line the frame leaves in place carries nothing.
+// when it was drawn). A line the frame maps onto itself (on the mirror's line) counts as carried.
 bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB);
 
 // Puts a macro drawn in document positions into a used frame (nothing for one not used); taking the

@@ -15,6 +15,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/macro_parts.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
@@ -45,6 +46,16 @@ constexpr int kLeaderArrow = 1;
 constexpr int kInitialProfileGroups = 3;
 constexpr double kNumberLabelHeight = 8.0;
 constexpr double kSamplePickRadius = 1000.0;
+
+// A joint built plain where the host mirrored or turned its macro with its members: its leader
+// points where the mirror pointed it, the shelf running on the sheet as the mirror left it.
+void LeaderAsMirrored(UnitBaseStruct& b, const dt::MacroFrame& frame) {
+  const dt::MathPoint d = frame.VectorToDocument(b.leaderDx, b.leaderDy);
+  const double shelf = b.shelfDx - b.leaderDx;
+  b.leaderDx = d.x;
+  b.leaderDy = d.y;
+  b.shelfDx = d.x + shelf;
+}
 
 double ViewScale() {
   const dt::reference view = dt::CurrentView();
@@ -217,7 +228,19 @@ bool BaseUnit::Rebuild(bool edit) {
     editedFrame = AnchoredAt(FrameOf(macro), X(), Y(), drawn.x, drawn.y);
     // A node mirrored or turned whole: its members stand at the drawn point, where the joint is
     // built plain from its lines as they now are (the move below takes it there).
-    if (editedFrame.used && !MembersStandAt({X(), Y()}) && MembersStandAt(drawn)) editedFrame = {};
+    // Mirrored in a line through its point, the joint stays where it is; it went with its members
+    // unless one of them still stands in a frame of its own (mirrored alone with it), which also
+    // decides for members found at both points (a middle line through both).
+    const bool stays = SamePoint({X(), Y()}, drawn);
+    const bool carried =
+        editedFrame.used && (stays ? !MembersHeldInFrame()
+                                   : MembersStandAt(drawn) && (!MembersStandAt({X(), Y()}) || !MembersHeldInFrame()));
+    if (carried) {
+      editedFrame = {};
+      const dt::MacroFrame frame = dt::MacroFrame::Of(macro);
+      LeaderAsMirrored(base, frame);
+      if (frame.mirrored) TakeMirroredSides(frame);
+    }
   }
   if (!CheckMoved()) return false;
   if (!CollectProfiles()) {
@@ -343,16 +366,37 @@ bool BaseUnit::MembersStandAt(Pt at) {
   return there;
 }
 
+bool BaseUnit::MembersHeldInFrame() {
+  const dt::reference ownContour = contour;
+  profiles.clear();
+  errors.Clear();
+  bool held = false;
+  if (CollectProfiles())
+    for (const dt::reference line : profiles)
+      if (line != 0 && !held) {
+        const Profile member(ResolveMarkingLine(line), false, 0);
+        held = !member.invalid && member.DrawingFrame().used;
+      }
+  profiles.clear();
+  errors.Clear();
+  contour = ownContour;
+  return held;
+}
+
 bool BaseUnit::CollectWhereItStands() {
   const Pt stored{X(), Y()};
   profiles.clear();
   errors.Clear();
+  standingFrame = {};
   if (!StandWhereMacroIs() || SamePoint(stored, {X(), Y()})) {
     base.attachX = static_cast<float>(stored.x);
     base.attachY = static_cast<float>(stored.y);
     return CollectProfiles();
   }
-  if (CollectProfiles()) return true;
+  if (CollectProfiles()) {
+    standingFrame = AnchoredAt(FrameOf(macro), X(), Y(), X(), Y());
+    return true;
+  }
   if (!FrameOf(macro).used) return false;
   base.attachX = static_cast<float>(stored.x);
   base.attachY = static_cast<float>(stored.y);

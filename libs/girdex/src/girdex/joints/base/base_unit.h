@@ -76,6 +76,9 @@ class BaseUnit {
   virtual bool BlockIsSound() const;
   // The kind's record as a new joint starts it (the header keeps its id, attach point and leader).
   virtual void InitRecord() {}
+  // Built plain on members the host mirrored with it (in `frame`): what the record keeps for one
+  // side goes to the other, where the mirror put those members.
+  virtual void TakeMirroredSides(const dt::MacroFrame& /*frame*/) {}
   // What a kind draws into the joint's group after the leader, and after the attach point.
   virtual void DrawAfterLeader() {}
   virtual void DrawAfterPoint() {}
@@ -112,6 +115,9 @@ class BaseUnit {
   bool CollectWhereItStands();
   // Whether the joint's members are collected at the point (the joint left where it stands).
   bool MembersStandAt(Pt at);
+  // Whether a member collected at the stored point is drawn in its macro's frame (mirrored or
+  // turned alone, its line left where it was).
+  bool MembersHeldInFrame();
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
   bool PickLeader();
   void DrawLeader();
@@ -152,6 +158,9 @@ class BaseUnit {
   // The frame the edited joint's drawing stands in when the host mirrored or turned it, its point
   // set so that the stored attach point lands on the drawn one.
   MacroFrame editedFrame;
+  // The turn and mirror about its point that the picture of a joint read where the host put it
+  // with its members (`CollectWhereItStands`) stands in; not used for any other.
+  MacroFrame standingFrame;
   dt::reference bodyGroup = 0;
   std::vector<dt::reference> profileGroups;
   std::vector<dt::reference> profiles;

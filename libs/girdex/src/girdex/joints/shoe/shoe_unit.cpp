@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex1/attr_types.h"
@@ -200,6 +201,11 @@ void ShoeUnit::DrawBody() {
 
 void ShoeUnit::DrawDetail() { DrawShoeDetail(*this); }
 
+void ShoeUnit::TakeMirroredSides(const dt::MacroFrame& frame) {
+  // The shoe is drawn square to the sheet: a mirror across its verticals sends its left to the right.
+  if (frame.VectorToDocument(1, 0).x < 0) block.shoe.offsetLeft = block.shoe.offsetLeft ? 0 : 1;
+}
+
 double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
 }
@@ -256,6 +262,10 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
   const ShoeUnitStruct& s = block.shoe;
   const double ly = Y() + s.weldLeg, lx1 = X() - s.plateWidth / 2 + PlateShift(), lx2 = X() + s.plateWidth / 2 + PlateShift();
+  // A node the host mirrored or turned whole has its plate turned or mirrored about its point.
+  const MacroFrame& frame = standingFrame;
+  const FramePt p1 = frame.used ? FramePoint(frame, {lx1, ly}) : FramePt{lx1, ly};
+  const FramePt p2 = frame.used ? FramePoint(frame, {lx2, ly}) : FramePt{lx2, ly};
   std::vector<bool> found(profiles.size(), false);
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const int n = static_cast<int>(i) + 1;
@@ -269,7 +279,7 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
     if (member.block.gost == kGost8239) errors.Add(ids::kStrNoIBeam, n);
     CheckHoles(member.block, MemberHoleCheck(MemberHolesOf(r), r.jointEnd, profiles[i], member.block.markOffset, n),
                errors);
-    if (MemberNearSegment(profiles[i], lx1, ly, lx2, ly, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
+    if (MemberNearSegment(profiles[i], p1.x, p1.y, p2.x, p2.y, kShPlateReach)) errors.Add(ids::kStrMemberNearPlate, n);
     if (HolesOutsideContour(member, r.cutSize)) errors.Add(ids::kStrContourTooSmall, n);
   }
   for (std::size_t i = 0; i < profiles.size(); ++i)

@@ -23,6 +23,8 @@ class ShoeUnit : public IntermediateUnit {
   int GetParamSize() const override { return sizeof(ShoeBlock); }
   float GetPackThickness() override;
   bool MakeLeaderText() override;
+  // The plate's shift off the point goes to the other side when the mirror turned left and right.
+  void TakeMirroredSides(const dt::MacroFrame& frame) override;
   void AfterLoad() override { ShoeAfterLoad(block); }
   void ClearMarks() override;
   void DrawBody() override;

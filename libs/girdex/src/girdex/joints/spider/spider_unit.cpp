@@ -92,6 +92,26 @@ void SpiderUnit::InitRecord() {
   block.spider.Init();
 }
 
+void SpiderUnit::TakeMirroredSides(const dt::MacroFrame& /*frame*/) {
+  // A mirror turns the joint's frame over along its middle line: the upper ends stand below it.
+  // The record is packed: its fields change places by value.
+  SpiderStruct& s = block.spider;
+  const SpiderStruct was = s;
+  s.holesUpper = was.holesLower;
+  s.holesLower = was.holesUpper;
+  s.pitchUpper = was.pitchLower;
+  s.pitchLower = was.pitchUpper;
+  s.gapUpper = was.gapLower;
+  s.gapLower = was.gapUpper;
+  s.boltUpper = was.boltLower;
+  s.boltLower = was.boltUpper;
+  s.boltsUpper = was.boltsLower;
+  s.boltsLower = was.boltsUpper;
+  const float size2 = block.base.size2;
+  block.base.size2 = block.base.size3;
+  block.base.size3 = size2;
+}
+
 int SpiderUnit::GetCommand() const { return ids::kCmdSpider; }
 
 void SpiderUnit::LoadDefaults() {

@@ -35,6 +35,8 @@ class SpiderUnit : public BaseUnit {
   bool RunDialog() override;
   bool BlockIsSound() const override { return SpiderBlockIsSound(block); }
   void InitRecord() override;
+  // The upper ends' values and the lower ends' change places.
+  void TakeMirroredSides(const dt::MacroFrame& frame) override;
   void DrawDetail() override;
 
   // The distance from the joint point to the cut point of the end member of quadrant q; the cut
