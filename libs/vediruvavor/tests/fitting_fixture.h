@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "vediruvavor/base/frame.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/elements/elem_records.h"
 #include "vediruvavor/elements/element.h"
 #include "host/inspect.h"

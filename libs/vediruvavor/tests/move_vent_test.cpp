@@ -16,7 +16,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 #include "vediruvavor/moves/move_vent.h"
 #include "platform/paths.h"
 #include "ui/driver.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "vediruvavor/base/dictionary.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/moves/move_vent.h"
 #include "vediruvavor/base/vent_config.h"
 

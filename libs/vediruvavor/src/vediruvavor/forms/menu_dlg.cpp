@@ -8,7 +8,7 @@
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/grille_list.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "platform/paths.h"
 #include "ui/form_kit.h"
 #include "ui/jpeg_image.h"

@@ -1,4 +1,4 @@
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 
 #include <cmath>
 #include <memory>
