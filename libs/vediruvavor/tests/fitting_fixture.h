@@ -88,7 +88,7 @@ class FittingFixture : public ::testing::Test {
     std::memset(static_cast<void*>(&d), 0, sizeof d);
     d.conn1.width = d.conn2.width = 400;
     d.conn2.x = 1000;
-    vent::Frame::Instance().Current()->AddConnections(type, d);
+    vent::CurrentCommand(vent::Frame::Instance())->AddConnections(type, d);
   }
   // The parameters of every placed element of the type, in drawing order.
   static std::vector<vent::CElemData> PlacedOf(int type) {

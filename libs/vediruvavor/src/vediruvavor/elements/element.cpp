@@ -20,6 +20,7 @@
 #include "vediruvavor/elements/transitions.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
@@ -73,7 +74,7 @@ void CElement::InitTypeName() {
 
 bool CElement::ListFile(std::string& path) const {
   Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
+  return f && CurrentCommand(*f) && CurrentCommand(*f)->GetListFile(type, path);
 }
 
 bool CElement::HasElements() const { return systemHasElements || SystemHasElements() != 0; }

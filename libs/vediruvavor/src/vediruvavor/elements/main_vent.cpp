@@ -147,6 +147,8 @@ std::string CMainVent::GetTypeName(int type, int viewSystemKind) const {
   return name;
 }
 
+CMainVent* CurrentCommand(const Frame& frame) { return dynamic_cast<CMainVent*>(frame.Command()); }
+
 bool CMainVent::GetListFile(int n, std::string& path) const {
   const auto& db = frame_.Config().record.project.database;
   const std::string file = ListFileName(std::string(db, strnlen(db, sizeof db)), n);

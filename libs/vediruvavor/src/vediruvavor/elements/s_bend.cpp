@@ -44,7 +44,7 @@ double Folded(double a, double b) {
 
 CMainVent* SBendCommand() {
   Frame* f = LoadedFrame();
-  return f ? f->Current() : nullptr;
+  return f ? CurrentCommand(*f) : nullptr;
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ void TMenuDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
 
 int ShowMenuDlg(int& type) {
   Frame* f = LoadedFrame();
-  CMainVent* c = f ? f->Current() : nullptr;
+  CMainVent* c = f ? CurrentCommand(*f) : nullptr;
   const auto hasList = [c](int t) { return c && c->HasListFile(t); };
   const auto text = [f](int id) { return f ? f->Dic().GetString(id) : std::string(); };
   static DatabaseList noDatabases;
