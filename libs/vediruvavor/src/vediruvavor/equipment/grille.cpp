@@ -454,7 +454,8 @@ bool CReshetka::PlaceOnCutIn() {
   if (placedObject == 0) return false;
   UpdateGeometry(-1);
   SetAxisCodes();
-  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr) CurrentCommand(*f)->AddConnections(type, data);
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr)
+    CurrentCommand(*f)->AddConnections(type, data);
   data.angle = angle;
   data.z = z;
   return true;
