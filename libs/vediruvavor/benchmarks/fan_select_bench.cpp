@@ -10,6 +10,7 @@
 #include "vediruvavor/forms/equipment/axial_fan_dlg.h"
 #include "vediruvavor/forms/equipment/radial_fan_dlg.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

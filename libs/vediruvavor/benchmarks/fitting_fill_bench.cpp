@@ -14,6 +14,7 @@
 #include "vediruvavor/forms/fittings/damper_dlg.h"
 #include "vediruvavor/elements/elem_records.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "platform/codepage.h"

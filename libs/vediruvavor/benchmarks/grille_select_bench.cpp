@@ -11,6 +11,7 @@
 #include <string>
 
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/forms/equipment/grille_dlg.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"

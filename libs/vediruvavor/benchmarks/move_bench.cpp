@@ -18,7 +18,7 @@
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
 #include "platform/paths.h"
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 #include "vediruvavor/routing/auto_draw.h"
 #include "bench_sheet.h"
 

@@ -8,6 +8,7 @@
 #include "vediruvavor/elements/conn_array.h"
 #include "vediruvavor/elements/const_rect.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "bench_sheet.h"

@@ -470,7 +470,7 @@ using vent::equip::CCamera;
 class ChamberSnap : public FittingFixture {};
 
 TEST_F(ChamberSnap, TheRequestCodeTellsWhichConnectionTheChamberHangsOn) {
-  vent::CMainVent* command = vent::Frame::Instance().Current();
+  vent::CMainVent* command = vent::CurrentCommand(vent::Frame::Instance());
   ASSERT_NE(command, nullptr);
   command->usesConnections = true;
   vent::CElemData duct = vent::EmptyElemData();

@@ -178,7 +178,7 @@ class DuctFanPlacementTest : public DuctFansTest {
   // A straight duct from (0, 0) along x, its connections in the system.
   static void DrawDuct(vent::CElement& duct, double a, double b, double l) {
     ASSERT_NE(duct_pieces::DrawDuct(duct, a, b, l), 0);
-    vent::Frame::Instance().Current()->AddConnections(duct.type, duct.data);
+    vent::CurrentCommand(vent::Frame::Instance())->AddConnections(duct.type, duct.data);
   }
   static std::vector<double> DuctLengths(int type) { return duct_pieces::DuctLengths(type); }
 };
@@ -231,7 +231,7 @@ TEST_F(DuctFanPlacementTest, APickOnAFreeEndJoinsItWhileAPickInsideADuctBreaksIt
   vent::CConstRect shortDuct, longDuct;
   ASSERT_NE(duct_pieces::DrawDuct(shortDuct, 150, 100, 400), 0);  // shorter than the fan, of another section
   ASSERT_NE(duct_pieces::DrawDuct(longDuct, 500, 250, 2000, 3000), 0);
-  vent::Frame::Instance().Current()->RebuildConnections();
+  vent::CurrentCommand(vent::Frame::Instance())->RebuildConnections();
   CVentCnl fan;
   fan.row = RectRow(500, 250);
   fan.ApplyRow();

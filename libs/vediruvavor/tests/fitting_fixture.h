@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "vediruvavor/base/frame.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/elements/elem_records.h"
 #include "vediruvavor/elements/element.h"
 #include "host/inspect.h"
@@ -88,7 +88,7 @@ class FittingFixture : public ::testing::Test {
     std::memset(static_cast<void*>(&d), 0, sizeof d);
     d.conn1.width = d.conn2.width = 400;
     d.conn2.x = 1000;
-    vent::Frame::Instance().Current()->AddConnections(type, d);
+    vent::CurrentCommand(vent::Frame::Instance())->AddConnections(type, d);
   }
   // The parameters of every placed element of the type, in drawing order.
   static std::vector<vent::CElemData> PlacedOf(int type) {

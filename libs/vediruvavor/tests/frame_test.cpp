@@ -1,4 +1,5 @@
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/frame/commands.h"
 
 #include <gtest/gtest.h>

@@ -61,7 +61,7 @@ class GrilleTest : public FittingFixture {
   // A straight duct along +y (300 x 200, or round 300) ending at (1000, 0) at the height z: a free
   // end facing 90 degrees.
   static void FreeDuctEnd(double z, double height = 200) {
-    vent::CMainVent* command = vent::Frame::Instance().Current();
+    vent::CMainVent* command = vent::CurrentCommand(vent::Frame::Instance());
     command->usesConnections = true;
     vent::CElemData duct = Empty();
     duct.conn1.width = duct.conn2.width = 300;
@@ -100,7 +100,7 @@ class GrilleTest : public FittingFixture {
     ASSERT_NE(rect.DrawFromRecord(duct), 0);
     rect.UpdateGeometry(-1);
     // The duct is the system's: the cursor looks for ducts only in a system with elements.
-    vent::CMainVent* command = vent::Frame::Instance().Current();
+    vent::CMainVent* command = vent::CurrentCommand(vent::Frame::Instance());
     command->usesConnections = true;
     command->AddConnections(1, rect.data);
     Sized(grille);
@@ -423,7 +423,7 @@ TEST_F(GrilleTest, OnAChamberOnePlacementWritesTheChamberAndTheGrilleOnItsOutlet
   CReshetka grille;
   OnChamber(grille);
   ASSERT_TRUE(grille.OnChamber());
-  vent::CMainVent& command = *vent::Frame::Instance().Current();
+  vent::CMainVent& command = *vent::CurrentCommand(vent::Frame::Instance());
   const int before = command.connections.Count();
   grille.cursorX = 1000, grille.cursorY = 500;
   ASSERT_TRUE(grille.Place());

@@ -16,7 +16,7 @@
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
 #include "hostapi/selection.h"
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 #include "vediruvavor/moves/move_vent.h"
 #include "platform/paths.h"
 #include "ui/driver.h"
@@ -110,7 +110,7 @@ TEST_F(MoveVentTest, ATeeMovedAlongItsDuctsTakesBothDuctsAlong) {
   EXPECT_NEAR(lengths[0], 260, 0.01);
   EXPECT_NEAR(lengths[1], 340, 0.01);
   EXPECT_EQ(Count("end of object edit"), 1);
-  EXPECT_EQ(vent::Frame::Instance().MoveState().axis, vent::CMoveVent::kNoAxis);
+  EXPECT_EQ(vent::MoveState().axis, vent::CMoveVent::kNoAxis);
 }
 
 TEST_F(MoveVentTest, ADuctMovedAwayFromItsFittingReachesBackToIt) {
@@ -153,7 +153,7 @@ TEST_F(MoveVentTest, EveryCallOfASeriesCountsAndTheLastEndsIt) {
   void* out = nullptr;
   vent::LibObjectEntry(dt::kLibObjectExternal, 1, &out);
   auto* object = static_cast<dt::ILibExternalObject*>(out);
-  vent::CMoveVent& series = vent::Frame::Instance().MoveState();
+  vent::CMoveVent& series = vent::MoveState();
   host::EditMacro(ducts[0], [&] { object->SelectionChanged(); });
   EXPECT_EQ(series.objects, 3);
   EXPECT_EQ(series.calls, 1);
@@ -173,7 +173,7 @@ TEST_F(MoveVentTest, ACallOutsideAShortSeriesStartsANewOne) {
   void* out = nullptr;
   vent::LibObjectEntry(dt::kLibObjectExternal, 1, &out);
   auto* object = static_cast<dt::ILibExternalObject*>(out);
-  vent::CMoveVent& series = vent::Frame::Instance().MoveState();
+  vent::CMoveVent& series = vent::MoveState();
   // The host calls once for a selection of two and never again.
   dt::ClearSelection();
   dt::SelectObject(ducts[0], true);

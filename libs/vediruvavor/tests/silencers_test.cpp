@@ -184,7 +184,7 @@ TEST_F(SilencersTest, AFlatSilencerTriesItsThirdPointAgainMovedTowardsTheInletAn
 }
 
 TEST_F(SilencersTest, ASnapThatFitsNothingLeavesTheHeightAndTurnsTheActivePartWithTheSection) {
-  vent::CMainVent* command = vent::Frame::Instance().Current();
+  vent::CMainVent* command = vent::CurrentCommand(vent::Frame::Instance());
   command->usesConnections = true;
   vent::CElemData duct = Empty();
   duct.conn1.width = duct.conn2.width = 500;

@@ -12,6 +12,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
 #include "vediruvavor/documents/plan_names.h"
+#include "vediruvavor/moves/move_vent.h"
 
 namespace {
 

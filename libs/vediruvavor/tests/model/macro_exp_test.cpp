@@ -7,7 +7,7 @@
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
 #include "hostapi/lib_external_object.h"
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 #include "platform/paths.h"
 
 namespace {

@@ -1,6 +1,8 @@
 #include "vediruvavor/base/frame.h"
 
-#include "vediruvavor/elements/element.h"
+#include <algorithm>
+#include <vector>
+
 #include "vediruvavor/base/vent_host.h"
 
 namespace vent {
@@ -10,6 +12,11 @@ namespace {
 std::unique_ptr<Frame>& Slot() {
   static std::unique_ptr<Frame> frame;
   return frame;
+}
+
+std::vector<void (*)()>& Drops() {
+  static std::vector<void (*)()> drops;
+  return drops;
 }
 
 void (*g_installServices)() = nullptr;
@@ -26,9 +33,12 @@ Frame& Frame::Instance() {
 }
 
 void Frame::Unload() {
-  // The round transitions' rows belong to the library's objects too.
-  ReleaseCirCirReader();
+  for (void (*drop)() : Drops()) drop();
   Slot().reset();
+}
+
+void Frame::DropOnUnload(void (*drop)()) {
+  if (std::find(Drops().begin(), Drops().end(), drop) == Drops().end()) Drops().push_back(drop);
 }
 
 void Frame::EnsureObjects() {
@@ -39,12 +49,6 @@ void Frame::EnsureObjects() {
     config_ = std::make_unique<VentConfig>([this](int id) { return dic_->GetString(id); });
     config_->Load(VentConfig::DefaultPath());
   }
-  MoveState();
-}
-
-CMoveVent& Frame::MoveState() {
-  if (!move_) move_ = std::make_unique<CMoveVent>();
-  return *move_;
 }
 
 void Frame::SetServiceInstaller(void (*install)()) { g_installServices = install; }

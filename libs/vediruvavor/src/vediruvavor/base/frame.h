@@ -1,13 +1,29 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "vediruvavor/base/dictionary.h"
-#include "vediruvavor/base/main_vent.h"
-#include "vediruvavor/moves/move_vent.h"
 #include "vediruvavor/base/vent_config.h"
 
 namespace vent {
+
+// The running command as the base floor asks it; its object (`CMainVent`, elements/main_vent.h) is
+// made by the dispatcher and answers for the command's system and database.
+class RunningCommand {
+ public:
+  virtual ~RunningCommand() = default;
+  // List file n of the command's catalogue database; the path is written only when it exists.
+  virtual bool GetListFile(int n, std::string& path) const = 0;
+  virtual bool HasListFile(int n) const = 0;
+  // The system's connection array.
+  virtual int ElementCount() const = 0;
+  virtual bool HasElements() const = 0;
+  virtual bool HasRectDucts() const = 0;
+  virtual bool HasRoundDucts() const = 0;
+  bool HasStraightDucts() const { return HasRectDucts() || HasRoundDucts(); }
+};
 
 // The library-wide objects, created by the first call that needs them. The dispatcher that runs a
 // command in them is the frame layer's (frame/commands.h).
@@ -17,6 +33,9 @@ class Frame {
   static Frame& Instance();
   // Drops the objects as unloading does (the configuration is written); used at the end of a run.
   static void Unload();
+  // What a floor above keeps for the library's life beside the frame (the series of host edits, the
+  // round transitions' rows) is dropped by `drop` whenever the frame is; handed once or again alike.
+  static void DropOnUnload(void (*drop)());
 
   void EnsureObjects();
   // The services of the layers above the model (the dialogs' host, the fan chart) that EnsureObjects
@@ -28,13 +47,10 @@ class Frame {
   bool HasObjects() const { return config_ != nullptr; }
   Dictionary& Dic() { return *dic_; }
   VentConfig& Config() { return *config_; }
-  // The running command's object; null between commands.
-  CMainVent* Current() { return current_.get(); }
+  // The running command's object; null between commands (`CurrentCommand` gives it whole).
+  RunningCommand* Command() const { return current_.get(); }
   // Makes a command object the running one (the dispatcher; tests and benchmarks); null ends it.
-  void Adopt(std::unique_ptr<CMainVent> command) { current_ = std::move(command); }
-  // The state of a series of host edits; created with the other objects or on its own by the
-  // host's library object.
-  CMoveVent& MoveState();
+  void Adopt(std::unique_ptr<RunningCommand> command) { current_ = std::move(command); }
 
   std::int32_t documentObject = 0;
   std::int32_t editing = 0;
@@ -47,8 +63,7 @@ class Frame {
  private:
   std::unique_ptr<Dictionary> dic_;
   std::unique_ptr<VentConfig> config_;
-  std::unique_ptr<CMainVent> current_;
-  std::unique_ptr<CMoveVent> move_;
+  std::unique_ptr<RunningCommand> current_;
 };
 
 // The frame while the library is loaded, or null before its first call.

@@ -16,9 +16,9 @@ std::string Text(int id) {
   return platform::TruncateUtf8ForCp1251(text, 255);
 }
 
-CMainVent* Current() {
+RunningCommand* Current() {
   Frame* frame = LoadedFrame();
-  return frame ? frame->Current() : nullptr;
+  return frame ? frame->Command() : nullptr;
 }
 
 }  // namespace
@@ -37,34 +37,34 @@ bool Ask(const std::string& text) { return Host().YesNo(text) == 1; }
 bool AskMsg(int id) { return Ask(Text(id)); }
 
 bool GetListFilePath(int n, std::string& path) {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   return c && c->GetListFile(n, path);
 }
 
 bool ListFileExists(int n) {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   return c && c->HasListFile(n);
 }
 
 int SystemHasElements() {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   if (!c) return 0;
   if (const int n = c->ElementCount(); n != 0) return n;
   return c->HasElements() ? 1 : 0;
 }
 
 bool HasRectDucts() {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   return c && c->HasRectDucts();
 }
 
 bool HasRoundDucts() {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   return c && c->HasRoundDucts();
 }
 
 bool HasStraightDucts() {
-  CMainVent* c = Current();
+  RunningCommand* c = Current();
   return c && c->HasStraightDucts();
 }
 

@@ -6,7 +6,7 @@
 
 #include "vediruvavor/forms/drawing_dlg.h"
 #include "hostapi/processes.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/base/records.h"
 
 namespace vent {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "hostapi/processes.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/documents/section_geometry.h"
 

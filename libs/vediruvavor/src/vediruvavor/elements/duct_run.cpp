@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/boundary.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -36,7 +37,7 @@ constexpr double kRunFullTurn = 360;
 
 CMainVent* RunCommand() {
   Frame* f = LoadedFrame();
-  return f ? f->Current() : nullptr;
+  return f ? CurrentCommand(*f) : nullptr;
 }
 
 int RunElementCount() {

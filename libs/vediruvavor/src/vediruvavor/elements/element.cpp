@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
-#include <numbers>
 
 #include "platform/codepage.h"
 #include "vediruvavor/elements/bends.h"
@@ -21,9 +20,11 @@
 #include "vediruvavor/elements/transitions.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/macro_edit.h"
+#include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "vediruvavor/base/own_texts.h"
@@ -73,7 +74,7 @@ void CElement::InitTypeName() {
 
 bool CElement::ListFile(std::string& path) const {
   Frame* f = LoadedFrame();
-  return f && f->Current() && f->Current()->GetListFile(type, path);
+  return f && CurrentCommand(*f) && CurrentCommand(*f)->GetListFile(type, path);
 }
 
 bool CElement::HasElements() const { return systemHasElements || SystemHasElements() != 0; }
@@ -364,28 +365,25 @@ namespace {
 // stand reflected in the line through its point along its angle; heights keep. The record then
 // says where the drawn element's ends are, and a rebuild finds the flags that draw it so.
 void MirrorInFrame(CElemData& r) {
-  const double a = r.angle * std::numbers::pi / 180.0;
-  const double c = std::cos(2 * a), s = std::sin(2 * a);
-  const double px = r.x, py = r.y;
-  const auto reflect = [&](double& x, double& y) {
-    const double dx = x - px, dy = y - py;
-    x = px + dx * c + dy * s;
-    y = py + dx * s - dy * c;
+  // The record was worked out in the frame as placed; the host shows that frame turned over.
+  const dt::MacroFrame placed{{r.x, r.y}, r.angle, false};
+  const dt::MacroFrame shown{{r.x, r.y}, r.angle, true};
+  const auto where = [&](double x, double y) {
+    const dt::MathPoint local = placed.ToLocal(x, y);
+    return shown.ToDocument(local.x, local.y);
   };
-  // The record is packed: each connection is copied out and back.
+  // The record is packed: each connection is copied out and back. Its direction is the frame's own.
   const auto mirrored = [&](CElemConn conn) {
-    double x = conn.x, y = conn.y;
-    reflect(x, y);
-    conn.x = x, conn.y = y;
+    const dt::MathPoint p = where(conn.x, conn.y);
+    conn.x = p.x, conn.y = p.y;
     conn.direction = -conn.direction;
     return conn;
   };
   r.conn1 = mirrored(r.conn1);
   r.conn2 = mirrored(r.conn2);
   r.conn3 = mirrored(r.conn3);
-  double x = r.axisX, y = r.axisY;
-  reflect(x, y);
-  r.axisX = x, r.axisY = y;
+  const dt::MathPoint axis = where(r.axisX, r.axisY);
+  r.axisX = axis.x, r.axisY = axis.y;
 }
 
 }  // namespace

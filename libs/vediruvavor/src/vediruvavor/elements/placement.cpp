@@ -12,6 +12,7 @@
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/boundary.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
@@ -36,7 +37,7 @@ constexpr double kFallbackWidth = 400, kFallbackHeight = 300, kFallbackLength = 
 
 CMainVent* Command() {
   Frame* f = LoadedFrame();
-  return f ? f->Current() : nullptr;
+  return f ? CurrentCommand(*f) : nullptr;
 }
 
 bool SystemHasAny() { return SystemHasElements() != 0; }

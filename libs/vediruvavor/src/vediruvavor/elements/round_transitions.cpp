@@ -65,7 +65,10 @@ CReadDtaCirCir* CirCirTable() { return CirCirCache().get(); }
 
 bool GetCirCirTable(int type) {
   auto& cache = CirCirCache();
-  if (!cache) cache = std::make_unique<CReadDtaCirCir>();
+  if (!cache) {
+    cache = std::make_unique<CReadDtaCirCir>();
+    Frame::DropOnUnload(&FreeCirCirTable);
+  }
   return cache->Load(type);
 }
 

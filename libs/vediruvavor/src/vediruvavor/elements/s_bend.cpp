@@ -13,7 +13,7 @@
 #include "vediruvavor/base/frame.h"
 #include "hostapi/geometry.h"
 #include "hostapi/processes.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/elements/fitting_dialog_hooks.h"
 #include "vediruvavor/base/vent_services.h"
@@ -44,7 +44,7 @@ double Folded(double a, double b) {
 
 CMainVent* SBendCommand() {
   Frame* f = LoadedFrame();
-  return f ? f->Current() : nullptr;
+  return f ? CurrentCommand(*f) : nullptr;
 }
 
 }  // namespace

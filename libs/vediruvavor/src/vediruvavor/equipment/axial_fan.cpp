@@ -10,6 +10,7 @@
 #include "vediruvavor/equipment/equipment_dialog_hooks.h"
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -237,7 +238,7 @@ void CVentOs::AddFlexInserts() {
   CInsertCir insert2;
   insert2.drawIntoDocument = drawIntoDocument;
   insert2.InitFromRecord(type, second);
-  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr) CurrentCommand(*f)->RebuildConnections();
 }
 
 bool CVentOs::ShowDialog(int mode) {

@@ -12,6 +12,7 @@
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -134,7 +135,7 @@ double CVentCnlX::HeightAboveFloor(double floorLevel, bool sectionView) const {
 }
 
 bool CVentCnlX::FreeEndAt(double x, double y, ParamTest& c) const {
-  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
+  CMainVent* command = LoadedFrame() != nullptr ? CurrentCommand(*LoadedFrame()) : nullptr;
   return command != nullptr && command->FindConnection(c, x, y) && CanFitConnection(c);
 }
 

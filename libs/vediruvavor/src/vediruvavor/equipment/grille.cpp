@@ -11,6 +11,7 @@
 #include "vediruvavor/equipment/equipment_view.h"
 #include "vediruvavor/equipment/fan_rows.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -453,7 +454,8 @@ bool CReshetka::PlaceOnCutIn() {
   if (placedObject == 0) return false;
   UpdateGeometry(-1);
   SetAxisCodes();
-  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->AddConnections(type, data);
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr)
+    CurrentCommand(*f)->AddConnections(type, data);
   data.angle = angle;
   data.z = z;
   return true;
@@ -467,7 +469,7 @@ bool CReshetka::Place() {
 
 bool CReshetka::PlaceOnChamber() {
   CMainVent* command = nullptr;
-  if (Frame* f = LoadedFrame()) command = f->Current();
+  if (Frame* f = LoadedFrame()) command = CurrentCommand(*f);
   CCamera& c = *chamber;
   // The pick settles the snap its last move showed (a script may pick without moving).
   if (SystemHasElements() != 0 && step == 0) SnapToElement(cursorX, cursorY, true);

@@ -15,6 +15,7 @@
 #include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/format_amount.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -393,7 +394,7 @@ void CVentRad::AddFlexInserts() {
   CInsertRect rectInsert;
   rectInsert.drawIntoDocument = drawIntoDocument;
   rectInsert.InitFromRecord(type, rect);
-  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr) CurrentCommand(*f)->RebuildConnections();
 }
 
 // --- block ---

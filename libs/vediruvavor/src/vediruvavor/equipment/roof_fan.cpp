@@ -13,6 +13,7 @@
 #include "vediruvavor/equipment/fan_spec_text.h"
 #include "vediruvavor/base/fitting_texts.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/draw.h"
 #include "hostapi/geometry.h"
 #include "hostapi/objects.h"
@@ -207,7 +208,7 @@ void CVentRoof::UnpackTail() {
 bool CVentRoof::Place() {
   const double y = data.y, z = data.z;
   ParamTest c{};
-  CMainVent* command = LoadedFrame() != nullptr ? LoadedFrame()->Current() : nullptr;
+  CMainVent* command = LoadedFrame() != nullptr ? CurrentCommand(*LoadedFrame()) : nullptr;
   if (command != nullptr && command->FindConnection(c, cursorX, cursorY) && ConnectionAccepted(c)) {
     cursorX = c.x;
     cursorY = c.y;
@@ -230,7 +231,7 @@ void CVentRoof::AddFlexInserts() {
   CInsertCir insert;
   insert.drawIntoDocument = drawIntoDocument;
   if (!insert.InitFromRecord(type, copy)) return;
-  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr) f->Current()->RebuildConnections();
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr) CurrentCommand(*f)->RebuildConnections();
 }
 
 bool CVentRoof::ShowDialog(int mode) {

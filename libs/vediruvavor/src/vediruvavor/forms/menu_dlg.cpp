@@ -8,7 +8,7 @@
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/grille_list.h"
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "platform/paths.h"
 #include "ui/form_kit.h"
 #include "ui/jpeg_image.h"
@@ -227,7 +227,7 @@ void TMenuDlg::FormKeyDown(ui::TObject*, ui::WORD& key, ui::TShiftState) {
 
 int ShowMenuDlg(int& type) {
   Frame* f = LoadedFrame();
-  CMainVent* c = f ? f->Current() : nullptr;
+  CMainVent* c = f ? CurrentCommand(*f) : nullptr;
   const auto hasList = [c](int t) { return c && c->HasListFile(t); };
   const auto text = [f](int id) { return f ? f->Dic().GetString(id) : std::string(); };
   static DatabaseList noDatabases;

@@ -8,6 +8,7 @@
 #include "vediruvavor/dialogs/dialog_host.h"
 #include "vediruvavor/dialogs/dialog_texts.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "ui/form_kit.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
@@ -260,7 +261,7 @@ void TContDlg::FillSystems() {
   if (!views.empty()) pComboBoxMarka->Items().Clear();
   lstExhaustCodes.clear();
   lstSupplyCodes.clear();
-  CMainVent* command = LoadedFrame() ? LoadedFrame()->Current() : nullptr;
+  CMainVent* command = LoadedFrame() ? CurrentCommand(*LoadedFrame()) : nullptr;
   bool first = true;
   for (const int view : views) {
     ViewRecord record{};

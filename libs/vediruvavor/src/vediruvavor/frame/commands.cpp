@@ -17,7 +17,7 @@ namespace {
 
 void RunOperation(Frame& frame, int command, int checked) {
   constexpr int kSettingsJustCreated = 3;
-  CMainVent& c = *frame.Current();
+  CMainVent& c = *CurrentCommand(frame);
   switch (command) {
     case cmd::kProjectConfig:
       if (checked != kSettingsJustCreated) c.ProjectSettings();
@@ -108,7 +108,7 @@ void RunLibraryCommand(Frame& frame, int command) {
   } else {
     frame.Adopt(std::make_unique<CMainVent2>(frame));
   }
-  CMainVent& current = *frame.Current();
+  CMainVent& current = *CurrentCommand(frame);
   const int checked = current.CheckLibrary();
   if (checked != 0) {
     current.messageShown = 0;

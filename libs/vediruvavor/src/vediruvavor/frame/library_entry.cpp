@@ -15,7 +15,7 @@
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
 #include "hostapi/library.h"
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 #include "vediruvavor/base/own_texts.h"
 #include "vediruvavor/base/resource_ids.h"
 

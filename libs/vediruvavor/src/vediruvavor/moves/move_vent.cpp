@@ -25,6 +25,13 @@
 namespace vent {
 namespace {
 
+std::unique_ptr<CMoveVent>& EditSeriesSlot() {
+  static std::unique_ptr<CMoveVent> series;
+  return series;
+}
+
+void DropEditSeries() { EditSeriesSlot().reset(); }
+
 constexpr double kAttachRadius = 10.0;
 constexpr double kAttachAngle = 10.0 / 3.0;
 constexpr double kOppositeTolerance = 0.5;
@@ -153,6 +160,15 @@ std::int32_t ReplaceObject(CElement& element, std::int32_t object, const CElemDa
 }
 
 }  // namespace
+
+CMoveVent& MoveState() {
+  std::unique_ptr<CMoveVent>& series = EditSeriesSlot();
+  if (!series) {
+    series = std::make_unique<CMoveVent>();
+    Frame::DropOnUnload(&DropEditSeries);
+  }
+  return *series;
+}
 
 std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& record, bool restore) {
   std::unique_ptr<CElement> element(CreateElementByType(type));

@@ -59,6 +59,10 @@ class CMoveVent {
   std::unordered_set<std::int32_t> members_;
 };
 
+// The series of host edits under way, made by the first call that needs it and dropped with the
+// library's objects (`Frame::Unload`).
+CMoveVent& MoveState();
+
 // A temporary element of the type draws the host object anew from the record at the object's present
 // place; with `restore` once more at the record's stored place. Nothing for a type without a class.
 // The object drawn (it takes the old one's place), 0 when nothing was drawn.

@@ -10,6 +10,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "vediruvavor/elements/tees.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/documents.h"
 #include "hostapi/geometry.h"
 #include "hostapi/object_extent.h"
@@ -39,7 +40,7 @@ constexpr double kRoundHeight = 0.1;
 
 CMainVent* RoutingCommand() {
   Frame* f = LoadedFrame();
-  return f ? f->Current() : nullptr;
+  return f ? CurrentCommand(*f) : nullptr;
 }
 
 PlanPt Along(PlanPt p, double angle, double length) { return dt::MovePoint(p.x, p.y, angle, length); }

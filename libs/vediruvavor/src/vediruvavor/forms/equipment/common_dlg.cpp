@@ -5,6 +5,7 @@
 
 #include "vediruvavor/base/element_defaults.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
 #include "vediruvavor/base/view_records.h"
@@ -25,7 +26,7 @@ constexpr std::uint8_t kFragment = 3;
 
 CMainVent* Command() {
   Frame* f = LoadedFrame();
-  return f != nullptr ? f->Current() : nullptr;
+  return f != nullptr ? CurrentCommand(*f) : nullptr;
 }
 
 bool ReadView(int view, ViewRecord& out) {

@@ -18,6 +18,7 @@
 #include "platform/paths.h"
 #include "vediruvavor/dialogs/form_input.h"
 #include "vediruvavor/base/frame.h"
+#include "vediruvavor/elements/main_vent.h"
 #include "hostapi/documents.h"
 #include "hostapi/objects.h"
 #include "hostapi/dialogs.h"
@@ -46,7 +47,7 @@ std::string Printf(const char* format, double value) {
 
 CMainVent* Command() {
   Frame* f = LoadedFrame();
-  return f != nullptr ? f->Current() : nullptr;
+  return f != nullptr ? CurrentCommand(*f) : nullptr;
 }
 
 }  // namespace
@@ -190,8 +191,8 @@ void TBaseDlg::FormShow(ui::TObject*) { ShowCommon(); }
 void TBaseDlg::FormActivate(ui::TObject*) { EnableControls(); }
 
 void TBaseDlg::ShowCommon() {
-  if (Frame* f = LoadedFrame(); f != nullptr && f->Current() != nullptr)
-    SetCaption(f->Current()->GetTypeName(elementType, view.systemKind));
+  if (Frame* f = LoadedFrame(); f != nullptr && CurrentCommand(*f) != nullptr)
+    SetCaption(CurrentCommand(*f)->GetTypeName(elementType, view.systemKind));
   if (CMainVent* c = Command()) pCheckBoxPkr->SetChecked(c->insulated != 0);
   pRadioButtonPoint1->SetChecked(false);
   pRadioButtonPoint2->SetChecked(false);

@@ -1,4 +1,4 @@
-#include "vediruvavor/base/macro_exp.h"
+#include "vediruvavor/moves/macro_exp.h"
 
 #include <cmath>
 #include <memory>
@@ -20,6 +20,7 @@
 #include "hostapi/macro_edit.h"
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/moves/copy_sources.h"
+#include "vediruvavor/moves/move_vent.h"
 
 namespace vent {
 namespace {
@@ -67,7 +68,7 @@ bool OnSelectedDuct(const ParamTest& cutInEnd, const std::vector<CElemData>& duc
 Frame& Objects() {
   Frame& f = Frame::Instance();
   f.EnsureObjects();
-  f.MoveState();
+  MoveState();
   return f;
 }
 
@@ -101,7 +102,7 @@ std::uint32_t MacroExp::Release() {
 
 std::int32_t MacroExp::SelectionChanged() {
   Frame& f = Objects();
-  CMoveVent& series = f.MoveState();
+  CMoveVent& series = MoveState();
   bool follow = true;
   // A series the host left short (fewer calls than elements) ends at a call on an object outside
   // its selection: that call belongs to a new move with its own stamps and axis.

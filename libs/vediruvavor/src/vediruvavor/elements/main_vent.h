@@ -5,22 +5,21 @@
 #include <utility>
 #include <vector>
 
-#include "vediruvavor/elements/conn_array.h"
+#include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/records.h"
+#include "vediruvavor/elements/conn_array.h"
 
 namespace vent {
 
 class CElement;
 
-class Frame;
-
 // The command object: one exists while a command runs. It checks the active document, keeps the
 // project settings in step with the document and answers the element and document code's
 // questions about the running command.
-class CMainVent {
+class CMainVent : public RunningCommand {
  public:
   explicit CMainVent(Frame& frame);
-  virtual ~CMainVent();
+  ~CMainVent() override;
   CMainVent(const CMainVent&) = delete;
   CMainVent& operator=(const CMainVent&) = delete;
 
@@ -50,22 +49,21 @@ class CMainVent {
 
   // `viewSystemKind` is the system kind of the current view's record (a grille's name tells it).
   std::string GetTypeName(int type, int viewSystemKind = kSystemExhaust) const;
-  bool GetListFile(int n, std::string& path) const;
-  bool HasListFile(int n) const;
+  bool GetListFile(int n, std::string& path) const override;
+  bool HasListFile(int n) const override;
   void AddPair(std::int32_t a, std::int32_t b, bool clear);
 
   // The system's connection array.
-  int ElementCount() const;
+  int ElementCount() const override;
   // The free connection within 5 of the point; false while the command uses no connections.
   bool FindConnection(ParamTest& out, double x, double y);
   void RebuildConnections();
   int AddConnections(int type, const CElemData& data);
   int RefreshConnections();
   void ShowConnections();
-  bool HasRectDucts() const { return connections.hasRectDucts; }
-  bool HasRoundDucts() const { return connections.hasRoundDucts; }
-  bool HasStraightDucts() const { return HasRectDucts() || HasRoundDucts(); }
-  bool HasElements() const { return connections.hasElements; }
+  bool HasRectDucts() const override { return connections.hasRectDucts; }
+  bool HasRoundDucts() const override { return connections.hasRoundDucts; }
+  bool HasElements() const override { return connections.hasElements; }
   // An element command: the element of the type placed, or edited where it stands.
   int RunElement(int type);
   // An element command on an axonometric scheme: the element takes the block stored with the object
@@ -99,5 +97,8 @@ class CMainVent2 : public CMainVent {
   // Command 117 routes ducts between pairs of picks (CAutoDraw); the level change is not built yet.
   bool ChangeLevels(int command) override;
 };
+
+// The frame's running command object whole; null between commands.
+CMainVent* CurrentCommand(const Frame& frame);
 
 }  // namespace vent

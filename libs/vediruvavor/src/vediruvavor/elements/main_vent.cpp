@@ -1,4 +1,4 @@
-#include "vediruvavor/base/main_vent.h"
+#include "vediruvavor/elements/main_vent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -146,6 +146,8 @@ std::string CMainVent::GetTypeName(int type, int viewSystemKind) const {
     name += " " + frame_.Dic().GetString(viewSystemKind == kSystemExhaust ? ids::kExhaust : ids::kSupply);
   return name;
 }
+
+CMainVent* CurrentCommand(const Frame& frame) { return dynamic_cast<CMainVent*>(frame.Command()); }
 
 bool CMainVent::GetListFile(int n, std::string& path) const {
   const auto& db = frame_.Config().record.project.database;
