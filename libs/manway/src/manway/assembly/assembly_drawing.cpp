@@ -74,25 +74,39 @@ dt::reference SectionOf(boltset::TabstractThing& child, PartSection& drawn) {
 }  // namespace
 
 // The sections of the children in the drawing order; a child whose hatches would run like those of a
-// part it meets is drawn again with its hatch angle negated.
+// part it meets is drawn again with its hatch angle negated or at a finer spacing.
 std::vector<dt::reference> TAssmLid::DrawSections(const std::vector<PartSection>& viewHatches) {
   std::vector<dt::reference> sections(drawOrder_.size(), 0);
   std::vector<PartSection> drawn(drawOrder_.size());
+  const auto drawAs = [&](boltset::TabstractThing& child, double angle, double step, PartSection& into) {
+    const double givenAngle = child.Common().hatchFirst, givenStep = child.Common().hatchSecond;
+    child.SetHatch(angle, step);
+    const dt::reference section = SectionOf(child, into);
+    child.SetHatch(givenAngle, givenStep);
+    return section;
+  };
   for (std::size_t at = 0; at < drawOrder_.size(); ++at) {
     drawn[at].part = drawOrder_[at];
-    if (boltset::TabstractThing* child = GetThing(drawOrder_[at])) sections[at] = SectionOf(*child, drawn[at]);
+    boltset::TabstractThing* child = GetThing(drawOrder_[at]);
+    if (child == nullptr) continue;
+    sections[at] = SectionOf(*child, drawn[at]);
+    if (sections[at] == 0) continue;
+    // The finer choice drawn to see its hatches: a routine may derive its step from the part's.
+    PartSection finer;
+    const double angle = child->Common().hatchFirst, step = child->Common().hatchSecond;
+    if (dt::reference probe = drawAs(*child, angle, step * kFinerSpacing, finer); probe != 0) dt::DeleteGroup(probe);
+    drawn[at].finer = std::move(finer.hatches);
   }
   std::vector<PartSection> all = drawn;
   all.insert(all.end(), viewHatches.begin(), viewHatches.end());
-  const std::vector<bool> flip = HatchesApart(all);
+  const std::vector<HatchChoice> choices = HatchesApart(all);
   for (std::size_t at = 0; at < drawOrder_.size(); ++at) {
     boltset::TabstractThing* child = GetThing(drawOrder_[at]);
-    if (!flip[at] || child == nullptr) continue;
+    if (choices[at] == HatchChoice::kAsGiven || child == nullptr) continue;
     if (sections[at] != 0) dt::DeleteGroup(sections[at]);
     const double angle = child->Common().hatchFirst, step = child->Common().hatchSecond;
-    child->SetHatch(-angle, step);
-    sections[at] = SectionOf(*child, drawn[at]);
-    child->SetHatch(angle, step);
+    sections[at] = choices[at] == HatchChoice::kNegated ? drawAs(*child, -angle, step, drawn[at])
+                                                        : drawAs(*child, angle, step * kFinerSpacing, drawn[at]);
   }
   return sections;
 }
