@@ -46,9 +46,7 @@ bool Alike(const LoggedHatch& a, double angleA, const LoggedHatch& b, double ang
 }
 
 bool Offers(const PartSection& p, int choice) {
-  if (choice == 0) return true;
-  if (p.fixed) return false;
-  return choice == 1 || !p.finer.empty();
+  return choice != static_cast<int>(HatchChoice::kFiner) || !p.finer.empty();
 }
 
 // The hatches a choice draws, and the hatch angle they are drawn with.
@@ -102,7 +100,7 @@ std::vector<HatchChoice> HatchesApart(const std::vector<PartSection>& parts) {
   std::vector<std::size_t> free;
   for (const Pair& p : pairs)
     for (std::size_t k : {p.i, p.j})
-      if (!parts[k].fixed && std::find(free.begin(), free.end(), k) == free.end()) free.push_back(k);
+      if (std::find(free.begin(), free.end(), k) == free.end()) free.push_back(k);
   // Ranked by the boundary left alike, then by the parts at a finer spacing (the smaller first), then
   // by the angles negated.
   struct Cost {

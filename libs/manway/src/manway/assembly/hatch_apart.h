@@ -16,17 +16,15 @@ enum class HatchChoice { kAsGiven, kNegated, kFiner };
 // The finer spacing: the part's hatch step times this.
 inline constexpr double kFinerSpacing = 0.5;
 
-// The hatches one part drew (in the assembly's frame) with its hatch angle: those of its section, which
-// the assembly may draw again as another choice, or those its view drew itself (fixed).
+// The hatches one part drew (in the assembly's frame) with its hatch angle, its view's and its section's.
 struct PartSection {
-  int part = 0;  // the child's place in the drawing order: hatches of one part never clash
+  int part = 0;  // hatches of one part never clash
   double angle = 0;
-  bool fixed = false;
   std::vector<LoggedHatch> hatches;
   std::vector<LoggedHatch> finer;  // the same section drawn at the finer spacing; empty: no such choice
 };
 
-// The choice for each entry (a fixed one keeps its hatches). Entries whose hatches share a stretch
+// The choice for each entry. Entries whose hatches share a stretch
 // of boundary are neighbours; the choice leaves the least boundary between hatches of neighbours that
 // run alike (one direction, one step), then changes the fewest (a negated angle before a finer
 // spacing).
