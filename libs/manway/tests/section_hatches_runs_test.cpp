@@ -95,10 +95,10 @@ class SectionHatchesRuns : public libkit::testing::DamagedInputTest {
       x += kPitch;
     }
     const std::string saved = std::string(name) + ".hdw";
-    const auto run = libkit::testing::RunScriptJson(
-        Out() / (std::string(name) + ".json"),
-        {{"document", {{"new", "fragment"}}}, {"library", "Manway"}, {"commands", commands}, {"input", input}, {"save", saved}},
-        Out());
+    const json script = {{"document", {{"new", "fragment"}}}, {"library", "Manway"},
+                         {"commands", commands},         {"input", input},
+                         {"save", saved}};
+    const auto run = libkit::testing::RunScriptJson(Out() / (std::string(name) + ".json"), script, Out());
     EXPECT_TRUE(run.ok) << run.error;
     return Out() / saved;
   }

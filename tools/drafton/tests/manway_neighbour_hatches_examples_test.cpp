@@ -82,13 +82,13 @@ std::map<host::ObjectRef, std::vector<Hatch>> PlacedHatches(const host::Document
   return out;
 }
 
-// Every assembly, and every part that hatches, as its example places it in each of its views.
+// Every assembly, cover and part that hatches, as its example places it in each of its views.
 constexpr const char* kExamples[] = {
     "manway-4044", "manway-4045", "manway-4046", "manway-4047", "manway-4048", "manway-4049", "manway-4050",
-    "manway-4051", "manway-4053", "manway-4054", "manway-4055", "manway-1001", "manway-1002", "manway-1003",
-    "manway-1004", "manway-1005", "manway-1006", "manway-1008", "manway-1013", "manway-1014", "manway-1018", "manway-1019",
-    "manway-1023", "manway-1025", "manway-1026", "manway-1034", "manway-1036", "manway-1037", "manway-1038",
-    "manway-1039",
+    "manway-4051", "manway-4053", "manway-4054", "manway-4055", "manway-4017", "manway-4018", "manway-4019",
+    "manway-1001", "manway-1002", "manway-1003", "manway-1004", "manway-1005", "manway-1006", "manway-1008",
+    "manway-1013", "manway-1014", "manway-1018", "manway-1019", "manway-1023", "manway-1025", "manway-1026",
+    "manway-1034", "manway-1036", "manway-1037", "manway-1038", "manway-1039",
 };
 
 // Parts whose hatches share a stretch of boundary run in other directions or at other spacings; no cut

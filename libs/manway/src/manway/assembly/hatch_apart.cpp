@@ -67,12 +67,21 @@ double Clashes(const PartSection& i, int a, const PartSection& j, int b) {
   return n;
 }
 
-// The boundary's length: of the parts that could take the finer spacing, the smallest does.
-double Perimeter(const PartSection& p) {
-  double length = 0;
-  for (const LoggedHatch& h : p.hatches)
-    for (const auto& g : h.segments) length += std::hypot(g[2] - g[0], g[3] - g[1]);
-  return length;
+// The room a part's hatches take, by their boxes: of the parts that could take the finer spacing, the
+// smallest does (a thin gasket before the flange and the cover it lies between).
+double HatchedRoom(const PartSection& p) {
+  double area = 0;
+  for (const LoggedHatch& h : p.hatches) {
+    if (h.segments.empty()) continue;
+    double x0 = h.segments[0][0], x1 = x0, y0 = h.segments[0][1], y1 = y0;
+    for (const auto& g : h.segments)
+      for (int k : {0, 2}) {
+        x0 = std::min(x0, g[k]), x1 = std::max(x1, g[k]);
+        y0 = std::min(y0, g[k + 1]), y1 = std::max(y1, g[k + 1]);
+      }
+    area += (x1 - x0) * (y1 - y0);
+  }
+  return area;
 }
 
 }  // namespace
@@ -120,7 +129,7 @@ std::vector<HatchChoice> HatchesApart(const std::vector<PartSection>& parts) {
     for (const Pair& p : pairs) total.clashes += p.clashes[c[p.i]][c[p.j]];
     for (std::size_t k : free) {
       if (c[k] == static_cast<int>(HatchChoice::kNegated)) ++total.negated;
-      if (c[k] == static_cast<int>(HatchChoice::kFiner)) ++total.finer, total.finerSize += Perimeter(parts[k]);
+      if (c[k] == static_cast<int>(HatchChoice::kFiner)) ++total.finer, total.finerSize += HatchedRoom(parts[k]);
     }
     return total;
   };

@@ -33,8 +33,8 @@ HatchFields FieldsOf(boltset::TabstractThing& part) {
     return {block + common + offsetof(boltset::WasherPart, hatchAngle),
             block + common + offsetof(boltset::WasherPart, hatchStep), true};
   if (of(cmd::kNut, cmd::kLastNut) && size == common + sizeof(boltset::NutPart))
-    return {block + common + offsetof(boltset::NutPart, hatchAngle), block + common + offsetof(boltset::NutPart, hatchStep),
-            true};
+    return {block + common + offsetof(boltset::NutPart, hatchAngle),
+            block + common + offsetof(boltset::NutPart, hatchStep), true};
   return {reinterpret_cast<std::uint8_t*>(&part.Common().hatchFirst),
           reinterpret_cast<std::uint8_t*>(&part.Common().hatchSecond), false};
 }
