@@ -9,8 +9,8 @@
 #include "example_runs.h"
 
 // Neighbouring parts of an assembly's section are hatched apart: two parts whose hatches share a
-// stretch of boundary run in other directions or at other steps. Where three parts meet each other,
-// two directions cannot part all three: a pair left alike has a third neighbour apart from both.
+// stretch of boundary run in other directions or at other steps, where three parts meet each other
+// too.
 
 namespace manway_neighbour_hatches_examples {
 namespace {
@@ -49,69 +49,66 @@ bool Alike(const Hatch& a, const Hatch& b) {
   return d < 1e-6 && std::fabs(a.step - b.step) < 1e-6;
 }
 
-// The hatches of the first assembly the example placed (in its section view, the assembly's default).
-std::vector<Hatch> SectionHatches(const host::Document& doc) {
+double Perimeter(const Hatch& h) {
+  double length = 0;
+  for (const auto& s : h.segments) length += std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+  return length;
+}
+
+// Two hatches over one cut: their boundaries all but alike.
+bool OneCut(const Hatch& a, const Hatch& b) {
+  double shared = 0;
+  for (const auto& s : a.segments)
+    for (const auto& t : b.segments) shared += SharedLength(s, t);
+  return shared > 0.9 * std::max(Perimeter(a), Perimeter(b));
+}
+
+// The hatches of every placement the example made (each a top-level macro: one assembly or part in
+// one view), by placement.
+std::map<host::ObjectRef, std::vector<Hatch>> PlacedHatches(const host::Document& doc) {
   std::map<host::ObjectRef, host::ObjectRef> owner;
   for (const host::Object& o : doc.objects) owner[o.ref] = o.owner;
-  host::ObjectRef first{};
-  for (const host::Object& o : doc.objects)
-    if (std::holds_alternative<host::MacroData>(o.data) && !o.owner) {
-      first = o.ref;
-      break;
-    }
-  std::vector<Hatch> out;
+  std::map<host::ObjectRef, std::vector<Hatch>> out;
   for (const host::Object& o : doc.objects) {
     const auto* h = std::get_if<host::HatchData>(&o.data);
-    if (!h) continue;
+    if (!h || !o.owner) continue;
     host::ObjectRef part = o.owner, top = o.owner;
     while (owner.at(top)) part = top, top = owner.at(top);
-    if (top != first) continue;
     Hatch hatch{part, std::fmod(std::fmod(h->angle, 180.0) + 180.0, 180.0), h->step, {}};
     for (const host::BoundaryPiece& piece : h->boundary)
       if (piece.kind == host::BoundaryPiece::kSegment) hatch.segments.push_back(piece.segment);
-    out.push_back(std::move(hatch));
+    out[top].push_back(std::move(hatch));
   }
   return out;
 }
 
-struct Assembly {
-  const char* example;
-  int alike;  // pairs left alike: where three parts meet each other, -1 not yet checked
+// Every assembly, cover and part that hatches, as its example places it in each of its views.
+constexpr const char* kExamples[] = {
+    "manway-4044", "manway-4045", "manway-4046", "manway-4047", "manway-4048", "manway-4049", "manway-4050",
+    "manway-4051", "manway-4053", "manway-4054", "manway-4055", "manway-4017", "manway-4018", "manway-4019",
+    "manway-1001", "manway-1002", "manway-1003", "manway-1004", "manway-1005", "manway-1006", "manway-1008",
+    "manway-1013", "manway-1014", "manway-1018", "manway-1019", "manway-1023", "manway-1025", "manway-1026",
+    "manway-1034", "manway-1036", "manway-1037", "manway-1038", "manway-1039",
 };
 
-// In 4049 and 4050 the flange's tongue enters the cover's groove, where the gasket lies: flange, gasket
-// and cover meet each other, and the tongue's flanks stay alike with the groove's (both halves). The
-// manhole 4044 (OST 26-2001-83) is not yet hatched apart: its axles and washers hatch their sections
-// where the assembly does not see them.
-constexpr Assembly kAssemblies[] = {
-    {"manway-4044", -1}, {"manway-4045", 0}, {"manway-4046", 0}, {"manway-4047", 0},
-    {"manway-4048", 0},  {"manway-4049", 2}, {"manway-4050", 2}, {"manway-4051", 0},
-    {"manway-4053", 0},  {"manway-4054", 0}, {"manway-4055", 0},
-};
-
-TEST(ManwayNeighbourHatches, NeighbouringPartsOfEverySectionAreHatchedApart) {
-  for (const Assembly& a : kAssemblies) {
-    if (a.alike < 0) continue;
-    SCOPED_TRACE(a.example);
-    const auto doc = drafton_examples::SavedByName(a.example);
+// Parts whose hatches share a stretch of boundary run in other directions or at other spacings; no cut
+// is hatched twice.
+TEST(ManwayNeighbourHatches, NeighbouringPartsOfEveryPlacementAreHatchedApart) {
+  for (const char* example : kExamples) {
+    SCOPED_TRACE(example);
+    const auto doc = drafton_examples::SavedByName(example);
     if (!doc) continue;
-    const std::vector<Hatch> hatches = SectionHatches(*doc);
-    ASSERT_FALSE(hatches.empty());
-    const auto near = [&](std::size_t i, std::size_t j) {
-      return hatches[i].part != hatches[j].part && Meet(hatches[i], hatches[j]);
-    };
-    int alike = 0;
-    for (std::size_t i = 0; i < hatches.size(); ++i)
-      for (std::size_t j = i + 1; j < hatches.size(); ++j) {
-        if (!near(i, j) || !Alike(hatches[i], hatches[j])) continue;
-        ++alike;
-        bool threeMeet = false;
-        for (std::size_t k = 0; k < hatches.size() && !threeMeet; ++k)
-          threeMeet = near(i, k) && near(j, k) && !Alike(hatches[k], hatches[i]);
-        EXPECT_TRUE(threeMeet) << "hatches " << i << " and " << j << " meet and run alike at "
-                               << hatches[i].direction << " degrees, step " << hatches[i].step;
-      }
-    EXPECT_EQ(alike, a.alike);
+    const auto placed = PlacedHatches(*doc);
+    EXPECT_FALSE(placed.empty()) << "nothing hatched";
+    for (const auto& [placement, hatches] : placed)
+      for (std::size_t i = 0; i < hatches.size(); ++i)
+        for (std::size_t j = i + 1; j < hatches.size(); ++j) {
+          const Hatch &a = hatches[i], &b = hatches[j];
+          EXPECT_FALSE(OneCut(a, b)) << "one cut hatched twice, at " << a.direction << " and " << b.direction;
+          EXPECT_FALSE(a.part != b.part && Meet(a, b) && Alike(a, b))
+              << "hatches " << i << " and " << j << " of placement " << placement.value() << " meet and run alike at "
+              << a.direction << " degrees, step " << a.step;
+        }
   }
 }
 

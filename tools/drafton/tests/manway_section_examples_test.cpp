@@ -116,7 +116,7 @@ bool BoundedByTheDrawing(const host::BoundaryPiece& piece, const Drawn& drawn, b
 
 struct Kind {
   const char* example;
-  std::size_t hatches;  // the section's and those the view itself draws
+  std::size_t hatches;  // the section's: each cut hatched once
   bool along;           // the hatch follows the drawn lines; else the part bounds it across its body
 };
 
@@ -124,8 +124,8 @@ struct Kind {
 // hatch on the axis and steps across its collar; the bracket 1034 squares its cut off above the
 // fillets.
 constexpr Kind kKinds[] = {
-    {"manway-1001", 4, true},  {"manway-1002", 2, true},  {"manway-1004", 1, true},  {"manway-1005", 2, true},
-    {"manway-1008", 2, true},  {"manway-1014", 1, true},  {"manway-1018", 2, true},  {"manway-1019", 2, true},
+    {"manway-1001", 4, true},  {"manway-1002", 1, true},  {"manway-1004", 1, true},  {"manway-1005", 1, true},
+    {"manway-1008", 1, true},  {"manway-1014", 1, true},  {"manway-1018", 2, true},  {"manway-1019", 2, true},
     {"manway-1023", 2, true},  {"manway-1025", 2, false}, {"manway-1034", 1, false}, {"manway-1036", 1, true},
     {"manway-1037", 2, true},  {"manway-1038", 2, true},  {"manway-1039", 1, true},
 };

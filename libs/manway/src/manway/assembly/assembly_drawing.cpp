@@ -5,8 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "manway/assembly/hatch_apart.h"
-#include "manway/base/hatch_log.h"
+#include "manway/assembly/section_hatches.h"
 #include "hostapi/clear_region.h"
 #include "hostapi/draw.h"
 #include "hostapi/macro_edit.h"
@@ -53,50 +52,6 @@ dt::reference ExplodeOutline(dt::reference outline) {
   return flat;
 }
 
-namespace {
-
-// One child's section hatches where the child stands, with what they were drawn as; 0 when it has none.
-dt::reference SectionOf(boltset::TabstractThing& child, PartSection& drawn) {
-  HatchLog log;
-  ActiveHatchLog() = &log;
-  dt::reference section = 0;
-  child.DrawSection(section);
-  ActiveHatchLog() = nullptr;
-  drawn.angle = child.Common().hatchFirst;
-  drawn.hatches.clear();
-  if (section == 0 || !dt::ExistObj(section)) return 0;
-  Place(child, section);
-  log.Transform(child.Common().x, child.Common().y, child.Angle());
-  drawn.hatches = std::move(log.hatches);
-  return section;
-}
-
-}  // namespace
-
-// The sections of the children in the drawing order; a child whose hatches would run like those of a
-// part it meets is drawn again with its hatch angle negated.
-std::vector<dt::reference> TAssmLid::DrawSections(const std::vector<PartSection>& viewHatches) {
-  std::vector<dt::reference> sections(drawOrder_.size(), 0);
-  std::vector<PartSection> drawn(drawOrder_.size());
-  for (std::size_t at = 0; at < drawOrder_.size(); ++at) {
-    drawn[at].part = drawOrder_[at];
-    if (boltset::TabstractThing* child = GetThing(drawOrder_[at])) sections[at] = SectionOf(*child, drawn[at]);
-  }
-  std::vector<PartSection> all = drawn;
-  all.insert(all.end(), viewHatches.begin(), viewHatches.end());
-  const std::vector<bool> flip = HatchesApart(all);
-  for (std::size_t at = 0; at < drawOrder_.size(); ++at) {
-    boltset::TabstractThing* child = GetThing(drawOrder_[at]);
-    if (!flip[at] || child == nullptr) continue;
-    if (sections[at] != 0) dt::DeleteGroup(sections[at]);
-    const double angle = child->Common().hatchFirst, step = child->Common().hatchSecond;
-    child->SetHatch(-angle, step);
-    sections[at] = SectionOf(*child, drawn[at]);
-    child->SetHatch(angle, step);
-  }
-  return sections;
-}
-
 dt::reference TAssmLid::ChildOutline(int index) {
   boltset::TabstractThing* child = GetThing(index);
   if (child == nullptr) return 0;
@@ -117,8 +72,11 @@ void TAssmLid::Draw(dt::reference& group) {
       if (l->ChildIndex == index) return l.get();
     return nullptr;
   };
-  // The hatches the parts' views draw themselves, which the sections are hatched apart from.
-  std::vector<PartSection> viewHatches;
+  // In the section the parts are hatched apart, each with its choice for its view and its section.
+  std::vector<boltset::TabstractThing*> ordered;
+  for (std::int32_t index : drawOrder_) ordered.push_back(GetThing(index));
+  const SectionHatches hatched(ordered, view == boltset::kViewSection ? ChooseSectionHatches(ordered)
+                                                                      : std::vector<HatchChoice>());
   for (std::int32_t index : drawOrder_) {
     boltset::TabstractThing* child = GetThing(index);
     const boltset::THostPoint* link = linkOf(index);
@@ -142,20 +100,8 @@ void TAssmLid::Draw(dt::reference& group) {
       dt::DeleteGroup(outline);
     }
     dt::reference drawn = 0;
-    HatchLog log;
-    if (view == boltset::kViewSection) ActiveHatchLog() = &log;
     child->Draw(drawn);
-    ActiveHatchLog() = nullptr;
     Place(*child, drawn);
-    if (drawn != 0 && !log.hatches.empty()) {
-      log.Transform(child->Common().x, child->Common().y, child->Angle());
-      PartSection own;
-      own.part = index;
-      own.angle = child->Common().hatchFirst;
-      own.fixed = true;
-      own.hatches = std::move(log.hatches);
-      viewHatches.push_back(std::move(own));
-    }
     for (dt::reference clip : {clip1, clip2}) {
       if (clip == 0) continue;
       if (drawn != 0) dt::ClearRegion(drawn, clip, dt::kClearInside);
@@ -166,13 +112,17 @@ void TAssmLid::Draw(dt::reference& group) {
     dt::ClearGroup(drawn);
   }
   DrawAxes(group);
-  const std::vector<dt::reference> sections = view == boltset::kViewSection ? DrawSections(viewHatches) : std::vector<dt::reference>();
-  for (std::size_t at = 0; at < drawOrder_.size(); ++at) {
-    boltset::TabstractThing* child = GetThing(drawOrder_[at]);
+  for (std::int32_t index : drawOrder_) {
+    boltset::TabstractThing* child = GetThing(index);
     if (child == nullptr) continue;
-    if (at < sections.size() && sections[at] != 0) {
-      dt::AddObjectToMacro(MacroHandle, sections[at]);
-      dt::ClearGroup(sections[at]);
+    if (view == boltset::kViewSection) {
+      dt::reference section = 0;
+      child->DrawSection(section);
+      if (section != 0 && dt::ExistObj(section)) {
+        Place(*child, section);
+        dt::AddObjectToMacro(MacroHandle, section);
+        dt::ClearGroup(section);
+      }
     }
     if (Kind() >= 10 && Kind() <= 12) {
       dt::reference axis = 0;

@@ -15,7 +15,6 @@
 
 namespace manway {
 
-struct PartSection;
 
 class TAssmLid : public boltset::TAssembly {
  public:
@@ -83,7 +82,6 @@ class TAssmLid : public boltset::TAssembly {
   bool LoadPartRows();
   void RecalcAndRedraw();
   dt::reference ChildOutline(int index);
-  std::vector<dt::reference> DrawSections(const std::vector<PartSection>& viewHatches);
   void DrawAxes(dt::reference group);
 
   std::vector<std::unique_ptr<boltset::THostPoint>> links_;

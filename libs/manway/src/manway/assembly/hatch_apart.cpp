@@ -1,7 +1,7 @@
 #include "manway/assembly/hatch_apart.h"
 
 #include <algorithm>
-#include <bit>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -11,6 +11,7 @@ namespace {
 constexpr double kOnLine = 1e-3;
 constexpr double kShared = 0.01;  // boundaries meet along more than this
 constexpr double kSame = 1e-6;
+constexpr int kChoices = 3;
 
 // The length two segments share lying on one line.
 double SharedLength(const std::array<double, 4>& s, const std::array<double, 4>& t) {
@@ -44,61 +45,117 @@ bool Alike(const LoggedHatch& a, double angleA, const LoggedHatch& b, double ang
   return d < kSame && std::fabs(a.step - b.step) < kSame;
 }
 
-// The boundary that hatches of part i, drawn with angle a, share with hatches of part j drawn with
-// angle b that run like them.
-double Clashes(const PartSection& i, double a, const PartSection& j, double b) {
+bool Offers(const PartSection& p, int choice) {
+  return choice != static_cast<int>(HatchChoice::kFiner) || !p.finer.empty();
+}
+
+// The hatches a choice draws, and the hatch angle they are drawn with.
+const std::vector<LoggedHatch>& HatchesOf(const PartSection& p, int choice) {
+  return choice == static_cast<int>(HatchChoice::kFiner) ? p.finer : p.hatches;
+}
+double AngleOf(const PartSection& p, int choice) {
+  return choice == static_cast<int>(HatchChoice::kNegated) ? -p.angle : p.angle;
+}
+
+// The boundary that hatches of part i, drawn as choice a, share with those of part j drawn as choice
+// b that run like them.
+double Clashes(const PartSection& i, int a, const PartSection& j, int b) {
   double n = 0;
-  for (const LoggedHatch& x : i.hatches)
-    for (const LoggedHatch& y : j.hatches)
-      if (Alike(x, a, y, b)) n += Shared(x, y);
+  for (const LoggedHatch& x : HatchesOf(i, a))
+    for (const LoggedHatch& y : HatchesOf(j, b))
+      if (Alike(x, AngleOf(i, a), y, AngleOf(j, b))) n += Shared(x, y);
   return n;
+}
+
+// The room a part's hatches take, by their boxes: of the parts that could take the finer spacing, the
+// smallest does (a thin gasket before the flange and the cover it lies between).
+double HatchedRoom(const PartSection& p) {
+  double area = 0;
+  for (const LoggedHatch& h : p.hatches) {
+    if (h.segments.empty()) continue;
+    double x0 = h.segments[0][0], x1 = x0, y0 = h.segments[0][1], y1 = y0;
+    for (const auto& g : h.segments)
+      for (int k : {0, 2}) {
+        x0 = std::min(x0, g[k]), x1 = std::max(x1, g[k]);
+        y0 = std::min(y0, g[k + 1]), y1 = std::max(y1, g[k + 1]);
+      }
+    area += (x1 - x0) * (y1 - y0);
+  }
+  return area;
 }
 
 }  // namespace
 
-std::vector<bool> HatchesApart(const std::vector<PartSection>& parts) {
+std::vector<HatchChoice> HatchesApart(const std::vector<PartSection>& parts) {
   const std::size_t n = parts.size();
-  // The clashes of each pair of neighbours for each of their four choices.
+  // The clashes of each pair of neighbours for each of their choices.
   struct Pair {
     std::size_t i, j;
-    double clashes[2][2];
+    double clashes[kChoices][kChoices];
   };
   std::vector<Pair> pairs;
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = i + 1; j < n; ++j) {
       if (parts[i].part == parts[j].part || parts[i].hatches.empty() || parts[j].hatches.empty()) continue;
-      Pair p{i, j, {{0, 0}, {0, 0}}};
+      Pair p{i, j, {}};
       bool near = false;
-      for (int fi = 0; fi < 2; ++fi)
-        for (int fj = 0; fj < 2; ++fj) {
-          p.clashes[fi][fj] = Clashes(parts[i], fi ? -parts[i].angle : parts[i].angle, parts[j],
-                                      fj ? -parts[j].angle : parts[j].angle);
-          near = near || p.clashes[fi][fj] > 0;
+      for (int ci = 0; ci < kChoices; ++ci)
+        for (int cj = 0; cj < kChoices; ++cj) {
+          p.clashes[ci][cj] = Offers(parts[i], ci) && Offers(parts[j], cj) ? Clashes(parts[i], ci, parts[j], cj) : 0;
+          near = near || p.clashes[ci][cj] > 0;
         }
       if (near) pairs.push_back(p);
     }
   std::vector<std::size_t> free;
   for (const Pair& p : pairs)
     for (std::size_t k : {p.i, p.j})
-      if (!parts[k].fixed && std::find(free.begin(), free.end(), k) == free.end()) free.push_back(k);
-  std::vector<bool> flip(n, false), best = flip;
-  const auto cost = [&](const std::vector<bool>& f) {
-    double c = 0;
-    for (const Pair& p : pairs) c += p.clashes[f[p.i]][f[p.j]];
-    return c;
+      if (std::find(free.begin(), free.end(), k) == free.end()) free.push_back(k);
+  // Ranked by the boundary left alike, then by the parts at a finer spacing (the smaller first), then
+  // by the angles negated.
+  struct Cost {
+    double clashes = 0;
+    int finer = 0;
+    double finerSize = 0;
+    int negated = 0;
+    bool operator<(const Cost& o) const {
+      if (std::fabs(clashes - o.clashes) > kShared) return clashes < o.clashes;
+      if (finer != o.finer) return finer < o.finer;
+      if (std::fabs(finerSize - o.finerSize) > kShared) return finerSize < o.finerSize;
+      return negated < o.negated;
+    }
   };
-  double bestCost = cost(best);
-  int bestFlips = 0;
-  // A section holds a few dozen parts at most, of which few meet: every choice of those is tried.
-  constexpr std::size_t kTried = 16;
+  const auto cost = [&](const std::vector<int>& c) {
+    Cost total;
+    for (const Pair& p : pairs) total.clashes += p.clashes[c[p.i]][c[p.j]];
+    for (std::size_t k : free) {
+      if (c[k] == static_cast<int>(HatchChoice::kNegated)) ++total.negated;
+      if (c[k] == static_cast<int>(HatchChoice::kFiner)) ++total.finer, total.finerSize += HatchedRoom(parts[k]);
+    }
+    return total;
+  };
+  // A section holds a few dozen parts at most, of which few meet: every pair of directions of those is
+  // tried, first with no part at a finer spacing, then, while some still meet alike, with each one.
+  constexpr std::size_t kTried = 14;
   if (free.size() > kTried) free.resize(kTried);
-  for (std::uint32_t mask = 1; mask < (1u << free.size()); ++mask) {
-    for (std::size_t b = 0; b < free.size(); ++b) flip[free[b]] = (mask >> b) & 1u;
-    const double c = cost(flip);
-    const int flips = std::popcount(mask);
-    if (c < bestCost - kShared || (c < bestCost + kShared && flips < bestFlips)) best = flip, bestCost = c, bestFlips = flips;
-  }
-  return best;
+  std::vector<int> best(n, 0);
+  Cost bestCost = cost(best);
+  const auto tryDirections = [&](std::size_t finer) {
+    std::vector<int> choice(n, 0);
+    if (finer < free.size()) choice[free[finer]] = static_cast<int>(HatchChoice::kFiner);
+    for (std::uint32_t mask = 0; mask < (1u << free.size()); ++mask) {
+      if (finer < free.size() && ((mask >> finer) & 1u)) continue;
+      for (std::size_t b = 0; b < free.size(); ++b)
+        if (b != finer) choice[free[b]] = static_cast<int>((mask >> b) & 1u);
+      if (const Cost c = cost(choice); c < bestCost) best = choice, bestCost = c;
+    }
+  };
+  tryDirections(free.size());
+  if (bestCost.clashes > 0)
+    for (std::size_t f = 0; f < free.size(); ++f)
+      if (Offers(parts[free[f]], static_cast<int>(HatchChoice::kFiner))) tryDirections(f);
+  std::vector<HatchChoice> out(n, HatchChoice::kAsGiven);
+  for (std::size_t k = 0; k < n; ++k) out[k] = static_cast<HatchChoice>(best[k]);
+  return out;
 }
 
 }  // namespace manway

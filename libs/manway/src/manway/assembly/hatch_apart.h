@@ -4,23 +4,30 @@
 
 #include "manway/base/hatch_log.h"
 
-// Parts that meet in a section are hatched apart: in another direction or at another step.
+// Parts that meet in a section are hatched apart: in another direction or at another spacing.
 
 namespace manway {
 
-// The hatches one part drew (in the assembly's frame) with its hatch angle: those of its section, which
-// the assembly may draw again with the angle negated, or those its view drew itself (fixed).
+// How a part's section is hatched: as its hatch angle and step say, with the angle negated, or with
+// the angle kept and the lines at a finer spacing (where three parts meet each other and two
+// directions cannot part them all).
+enum class HatchChoice { kAsGiven, kNegated, kFiner };
+
+// The finer spacing: the part's hatch step times this.
+inline constexpr double kFinerSpacing = 0.5;
+
+// The hatches one part drew (in the assembly's frame) with its hatch angle, its view's and its section's.
 struct PartSection {
-  int part = 0;  // the child's place in the drawing order: hatches of one part never clash
+  int part = 0;  // hatches of one part never clash
   double angle = 0;
-  bool fixed = false;
   std::vector<LoggedHatch> hatches;
+  std::vector<LoggedHatch> finer;  // the same section drawn at the finer spacing; empty: no such choice
 };
 
-// For each entry whether to draw it with its hatch angle negated (never a fixed one). Entries whose
-// hatches share a stretch of boundary are neighbours; the choice leaves the least boundary between
-// hatches of neighbours that run alike (one direction, one step), then negates the fewest. Where
-// three parts meet each other, the shortest meeting stays alike.
-std::vector<bool> HatchesApart(const std::vector<PartSection>& parts);
+// The choice for each entry. Entries whose hatches share a stretch
+// of boundary are neighbours; the choice leaves the least boundary between hatches of neighbours that
+// run alike (one direction, one step), then changes the fewest (a negated angle before a finer
+// spacing).
+std::vector<HatchChoice> HatchesApart(const std::vector<PartSection>& parts);
 
 }  // namespace manway

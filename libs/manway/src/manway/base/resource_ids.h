@@ -17,8 +17,10 @@ inline constexpr int kLastAssembly = 4055;
 // Parts made by the Boltset library.
 inline constexpr int kBolt = 4002;
 inline constexpr int kNut = 4003;
+inline constexpr int kLastNut = 4005;  // nuts 4003-4005
 inline constexpr int kStud = 4008;
 inline constexpr int kWasher = 4015;
+inline constexpr int kLastWasher = 4016;  // washers 4015-4016
 inline constexpr int kBoltJoint = 4021;
 inline constexpr int kStudJoint = 4102;
 

@@ -55,6 +55,7 @@ class Pen {
   }
   // Opens a hatch; false when the host made none (the boundary is then skipped).
   bool Hatch(double angle, double step, int style = 0, double width = 0) const {
+    if (part.ViewHatchesOff()) return false;
     const bool made = dt::Hatch(style, angle, step, width, 0, 0);
     if (HatchLog* log = ActiveHatchLog(); log && made) log->Open(angle, HatchAngle(), step);
     return made;

@@ -75,6 +75,9 @@ class TThing : public boltset::TabstractThing {
   // Set while this part's length is the one its drawing raised from a shorter value: every routine
   // of that drawing then draws the raised part alike. Not stored: it lives as long as the object.
   double& RaisedLength() { return raisedLength_; }
+  // Set while the view of a part whose section routine hatches it is drawn: that view hatches
+  // nothing, so no cut is hatched twice (or crossed). Not stored.
+  bool& ViewHatchesOff() { return viewHatchesOff_; }
   std::int32_t& FMaterial() { return block_.tail.material; }
   std::int32_t& FReserved() { return block_.tail.reserved; }
   PartRows FRows;
@@ -98,6 +101,7 @@ class TThing : public boltset::TabstractThing {
 
   ThingBlock block_{};
   double raisedLength_ = 0;
+  bool viewHatchesOff_ = false;
 };
 
 // The name of a part id ("Деталь" and the id for the parts without one of their own).

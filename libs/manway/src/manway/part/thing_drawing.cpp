@@ -38,7 +38,12 @@ void RunOperation(TThing& part, PartOperation operation) {
 void TThing::Draw(dt::reference& group) {
   group = dt::NewGroup(1);
   dt::Macro(0);
+  // Where the part has a section routine, the section is its hatch (added below alone, by the
+  // assembly inside one): a hatch its view draws too would cover the same cut twice.
+  const PartCall* section = CallOf(Id(), PartOperation::Section);
+  ViewHatchesOff() = View() == boltset::kViewSection && section != nullptr && section->routine != nullptr;
   RunOperation(*this, PartOperation::Draw);
+  ViewHatchesOff() = false;
   // The section hatch lies inside the part's macro, in a macro of its own, and turns with the part.
   // No group of its own: a temporary group opened inside the part's would take the hatch with it,
   // and only the part's group is stored.
