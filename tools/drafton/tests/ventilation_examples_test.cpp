@@ -287,13 +287,14 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
        {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
         SectionCase{"vediruvavor-106-run-section-and-back",
                     {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}},
-        // A radial fan of the plan with its inserts, alone and at a duct's end turned 0, 90 and 180
-        // degrees; turned 90 its inlet insert runs across the section's plane and stays in the plan.
+        // A radial fan of the plan with its inserts, alone (turned 0 and 90 degrees) and at a duct's end
+        // turned 0, 90 and 180 degrees: its inserts go with it, however they lie across the plane.
         SectionCase{"vediruvavor-106-radial-fan-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-90-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
         SectionCase{"vediruvavor-106-radial-fan-run-section-and-back",
                     {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
         SectionCase{"vediruvavor-106-radial-fan-run-90-section-and-back",
-                    {types::kRectDuct, types::kRadialFan, types::kFlexRect}},
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
         SectionCase{"vediruvavor-106-radial-fan-run-180-section-and-back",
                     {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}}}) {
     SCOPED_TRACE(c.example);
