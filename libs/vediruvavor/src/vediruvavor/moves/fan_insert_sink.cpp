@@ -74,7 +74,12 @@ class FanInsertSink final : public libkit::MacroSink {
     switch (result.type) {
       case dt::kObjectBeforeMove:
       case dt::kObjectBeforeRotate:
+      case dt::kObjectBeforeDelete:
         Remember(object);
+        break;
+      case dt::kObjectDeleted:
+        // The inserts of a fan that goes go with it: they join nothing else.
+        Carry(object, [](std::int32_t i) { return dt::DeleteObj(i), false; });
         break;
       case dt::kObjectMoved:
         if (result.copy) CopyWith(result);

@@ -4,9 +4,9 @@
 
 namespace vent {
 
-// A fan's flexible inserts belong to it: when the person moves, turns, mirrors or copies a fan with
-// the host's own tools and leaves its inserts out of the selection, the inserts go with it (a copy's
-// inserts are copied with it). Inserts selected with their fan the host moves itself, once.
+// A fan's flexible inserts belong to it: when the person moves, turns, copies or deletes a fan with
+// the host's own tools and leaves its inserts out of the selection, the inserts go with it (a copy
+// takes copies of them). Inserts selected with their fan the host moves itself, once.
 bool AdviseFanInsertSink();
 void UnadviseFanInsertSink();
 
