@@ -95,6 +95,7 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"vediruvavor-106-tee-mirror-section-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-180-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-mirror-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
