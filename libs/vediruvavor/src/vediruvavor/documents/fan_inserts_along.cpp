@@ -12,25 +12,25 @@
 namespace vent {
 namespace {
 
-constexpr double kInsertOnFan = 1.0;  // an insert's base point on a fan's connection
+constexpr double kAlongInsertOnFan = 1.0;  // an insert's base point on a fan's connection
 
-bool IsInsert(int type) { return type == types::kFlexRect || type == types::kFlexRound; }
+bool IsAlongInsert(int type) { return type == types::kFlexRect || type == types::kFlexRound; }
 
-bool At(const CElemData& insert, const CElemConn& c) {
-  return std::fabs(insert.x - c.x) < kInsertOnFan && std::fabs(insert.y - c.y) < kInsertOnFan &&
-         std::fabs(insert.z - c.z) < kInsertOnFan;
+bool OnAlongConn(const CElemData& insert, const CElemConn& c) {
+  return std::fabs(insert.x - c.x) < kAlongInsertOnFan && std::fabs(insert.y - c.y) < kAlongInsertOnFan &&
+         std::fabs(insert.z - c.z) < kAlongInsertOnFan;
 }
 
-struct Placed {
+struct AlongInsert {
   std::int32_t object;
   CElemData data;
 };
 
-std::vector<Placed> InsertsOf(const std::vector<std::int32_t>& macros) {
-  std::vector<Placed> out;
+std::vector<AlongInsert> AlongInsertsOf(const std::vector<std::int32_t>& macros) {
+  std::vector<AlongInsert> out;
   for (const std::int32_t o : macros) {
     const int t = VentObjectType(o);
-    if (!IsInsert(t)) continue;
+    if (!IsAlongInsert(t)) continue;
     CElemData d = EmptyElemData();
     if (ElementParamsOfObject(t, o, d, 1) != 0) out.push_back({o, d});
   }
@@ -41,7 +41,7 @@ std::vector<Placed> InsertsOf(const std::vector<std::int32_t>& macros) {
 
 FanInserts InsertsOnFans(const std::vector<std::int32_t>& macros) {
   FanInserts out;
-  const std::vector<Placed> inserts = InsertsOf(macros);
+  const std::vector<AlongInsert> inserts = AlongInsertsOf(macros);
   if (inserts.empty()) return out;
   for (const std::int32_t o : macros) {
     const int t = VentObjectType(o);
@@ -50,8 +50,8 @@ FanInserts InsertsOnFans(const std::vector<std::int32_t>& macros) {
     if (ElementParamsOfObject(t, o, f, 1) == 0) continue;
     for (const int k : {1, 2}) {
       const CElemConn& c = k == 1 ? f.conn1 : f.conn2;
-      for (const Placed& i : inserts) {
-        if (out.all.contains(i.object) || !At(i.data, c)) continue;
+      for (const AlongInsert& i : inserts) {
+        if (out.all.contains(i.object) || !OnAlongConn(i.data, c)) continue;
         out.all.insert(i.object);
         out.inserts[o].push_back(i.object);
         if (std::find(out.connections[o].begin(), out.connections[o].end(), k) == out.connections[o].end())
@@ -78,8 +78,8 @@ void GiveInsertsAnew(CElement& fan, const std::vector<int>& connections) {
   for (const int k : {1, 2}) {
     if (std::find(connections.begin(), connections.end(), k) != connections.end()) continue;
     const CElemConn c = k == 1 ? fan.data.conn1 : fan.data.conn2;
-    for (const Placed& i : InsertsOf(made))
-      if (At(i.data, c)) dt::DeleteObj(i.object);
+    for (const AlongInsert& i : AlongInsertsOf(made))
+      if (OnAlongConn(i.data, c)) dt::DeleteObj(i.object);
   }
 }
 

@@ -22,13 +22,13 @@
 namespace vent {
 namespace {
 
-constexpr double kInsertOnFan = 1.0;  // an insert's base point on a fan's connection
+constexpr double kSinkInsertOnFan = 1.0;  // an insert's base point on a fan's connection
 
-bool IsInsertType(int type) { return type == types::kFlexRect || type == types::kFlexRound; }
+bool IsSinkInsertType(int type) { return type == types::kFlexRect || type == types::kFlexRound; }
 
 // The inserts standing on the fan's connections in its view, where they stand now; a copy's source
 // stood `shift` before the copy. Inserts in `except` stay.
-std::vector<std::int32_t> TiedInserts(std::int32_t fan, const std::vector<dt::reference>& except, double shiftX = 0,
+std::vector<std::int32_t> SinkTiedInserts(std::int32_t fan, const std::vector<dt::reference>& except, double shiftX = 0,
                                       double shiftY = 0) {
   std::vector<std::int32_t> found;
   const int type = VentObjectType(fan);
@@ -39,11 +39,11 @@ std::vector<std::int32_t> TiedInserts(std::int32_t fan, const std::vector<dt::re
   if (it == 0) return found;
   for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
     const int t = VentObjectType(o);
-    if (!IsInsertType(t) || std::find(except.begin(), except.end(), o) != except.end()) continue;
+    if (!IsSinkInsertType(t) || std::find(except.begin(), except.end(), o) != except.end()) continue;
     CElemData i = EmptyElemData();
     if (ElementParamsOfObject(t, o, i, 1) == 0) continue;
     for (const CElemConn& c : {f.conn1, f.conn2})
-      if (std::fabs(i.x - (c.x - shiftX)) < kInsertOnFan && std::fabs(i.y - (c.y - shiftY)) < kInsertOnFan) {
+      if (std::fabs(i.x - (c.x - shiftX)) < kSinkInsertOnFan && std::fabs(i.y - (c.y - shiftY)) < kSinkInsertOnFan) {
         found.push_back(o);
         break;
       }
@@ -53,15 +53,15 @@ std::vector<std::int32_t> TiedInserts(std::int32_t fan, const std::vector<dt::re
 }
 
 // The insert drawn anew where the host put it, so that its block names that place.
-std::int32_t Redraw(std::int32_t insert) {
+std::int32_t SinkRedraw(std::int32_t insert) {
   const int type = VentObjectType(insert);
   CElemData r = EmptyElemData();
-  if (!IsInsertType(type) || ElementParamsOfObject(type, insert, r, 1) == 0) return insert;
+  if (!IsSinkInsertType(type) || ElementParamsOfObject(type, insert, r, 1) == 0) return insert;
   const std::int32_t drawn = RebuildElement(type, insert, r, false);
   return drawn != 0 ? drawn : insert;
 }
 
-std::set<std::int32_t>& Carried() {
+std::set<std::int32_t>& SinkCarried() {
   static std::set<std::int32_t> carried;
   return carried;
 }
@@ -107,7 +107,7 @@ class FanInsertSink final : public libkit::MacroSink {
     told_.push_back(object);
     if (!IsFanType(VentObjectType(object))) return;
     Frame::Instance().EnsureObjects();
-    pending_[object] = TiedInserts(object, {});
+    pending_[object] = SinkTiedInserts(object, {});
   }
   template <class Act>
   void Carry(dt::reference fan, Act&& act) {
@@ -118,7 +118,7 @@ class FanInsertSink final : public libkit::MacroSink {
     pending_.erase(p);
     for (const std::int32_t i : inserts)
       if (std::find(told_.begin(), told_.end(), i) == told_.end() && dt::ExistObj(i) && act(i))
-        Carried().insert(Redraw(i));
+        SinkCarried().insert(SinkRedraw(i));
   }
   // A copy is told once, after it, its copies in a group and their sources still selected: each
   // copied fan takes copies of its source's inserts that the person did not copy with it.
@@ -129,9 +129,9 @@ class FanInsertSink final : public libkit::MacroSink {
     for (const dt::reference copy : dt::GroupMembers(result.newObjects)) {
       if (!IsFanType(VentObjectType(copy))) continue;
       Frame::Instance().EnsureObjects();
-      for (const std::int32_t source : TiedInserts(copy, sources, result.x0, result.y0)) {
+      for (const std::int32_t source : SinkTiedInserts(copy, sources, result.x0, result.y0)) {
         const dt::reference made = dt::CopyObj(source, 0, 0, 0, result.x0, result.y0);
-        if (made != 0) Carried().insert(Redraw(made));
+        if (made != 0) SinkCarried().insert(SinkRedraw(made));
       }
     }
   }
@@ -149,7 +149,7 @@ FanInsertSink fanInsertSink;
 bool AdviseFanInsertSink() { return fanInsertSink.Advise(); }
 void UnadviseFanInsertSink() { fanInsertSink.Unadvise(); }
 
-bool CarriedWithFan(std::int32_t object) { return Carried().contains(object); }
-void ForgetCarriedInserts() { Carried().clear(); }
+bool CarriedWithFan(std::int32_t object) { return SinkCarried().contains(object); }
+void ForgetCarriedInserts() { SinkCarried().clear(); }
 
 }  // namespace vent
