@@ -76,6 +76,11 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"roda-9-window-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
     {"roda-7-wall-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
     {"roda-9-window-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
+    // A fan's flexible inserts belong to it: copied alone, it takes copies of its inserts (and its
+    // delete takes them away again).
+    {"", "Vediruvavor", 15, "copy", "the copied radial fan takes copies of its two flexible inserts"},
+    {"", "Vediruvavor", 23, "copy", "the copied axial fan takes copies of its two flexible inserts"},
+    {"", "Vediruvavor", 24, "copy", "the copied roof fan takes copies of its flexible inserts"},
     // Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
     // states and view records), as it does for every move; deleting the copy does not unmark them.
     {"vediruvavor-15-radial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
@@ -89,6 +94,8 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"vediruvavor-106-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-tee-mirror-section-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-180-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
+    {"vediruvavor-106-radial-fan-mirror-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
     {"vediruvavor-106-radial-fan-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},

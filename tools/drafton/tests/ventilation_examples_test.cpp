@@ -159,6 +159,47 @@ TEST(VentilationExamples, AFanEditedToAnotherSizeKeepsItsInsertsAtItsConnections
   }
 }
 
+// A fan's flexible inserts stay tied to it through the host's own steps: the fan moved alone takes
+// them along; moved with them, each goes once; copied alone, the copy takes copies of them; the copy
+// deleted, its inserts go; turned, they turn with it. Every insert stands where it stood on its fan.
+TEST(VentilationExamples, AFansInsertsStayTiedToItThroughTheHostsSteps) {
+  const char* example = "vediruvavor-15-radial-fan-host-steps";
+  struct Stage {
+    const char* file;
+    std::vector<std::pair<double, double>> fans;  // where the fans stand
+    double turn;                                   // degrees, the fan's turn since placed
+  };
+  const auto placed = Saved(example, "placed.hdw");
+  ASSERT_TRUE(placed);
+  const std::vector<Element> first = Elements(*placed);
+  const std::vector<Element> fan0 = OfType(first, types::kRadialFan), outlet0 = OfType(first, types::kFlexRect);
+  ASSERT_EQ(fan0.size(), 1u);
+  ASSERT_EQ(outlet0.size(), 1u);
+  const double ox = outlet0[0].x - fan0[0].x, oy = outlet0[0].y - fan0[0].y;
+  for (const Stage& s : {Stage{"fan-moved.hdw", {{1600, 1000}}, 0}, Stage{"all-moved.hdw", {{1600, 1600}}, 0},
+                         Stage{"copied.hdw", {{1600, 1600}, {3100, 1600}}, 0}, Stage{"deleted.hdw", {{1600, 1600}}, 0},
+                         Stage{"vediruvavor-15-radial-fan-host-steps.hdw", {{1600, 1600}}, 90}}) {
+    SCOPED_TRACE(s.file);
+    const auto doc = Saved(example, s.file);
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    const std::vector<Element> fans = OfType(all, types::kRadialFan), inlets = OfType(all, types::kFlexRound),
+                               outlets = OfType(all, types::kFlexRect);
+    ASSERT_EQ(fans.size(), s.fans.size());
+    EXPECT_EQ(inlets.size(), s.fans.size()) << "one round insert a fan";
+    EXPECT_EQ(outlets.size(), s.fans.size()) << "one rectangular insert a fan";
+    const double a = s.turn * M_PI / 180, dx = ox * std::cos(a) - oy * std::sin(a), dy = ox * std::sin(a) + oy * std::cos(a);
+    const auto at = [](const std::vector<Element>& of, double x, double y) {
+      return std::any_of(of.begin(), of.end(), [&](const Element& e) { return std::fabs(e.x - x) < kNear && std::fabs(e.y - y) < kNear; });
+    };
+    for (const auto& [x, y] : s.fans) {
+      EXPECT_TRUE(at(fans, x, y)) << "no fan at " << x << ", " << y;
+      EXPECT_TRUE(at(inlets, x, y)) << "the inlet insert of the fan at " << x << ", " << y << " is off its inlet";
+      EXPECT_TRUE(at(outlets, x + dx, y + dy)) << "the outlet insert of the fan at " << x << ", " << y << " is off its outlet";
+    }
+  }
+}
+
 // The radial fan's inlet insert runs from the inlet away from the casing; the casing with its outlet,
 // the motor and the centre line stand on the other side of the inlet, in a plan as in a main view.
 TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {
@@ -279,7 +320,8 @@ TEST(VentilationExamples, TheDuctPiecesOfABreakStayOnTheElementsAxis) {
 // fan among the ducts.
 struct SectionCase {
   const char* example;
-  std::vector<int> kinds;  // the kinds on the line
+  std::vector<int> kinds;        // the kinds on the line
+  const char* before = "placed.hdw";  // the drawing taken into the section
 };
 
 TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack) {
@@ -287,17 +329,22 @@ TEST(VentilationExamples, EveryElementOnTheSectionLineGoesIntoTheSectionAndBack)
        {SectionCase{"vediruvavor-106-rect-transition-section-and-back", {types::kRectDuct, types::kRectTransition}},
         SectionCase{"vediruvavor-106-run-section-and-back",
                     {types::kRectDuct, types::kRectTee, types::kRectDamper, types::kDuctFan}},
-        // A radial fan of the plan with its inserts, alone and at a duct's end turned 0, 90 and 180
-        // degrees; turned 90 its inlet insert runs across the section's plane and stays in the plan.
+        // A radial fan of the plan with its inserts, alone (turned 0 and 90 degrees) and at a duct's end
+        // turned 0, 90 and 180 degrees: its inserts go with it, however they lie across the plane.
         SectionCase{"vediruvavor-106-radial-fan-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        SectionCase{"vediruvavor-106-radial-fan-90-section-and-back", {types::kRadialFan, types::kFlexRect, types::kFlexRound}},
+        // The fan mirrored by the host with its inserts, a fan of the other hand: it goes in and comes
+        // back as the mirror drew it.
+        SectionCase{"vediruvavor-106-radial-fan-mirror-section-and-back",
+                    {types::kRadialFan, types::kFlexRect, types::kFlexRound}, "mirrored.hdw"},
         SectionCase{"vediruvavor-106-radial-fan-run-section-and-back",
                     {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
         SectionCase{"vediruvavor-106-radial-fan-run-90-section-and-back",
-                    {types::kRectDuct, types::kRadialFan, types::kFlexRect}},
+                    {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}},
         SectionCase{"vediruvavor-106-radial-fan-run-180-section-and-back",
                     {types::kRectDuct, types::kRadialFan, types::kFlexRect, types::kFlexRound}}}) {
     SCOPED_TRACE(c.example);
-    const auto placed = Saved(c.example, "placed.hdw"), section = Saved(c.example, "section.hdw"),
+    const auto placed = Saved(c.example, c.before), section = Saved(c.example, "section.hdw"),
                back = Saved(c.example, std::string(c.example).find("radial") != std::string::npos ? "back.hdw" : "plan.hdw");
     ASSERT_TRUE(placed && section && back);
     const std::vector<Element> before = Elements(*placed), in = Elements(*section), after = Elements(*back);

@@ -43,10 +43,10 @@ const std::set<std::string> kStayInThePlan = {};
 // Kinds whose mirror lies in a symbol the connections do not fix (a damper's or fire damper's
 // blade, an insert's wave, an axial fan's blades, a silencer's baffles): the record carries no side
 // for it, so they come back drawn as placed. The fire damper also comes back with its sides swapped.
-// A mirrored radial fan is a fan of the other rotation, which its stored row does not say: it is not
-// found in the section and stays in the plan.
+// A radial fan goes as the mirror drew it (a fan of the other hand) but its inserts, drawn anew at
+// its connections, are drawn as placed.
 const std::set<std::string> kMirrorNotCarried = {
-    "vediruvavor-15-radial-fan",
+    "vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan-host-steps",
     "vediruvavor-11-rect-damper",  "vediruvavor-12-round-damper",       "vediruvavor-16-rect-insert",
     "vediruvavor-17-round-insert", "vediruvavor-23-axial-fan",          "vediruvavor-27-fire-damper",
     "vediruvavor-28-fire-damper-round", "vediruvavor-29-silencer", "vediruvavor-30-silencer-round"};

@@ -128,7 +128,7 @@ bool CPlanVent::OnLine(const CElemData& r, PlanPoint origin, double angle, int* 
 bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angle, bool collect,
                               std::vector<PlanPoint>& points) {
   const int type = VentObjectType(object);
-  if (type < types::kFirstType) return true;
+  if (type < types::kFirstType || fanInserts.all.contains(object)) return true;
   CElemData r = EmptyElemData();
   ElementParamsOfObject(type, object, r, 1);
   int end = 0;
@@ -142,10 +142,12 @@ bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angl
   if (PlaneIsCutIn(type) && r.axisZ - r.conn1.z > kPlaneCutInDepth) return true;
   if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
+  TakeInsertsAlong(object, *element);
   return true;
 }
 
 bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CElemData& data) {
+  if (fanInserts.all.contains(object)) return true;
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return false;
   CElemData r = data;
@@ -153,7 +155,15 @@ bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CE
   PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
   if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
+  TakeInsertsAlong(object, *element);
   return true;
+}
+
+void CPlanVent::TakeInsertsAlong(std::int32_t fan, CElement& moved) {
+  const auto inserts = fanInserts.inserts.find(fan);
+  if (inserts == fanInserts.inserts.end()) return;
+  for (const std::int32_t i : inserts->second) movedObjects.push_back(i);
+  GiveInsertsAnew(moved, fanInserts.connections[fan]);
 }
 
 void CPlanVent::DeleteMovedObjects() {
@@ -228,6 +238,7 @@ int CPlanVent::MoveViewIntoSection(int view, int target, double angle, double of
   movedObjects.clear();
   Host().SetCurrentView(view);
   const std::vector<std::int32_t> macros = docs::MacrosOfView(view);
+  fanInserts = InsertsOnFans(macros);
   dt::MakeViewNumberCurrent(target);
   const dt::reference group = dt::NewGroup(1);
   std::vector<PlanPoint> points;
@@ -382,6 +393,7 @@ int CPlanVent::ReturnToPlan() {
       continue;
     }
     movedObjects.clear();
+    fanInserts = InsertsOnFans(macros);
     SetViewState(s.base, kPlaneStateReference);
     Host().SetCurrentView(s.base);
     SetViewState(s.view, kPlaneStateOther);

@@ -6,6 +6,7 @@
 #include "hostapi/processes.h"
 #include "vediruvavor/elements/main_vent.h"
 #include "vediruvavor/base/records.h"
+#include "vediruvavor/documents/fan_inserts_along.h"
 #include "vediruvavor/documents/section_geometry.h"
 
 namespace vent {
@@ -49,11 +50,15 @@ class CPlanVent : public CMainVent {
   double zoom = 0;
   double viewScale = 1.0;
   bool incomplete = false;
+  // The fans' inserts of the view being moved: each goes with its fan, never on its own.
+  FanInserts fanInserts;
 
  private:
   int OnDirectionStep(double x, double y, int dynamic);
   void DrawArrow(PlanPoint foot, double direction);
   int MoveViewIntoSection(int view, int target, double angle, double offset, PlanPoint foot, int direction);
+  // A fan drawn anew in the current view: its old inserts go, new ones stand at its connections.
+  void TakeInsertsAlong(std::int32_t fan, CElement& moved);
 };
 
 }  // namespace vent

@@ -39,6 +39,21 @@ bool FinishRebuild(CElement& fan, bool matched, CElemData& record, bool keep, in
 // --- radial: the representation flips between the plan and the side views ---
 
 bool CVentRad::MatchRecord(const CElemData& record) {
+  const CElemData start = data;
+  if (MatchViewOf(record)) return true;
+  // A fan the host mirrored is a fan of the other hand, which its stored row does not say: it is
+  // found as that fan, and keeps its hand in the other view.
+  data = start;
+  sel.direction = sel.direction != 0 ? 0 : 1;
+  if (MatchViewOf(record)) {
+    data.materialIndex = sel.direction;
+    return true;
+  }
+  sel.direction = sel.direction != 0 ? 0 : 1;
+  return false;
+}
+
+bool CVentRad::MatchViewOf(const CElemData& record) {
   bool matched = false;
   if (data.axis == 1) {
     data.axis = 0;

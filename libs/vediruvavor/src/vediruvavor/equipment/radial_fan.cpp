@@ -170,7 +170,14 @@ void CVentRad::PlaceConnections(int kind) {
   // The inlet faces away from the casing, so its insert runs outward; seen along the shaft the
   // insert stands across the view and the angle only turns it.
   data.conn1.direction = !CasingView() && ShaftSign() > 0 ? 180 : 0;
-  data.conn2.direction = dt::AngleOf(cx, cy, data.conn2.x, data.conn2.y);
+  if (CasingView()) {
+    // Seen along the shaft the outlet faces out of the casing, turned with it: up at casing angle 0.
+    const Pt out = Turn({0, 1}, -sel.casingAngle);
+    const double across = CasingSide(true) * out.x;
+    data.conn2.direction = dt::AngleOf(0, 0, data.orientation == 1 ? across : -across, out.y);
+  } else {
+    data.conn2.direction = dt::AngleOf(cx, cy, data.conn2.x, data.conn2.y);
+  }
   data.conn1.width = Dim(kRadD1), data.conn1.height = 0;
   const bool acrossShaft = data.axis == 0 || data.orientation == 1 || data.orientation == 3;
   data.conn2.width = acrossShaft ? Dim(kRadH2) : Dim(kRadS2);

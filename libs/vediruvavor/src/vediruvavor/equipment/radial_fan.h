@@ -38,6 +38,8 @@ class CVentRad : public CElement2 {
   void EditOnScheme(const CElemData& block) override { ShowStoredParams(block); }
   // A view plane changed: the plan becomes a side view and back.
   bool MatchRecord(const CElemData& record) override;
+  // The plan and the side views tried for the record, the fan's hand as it is.
+  bool MatchViewOf(const CElemData& record);
   bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer) override;
 
   // The dialog's preview fan: the block and the selection, extents computed.

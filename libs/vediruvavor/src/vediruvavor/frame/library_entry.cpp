@@ -2,6 +2,7 @@
 // each behind the exception boundary.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "vediruvavor/documents/aerocalc_call.h"
@@ -17,6 +18,7 @@
 #include "hostapi/library.h"
 #include "vediruvavor/moves/macro_exp.h"
 #include "vediruvavor/base/own_texts.h"
+#include "vediruvavor/moves/fan_insert_sink.h"
 #include "vediruvavor/base/resource_ids.h"
 
 namespace {
@@ -77,6 +79,18 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 // The host's library object for edits of placed elements with the host's own tools (kind 2).
 DT_LIBRARY_EXPORT void LibObjInterfaceEntry(int kind, int type, void** out) {
   dt::Guarded("LibObjInterfaceEntry", [&] { vent::LibObjectEntry(kind, type, out); });
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library
+// then hears the host's own moves, turns and copies of its fans, whose inserts go with them.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      vent::UnadviseFanInsertSink();
+      return true;
+    }
+    return vent::AdviseFanInsertSink();
+  });
 }
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {

@@ -20,6 +20,7 @@
 #include "hostapi/macro_edit.h"
 #include "vediruvavor/base/records.h"
 #include "vediruvavor/moves/copy_sources.h"
+#include "vediruvavor/moves/fan_insert_sink.h"
 #include "vediruvavor/moves/move_vent.h"
 
 namespace vent {
@@ -181,6 +182,9 @@ bool MacroExp::StartSeries(Frame& f, CMoveVent& series, dt::reference selection,
   dt::EndGroup();
   dt::FillGroup(view, dt::kFillWholeView, 0, 0, 0, kFillWindow, kFillWindow);
   ExcludeMacroObjects(view, selection);
+  // A fan's inserts the library took along with it are not neighbours left behind.
+  for (const dt::reference o : dt::GroupObjects(view))
+    if (CarriedWithFan(o)) dt::RemoveObjGroup(view, o);
   series.others = static_cast<int>(dt::GroupObjects(view).size());
   if (IsCopyOfOthers(selection, view)) {
     // A copy is a new element where it lies: each is drawn anew there from its block, joined to

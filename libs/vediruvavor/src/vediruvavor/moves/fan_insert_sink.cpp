@@ -1,0 +1,155 @@
+#include "vediruvavor/moves/fan_insert_sink.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include "hostapi/object_moves.h"
+#include "hostapi/object_notify.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/objects.h"
+#include "hostapi/selection.h"
+#include "libkit/macro_sink.h"
+#include "vediruvavor/base/frame.h"
+#include "vediruvavor/dbfiles/element_types.h"
+#include "vediruvavor/elements/element.h"
+#include "vediruvavor/elements/flex_inserts.h"
+#include "vediruvavor/moves/move_vent.h"
+
+namespace vent {
+namespace {
+
+constexpr double kSinkInsertOnFan = 1.0;  // an insert's base point on a fan's connection
+
+bool IsSinkInsertType(int type) { return type == types::kFlexRect || type == types::kFlexRound; }
+
+// The inserts standing on the fan's connections in its view, where they stand now; a copy's source
+// stood `shift` before the copy. Inserts in `except` stay.
+std::vector<std::int32_t> SinkTiedInserts(std::int32_t fan, const std::vector<dt::reference>& except, double shiftX = 0,
+                                      double shiftY = 0) {
+  std::vector<std::int32_t> found;
+  const int type = VentObjectType(fan);
+  if (!IsFanType(type)) return found;
+  CElemData f = EmptyElemData();
+  if (ElementParamsOfObject(type, fan, f, 1) == 0) return found;
+  const dt::reference it = dt::CreateIterator(dt::MACRO_OBJ, dt::ObjectView(fan));
+  if (it == 0) return found;
+  for (dt::reference o = dt::MoveIterator(it, dt::kFirstObject); o != 0; o = dt::MoveIterator(it, dt::kNextObject)) {
+    const int t = VentObjectType(o);
+    if (!IsSinkInsertType(t) || std::find(except.begin(), except.end(), o) != except.end()) continue;
+    CElemData i = EmptyElemData();
+    if (ElementParamsOfObject(t, o, i, 1) == 0) continue;
+    for (const CElemConn& c : {f.conn1, f.conn2})
+      if (std::fabs(i.x - (c.x - shiftX)) < kSinkInsertOnFan && std::fabs(i.y - (c.y - shiftY)) < kSinkInsertOnFan) {
+        found.push_back(o);
+        break;
+      }
+  }
+  dt::DeleteIterator(it);
+  return found;
+}
+
+// The insert drawn anew where the host put it, so that its block names that place.
+std::int32_t SinkRedraw(std::int32_t insert) {
+  const int type = VentObjectType(insert);
+  CElemData r = EmptyElemData();
+  if (!IsSinkInsertType(type) || ElementParamsOfObject(type, insert, r, 1) == 0) return insert;
+  const std::int32_t drawn = RebuildElement(type, insert, r, false);
+  return drawn != 0 ? drawn : insert;
+}
+
+std::set<std::int32_t>& SinkCarried() {
+  static std::set<std::int32_t> carried;
+  return carried;
+}
+
+// The host tells each selected object before its step and each changed one after it: the inserts
+// told before are the host's to move.
+class FanInsertSink final : public libkit::MacroSink {
+ public:
+  bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
+    switch (result.type) {
+      case dt::kObjectBeforeMove:
+      case dt::kObjectBeforeRotate:
+      case dt::kObjectBeforeDelete:
+        Remember(object);
+        break;
+      case dt::kObjectDeleted:
+        // The inserts of a fan that goes go with it: they join nothing else.
+        Carry(object, [](std::int32_t i) { return dt::DeleteObj(i), false; });
+        break;
+      case dt::kObjectMoved:
+        if (result.copy) CopyWith(result);
+        else Carry(object, [&](std::int32_t i) { return dt::MoveObj(i, result.x0, result.y0); });
+        break;
+      case dt::kObjectRotated:
+        Carry(object, [&](std::int32_t i) {
+          return dt::RotateObj(i, result.x1, result.y1, result.angle * 180 / std::numbers::pi);
+        });
+        break;
+      default:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  void Remember(dt::reference object) {
+    if (afterSeen_) {
+      // A new step.
+      told_.clear(), pending_.clear();
+      afterSeen_ = false;
+    }
+    if (told_.empty()) ForgetCarriedInserts();
+    told_.push_back(object);
+    if (!IsFanType(VentObjectType(object))) return;
+    Frame::Instance().EnsureObjects();
+    pending_[object] = SinkTiedInserts(object, {});
+  }
+  template <class Act>
+  void Carry(dt::reference fan, Act&& act) {
+    afterSeen_ = true;
+    const auto p = pending_.find(fan);
+    if (p == pending_.end()) return;
+    const std::vector<std::int32_t> inserts = p->second;
+    pending_.erase(p);
+    for (const std::int32_t i : inserts)
+      if (std::find(told_.begin(), told_.end(), i) == told_.end() && dt::ExistObj(i) && act(i))
+        SinkCarried().insert(SinkRedraw(i));
+  }
+  // A copy is told once, after it, its copies in a group and their sources still selected: each
+  // copied fan takes copies of its source's inserts that the person did not copy with it.
+  void CopyWith(const dt::Object2DNotifyResult& result) {
+    ForgetCarriedInserts();
+    afterSeen_ = true;
+    const std::vector<dt::reference> sources = dt::SelectedObjects();
+    for (const dt::reference copy : dt::GroupMembers(result.newObjects)) {
+      if (!IsFanType(VentObjectType(copy))) continue;
+      Frame::Instance().EnsureObjects();
+      for (const std::int32_t source : SinkTiedInserts(copy, sources, result.x0, result.y0)) {
+        const dt::reference made = dt::CopyObj(source, 0, 0, 0, result.x0, result.y0);
+        if (made != 0) SinkCarried().insert(SinkRedraw(made));
+      }
+    }
+  }
+
+  std::vector<dt::reference> told_;
+  std::map<dt::reference, std::vector<std::int32_t>> pending_;
+  bool afterSeen_ = false;
+};
+
+// At namespace scope, so it outlives whatever takes its advice back at unload.
+FanInsertSink fanInsertSink;
+
+}  // namespace
+
+bool AdviseFanInsertSink() { return fanInsertSink.Advise(); }
+void UnadviseFanInsertSink() { fanInsertSink.Unadvise(); }
+
+bool CarriedWithFan(std::int32_t object) { return SinkCarried().contains(object); }
+void ForgetCarriedInserts() { SinkCarried().clear(); }
+
+}  // namespace vent
