@@ -563,6 +563,21 @@ TEST(DisplayListTest, GeometryFarOffTheSheetIsCutToThePage) {
   for (std::size_t i = 1; i < ys.size(); ++i) EXPECT_NEAR(ys[i] - ys[i - 1], 3.0, 1e-6);
 }
 
+// Read for what a drawing holds, the list keeps what lies off the sheet as far as the pages asked
+// round it; a picture keeps the page.
+TEST(DisplayListTest, PagesAskedRoundTheSheetKeepWhatLiesOffIt) {
+  Document doc = Sheet(3, 1);  // A3 landscape: 420 x 297
+  const auto off = Add(doc, 0, SegmentData{{600, 100}, {700, 100}});
+  const auto farOff = Add(doc, 0, SegmentData{{2000, 100}, {2100, 100}});
+  EXPECT_TRUE(ItemsOf(render::BuildDisplayList(doc, {}), off).empty());
+  RenderOptions around;
+  around.pagesAround = 1;
+  const DisplayList list = render::BuildDisplayList(doc, around);
+  ASSERT_EQ(ShapesOf<Stroke>(list, off).size(), 1u);
+  EXPECT_NEAR(ShapesOf<Stroke>(list, off)[0]->path.ops.back().p.x, 700, kEps);
+  EXPECT_TRUE(ItemsOf(list, farOff).empty());
+}
+
 TEST(DisplayListTest, AuxiliaryLinesAreCutToThePage) {
   Document doc = Sheet(4, 0);  // A4 portrait: 210 x 297
   const auto ref = Add(doc, 0, AuxLineData{{100, 100}, 45}, 2);

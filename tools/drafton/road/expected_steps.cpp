@@ -50,6 +50,9 @@ constexpr const char* kSymbolTextsUpright =
 constexpr const char* kSavedBeforeTheRedraw =
     "the example saves the host's mirror before any redraw: the macros' texts stand at the mirror's turn (180 degrees) "
     "until their library draws them again, as the edit step does";
+constexpr const char* kViewSavedBeforeTheRebuild =
+    "the view shows the region as before the example's own mirror until the reference is rebuilt: the edit fills it "
+    "from the region its boundary marks now";
 constexpr const char* kSymbolTextsUprightAgain =
     "the texts the mirror left upside down or across their lines are laid out upright again where it put the symbols";
 
@@ -129,20 +132,6 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // The host's mirror turns a text over with its line (angle 180 after a mirror in x); the
     // fragment reference draws its label readable, at angle 0.
     {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
-    {"symdoc-12-fragment", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
-    {"symdoc-12-fragment-edit", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
-    {"symdoc-12-fragment-drag", "", 0, "mirror in x", "the label's text, turned over by the mirror (angle 180), is drawn readable again over the same span"},
-    // These braces were mirrored in y (or in y = x) before their rebuild or edit: mirrored again in x (in
-    // y) they run leftwards unmirrored, and the same holds.
-    {"symdoc-12-fragment-mirror-y-rebuild", "", 0, "mirror in x", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
-    {"symdoc-12-fragment-mirror-y-edit", "", 0, "mirror in x", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "", 0, "mirror in y", "the label's text, turned upside down by the two mirrors, is drawn readable again over the same span"},
-    // The host mirrors a text's base point and direction, not its letters: beside a mirrored shelf the
-    // designation and the sheet trade places (the sheet over the line) and hang over the line. The
-    // reference in a section lays them out again for the mirrored shelf: readable, the designation over
-    // the shelf and the sheet under it, as for a reference placed so.
-    {"symdoc-6-sectionref", "", 0, "mirror", "the texts are laid out again beside the mirrored shelves: readable, the designation over the shelf, the sheet under it"},
-    {"symdoc-8-numbers-past-range", "", 0, "mirror", "the texts are laid out again beside the mirrored shelf: readable, the designation over the shelf, the sheet under it"},
     // A level mark's value follows its level: the mirror moved the levels up or down, and the edit
     // writes the height each now stands at (the shelf as long as the new value); a mirror in x moves
     // no level.
@@ -159,26 +148,13 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // number out of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays
     // its texts out upright where the mirror put it: over and under its lines as for a symbol placed
     // so, the number in its frame, the note on its shelf.
-    {"symdoc-texts-*", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-10-changemarker", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-10-changemarker-mirror-rebuild", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-18-unimarker", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-18-unimarker", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-20-section", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-texts-mirror-x", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-texts-mirror-y", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-texts-turn", "", 0, "mirror in x", kSymbolTextsUpright},
+    {"symdoc-texts-*", "", 0, "mirror in y", kSymbolTextsUpright},
+    {"symdoc-texts-*", "", 0, "mirror slanted", kSymbolTextsUpright},
     {"symdoc-24-dtobject-marker", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-31-*", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-32-align-points", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-33-align-arrows", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-5-detailref", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-5-detailref-edit", "", 0, "mirror", kSymbolTextsUpright},
-    {"symdoc-8-markeree", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-8-markeree", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-12-fragment", "", 0, "mirror in y", kSymbolTextsUpright},
-    {"symdoc-12-fragment", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-12-fragment-edit", "", 0, "mirror in y", kSymbolTextsUpright},
-    {"symdoc-12-fragment-edit", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-12-fragment-drag", "", 0, "mirror in y", kSymbolTextsUpright},
-    {"symdoc-12-fragment-drag", "", 0, "mirror slanted", kSymbolTextsUpright},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "", 0, "mirror in x", kSymbolTextsUpright},
     // These examples save the host's mirror as it left the symbols' texts: the edit lays them out
     // upright again.
     {"symdoc-10-changemarker-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
@@ -186,23 +162,28 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-10-changemarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     {"symdoc-18-unimarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     {"symdoc-5-detailref-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
-    // The host's mirror reflects a marker label's start point and direction but not its letters: the
-    // label stands turned with the mirror line and off its marker's centre (by its whole height after a
-    // mirror in y). Axes and grids draw their labels upright and centred in their markers, mirrored too.
-    {"roda-3-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
-    {"roda-4-concentric-axis", "", 0, "mirror", "the axis labels are drawn upright and centred in their markers again"},
-    {"roda-5-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
-    {"roda-6-concentric-grid", "", 0, "mirror", "the grid's labels are drawn upright and centred in their markers again"},
+    // Saved after the host's mirror, before a rebuild: its detail view still shows the region as it
+    // was before that mirror (a view follows its reference on an edit with a change or a rebuild), and
+    // the edit after the road's mirror fills it from the region the boundary now marks.
+    {"symdoc-5-detailref-mirror", "", 0, "mirror in x", kViewSavedBeforeTheRebuild},
+    {"symdoc-5-detailref-mirror", "", 0, "mirror slanted", kViewSavedBeforeTheRebuild},
     // The same of a room label's texts (the lighting plans' rooms too): each box stands where the
     // mirror put it, its text upright in it (the category inside its frame), not hanging from the
     // mirrored base point.
-    {"roda-12-room", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"roda-12-room-labels-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-101-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-102-group", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-104-*", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board-rotate", "", 0, "mirror", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room-labels-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room-labels-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-101-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-101-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-102-group", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-102-group", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-104-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-104-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-rotate", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-rotate", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
     // Mirrored in x when it was made, its labels come back to the unmirrored frame by the mirror in x.
     {"dadezuvo-106-board-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
     {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
@@ -277,12 +258,6 @@ struct OpenFaultEntry {
 constexpr const char* kGirdexWholeMirror =
     "a node mirrored whole and edited with OK and rebuilt draws a member off the mirror's picture (flange "
     "side or place)";
-// A fragment or detail view filled again from its boundary after the host's mirror or turn is drawn
-// otherwise than the mirror drew it (its contents, and its labels on the drag's redraw); which is the
-// right image of the view is not settled.
-constexpr const char* kSymdocViewsMirror =
-    "the view filled again from its mirrored or turned boundary is drawn otherwise than the mirror drew it";
-
 constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
     {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
@@ -293,23 +268,6 @@ constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-profile-polyline", "mirror slanted", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror in x", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror slanted", kGirdexWholeMirror},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "mirror in x", kSymdocViewsMirror},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-12-fragment-mirror-y-edit", "mirror in y", kSymdocViewsMirror},
-    {"symdoc-12-fragment-mirror-y-edit", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-12-fragment-mirror-y-rebuild", "mirror in y", kSymdocViewsMirror},
-    {"symdoc-12-fragment-mirror-y-rebuild", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-5-detailref-mirror", "mirror in x", kSymdocViewsMirror},
-    {"symdoc-5-detailref-mirror", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror in x", kSymdocViewsMirror},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror in y", kSymdocViewsMirror},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate30-rebuild", "mirror in x", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate30-rebuild", "mirror in y", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate30-rebuild", "mirror slanted", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate90-rebuild", "mirror in x", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate90-rebuild", "mirror in y", kSymdocViewsMirror},
-    {"symdoc-5-detailref-rotate90-rebuild", "mirror slanted", kSymdocViewsMirror},
 };
 
 }  // namespace

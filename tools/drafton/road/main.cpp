@@ -449,16 +449,18 @@ class Road {
     const bool editedAny = line.edits && !okEdits_.empty();
     const auto mirrored = road::PictureOf(dir / ("mirrored" + ext), &error);
     // Without an edit or a rebuild the edited drawing is the mirrored one, saved again.
-    const auto edited = editedAny || script.contains("library") ? road::PictureOf(dir / ("edited" + ext), &error) : mirrored;
+    const bool redrawn = editedAny || script.contains("library");
+    const auto edited = redrawn ? road::PictureOf(dir / ("edited" + ext), &error) : mirrored;
     const auto dragged = road::PictureOf(dir / ("dragged" + ext), &error);
     const auto moved = road::PictureOf(dir / ("moved" + ext), &error);
     if (!mirrored || !edited || !dragged || !moved) {
       step.fault += "  the picture: " + error + "\n";
     } else {
-      if (const std::string d = editedAny ? road::GeometryDifferences(mirrored->list, edited->list) : ""; !d.empty())
+      if (const std::string d = editedAny ? road::StepDifferences(*mirrored, *edited, true) : ""; !d.empty())
         step.fault += "  edited with OK, the mirrored drawing is drawn otherwise (" + folder + "/mirrored" + ext + ", edited" +
                       ext + "):\n" + d;
-      if (const std::string d = road::GeometryDifferences(edited->list, dragged->list); !d.empty())
+      // Without an edit or a rebuild the drag draws the mirror's macros again first.
+      if (const std::string d = road::StepDifferences(*edited, *dragged, !redrawn); !d.empty())
         step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
                       ext + ", dragged" + ext + "):\n" + d;
       // What the mirror leaves must read without turning the sheet: the texts of no macro at once (the

@@ -180,10 +180,16 @@ class VectorSink : public DisplaySink {
   std::vector<DisplayItem>& items_;
 };
 
+// What of the drawing is kept: the page with the pages the options ask round it.
+Area KeptAreaOf(const Page& page, const RenderOptions& options) {
+  const double w = (page.x1 - page.x0) * options.pagesAround, h = (page.y1 - page.y0) * options.pagesAround;
+  return VisibleAreaOf(options.pagesAround > 0 ? Page{page.x0 - w, page.y0 - h, page.x1 + w, page.y1 + h} : page);
+}
+
 }  // namespace
 
 void LayOut(const Document& doc, const RenderOptions& options, const Page& page, DisplaySink& sink) {
-  const Area area = VisibleAreaOf(page);
+  const Area area = KeptAreaOf(page, options);
   VisibleAreaSink visible(area, sink);
   LayOutBody(doc, options, page, visible, &area);
   LayOutAuxLines(doc, page, area, visible);
@@ -204,7 +210,7 @@ Page LayOutWithPage(const Document& doc, const RenderOptions& options, std::vect
   const Page page = e.empty() ? Page{0, 0, kEmptyPage, kEmptyPage}
                               : Page{e.x0 - kFragmentMargin, e.y0 - kFragmentMargin, e.x1 + kFragmentMargin,
                                      e.y1 + kFragmentMargin};
-  const Area area = VisibleAreaOf(page);
+  const Area area = KeptAreaOf(page, options);
   VisibleAreaSink visible(area, out);
   for (DisplayItem& item : body.items) visible.Add(std::move(item));
   body.items = {};

@@ -28,6 +28,9 @@ struct RenderOptions {
   double pixelsPerMm = 3;  // PNG resolution
   int maxPixels = 6000;    // the longer PNG side never exceeds this: large formats get fewer pixels per mm
   DimensionStyle dimensions;
+  // Shapes are cut to the page grown by this many of its own widths and heights on every side: 0 for
+  // a picture, more for a display list read for what a drawing holds off its sheet.
+  int pagesAround = 0;
 };
 
 // The file is replaced whole (temporary file and rename): a failed or killed render leaves the old one.

@@ -25,10 +25,12 @@ constexpr double kSame = 0.011;  // mm: a mirror and its redraw reach a point by
 constexpr double kDegree = std::numbers::pi / 180;
 
 struct Item {
-  std::string kind;       // what it is and how it is drawn: pen or fill, a text's words and height
-  std::vector<double> v;  // its numbers, end points in a fixed order
-  double near = kSame;    // how far its numbers may lie apart
+  std::string kind;         // what it is and how it is drawn: pen or fill, a text's words and height
+  std::vector<double> v;    // its numbers, end points in a fixed order
+  double near = kSame;      // how far its numbers may lie apart
   dt::reference object = 0;
+  std::vector<double> also; // a text: other middles it may take (x, y pairs), first its box's turned
+                            // over about its base line
 };
 
 bool Before(Pt a, Pt b) {
@@ -51,7 +53,7 @@ void AddPath(std::vector<Item>& items, const std::string& style, const Path& pat
   const auto line = [&](Pt a, Pt b) {
     if (std::abs(a.x - b.x) <= kSame && std::abs(a.y - b.y) <= kSame) return;
     if (!Before(a, b)) std::swap(a, b);
-    items.push_back({"line " + style, {a.x, a.y, b.x, b.y}, kSame, object});
+    items.push_back({"line " + style, {a.x, a.y, b.x, b.y}, kSame, object, {}});
   };
   for (const PathOp& op : path.ops) {
     switch (op.kind) {
@@ -70,12 +72,12 @@ void AddPath(std::vector<Item>& items, const std::string& style, const Path& pat
         if (at) line(*at, from);
         if (!start) start = from;
         if (sweep >= 360 - 1e-9 || sweep <= 1e-9) {
-          items.push_back({"circle " + style, {op.centre.x, op.centre.y, op.r}, kSame, object});
+          items.push_back({"circle " + style, {op.centre.x, op.centre.y, op.r}, kSame, object, {}});
         } else {
           const Pt middle = OnCircle(op.centre, op.r, op.a1 + (op.ccw ? sweep : -sweep) / 2);
           Pt a = from, b = to;
           if (!Before(a, b)) std::swap(a, b);
-          items.push_back({"arc " + style, {op.centre.x, op.centre.y, op.r, a.x, a.y, b.x, b.y, middle.x, middle.y}, kSame, object});
+          items.push_back({"arc " + style, {op.centre.x, op.centre.y, op.r, a.x, a.y, b.x, b.y, middle.x, middle.y}, kSame, object, {}});
         }
         at = to;
         break;
@@ -85,7 +87,7 @@ void AddPath(std::vector<Item>& items, const std::string& style, const Path& pat
         if (!Before(points.front(), points.back())) std::reverse(points.begin(), points.end());
         std::vector<double> v;
         for (const Pt& p : points) v.insert(v.end(), {p.x, p.y});
-        items.push_back({"curve " + style, v, kSame, object});
+        items.push_back({"curve " + style, v, kSame, object, {}});
         at = op.p;
         break;
       }
@@ -111,44 +113,76 @@ std::vector<Item> Geometry(const DisplayList& list) {
       const double u = t->width / 2, w = t->height / 2;
       std::ostringstream kind;
       kind << "text \"" << t->text << "\" " << std::round(t->height * 100) / 100;
-      items.push_back({kind.str(), {t->p.x + u * c - w * s, t->p.y + u * s + w * c}, std::max(kSame, t->height / 2), d.object});
+      const double mx = t->p.x + u * c - w * s, my = t->p.y + u * s + w * c;
+      items.push_back({kind.str(), {mx, my}, std::max(kSame, t->height / 2), d.object,
+                       {mx + 2 * w * s, my - 2 * w * c}});
     }
   }
   return items;
 }
 
-bool Same(const Item& a, const Item& b) {
-  if (a.kind != b.kind || a.v.size() != b.v.size()) return false;
-  for (std::size_t k = 0; k < a.v.size(); ++k)
-    if (std::abs(a.v[k] - b.v[k]) > std::max(a.near, b.near)) return false;
+bool Near(const std::vector<double>& a, const std::vector<double>& b, double near) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (std::abs(a[k] - b[k]) > near) return false;
   return true;
 }
 
-std::string Show(const Item& item) {
-  std::ostringstream s;
-  s << item.kind.substr(0, 48);
-  for (double d : item.v) s << " " << std::round(d * 1000) / 1000;
-  if (item.object) s << " (object " << item.object << ")";
-  return s.str();
+// `b` drawn where `a` is; with `turnedOver`, a text of `a` may stand in its box turned over about its
+// base line as well.
+bool Same(const Item& a, const Item& b, bool turnedOver = false) {
+  if (a.kind != b.kind) return false;
+  const double near = std::max(a.near, b.near);
+  if (Near(a.v, b.v, near)) return true;
+  if (!turnedOver) return false;
+  for (std::size_t k = 0; k + 1 < a.also.size(); k += 2)
+    if (Near({a.also[k], a.also[k + 1]}, b.v, near)) return true;
+  return false;
 }
 
-// Turned into [0, 360).
-double Turn(double degrees) {
-  const double t = std::fmod(degrees, 360);
-  return t < 0 ? t + 360 : t;
+// A move and a turn of the sheet: p -> turn(p) + by.
+struct Rigid {
+  double c = 1, s = 0, dx = 0, dy = 0;
+  Pt Apply(Pt p) const { return {p.x * c - p.y * s + dx, p.x * s + p.y * c + dy}; }
+};
+
+bool Starts(const std::string& kind, const char* what) { return kind.rfind(what, 0) == 0; }
+
+// The item moved and turned, its numbers in the fixed order again.
+Item Moved(const Item& item, const Rigid& r) {
+  Item m = item;
+  const auto point = [&](std::vector<double>& v, std::size_t k) {
+    const Pt p = r.Apply({v[k], v[k + 1]});
+    v[k] = p.x, v[k + 1] = p.y;
+  };
+  const auto order = [&](std::size_t a, std::size_t b, std::size_t size) {
+    if (Before({m.v[a], m.v[a + 1]}, {m.v[b], m.v[b + 1]})) return;
+    for (std::size_t k = 0; k < size; ++k) std::swap(m.v[a + k], m.v[b + k]);
+  };
+  if (Starts(item.kind, "line ")) {
+    point(m.v, 0), point(m.v, 2), order(0, 2, 2);
+  } else if (Starts(item.kind, "circle ")) {
+    point(m.v, 0);
+  } else if (Starts(item.kind, "arc ")) {
+    point(m.v, 0), point(m.v, 3), point(m.v, 5), point(m.v, 7), order(3, 5, 2);
+  } else if (Starts(item.kind, "curve ")) {
+    for (std::size_t k = 0; k < m.v.size(); k += 2) point(m.v, k);
+    if (!Before({m.v[0], m.v[1]}, {m.v[6], m.v[7]}))
+      for (std::size_t k = 0; k < 4; k += 2) std::swap(m.v[k], m.v[6 - k]), std::swap(m.v[k + 1], m.v[7 - k]);
+  } else if (Starts(item.kind, "text ")) {
+    point(m.v, 0);
+    for (std::size_t k = 0; k + 1 < m.also.size(); k += 2) point(m.also, k);
+  }
+  return m;
 }
 
-}  // namespace
+struct Unmatched {
+  std::vector<const Item*> before, after;
+};
 
-std::optional<DisplayList> DisplayListOf(const std::filesystem::path& document, std::string* error) {
-  auto picture = PictureOf(document, error);
-  if (!picture) return std::nullopt;
-  return std::move(picture->list);
-}
-
-std::string GeometryDifferences(const DisplayList& before, const DisplayList& after, std::size_t most) {
-  const std::vector<Item> a = Geometry(before), b = Geometry(after);
-  // Matched by their numbers rounded first, then what is left by any partner near enough.
+// The items of `a` and of `b` that find no partner in the other. Matched by their numbers rounded
+// first, then what is left by any partner near enough.
+Unmatched Match(const std::vector<Item>& a, const std::vector<Item>& b, bool turnedOver) {
   const auto key = [](const Item& item) {
     std::string k = item.kind;
     for (double d : item.v) k += " " + std::to_string(std::lround(d * 100));
@@ -167,22 +201,153 @@ std::string GeometryDifferences(const DisplayList& before, const DisplayList& af
     usedB[it->second] = true;
     rounded.erase(it);
   }
-  std::vector<const Item*> onlyA;
+  Unmatched u;
   for (const Item* item : left) {
     bool found = false;
     for (std::size_t k = 0; k < b.size() && !found; ++k)
-      if (!usedB[k] && Same(*item, b[k])) usedB[k] = found = true;
-    if (!found) onlyA.push_back(item);
+      if (!usedB[k] && Same(*item, b[k], turnedOver)) usedB[k] = found = true;
+    if (!found) u.before.push_back(item);
   }
-  std::vector<const Item*> onlyB;
   for (std::size_t k = 0; k < b.size(); ++k)
-    if (!usedB[k]) onlyB.push_back(&b[k]);
-  if (onlyA.empty() && onlyB.empty()) return "";
+    if (!usedB[k]) u.after.push_back(&b[k]);
+  return u;
+}
+
+double LengthOf(const Item& line) { return std::hypot(line.v[2] - line.v[0], line.v[3] - line.v[1]); }
+
+// The items of a view the step was not given in: the same drawing wherever a move and a turn put it.
+// The longest line of `a` tried on every line of `b` as long, either way round.
+Unmatched MatchMovedOrTurned(const std::vector<Item>& a, const std::vector<Item>& b, bool turnedOver) {
+  Unmatched best = Match(a, b, turnedOver);
+  const Item* anchor = nullptr;
+  for (const Item& item : a)
+    if (Starts(item.kind, "line ") && (!anchor || LengthOf(item) > LengthOf(*anchor))) anchor = &item;
+  if (!anchor || (best.before.empty() && best.after.empty())) return best;
+  const Pt a0{anchor->v[0], anchor->v[1]}, a1{anchor->v[2], anchor->v[3]};
+  const double along = std::atan2(a1.y - a0.y, a1.x - a0.x);
+  std::vector<Item> moved(a.size());
+  for (const Item& line : b) {
+    if (line.kind != anchor->kind || std::abs(LengthOf(line) - LengthOf(*anchor)) > 2 * kSame) continue;
+    for (const bool reversed : {false, true}) {
+      const Pt b0 = reversed ? Pt{line.v[2], line.v[3]} : Pt{line.v[0], line.v[1]};
+      const Pt b1 = reversed ? Pt{line.v[0], line.v[1]} : Pt{line.v[2], line.v[3]};
+      const double turn = std::atan2(b1.y - b0.y, b1.x - b0.x) - along;
+      Rigid r{std::cos(turn), std::sin(turn), 0, 0};
+      const Pt t = r.Apply(a0);
+      r.dx = b0.x - t.x, r.dy = b0.y - t.y;
+      for (std::size_t k = 0; k < a.size(); ++k) moved[k] = Moved(a[k], r);
+      Unmatched u = Match(moved, b, turnedOver);
+      if (u.before.size() + u.after.size() >= best.before.size() + best.after.size()) continue;
+      // Shown as they were drawn, not as moved.
+      for (const Item*& item : u.before) item = &a[static_cast<std::size_t>(item - moved.data())];
+      best = std::move(u);
+      if (best.before.empty() && best.after.empty()) return best;
+    }
+  }
+  return best;
+}
+
+std::string Show(const Item& item) {
   std::ostringstream s;
-  s << "    " << onlyA.size() << " drawn items only before, " << onlyB.size() << " only after\n";
-  for (std::size_t k = 0; k < std::min(most, onlyA.size()); ++k) s << "    - " << Show(*onlyA[k]) << "\n";
-  for (std::size_t k = 0; k < std::min(most, onlyB.size()); ++k) s << "    + " << Show(*onlyB[k]) << "\n";
+  s << item.kind.substr(0, 48);
+  for (double d : item.v) s << " " << std::round(d * 1000) / 1000;
+  if (item.object) s << " (object " << item.object << ")";
   return s.str();
+}
+
+// Turned into [0, 360).
+double Turn(double degrees) {
+  const double t = std::fmod(degrees, 360);
+  return t < 0 ? t + 360 : t;
+}
+
+std::string Report(const Unmatched& u, std::size_t most) {
+  if (u.before.empty() && u.after.empty()) return "";
+  std::ostringstream s;
+  s << "    " << u.before.size() << " drawn items only before, " << u.after.size() << " only after\n";
+  for (std::size_t k = 0; k < std::min(most, u.before.size()); ++k) s << "    - " << Show(*u.before[k]) << "\n";
+  for (std::size_t k = 0; k < std::min(most, u.after.size()); ++k) s << "    + " << Show(*u.after[k]) << "\n";
+  return s.str();
+}
+
+}  // namespace
+
+std::optional<DisplayList> DisplayListOf(const std::filesystem::path& document, std::string* error) {
+  auto picture = PictureOf(document, error);
+  if (!picture) return std::nullopt;
+  return std::move(picture->list);
+}
+
+std::string GeometryDifferences(const DisplayList& before, const DisplayList& after, std::size_t most) {
+  return Report(Match(Geometry(before), Geometry(after), false), most);
+}
+
+std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most) {
+  // Each item by the view it is drawn in: the step's own view (and the sheet's frame) as one; in
+  // another view the drawing copied into it apart from what the library lays out round it (its
+  // texts and its own symbols).
+  struct Parts {
+    std::vector<Item> drawing, furniture;
+  };
+  const auto split = [](const Picture& p, bool mirrored) {
+    std::map<std::uint32_t, Parts> views;
+    for (Item& item : Geometry(p.list)) {
+      const auto v = p.viewOf.find(item.object);
+      // An object of no view stands in the system view.
+      const std::uint32_t view = v == p.viewOf.end() || v->second == 0 || v->second == p.currentView ? 0 : v->second;
+      const auto m = p.macroOf.find(item.object);
+      const bool ofMacro = m != p.macroOf.end() && m->second != 0;
+      // Only a macro's text waits for its library to draw it upright in the box the mirror put its
+      // letters in.
+      if (!mirrored || !ofMacro) item.also.clear();
+      Parts& parts = views[view];
+      (view != 0 && (ofMacro || Starts(item.kind, "text ")) ? parts.furniture : parts.drawing).push_back(std::move(item));
+    }
+    return views;
+  };
+  auto a = split(before, mirroredBefore), b = split(after, false);
+  // Texts written over and under a line trade places when the library lays them out again for the
+  // line as the sheet shows it: a macro's text may take the box (or the box turned over) the mirror
+  // left another text of its macro in.
+  if (mirroredBefore) {
+    std::vector<Item>& drawn = a[0].drawing;
+    std::map<int, std::vector<const Item*>> texts;
+    for (const Item& item : drawn)
+      if (!item.also.empty()) texts[before.macroOf.at(item.object)].push_back(&item);
+    std::vector<std::vector<double>> places(drawn.size());
+    for (std::size_t k = 0; k < drawn.size(); ++k) {
+      if (drawn[k].also.empty()) continue;
+      places[k] = drawn[k].also;
+      for (const Item* other : texts[before.macroOf.at(drawn[k].object)]) {
+        if (other == &drawn[k] || other->near != drawn[k].near) continue;
+        places[k].insert(places[k].end(), other->v.begin(), other->v.end());
+        places[k].insert(places[k].end(), other->also.begin(), other->also.begin() + 2);
+      }
+    }
+    for (std::size_t k = 0; k < drawn.size(); ++k) drawn[k].also = std::move(places[k]);
+  }
+  Unmatched all;
+  const auto add = [&](const Unmatched& u) {
+    all.before.insert(all.before.end(), u.before.begin(), u.before.end());
+    all.after.insert(all.after.end(), u.after.begin(), u.after.end());
+  };
+  // The furniture by what it is (pen, words and height), wherever the library lays it out.
+  const auto kinds = [](std::vector<Item>& items) {
+    for (Item& item : items) item.v.clear(), item.also.clear();
+  };
+  for (auto& [view, parts] : a) {
+    Parts& other = b[view];
+    if (view == 0) {
+      add(Match(parts.drawing, other.drawing, mirroredBefore));
+      continue;
+    }
+    add(MatchMovedOrTurned(parts.drawing, other.drawing, false));
+    kinds(parts.furniture), kinds(other.furniture);
+    add(Match(parts.furniture, other.furniture, false));
+  }
+  for (auto& [view, parts] : b)
+    if (!a.count(view)) add(Match({}, parts.drawing, false)), add(Match({}, parts.furniture, false));
+  return Report(all, most);
 }
 
 std::string TextsToTurnFor(const DisplayList& list, std::size_t most, const std::function<bool(dt::reference)>& checked) {
@@ -206,15 +371,22 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
   if (!doc) return std::nullopt;
   Picture picture;
   try {
-    picture.list = host::render::BuildDisplayList(*doc, host::RenderOptions{});
+    // A step may take part of the drawing off the sheet (a mirror of another view's objects): it is
+    // read there too.
+    host::RenderOptions options;
+    options.pagesAround = 2;
+    picture.list = host::render::BuildDisplayList(*doc, options);
   } catch (const std::exception& e) {
     if (error) *error = document.filename().string() + ": " + e.what();
     return std::nullopt;
   }
   std::map<dt::reference, dt::reference> owners;
   std::map<dt::reference, int> macros;
+  std::map<dt::reference, std::uint32_t> views;
+  picture.currentView = doc->currentView.value();
   doc->objects.ForEach([&](const host::Object& o) {
     owners[o.ref.value()] = o.owner.value();
+    views[o.ref.value()] = o.view.value();
     const auto* m = std::get_if<host::MacroData>(&o.data);
     if (!o.owner && m && !m->library.empty()) macros.emplace(o.ref.value(), static_cast<int>(macros.size()) + 1);
   });
@@ -227,6 +399,7 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
     }
     const auto m = macros.find(top);
     picture.macroOf[object] = m == macros.end() ? 0 : m->second;
+    picture.viewOf[object] = views[top];
   }
   return picture;
 }

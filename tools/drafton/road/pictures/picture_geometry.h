@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -31,11 +32,28 @@ std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t mo
                            const std::function<bool(dt::reference)>& checked = {});
 
 // A saved document's picture with every object's library macro: the number of the library macro it
-// is part of (from 1, in the host's order of library macros; 0 for an object of none). One reading.
+// is part of (from 1, in the host's order of library macros; 0 for an object of none), and the view
+// its macro (or itself) stands in. One reading.
 struct Picture {
   host::render::DisplayList list;
   std::map<dt::reference, int> macroOf;
+  std::map<dt::reference, std::uint32_t> viewOf;
+  std::uint32_t currentView = 0;  // the view a host step's points are given in
 };
 std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error);
+
+// Where `after`, drawn again after a host step (the whole drawing mirrored, edited, dragged), differs
+// from `before`, as GeometryDifferences tells it, by two rules of what a redraw rightly does:
+// - `mirroredBefore` (`before` as the host's mirror left it): the host mirrors a text's base point and
+//   direction, not its letters, so a macro's text hangs in its box turned over about its base line;
+//   its library draws it upright in that box or in the box the mirror put its letters in (turned
+//   over about the base line back again).
+// - The objects of a view other than the current one (a library's view of a region of the drawing)
+//   the host moves by the step's numbers taken in that view's own frame, off the view's place; the
+//   library fills the view again at its place, turned as it shows its region. The region's drawing
+//   is the same if one move and turn of it (never a mirror) lays one on the other; what the library
+//   lays out round it anew (the view's texts and its own symbols: a marker, break lines) must be the
+//   same things (pens, words and heights), wherever its layout puts them.
+std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most = 6);
 
 }  // namespace road

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <variant>
@@ -16,7 +18,9 @@
 namespace {
 
 namespace fs = std::filesystem;
+using host::render::DisplayItem;
 using host::render::DisplayList;
+using host::render::Stroke;
 using host::render::TextRun;
 
 // A member drawn as its outline and its mark, saved, then read back as the road reads a picture.
@@ -92,6 +96,105 @@ TEST_F(RoadPictures, ATextLeftUpsideDownIsFoundThoughItStandsInItsBox) {
   for (auto& item : turned.items)
     if (auto* t = std::get_if<TextRun>(&item.shape)) t->angle = 90;
   EXPECT_EQ(road::TextsToTurnFor(turned), "");
+}
+
+// Pictures made by hand: the drawing's objects stand in view 2 (the current one), a library's view of
+// a region in view 3; object numbers from 100 are parts of library macro 1.
+constexpr std::uint32_t kDrawing = 2, kRegionView = 3;
+constexpr dt::reference kMacroParts = 100;
+
+struct Sketch {
+  road::Picture picture;
+  Sketch() { picture.currentView = kDrawing; }
+  void Add(DisplayItem item, std::uint32_t view) {
+    picture.macroOf[item.object] = item.object >= kMacroParts ? 1 : 0;
+    picture.viewOf[item.object] = view;
+    picture.list.items.push_back(std::move(item));
+  }
+  void Line(dt::reference object, double x0, double y0, double x1, double y1, std::uint32_t view = kDrawing) {
+    Stroke s;
+    s.path.MoveTo({x0, y0});
+    s.path.LineTo({x1, y1});
+    Add({s, object}, view);
+  }
+  // A text 10 mm long, 3.5 high.
+  void Text(dt::reference object, const std::string& words, double x, double y, double angle = 0,
+            std::uint32_t view = kDrawing) {
+    TextRun t;
+    t.p = {x, y}, t.angle = angle, t.text = words, t.width = 10;
+    Add({t, object}, view);
+  }
+};
+
+// A symbol's shelf along y = 0 with its designation over it and its sheet under it, as the host's
+// mirror in y leaves them (base points reflected, letters not: each hangs across its old place) and
+// as a library draws them again.
+Sketch Shelf(bool redrawn, bool traded, double designationY) {
+  Sketch s;
+  s.Line(kMacroParts, 0, 0, 40, 0);
+  if (!redrawn) {
+    s.Text(kMacroParts + 1, "А 1", 5, -1);
+    s.Text(kMacroParts + 2, "(2)", 5, 4.5);
+  } else {
+    // Upright in the boxes the mirror put the letters in (designation under the shelf), or laid out
+    // again for the shelf: the designation over it, the sheet under it.
+    s.Text(kMacroParts + 1, "А 1", 5, traded ? designationY : -4.5);
+    s.Text(kMacroParts + 2, "(2)", 5, traded ? -4.5 : 1);
+  }
+  return s;
+}
+
+TEST(RoadSteps, AMirroredSymbolsTextsRedrawnUprightInTheirBoxesOrTradingPlacesMatch) {
+  const Sketch mirrored = Shelf(false, false, 0);
+  EXPECT_EQ(road::StepDifferences(mirrored.picture, Shelf(true, false, 0).picture, true), "");
+  EXPECT_EQ(road::StepDifferences(mirrored.picture, Shelf(true, true, 1).picture, true), "");
+  // The same redraw from a picture a library drew (not the mirror's) has moved its texts.
+  EXPECT_NE(road::StepDifferences(mirrored.picture, Shelf(true, false, 0).picture, false), "");
+  // A text off every box its symbol's texts had is found.
+  const std::string d = road::StepDifferences(mirrored.picture, Shelf(true, true, 9).picture, true);
+  EXPECT_NE(d.find("text \"А 1\""), std::string::npos) << d;
+}
+
+TEST(RoadSteps, APlainTextTakesNoOtherBox) {
+  Sketch mirrored, moved;
+  mirrored.Text(1, "300 лк", 5, -1);
+  moved.Text(1, "300 лк", 5, -4.5);
+  EXPECT_NE(road::StepDifferences(mirrored.picture, moved.picture, true), "");
+}
+
+// A region's copy in a view of its own: an L of two lines and a mark (its furniture: a text and a
+// library symbol's circle), placed at (x, y), turned, or mirrored (x -> -x).
+Sketch Region(double x, double y, double turn, bool mirrored, double markX) {
+  Sketch s;
+  const double c = std::cos(turn), sn = std::sin(turn), m = mirrored ? -1 : 1;
+  const auto at = [&](double u, double v) { return std::pair{x + (m * u) * c - v * sn, y + (m * u) * sn + v * c}; };
+  const auto line = [&](dt::reference o, double u0, double v0, double u1, double v1) {
+    const auto [x0, y0] = at(u0, v0);
+    const auto [x1, y1] = at(u1, v1);
+    s.Line(o, x0, y0, x1, y1, kRegionView);
+  };
+  line(1, 0, 0, 30, 0);
+  line(2, 0, 0, 0, 10);
+  s.Text(3, "Ф 1", markX, y + 20, 0, kRegionView);
+  s.Line(kMacroParts, markX, y + 30, markX + 5, y + 30, kRegionView);
+  return s;
+}
+
+TEST(RoadSteps, AViewOfARegionIsTheSameDrawingMovedAndTurnedNotMirrored) {
+  const Sketch mirroredOff = Region(400, 50, 1.0, false, 380);
+  // Filled again at the view's place, turned, its mark laid out anew.
+  EXPECT_EQ(road::StepDifferences(mirroredOff.picture, Region(300, 140, 0.2, false, 300).picture, true), "");
+  // Filled from the region as it was before the mirror: its mirror image.
+  EXPECT_NE(road::StepDifferences(mirroredOff.picture, Region(300, 140, 0.2, true, 300).picture, true), "");
+  // A mark the refill leaves out is found.
+  Sketch bare = Region(300, 140, 0.2, false, 300);
+  bare.picture.list.items.pop_back();
+  EXPECT_NE(road::StepDifferences(mirroredOff.picture, bare.picture, true), "");
+  // In the drawing's own view the same move is a difference.
+  Sketch drawing, moved;
+  drawing.Line(1, 0, 0, 30, 0);
+  moved.Line(1, 10, 0, 40, 0);
+  EXPECT_NE(road::StepDifferences(drawing.picture, moved.picture, true), "");
 }
 
 }  // namespace
