@@ -11,12 +11,19 @@ std::string& LibraryDirOverride() {
   return folder;
 }
 
+// The module a piece of code lies in does not change while it runs; the tables ask for its folder
+// on every row they open.
+const std::string& ModuleDir() {
+  static const std::string dir = platform::IncludeTrailingPathDelimiter(
+      platform::ExtractFileDir(platform::ModulePathOf(reinterpret_cast<const void*>(&ModuleDir))));
+  return dir;
+}
+
 }  // namespace
 
 std::string GetLibraryDir() {
   if (!LibraryDirOverride().empty()) return LibraryDirOverride();
-  const std::string module = platform::ModulePathOf(reinterpret_cast<const void*>(&GetLibraryDir));
-  return platform::IncludeTrailingPathDelimiter(platform::ExtractFileDir(module));
+  return ModuleDir();
 }
 
 void SetLibraryDirForTests(const std::string& folder) {
