@@ -13,13 +13,13 @@
 #include <nlohmann/json.hpp>
 
 #include "libkit/testing/damaged_inputs.h"
+#include "manway/assembly/hatch_apart.h"
 
 namespace manway::section_hatches_runs {
 namespace {
 
 using nlohmann::json;
 
-constexpr double kOnLine = 1e-3;
 constexpr double kShared = 0.01;
 constexpr double kPitch = 2000;  // placements stand this far apart along x
 
@@ -30,17 +30,6 @@ struct Hatch {
   double direction = 0, step = 0;
   std::vector<Segment> segments;
 };
-
-double SharedLength(const Segment& s, const Segment& t) {
-  const double dx = s[2] - s[0], dy = s[3] - s[1], length = std::hypot(dx, dy);
-  if (length < kOnLine) return 0;
-  const double ux = dx / length, uy = dy / length;
-  const auto off = [&](double x, double y) { return std::fabs((x - s[0]) * uy - (y - s[1]) * ux); };
-  if (off(t[0], t[1]) > kOnLine || off(t[2], t[3]) > kOnLine) return 0;
-  const auto along = [&](double x, double y) { return (x - s[0]) * ux + (y - s[1]) * uy; };
-  const double a = along(t[0], t[1]), b = along(t[2], t[3]);
-  return std::max(0.0, std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)));
-}
 
 bool MeetAlike(const Hatch& a, const Hatch& b) {
   double turn = std::fabs(a.direction - b.direction);

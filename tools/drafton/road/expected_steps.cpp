@@ -50,6 +50,9 @@ constexpr const char* kSymbolTextsUpright =
 constexpr const char* kSavedBeforeTheRedraw =
     "the example saves the host's mirror before any redraw: the macros' texts stand at the mirror's turn (180 degrees) "
     "until their library draws them again, as the edit step does";
+// A room label's texts stand upright in the boxes the mirror put them in.
+constexpr const char* kRoomLabelsUpright =
+    "the room labels' texts are drawn upright again, each in the box the mirror put it in";
 constexpr const char* kViewSavedBeforeTheRebuild =
     "the view shows the region as before the example's own mirror until the reference is rebuilt: the edit fills it "
     "from the region its boundary marks now";
@@ -170,23 +173,23 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     // The same of a room label's texts (the lighting plans' rooms too): each box stands where the
     // mirror put it, its text upright in it (the category inside its frame), not hanging from the
     // mirrored base point.
-    {"roda-12-room", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"roda-12-room", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"roda-12-room-labels-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"roda-12-room-labels-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-101-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-101-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-102-group", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-102-group", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-104-*", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-104-*", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board-rotate", "", 0, "mirror in x", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
-    {"dadezuvo-106-board-rotate", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"roda-12-room", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"roda-12-room", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"roda-12-room-labels-*", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"roda-12-room-labels-*", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"dadezuvo-101-*", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"dadezuvo-101-*", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"dadezuvo-102-group", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"dadezuvo-102-group", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"dadezuvo-104-*", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"dadezuvo-104-*", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"dadezuvo-106-board", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"dadezuvo-106-board", "", 0, "mirror slanted", kRoomLabelsUpright},
+    {"dadezuvo-106-board-rotate", "", 0, "mirror in x", kRoomLabelsUpright},
+    {"dadezuvo-106-board-rotate", "", 0, "mirror slanted", kRoomLabelsUpright},
     // Mirrored in x when it was made, its labels come back to the unmirrored frame by the mirror in x.
     {"dadezuvo-106-board-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
-    {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", "the room labels' texts are drawn upright again, each in the box the mirror put it in"},
+    {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", kRoomLabelsUpright},
     // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
     // square again (so without a mirror too): the mitres at the joined corners become square ends.
     {"utilnet-10-split", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},

@@ -13,18 +13,6 @@ constexpr double kShared = 0.01;  // boundaries meet along more than this
 constexpr double kSame = 1e-6;
 constexpr int kChoices = 3;
 
-// The length two segments share lying on one line.
-double SharedLength(const std::array<double, 4>& s, const std::array<double, 4>& t) {
-  const double dx = s[2] - s[0], dy = s[3] - s[1], length = std::hypot(dx, dy);
-  if (length < kOnLine) return 0;
-  const double ux = dx / length, uy = dy / length;
-  const auto off = [&](double x, double y) { return std::fabs((x - s[0]) * uy - (y - s[1]) * ux); };
-  if (off(t[0], t[1]) > kOnLine || off(t[2], t[3]) > kOnLine) return 0;
-  const auto along = [&](double x, double y) { return (x - s[0]) * ux + (y - s[1]) * uy; };
-  const double a = along(t[0], t[1]), b = along(t[2], t[3]);
-  return std::max(0.0, std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)));
-}
-
 // The length of boundary two hatches share; 0 when they do not meet.
 double Shared(const LoggedHatch& a, const LoggedHatch& b) {
   double shared = 0;
@@ -85,6 +73,17 @@ double HatchedRoom(const PartSection& p) {
 }
 
 }  // namespace
+
+double SharedLength(const std::array<double, 4>& s, const std::array<double, 4>& t) {
+  const double dx = s[2] - s[0], dy = s[3] - s[1], length = std::hypot(dx, dy);
+  if (length < kOnLine) return 0;
+  const double ux = dx / length, uy = dy / length;
+  const auto off = [&](double x, double y) { return std::fabs((x - s[0]) * uy - (y - s[1]) * ux); };
+  if (off(t[0], t[1]) > kOnLine || off(t[2], t[3]) > kOnLine) return 0;
+  const auto along = [&](double x, double y) { return (x - s[0]) * ux + (y - s[1]) * uy; };
+  const double a = along(t[0], t[1]), b = along(t[2], t[3]);
+  return std::max(0.0, std::min(length, std::max(a, b)) - std::max(0.0, std::min(a, b)));
+}
 
 std::vector<HatchChoice> HatchesApart(const std::vector<PartSection>& parts) {
   const std::size_t n = parts.size();

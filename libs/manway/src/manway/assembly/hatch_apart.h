@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "manway/base/hatch_log.h"
@@ -23,6 +24,9 @@ struct PartSection {
   std::vector<LoggedHatch> hatches;
   std::vector<LoggedHatch> finer;  // the same section drawn at the finer spacing; empty: no such choice
 };
+
+// The length two segments (x1, y1, x2, y2) share lying on one line.
+double SharedLength(const std::array<double, 4>& s, const std::array<double, 4>& t);
 
 // The choice for each entry. Entries whose hatches share a stretch
 // of boundary are neighbours; the choice leaves the least boundary between hatches of neighbours that
