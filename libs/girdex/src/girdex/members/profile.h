@@ -52,6 +52,10 @@ class Profile {
   // used when the line stayed. Saved in that macro, the block keeps its ends in the macro's own
   // place, so the next reading finds the line carried again.
   MacroFrame carriedFrame;
+  // An I-beam or a channel whose lines carry a mirror keeps it: the flag does not turn it, so it is
+  // drawn in that frame from its lines read back into the frame's own place (the block's ends and
+  // points stay there), and its macro is made in the frame again, so the mirror lasts.
+  bool frameKept = false;
   // The frame the member is drawn in again where it stands: its macro's, unless its lines carry it.
   MacroFrame DrawingFrame() const;
   // Judges the ends the macro kept (`stored`) against the line's ends as read: a carried frame,
@@ -61,7 +65,10 @@ class Profile {
   void DropCarriedFrame() {
     carriedFrame = {};
     mirrorCarried = false;
+    frameKept = false;
   }
+  // Keeps the carried mirror of an I-beam or a channel (`frameKept`), its ends those the macro kept.
+  void KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB);
   // Whether the flange flag changes for the member drawn plain on its line as the mirror (the frame)
   // left it, to show the mirror's picture (the flag does not turn an I-beam or a channel).
   bool MirrorTurnsFlange(const MacroFrame& frame) const;
