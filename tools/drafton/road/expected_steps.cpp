@@ -278,8 +278,6 @@ constexpr const char* kSymdocViewsMirror =
 
 constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
-    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror slanted", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror in x", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror slanted", kGirdexWholeMirror},
     {"symdoc-12-fragment-mirror-slanted-rebuild", "mirror in x", kSymdocViewsMirror},

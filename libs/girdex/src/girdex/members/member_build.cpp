@@ -349,6 +349,8 @@ bool Profile::Edit(int mode, void* parent) {
           if (MirrorTurnsFlange(editedFrame)) block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
           editedFrame = {};
         }
+      } else {
+        KeepStoredEnds(editedFrame, storedA, storedB);
       }
       done = Rebuild();
     } else if (macro != 0) {

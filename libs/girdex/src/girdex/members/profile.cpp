@@ -34,6 +34,7 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
+constexpr double kKeptEndsMoved = 0.01;  // mm: ends kept as f32 coincide within this
 constexpr dt::AttrKeys kNoKeys{{0, 0, 0, 0}};
 constexpr dt::AttrKeys kRequestKeys{{kRequestKey1, kRequestKey2, 0, 0}};
 
@@ -234,7 +235,7 @@ std::vector<Pt> Profile::PolylinePoints() const {
 
 void Profile::ReadMarkingLineEnds() {
   std::vector<dt::MathPoint> points;
-  if (markingLine == 0 || !dt::ObjectPoints(markingLine, points) || points.empty()) return;
+  if (storedEndsKept || markingLine == 0 || !dt::ObjectPoints(markingLine, points) || points.empty()) return;
   if (frameKept)
     for (dt::MathPoint& p : points) {
       const FramePt q = FrameLocal(carriedFrame, {p.x, p.y});
@@ -313,7 +314,10 @@ bool Profile::MirrorTurnsFlange(const MacroFrame& frame) const {
 void Profile::AdoptCarriedFrame(FramePt storedA, FramePt storedB) {
   if (carriedFrame.used || macro == 0 || markingLine == 0) return;
   const MacroFrame frame = FrameOf(macro);
-  if (!LinesCarryFrame(frame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) return;
+  if (!LinesCarryFrame(frame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) {
+    KeepStoredEnds(frame, storedA, storedB);
+    return;
+  }
   if (frame.mirrored && !MirrorTurnsFlange(frame)) {
     KeepCarriedFrame(frame, storedA, storedB);
     return;
@@ -322,6 +326,20 @@ void Profile::AdoptCarriedFrame(FramePt storedA, FramePt storedB) {
   if (!MirrorTurnsFlange(frame)) return;
   block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
   mirrorCarried = true;
+}
+
+void Profile::KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB) {
+  if (!frame.used || dt::ObjectType(markingLine) != dt::LINESEG_OBJ) return;
+  const double stored = std::hypot(storedB.x - storedA.x, storedB.y - storedA.y);
+  const double now = std::hypot(block.x2 - block.x1, block.y2 - block.y1);
+  const bool moved = std::hypot(block.x1 - storedA.x, block.y1 - storedA.y) > kKeptEndsMoved ||
+                     std::hypot(block.x2 - storedB.x, block.y2 - storedB.y) > kKeptEndsMoved;
+  if (!moved || std::fabs(stored - now) > kKeptEndsMoved) return;
+  block.x1 = static_cast<float>(storedA.x);
+  block.y1 = static_cast<float>(storedA.y);
+  block.x2 = static_cast<float>(storedB.x);
+  block.y2 = static_cast<float>(storedB.y);
+  storedEndsKept = true;
 }
 
 void Profile::KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB) {

@@ -66,7 +66,13 @@ class Profile {
     carriedFrame = {};
     mirrorCarried = false;
     frameKept = false;
+    storedEndsKept = false;
   }
+  // A member mirrored or turned alone stands in its frame off its lines. Moved with it since (the
+  // node mirrored, turned or moved whole again), its segment no longer stands where the macro kept
+  // it, though as long: it is drawn from the ends the macro kept, as the frame shows it.
+  bool storedEndsKept = false;
+  void KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB);
   // Keeps the carried mirror of an I-beam or a channel (`frameKept`), its ends those the macro kept.
   void KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB);
   // Whether the flange flag changes for the member drawn plain on its line as the mirror (the frame)
