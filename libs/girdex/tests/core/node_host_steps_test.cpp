@@ -166,15 +166,19 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
   }
 }
 
-// The segments and circles of the library's macros, in the drawing's coordinates.
+// The segments and circles of the library's macros, in the drawing's coordinates (not a contour's:
+// a mirror of the macros alone leaves the contours).
 struct Drawn {
   bool circle = false;
   double v[4] = {0, 0, 0, 0};
 };
 std::vector<Drawn> DrawnParts(const nlohmann::json& doc) {
+  std::set<long long> macros;
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == "macro" && o["data"].value("library", "") != "") macros.insert(o["ref"].get<long long>());
   std::vector<Drawn> parts;
   for (const nlohmann::json& o : doc["objects"]) {
-    if (o["owner"] == 0) continue;
+    if (!macros.count(o["owner"].get<long long>())) continue;
     const nlohmann::json& d = o["data"];
     if (o["kind"] == "segment")
       parts.push_back({false, {d["a"][0].get<double>(), d["a"][1].get<double>(), d["b"][0].get<double>(), d["b"][1].get<double>()}});
@@ -234,12 +238,12 @@ int JointMacro(const nlohmann::json& doc) {
   return 0;
 }
 
-// Command 51 (the first listed section made L63x5) and a joint edit with a change (bolts М12), after a
+// Command 51 (the first listed section made L50x5) and a joint edit with a change (bolts М12), after a
 // mirror of the whole node or of its macros alone, in x, y and a slanted line: the drawing is the
 // unmirrored node's after the same edit, mirrored.
 TEST_F(ExampleRuns, AnEditWithAChangeAfterAMirrorGivesTheMirrorOfTheEditedNode) {
   const nlohmann::json replace = nlohmann::json::parse(R"([{"form": "Замена профилей", "click": "#2218"},
-      {"form": "Выбор профиля", "choose": "#129", "index": 0}, {"type": "#132", "text": "63"}, {"type": "#131", "text": "63"},
+      {"form": "Выбор профиля", "choose": "#129", "index": 0}, {"type": "#132", "text": "50"}, {"type": "#131", "text": "50"},
       {"type": "#128", "text": "5"}, {"click": "#1"}, {"form": "Замена профилей", "click": "#1"}])");
   const auto bolts = [](const char* control) {
     return nlohmann::json::array({{{"choose", control}, {"index", 0}}, {{"click", "#1"}}});
@@ -252,7 +256,9 @@ TEST_F(ExampleRuns, AnEditWithAChangeAfterAMirrorGivesTheMirrorOfTheEditedNode) 
   };
   const Change changes[] = {
       {"girdex-joint-simple", "51", replace, false},       {"girdex-joint-butt", "51", replace, false},
-      {"girdex-joint-cross", "51", replace, false},        {"girdex-joint-simple", "М12", bolts("#2003"), true},
+      {"girdex-joint-cross", "51", replace, false},        {"girdex-joint-gusset", "51", replace, false},
+      {"girdex-joint-buttgusset", "51", replace, false},   {"girdex-joint-spider", "51", replace, false},
+      {"girdex-joint-shoe", "51", replace, false},         {"girdex-joint-simple", "М12", bolts("#2003"), true},
       {"girdex-joint-cross", "М12", bolts("#2003"), true}, {"girdex-joint-butt", "М12", bolts("#2018"), true},
   };
   for (const Change& c : changes) {
