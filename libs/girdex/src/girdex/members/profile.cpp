@@ -328,6 +328,15 @@ void Profile::AdoptCarriedFrame(FramePt storedA, FramePt storedB) {
   mirrorCarried = true;
 }
 
+void Profile::DropCarriedFrame() {
+  const bool kept = frameKept || storedEndsKept;
+  carriedFrame = {};
+  mirrorCarried = false;
+  frameKept = false;
+  storedEndsKept = false;
+  if (kept) ReadMarkingLineEnds();
+}
+
 void Profile::KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB) {
   if (!frame.used || dt::ObjectType(markingLine) != dt::LINESEG_OBJ) return;
   const double stored = std::hypot(storedB.x - storedA.x, storedB.y - storedA.y);

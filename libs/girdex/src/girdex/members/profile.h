@@ -61,13 +61,8 @@ class Profile {
   // Judges the ends the macro kept (`stored`) against the line's ends as read: a carried frame,
   // and the mirror it carries taken into the flange side.
   void AdoptCarriedFrame(FramePt storedA, FramePt storedB);
-  // Drawn plain in a macro of its own: nothing is carried any more.
-  void DropCarriedFrame() {
-    carriedFrame = {};
-    mirrorCarried = false;
-    frameKept = false;
-    storedEndsKept = false;
-  }
+  // Drawn plain in a macro of its own: nothing is carried any more, its ends those of its line.
+  void DropCarriedFrame();
   // A member mirrored or turned alone stands in its frame off its lines. Moved with it since (the
   // node mirrored, turned or moved whole again), its segment no longer stands where the macro kept
   // it, though as long: it is drawn from the ends the macro kept, as the frame shows it.
