@@ -263,12 +263,6 @@ constexpr const char* kGirdexWholeMirror =
     "side or place)";
 constexpr OpenFaultEntry kOpenFaults[] = {
     {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror in x", kGirdexWholeMirror},
-    {"girdex-joint-simple-mirror-slanted-edit-twice", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-profile", "mirror in x", kGirdexWholeMirror},
-    {"girdex-profile", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-profile-polyline", "mirror in x", kGirdexWholeMirror},
-    {"girdex-profile-polyline", "mirror slanted", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror in x", kGirdexWholeMirror},
     {"girdex-rebuild-view-mirror-slanted", "mirror slanted", kGirdexWholeMirror},
 };

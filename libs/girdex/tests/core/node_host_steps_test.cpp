@@ -37,6 +37,19 @@ nlohmann::json Then(nlohmann::json steps, const nlohmann::json& more) {
   return steps;
 }
 
+// The library's macros alone, as a selection by place takes them.
+nlohmann::json Macros(int count) {
+  nlohmann::json places = nlohmann::json::array();
+  for (int k = 1; k <= count; ++k) places.push_back(k);
+  return places;
+}
+
+// The host's mirror of the whole drawing (lines and polylines, texts, contours and macros), or of the
+// library's macros alone.
+nlohmann::json MirrorOf(const nlohmann::json& line, bool whole, int macros) {
+  return nlohmann::json::array({{{"select", whole ? nlohmann::json("all") : Macros(macros)}}, {{"mirror", line}}});
+}
+
 const nlohmann::json kDetailing = nlohmann::json::parse(R"([
     {"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false}, {"click": "#1"}])");
 const nlohmann::json kControl = nlohmann::json::parse(R"([
@@ -120,21 +133,189 @@ int LibraryMacros(const nlohmann::json& doc) {
   return n;
 }
 
-// Mirrored whole, in a horizontal, a vertical and a slanted line, each member and then the joint
-// edited with OK twice over: every member stays on its line as the mirror drew it, the joint's leader
-// where the mirror pointed it. (The shoe stands
-// on its contour's lower edge, a line of the sheet: mirrored it is another joint.)
-// Bent members (the cross on a polyline) are left to their frame as before.
+// Mirrored whole or its macros alone, in a horizontal, a vertical and a slanted line, each member and
+// then the joint edited with OK twice over: every member stays on its line as the mirror drew it, the
+// joint's leader where the mirror pointed it. The shoe stands on its contour's lower edge, square to
+// the sheet: mirrored whole in a line that turns the sheet's lower edge over, it is still built so (an
+// open fault), and only its macros alone and the mirror across its verticals are walked.
 TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
   for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-gusset",
-                           "girdex-joint-spider", "girdex-joint-buttgusset"}) {
+                           "girdex-joint-spider", "girdex-joint-buttgusset", "girdex-joint-cross-polyline",
+                           "girdex-joint-shoe"}) {
     SCOPED_TRACE(node);
     ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
     const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
     for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
                                        nlohmann::json{130, 200, 200.7107, 270.7107}}) {
+      for (const bool whole : {true, false}) {
+        if (whole && std::string(node) == "girdex-joint-shoe" && line[0] != line[2]) continue;
+        SCOPED_TRACE(line.dump() + (whole ? " whole" : " macros alone"));
+        nlohmann::json commands = MirrorOf(line, whole, macros);
+        commands.push_back({{"save", "mirrored.hdw"}});
+        nlohmann::json input = nlohmann::json::array();
+        for (int round = 0; round < 2; ++round)
+          for (int k = 1; k <= macros; ++k) {
+            commands.push_back({{"edit", k}});
+            input.push_back({{"click", "#1"}});
+          }
+        const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
+        ASSERT_TRUE(run.ok) << run.error;
+        EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+      }
+    }
+  }
+}
+
+// The segments and circles of the library's macros, in the drawing's coordinates (not a contour's:
+// a mirror of the macros alone leaves the contours).
+struct Drawn {
+  bool circle = false;
+  double v[4] = {0, 0, 0, 0};
+};
+std::vector<Drawn> DrawnParts(const nlohmann::json& doc) {
+  std::set<long long> macros;
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == "macro" && o["data"].value("library", "") != "") macros.insert(o["ref"].get<long long>());
+  std::vector<Drawn> parts;
+  for (const nlohmann::json& o : doc["objects"]) {
+    if (!macros.count(o["owner"].get<long long>())) continue;
+    const nlohmann::json& d = o["data"];
+    if (o["kind"] == "segment")
+      parts.push_back({false, {d["a"][0].get<double>(), d["a"][1].get<double>(), d["b"][0].get<double>(), d["b"][1].get<double>()}});
+    else if (o["kind"] == "circle")
+      parts.push_back({true, {d["c"][0].get<double>(), d["c"][1].get<double>(), d["r"].get<double>(), 0}});
+  }
+  return parts;
+}
+
+// The parts mirrored in the line through (x0, y0) and (x1, y1).
+std::vector<Drawn> Mirrored(std::vector<Drawn> parts, const nlohmann::json& line) {
+  const double x0 = line[0], y0 = line[1], dx = line[2].get<double>() - x0, dy = line[3].get<double>() - y0;
+  const double len2 = dx * dx + dy * dy;
+  const auto reflect = [&](double& x, double& y) {
+    const double t = ((x - x0) * dx + (y - y0) * dy) / len2;
+    const double fx = x0 + t * dx, fy = y0 + t * dy;
+    x = 2 * fx - x;
+    y = 2 * fy - y;
+  };
+  for (Drawn& p : parts) {
+    reflect(p.v[0], p.v[1]);
+    if (!p.circle) reflect(p.v[2], p.v[3]);
+  }
+  return parts;
+}
+
+// What one drawing has that the other has not (segments whichever way drawn), within 0.01.
+std::string PartsDiffer(const std::vector<Drawn>& expected, std::vector<Drawn> actual) {
+  const auto same = [](const Drawn& a, const Drawn& b) {
+    if (a.circle != b.circle) return false;
+    const auto near = [](double p, double q) { return std::fabs(p - q) < 0.01; };
+    if (a.circle) return near(a.v[0], b.v[0]) && near(a.v[1], b.v[1]) && near(a.v[2], b.v[2]);
+    return (near(a.v[0], b.v[0]) && near(a.v[1], b.v[1]) && near(a.v[2], b.v[2]) && near(a.v[3], b.v[3])) ||
+           (near(a.v[0], b.v[2]) && near(a.v[1], b.v[3]) && near(a.v[2], b.v[0]) && near(a.v[3], b.v[1]));
+  };
+  std::string missing;
+  for (const Drawn& e : expected) {
+    const auto at = std::find_if(actual.begin(), actual.end(), [&](const Drawn& a) { return same(e, a); });
+    if (at != actual.end()) {
+      actual.erase(at);
+      continue;
+    }
+    missing += std::string(e.circle ? " circle" : " segment") + " (" + std::to_string(e.v[0]) + ", " + std::to_string(e.v[1]) +
+               ", " + std::to_string(e.v[2]) + ", " + std::to_string(e.v[3]) + ")";
+  }
+  return missing.empty() && actual.empty() ? "" : "missing:" + missing + "; " + std::to_string(actual.size()) + " extra";
+}
+
+// The joint's place among the library's macros, as `edit` counts them.
+int JointMacro(const nlohmann::json& doc) {
+  int n = 0;
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == "macro" && o["owner"] == 0 && o["data"].value("library", "") != "") {
+      ++n;
+      if (o["data"].value("command", 0) != 1) return n;
+    }
+  return 0;
+}
+
+// Command 51 (the first listed section made L50x5) and a joint edit with a change (bolts М12), after a
+// mirror of the whole node or of its macros alone, in x, y and a slanted line: the drawing is the
+// unmirrored node's after the same edit, mirrored.
+TEST_F(ExampleRuns, AnEditWithAChangeAfterAMirrorGivesTheMirrorOfTheEditedNode) {
+  const nlohmann::json replace = nlohmann::json::parse(R"([{"form": "Замена профилей", "click": "#2218"},
+      {"form": "Выбор профиля", "choose": "#129", "index": 0}, {"type": "#132", "text": "50"}, {"type": "#131", "text": "50"},
+      {"type": "#128", "text": "5"}, {"click": "#1"}, {"form": "Замена профилей", "click": "#1"}])");
+  const auto bolts = [](const char* control) {
+    return nlohmann::json::array({{{"choose", control}, {"index", 0}}, {{"click", "#1"}}});
+  };
+  struct Change {
+    const char* node;
+    const char* name;
+    nlohmann::json input;  // after the command or the joint's edit
+    bool jointEdit;
+  };
+  const Change changes[] = {
+      {"girdex-joint-simple", "51", replace, false},       {"girdex-joint-butt", "51", replace, false},
+      {"girdex-joint-cross", "51", replace, false},        {"girdex-joint-gusset", "51", replace, false},
+      {"girdex-joint-buttgusset", "51", replace, false},   {"girdex-joint-spider", "51", replace, false},
+      {"girdex-joint-shoe", "51", replace, false},         {"girdex-joint-simple", "М12", bolts("#2003"), true},
+      {"girdex-joint-cross", "М12", bolts("#2003"), true}, {"girdex-joint-butt", "М12", bolts("#2018"), true},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(std::string(c.node) + " " + c.name);
+    ASSERT_TRUE(Run("plain", c.node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
+    const nlohmann::json plain = ReadJson(folder / "out.hdw");
+    const int macros = LibraryMacros(plain);
+    const nlohmann::json edit = c.jointEdit ? nlohmann::json{{"edit", JointMacro(plain)}} : nlohmann::json(51);
+    const auto edited = Run("edited", c.node, {}, nlohmann::json::array({edit}), c.input, WithoutDetailing);
+    ASSERT_TRUE(edited.ok) << edited.error;
+    const std::vector<Drawn> expected = DrawnParts(ReadJson(folder / "out.hdw"));
+    ASSERT_NE(PartsDiffer(DrawnParts(plain), expected), "") << "the change changes the drawing";
+    for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
+                                       nlohmann::json{130, 200, 200.7107, 270.7107}})
+      for (const bool whole : {true, false}) {
+        SCOPED_TRACE(line.dump() + (whole ? " whole" : " macros alone"));
+        nlohmann::json commands = MirrorOf(line, whole, macros);
+        commands.push_back(edit);
+        const auto run = Run("mirrored", c.node, {}, commands, c.input, WithoutDetailing);
+        ASSERT_TRUE(run.ok) << run.error;
+        EXPECT_EQ(PartsDiffer(Mirrored(expected, line), DrawnParts(ReadJson(folder / "out.hdw"))), "");
+      }
+  }
+}
+
+// Channels and I-beams (on a segment and on a polyline) and angles mirrored whole: the flange flag
+// does not turn a channel or an I-beam, so each keeps the mirror in its frame. Edited with OK twice,
+// rebuilt (6) and edited again on the saved drawing reopened, each stays the mirror's picture.
+TEST_F(ExampleRuns, ChannelsAndIBeamsMirroredWholeKeepTheMirrorsPicture) {
+  // The member examples give their one command alone.
+  const auto asCommands = [](nlohmann::json& script) {
+    if (!script.contains("command")) return;
+    script["commands"] = nlohmann::json::array({script["command"]});
+    script.erase("command");
+  };
+  const auto channelOnTheSegment = [&](nlohmann::json& script) {
+    asCommands(script);
+    // The channel on the segment, the angle on the polyline.
+    nlohmann::json& input = script["input"];
+    std::swap(input[0]["value"]["pick"], input[8]["value"]["pick"]);
+  };
+  struct Node {
+    const char* example;
+    std::function<void(nlohmann::json&)> edit;
+    const char* name;
+  };
+  const Node nodes[] = {{"girdex-profile", asCommands, "channel on a polyline"},
+                        {"girdex-profile", channelOnTheSegment, "channel on a segment"},
+                        {"girdex-profile-polyline", asCommands, "channel and I-beam on polylines"}};
+  for (const Node& node : nodes) {
+    SCOPED_TRACE(node.name);
+    ASSERT_TRUE(Run("plain", node.example, {}, nlohmann::json::array(), nlohmann::json::array(), node.edit).ok);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
+                                       nlohmann::json{130, 200, 200.7107, 270.7107}}) {
       SCOPED_TRACE(line.dump());
-      nlohmann::json commands = Whole({{"mirror", line}});
+      nlohmann::json commands = MirrorOf(line, true, macros);
       commands.push_back({{"save", "mirrored.hdw"}});
       nlohmann::json input = nlohmann::json::array();
       for (int round = 0; round < 2; ++round)
@@ -142,9 +323,21 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
           commands.push_back({{"edit", k}});
           input.push_back({{"click", "#1"}});
         }
-      const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
+      commands.push_back(6);
+      commands.push_back({{"save", "rebuilt.hdw"}});
+      const auto run = Run("mirrored", node.example, {}, commands, input, node.edit);
       ASSERT_TRUE(run.ok) << run.error;
-      EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+      const auto mirrored = MacroParts(ReadJson(folder / "mirrored.hdw"));
+      EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), mirrored);
+      nlohmann::json reopened = {{"document", {{"open", "rebuilt.hdw"}}}, {"library", "Girdex"},
+                                 {"commands", nlohmann::json::array()}, {"input", nlohmann::json::array()}, {"save", "again.hdw"}};
+      for (int k = 1; k <= macros; ++k) {
+        reopened["commands"].push_back({{"edit", k}});
+        reopened["input"].push_back({{"click", "#1"}});
+      }
+      const auto again = libkit::testing::RunScriptJson(folder / "again.json", reopened, folder);
+      ASSERT_TRUE(again.ok) << again.error;
+      EXPECT_EQ(MacroParts(ReadJson(folder / "again.hdw")), mirrored);
     }
   }
 }

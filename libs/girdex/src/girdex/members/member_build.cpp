@@ -343,8 +343,14 @@ bool Profile::Edit(int mode, void* parent) {
       // A node mirrored or turned whole: the member is drawn once from its line as it now stands
       // (its flange on the side the mirror put it), in a macro of its own frame.
       if (LinesCarryFrame(editedFrame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) {
-        if (MirrorTurnsFlange(editedFrame)) block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
-        editedFrame = {};
+        if (editedFrame.mirrored && !MirrorTurnsFlange(editedFrame)) {
+          KeepCarriedFrame(editedFrame, storedA, storedB);
+        } else {
+          if (MirrorTurnsFlange(editedFrame)) block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
+          editedFrame = {};
+        }
+      } else {
+        KeepStoredEnds(editedFrame, storedA, storedB);
       }
       done = Rebuild();
     } else if (macro != 0) {

@@ -34,6 +34,7 @@ namespace girdex {
 namespace attr = girdex1::attr;
 namespace {
 
+constexpr double kKeptEndsMoved = 0.01;  // mm: ends kept as f32 coincide within this
 constexpr dt::AttrKeys kNoKeys{{0, 0, 0, 0}};
 constexpr dt::AttrKeys kRequestKeys{{kRequestKey1, kRequestKey2, 0, 0}};
 
@@ -225,13 +226,21 @@ std::vector<Pt> Profile::PolylinePoints() const {
   if (markingLine == 0 || dt::ObjectType(markingLine) != dt::POLYLINE_OBJ) return out;
   std::vector<dt::MathPoint> points;
   if (!dt::ObjectPoints(markingLine, points)) return out;
-  for (const auto& p : points) out.push_back({p.x, p.y});
+  for (const auto& p : points) {
+    const FramePt q = frameKept ? FrameLocal(carriedFrame, {p.x, p.y}) : FramePt{p.x, p.y};
+    out.push_back({q.x, q.y});
+  }
   return out;
 }
 
 void Profile::ReadMarkingLineEnds() {
   std::vector<dt::MathPoint> points;
-  if (markingLine == 0 || !dt::ObjectPoints(markingLine, points) || points.empty()) return;
+  if (storedEndsKept || markingLine == 0 || !dt::ObjectPoints(markingLine, points) || points.empty()) return;
+  if (frameKept)
+    for (dt::MathPoint& p : points) {
+      const FramePt q = FrameLocal(carriedFrame, {p.x, p.y});
+      p = {q.x, q.y};
+    }
   block.x1 = static_cast<float>(points.front().x);
   block.y1 = static_cast<float>(points.front().y);
   block.x2 = static_cast<float>(points.back().x);
@@ -279,7 +288,7 @@ void Profile::SaveBlock() const {
   if (macro == 0) return;
   ProfileStruct stored = block;
   if (mirrorCarried) stored.flags = static_cast<std::uint8_t>(stored.flags ^ profile_flag::kFlangeUp);
-  if (carriedFrame.used) {
+  if (carriedFrame.used && !frameKept) {
     const FramePt a = FrameLocal(carriedFrame, {block.x1, block.y1}), b = FrameLocal(carriedFrame, {block.x2, block.y2});
     stored.x1 = static_cast<float>(a.x);
     stored.y1 = static_cast<float>(a.y);
@@ -290,6 +299,7 @@ void Profile::SaveBlock() const {
 }
 
 MacroFrame Profile::DrawingFrame() const {
+  if (frameKept) return carriedFrame;
   if (carriedFrame.used) return {};
   return FrameOf(macro);
 }
@@ -304,11 +314,50 @@ bool Profile::MirrorTurnsFlange(const MacroFrame& frame) const {
 void Profile::AdoptCarriedFrame(FramePt storedA, FramePt storedB) {
   if (carriedFrame.used || macro == 0 || markingLine == 0) return;
   const MacroFrame frame = FrameOf(macro);
-  if (!LinesCarryFrame(frame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) return;
+  if (!LinesCarryFrame(frame, storedA, storedB, {block.x1, block.y1}, {block.x2, block.y2})) {
+    KeepStoredEnds(frame, storedA, storedB);
+    return;
+  }
+  if (frame.mirrored && !MirrorTurnsFlange(frame)) {
+    KeepCarriedFrame(frame, storedA, storedB);
+    return;
+  }
   carriedFrame = frame;
   if (!MirrorTurnsFlange(frame)) return;
   block.flags = static_cast<std::uint8_t>(block.flags ^ profile_flag::kFlangeUp);
   mirrorCarried = true;
+}
+
+void Profile::DropCarriedFrame() {
+  const bool kept = frameKept || storedEndsKept;
+  carriedFrame = {};
+  mirrorCarried = false;
+  frameKept = false;
+  storedEndsKept = false;
+  if (kept) ReadMarkingLineEnds();
+}
+
+void Profile::KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB) {
+  if (!frame.used || dt::ObjectType(markingLine) != dt::LINESEG_OBJ) return;
+  const double stored = std::hypot(storedB.x - storedA.x, storedB.y - storedA.y);
+  const double now = std::hypot(block.x2 - block.x1, block.y2 - block.y1);
+  const bool moved = std::hypot(block.x1 - storedA.x, block.y1 - storedA.y) > kKeptEndsMoved ||
+                     std::hypot(block.x2 - storedB.x, block.y2 - storedB.y) > kKeptEndsMoved;
+  if (!moved || std::fabs(stored - now) > kKeptEndsMoved) return;
+  block.x1 = static_cast<float>(storedA.x);
+  block.y1 = static_cast<float>(storedA.y);
+  block.x2 = static_cast<float>(storedB.x);
+  block.y2 = static_cast<float>(storedB.y);
+  storedEndsKept = true;
+}
+
+void Profile::KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB) {
+  carriedFrame = frame;
+  frameKept = true;
+  block.x1 = static_cast<float>(storedA.x);
+  block.y1 = static_cast<float>(storedA.y);
+  block.x2 = static_cast<float>(storedB.x);
+  block.y2 = static_cast<float>(storedB.y);
 }
 
 void Profile::CollectExtraLines() {

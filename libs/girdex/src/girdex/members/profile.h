@@ -52,16 +52,24 @@ class Profile {
   // used when the line stayed. Saved in that macro, the block keeps its ends in the macro's own
   // place, so the next reading finds the line carried again.
   MacroFrame carriedFrame;
+  // An I-beam or a channel whose lines carry a mirror keeps it: the flag does not turn it, so it is
+  // drawn in that frame from its lines read back into the frame's own place (the block's ends and
+  // points stay there), and its macro is made in the frame again, so the mirror lasts.
+  bool frameKept = false;
   // The frame the member is drawn in again where it stands: its macro's, unless its lines carry it.
   MacroFrame DrawingFrame() const;
   // Judges the ends the macro kept (`stored`) against the line's ends as read: a carried frame,
   // and the mirror it carries taken into the flange side.
   void AdoptCarriedFrame(FramePt storedA, FramePt storedB);
-  // Drawn plain in a macro of its own: nothing is carried any more.
-  void DropCarriedFrame() {
-    carriedFrame = {};
-    mirrorCarried = false;
-  }
+  // Drawn plain in a macro of its own: nothing is carried any more, its ends those of its line.
+  void DropCarriedFrame();
+  // A member mirrored or turned alone stands in its frame off its lines. Moved with it since (the
+  // node mirrored, turned or moved whole again), its segment no longer stands where the macro kept
+  // it, though as long: it is drawn from the ends the macro kept, as the frame shows it.
+  bool storedEndsKept = false;
+  void KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB);
+  // Keeps the carried mirror of an I-beam or a channel (`frameKept`), its ends those the macro kept.
+  void KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB);
   // Whether the flange flag changes for the member drawn plain on its line as the mirror (the frame)
   // left it, to show the mirror's picture (the flag does not turn an I-beam or a channel).
   bool MirrorTurnsFlange(const MacroFrame& frame) const;

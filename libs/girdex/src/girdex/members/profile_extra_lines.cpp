@@ -27,12 +27,22 @@ dt::reference DrawPolyline(const std::vector<Pt>& points, int style) {
 }  // namespace
 
 void Profile::DrawExtraLines() {
-  const ProfileStruct& b = block;
+  ProfileStruct b = block;
+  if (frameKept) {
+    // Its ends are kept in its frame's own place; the extra lines stand by the line as it is.
+    const FramePt p = FramePoint(carriedFrame, {b.x1, b.y1}), q = FramePoint(carriedFrame, {b.x2, b.y2});
+    b.x1 = static_cast<float>(p.x);
+    b.y1 = static_cast<float>(p.y);
+    b.x2 = static_cast<float>(q.x);
+    b.y2 = static_cast<float>(q.y);
+  }
   const double dx = b.x2 - b.x1, dy = b.y2 - b.y1, len = std::hypot(dx, dy);
   const double ux = len > 0 ? dx / len : 1, uy = len > 0 ? dy / len : 0;
   const double link = linkId != 0 ? linkId : GetAttrDouble(macro, attr::kLinkId);
   const int kind = ProfileKind(b.gost);
-  const double sign = kind == kKindIBeam || kind == kKindChannel ? 1.0 : (b.flags & profile_flag::kFlangeUp) ? -1.0 : 1.0;
+  const double sign = kind == kKindIBeam || kind == kKindChannel ? (frameKept && carriedFrame.mirrored ? -1.0 : 1.0)
+                     : (b.flags & profile_flag::kFlangeUp)        ? -1.0
+                                                                  : 1.0;
   const std::vector<Pt> poly = dt::ObjectType(markingLine) == dt::POLYLINE_OBJ ? [&] {
     std::vector<dt::MathPoint> pts;
     std::vector<Pt> out;

@@ -375,7 +375,7 @@ bool BaseUnit::MembersHeldInFrame() {
     for (const dt::reference line : profiles)
       if (line != 0 && !held) {
         const Profile member(ResolveMarkingLine(line), false, 0);
-        held = !member.invalid && member.DrawingFrame().used;
+        held = !member.invalid && member.DrawingFrame().used && !member.carriedFrame.used;
       }
   profiles.clear();
   errors.Clear();
