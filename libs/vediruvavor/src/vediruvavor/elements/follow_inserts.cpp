@@ -40,10 +40,20 @@ std::vector<std::int32_t> MacrosOfCurrentView() {
   return found;
 }
 
-bool InsertOn(std::int32_t insert, const CElemConn& c) {
+// The connection (1, 2) an insert's base point stands on, 0 for none. A riser's connections may
+// share their point in the plan: the nearer in height wins.
+int InsertOn(std::int32_t insert, const CElemConn& c1, const CElemConn& c2) {
   CElemMacro m{};
-  if (dt::GetMacroParam(insert, &m, static_cast<int>(sizeof m)) != static_cast<int>(sizeof m)) return false;
-  return std::fabs(m.x - c.x) < kInsertAt && std::fabs(m.y - c.y) < kInsertAt;
+  if (dt::GetMacroParam(insert, &m, static_cast<int>(sizeof m)) != static_cast<int>(sizeof m)) return 0;
+  int on = 0;
+  double nearest = 0;
+  for (const int k : {1, 2}) {
+    const CElemConn& c = k == 1 ? c1 : c2;
+    if (std::fabs(m.x - c.x) >= kInsertAt || std::fabs(m.y - c.y) >= kInsertAt) continue;
+    const double dz = std::fabs(m.z - c.z);
+    if (on == 0 || dz < nearest) on = k, nearest = dz;
+  }
+  return on;
 }
 
 }  // namespace
@@ -60,11 +70,10 @@ void GiveInsertsAnew(CElement& fan, const std::vector<int>& connections) {
   std::vector<std::int32_t> made;
   for (const std::int32_t o : MacrosOfCurrentView())
     if (!std::binary_search(before.begin(), before.end(), o) && IsFlexInsertObject(o)) made.push_back(o);
-  for (const int k : {1, 2}) {
-    if (std::find(connections.begin(), connections.end(), k) != connections.end()) continue;
-    const CElemConn c = k == 1 ? fan.data.conn1 : fan.data.conn2;
-    for (const std::int32_t o : made)
-      if (InsertOn(o, c)) dt::DeleteObj(o);
+  const CElemConn c1 = fan.data.conn1, c2 = fan.data.conn2;
+  for (const std::int32_t o : made) {
+    const int on = InsertOn(o, c1, c2);
+    if (on != 0 && std::find(connections.begin(), connections.end(), on) == connections.end()) dt::DeleteObj(o);
   }
 }
 
@@ -75,12 +84,10 @@ void CElement::FollowFlexInserts(const CElemData& before) {
   std::vector<int> held;
   for (const std::int32_t o : MacrosOfCurrentView()) {
     if (o == placedObject || !IsFlexInsertObject(o)) continue;
-    for (const int k : {1, 2})
-      if (InsertOn(o, k == 1 ? before.conn1 : before.conn2)) {
-        old.push_back(o);
-        if (std::find(held.begin(), held.end(), k) == held.end()) held.push_back(k);
-        break;
-      }
+    const int on = InsertOn(o, before.conn1, before.conn2);
+    if (on == 0) continue;
+    old.push_back(o);
+    if (std::find(held.begin(), held.end(), on) == held.end()) held.push_back(on);
   }
   if (old.empty()) return;
   for (const std::int32_t o : old) dt::DeleteObj(o);
