@@ -200,6 +200,80 @@ TEST(VentilationExamples, AFansInsertsStayTiedToItThroughTheHostsSteps) {
   }
 }
 
+// An insert the person deleted stays deleted when the fan is edited to another size: only the
+// connection that kept its insert gets one, at the larger casing's end.
+TEST(VentilationExamples, AFanEditedToAnotherSizeMakesOnlyTheInsertsItHad) {
+  const auto kept = Saved("vediruvavor-23-axial-fan-edit-size-one-insert", "one-insert.hdw");
+  const auto edited = Saved("vediruvavor-23-axial-fan-edit-size-one-insert", "vediruvavor-23-axial-fan-edit-size-one-insert.hdw");
+  ASSERT_TRUE(kept && edited);
+  const std::vector<Element> before = OfType(Elements(*kept), types::kFlexRound);
+  const std::vector<Element> fansBefore = OfType(Elements(*kept), types::kAxialFan);
+  const std::vector<Element> fans = OfType(Elements(*edited), types::kAxialFan);
+  const std::vector<Element> inserts = OfType(Elements(*edited), types::kFlexRound);
+  ASSERT_EQ(before.size(), 1u);
+  ASSERT_EQ(fansBefore.size(), 1u);
+  ASSERT_EQ(fans.size(), 1u);
+  ASSERT_EQ(inserts.size(), 1u) << "the deleted insert came back";
+  ASSERT_GT(fans[0].y1 - fans[0].y0, fansBefore[0].y1 - fansBefore[0].y0 + 1) << "the fan was not edited to a larger size";
+  const bool right = before[0].x0 >= fansBefore[0].x1 - kNear;
+  if (right) EXPECT_NEAR(inserts[0].x0, fans[0].x1, kNear) << "the kept insert starts at the casing's end";
+  else EXPECT_NEAR(inserts[0].x1, fans[0].x0, kNear) << "the kept insert ends at the casing's start";
+}
+
+// Mirrored alone in x, y and a slanted line, then scaled alone and scaled with its inserts, the fan
+// keeps its inserts at its connections: each stands where its fan's step took its connection, drawn
+// at its own size and laid as the fan's turn-over lays it (never left behind, inside or off the casing).
+TEST(VentilationExamples, AFansInsertsFollowAHostMirrorAndScaleOfTheFan) {
+  const char* example = "vediruvavor-15-radial-fan-host-mirror-scale";
+  struct Stage {
+    const char* file;
+    double fanX, fanY;  // where the fan's base point went
+    double r[4];        // how its own frame lies now against the placed one (row by row)
+  };
+  const auto placed = Saved(example, "placed.hdw");
+  ASSERT_TRUE(placed);
+  const std::vector<Element> first = Elements(*placed);
+  const std::vector<Element> fan0 = OfType(first, types::kRadialFan);
+  ASSERT_EQ(fan0.size(), 1u);
+  const Element f0 = fan0[0];
+  for (const Stage& s : {Stage{"mirrored-x.hdw", 2000, 1000, {-1, 0, 0, 1}},
+                         Stage{"mirrored-y.hdw", 2000, 2000, {-1, 0, 0, -1}},
+                         Stage{"mirrored-slanted.hdw", 3000, 1000, {0, -1, -1, 0}},
+                         Stage{"scaled.hdw", 3200, 1000, {0, -1, -1, 0}},
+                         Stage{"vediruvavor-15-radial-fan-host-mirror-scale.hdw", 2960, 1000, {0, -1, -1, 0}}}) {
+    SCOPED_TRACE(s.file);
+    const auto doc = Saved(example, s.file);
+    ASSERT_TRUE(doc);
+    const std::vector<Element> all = Elements(*doc);
+    const std::vector<Element> fans = OfType(all, types::kRadialFan);
+    ASSERT_EQ(fans.size(), 1u);
+    EXPECT_NEAR(fans[0].x, s.fanX, kNear);
+    EXPECT_NEAR(fans[0].y, s.fanY, kNear);
+    const auto lay = [&](double x, double y) { return std::pair{s.r[0] * x + s.r[1] * y, s.r[2] * x + s.r[3] * y}; };
+    for (const int type : {types::kFlexRound, types::kFlexRect}) {
+      SCOPED_TRACE(type);
+      const std::vector<Element> before = OfType(first, type), now = OfType(all, type);
+      ASSERT_EQ(before.size(), 1u);
+      ASSERT_EQ(now.size(), 1u) << "one insert of the kind on the fan";
+      const Element &b = before[0], &n = now[0];
+      const auto [ox, oy] = lay(b.x - f0.x, b.y - f0.y);
+      EXPECT_NEAR(n.x, s.fanX + ox, kNear) << "the insert is off its connection";
+      EXPECT_NEAR(n.y, s.fanY + oy, kNear) << "the insert is off its connection";
+      // Its lines span what the placed insert's span, laid as the fan lies, from its new base point.
+      double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+      for (const double cx : {b.x0, b.x1})
+        for (const double cy : {b.y0, b.y1}) {
+          const auto [dx, dy] = lay(cx - b.x, cy - b.y);
+          x0 = std::min(x0, n.x + dx), x1 = std::max(x1, n.x + dx), y0 = std::min(y0, n.y + dy), y1 = std::max(y1, n.y + dy);
+        }
+      EXPECT_NEAR(n.x0, x0, kNear);
+      EXPECT_NEAR(n.x1, x1, kNear);
+      EXPECT_NEAR(n.y0, y0, kNear);
+      EXPECT_NEAR(n.y1, y1, kNear);
+    }
+  }
+}
+
 // The radial fan's inlet insert runs from the inlet away from the casing; the casing with its outlet,
 // the motor and the centre line stand on the other side of the inlet, in a plan as in a main view.
 TEST(VentilationExamples, TheRadialFansInletInsertRunsOutwardFromTheInlet) {

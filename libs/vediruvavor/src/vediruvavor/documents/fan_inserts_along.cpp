@@ -62,25 +62,4 @@ FanInserts InsertsOnFans(const std::vector<std::int32_t>& macros) {
   return out;
 }
 
-void GiveInsertsAnew(CElement& fan, const std::vector<int>& connections) {
-  if (connections.empty()) return;
-  const int view = Host().CurrentView();
-  std::vector<std::int32_t> before = docs::MacrosOfView(view);
-  std::sort(before.begin(), before.end());
-  const std::uint8_t noInserts = fan.data.optionFlag;
-  fan.data.optionFlag = 0;
-  fan.AddFlexInserts();
-  fan.data.optionFlag = noInserts;
-  // The fan makes an insert at each connection: one it had no insert at stays without.
-  std::vector<std::int32_t> made;
-  for (const std::int32_t o : docs::MacrosOfView(view))
-    if (!std::binary_search(before.begin(), before.end(), o)) made.push_back(o);
-  for (const int k : {1, 2}) {
-    if (std::find(connections.begin(), connections.end(), k) != connections.end()) continue;
-    const CElemConn c = k == 1 ? fan.data.conn1 : fan.data.conn2;
-    for (const AlongInsert& i : AlongInsertsOf(made))
-      if (OnAlongConn(i.data, c)) dt::DeleteObj(i.object);
-  }
-}
-
 }  // namespace vent

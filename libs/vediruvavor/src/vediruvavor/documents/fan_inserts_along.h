@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vediruvavor/elements/element.h"
+#include "vediruvavor/elements/inserts_anew.h"
 
 // A fan's flexible inserts go with it from a plan into a section and back: they belong to the fan,
 // so they are drawn anew at its connections as they turn into the other view, however they lay
@@ -21,8 +22,5 @@ struct FanInserts {
 };
 
 FanInserts InsertsOnFans(const std::vector<std::int32_t>& macros);
-
-// The fan, drawn anew in the current view, takes inserts at the connections that held them.
-void GiveInsertsAnew(CElement& fan, const std::vector<int>& connections);
 
 }  // namespace vent

@@ -12,6 +12,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
+#include "hostapi/symmetry.h"
 #include "libkit/macro_sink.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/dbfiles/element_types.h"
@@ -61,6 +62,22 @@ std::int32_t SinkRedraw(std::int32_t insert) {
   return drawn != 0 ? drawn : insert;
 }
 
+struct SinkPlace {
+  double x = 0, y = 0, angle = 0;
+};
+
+SinkPlace SinkPlaceOf(std::int32_t object) {
+  SinkPlace p;
+  dt::GetMacroPlacement(object, p.x, p.y, p.angle);
+  return p;
+}
+
+// A fan and the inserts on it, where they stood before the host's step.
+struct SinkFanBefore {
+  SinkPlace fan;
+  std::vector<std::pair<std::int32_t, SinkPlace>> inserts;
+};
+
 std::set<std::int32_t>& SinkCarried() {
   static std::set<std::int32_t> carried;
   return carried;
@@ -74,6 +91,8 @@ class FanInsertSink final : public libkit::MacroSink {
     switch (result.type) {
       case dt::kObjectBeforeMove:
       case dt::kObjectBeforeRotate:
+      case dt::kObjectBeforeMirror:
+      case dt::kObjectBeforeScale:
       case dt::kObjectBeforeDelete:
         Remember(object);
         break;
@@ -89,6 +108,13 @@ class FanInsertSink final : public libkit::MacroSink {
         Carry(object, [&](std::int32_t i) {
           return dt::RotateObj(i, result.x1, result.y1, result.angle * 180 / std::numbers::pi);
         });
+        break;
+      case dt::kObjectMirrored:
+        // Mirrored in the fan's line, each insert stands at the mirrored fan's connection.
+        Carry(object, [&](std::int32_t i) { return dt::SymmetryObj(i, result.x1, result.y1, result.x0, result.y0, false) != 0; });
+        break;
+      case dt::kObjectScaled:
+        Reseat(object);
         break;
       default:
         break;
@@ -107,19 +133,43 @@ class FanInsertSink final : public libkit::MacroSink {
     told_.push_back(object);
     if (!IsFanType(VentObjectType(object))) return;
     Frame::Instance().EnsureObjects();
-    pending_[object] = SinkTiedInserts(object, {});
+    SinkFanBefore before{SinkPlaceOf(object), {}};
+    for (const std::int32_t i : SinkTiedInserts(object, {})) before.inserts.emplace_back(i, SinkPlaceOf(i));
+    pending_[object] = before;
   }
   template <class Act>
   void Carry(dt::reference fan, Act&& act) {
     afterSeen_ = true;
     const auto p = pending_.find(fan);
     if (p == pending_.end()) return;
-    const std::vector<std::int32_t> inserts = p->second;
+    const SinkFanBefore before = p->second;
     pending_.erase(p);
-    for (const std::int32_t i : inserts)
-      if (std::find(told_.begin(), told_.end(), i) == told_.end() && dt::ExistObj(i) && act(i))
-        SinkCarried().insert(SinkRedraw(i));
+    for (const auto& [i, at] : before.inserts)
+      if (!Told(i) && dt::ExistObj(i) && act(i)) SinkCarried().insert(SinkRedraw(i));
   }
+  // A scaled fan is drawn anew at its own size where its base point went: its inserts, scaled with
+  // it or left where they were, go to its connections as they stand from that point, at their own
+  // size. The host draws anew those it told the library of.
+  void Reseat(dt::reference fan) {
+    afterSeen_ = true;
+    const auto p = pending_.find(fan);
+    if (p == pending_.end()) return;
+    const SinkFanBefore before = p->second;
+    pending_.erase(p);
+    const SinkPlace now = SinkPlaceOf(fan);
+    const double turn = now.angle - before.fan.angle;
+    const double c = std::cos(turn * std::numbers::pi / 180), s = std::sin(turn * std::numbers::pi / 180);
+    for (const auto& [i, at] : before.inserts) {
+      if (!dt::ExistObj(i)) continue;
+      const double ox = at.x - before.fan.x, oy = at.y - before.fan.y;
+      const double tx = now.x + ox * c - oy * s, ty = now.y + ox * s + oy * c;
+      const SinkPlace was = SinkPlaceOf(i);
+      dt::MoveObj(i, tx - was.x, ty - was.y);
+      if (std::fabs(turn) > 1e-9) dt::RotateObj(i, tx, ty, turn);
+      if (!Told(i)) SinkCarried().insert(SinkRedraw(i));
+    }
+  }
+  bool Told(std::int32_t object) const { return std::find(told_.begin(), told_.end(), object) != told_.end(); }
   // A copy is told once, after it, its copies in a group and their sources still selected: each
   // copied fan takes copies of its source's inserts that the person did not copy with it.
   void CopyWith(const dt::Object2DNotifyResult& result) {
@@ -137,7 +187,7 @@ class FanInsertSink final : public libkit::MacroSink {
   }
 
   std::vector<dt::reference> told_;
-  std::map<dt::reference, std::vector<std::int32_t>> pending_;
+  std::map<dt::reference, SinkFanBefore> pending_;
   bool afterSeen_ = false;
 };
 
