@@ -44,9 +44,17 @@ void Add(std::vector<double>& n, const host::Pt& p) {
   n.push_back(p.y);
 }
 
+// Whether b comes before a: by x, then by y, ends that differ by rounding alone counted alike, so
+// that a vertical piece drawn with its ends 1e-14 apart in x keeps its order.
+bool EndBefore(const host::Pt& b, const host::Pt& a) {
+  constexpr double kSameEnd = 1e-6;
+  if (std::fabs(b.x - a.x) > kSameEnd) return b.x < a.x;
+  return b.y < a.y - kSameEnd;
+}
+
 // Two points in either order, so that a piece drawn the other way round is the same piece.
 void AddEnds(std::vector<double>& n, host::Pt a, host::Pt b) {
-  if (std::make_pair(b.x, b.y) < std::make_pair(a.x, a.y)) std::swap(a, b);
+  if (EndBefore(b, a)) std::swap(a, b);
   Add(n, a);
   Add(n, b);
 }
@@ -84,9 +92,7 @@ bool PieceOf(const host::Object& o, const Map& moved, LinePiece& piece) {
   } else if (const auto* curve = std::get_if<host::CurveData>(&o.data)) {
     std::vector<host::Pt> points;
     for (const host::Pt& p : curve->points) points.push_back(moved(p));
-    if (!points.empty() && std::make_pair(points.back().x, points.back().y) <
-                               std::make_pair(points.front().x, points.front().y))
-      std::reverse(points.begin(), points.end());
+    if (!points.empty() && EndBefore(points.back(), points.front())) std::reverse(points.begin(), points.end());
     for (const host::Pt& p : points) Add(piece.numbers, p);
   } else {
     return false;
