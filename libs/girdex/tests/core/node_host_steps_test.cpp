@@ -44,6 +44,22 @@ nlohmann::json Macros(int count) {
   return places;
 }
 
+// The mirror lines a node is walked in: along x, along y and slanted through a member.
+const std::vector<nlohmann::json>& MirrorLines() {
+  static const std::vector<nlohmann::json> lines{nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
+                                                 nlohmann::json{130, 200, 200.7107, 270.7107}};
+  return lines;
+}
+
+// Two rounds of OK edits of every library macro (the second shows an edit that brings nothing back).
+void AddOkEdits(int macros, nlohmann::json& commands, nlohmann::json& input) {
+  for (int round = 0; round < 2; ++round)
+    for (int k = 1; k <= macros; ++k) {
+      commands.push_back({{"edit", k}});
+      input.push_back({{"click", "#1"}});
+    }
+}
+
 // The host's mirror of the whole drawing (lines and polylines, texts, contours and macros), or of the
 // library's macros alone.
 nlohmann::json MirrorOf(const nlohmann::json& line, bool whole, int macros) {
@@ -145,19 +161,14 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
     SCOPED_TRACE(node);
     ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
     const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
-    for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
-                                       nlohmann::json{130, 200, 200.7107, 270.7107}}) {
+    for (const nlohmann::json& line : MirrorLines()) {
       for (const bool whole : {true, false}) {
         if (whole && std::string(node) == "girdex-joint-shoe" && line[0] != line[2]) continue;
         SCOPED_TRACE(line.dump() + (whole ? " whole" : " macros alone"));
         nlohmann::json commands = MirrorOf(line, whole, macros);
         commands.push_back({{"save", "mirrored.hdw"}});
         nlohmann::json input = nlohmann::json::array();
-        for (int round = 0; round < 2; ++round)
-          for (int k = 1; k <= macros; ++k) {
-            commands.push_back({{"edit", k}});
-            input.push_back({{"click", "#1"}});
-          }
+        AddOkEdits(macros, commands, input);
         const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
         ASSERT_TRUE(run.ok) << run.error;
         EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
@@ -312,17 +323,12 @@ TEST_F(ExampleRuns, ChannelsAndIBeamsMirroredWholeKeepTheMirrorsPicture) {
     SCOPED_TRACE(node.name);
     ASSERT_TRUE(Run("plain", node.example, {}, nlohmann::json::array(), nlohmann::json::array(), node.edit).ok);
     const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
-    for (const nlohmann::json& line : {nlohmann::json{0, 200, 400, 200}, nlohmann::json{220, 0, 220, 300},
-                                       nlohmann::json{130, 200, 200.7107, 270.7107}}) {
+    for (const nlohmann::json& line : MirrorLines()) {
       SCOPED_TRACE(line.dump());
       nlohmann::json commands = MirrorOf(line, true, macros);
       commands.push_back({{"save", "mirrored.hdw"}});
       nlohmann::json input = nlohmann::json::array();
-      for (int round = 0; round < 2; ++round)
-        for (int k = 1; k <= macros; ++k) {
-          commands.push_back({{"edit", k}});
-          input.push_back({{"click", "#1"}});
-        }
+      AddOkEdits(macros, commands, input);
       commands.push_back(6);
       commands.push_back({{"save", "rebuilt.hdw"}});
       const auto run = Run("mirrored", node.example, {}, commands, input, node.edit);
