@@ -163,13 +163,18 @@ void DrawDimensionedBracket() {
   dt::ArcDimension(arc);
 }
 
-void DrawFrameDimensions() {
+// A new standard sheet (A3, first style) made the active document.
+bool CreateSheet() {
   dt::DocumentRecord record;
   dt::ZeroRecord(record);
   record.type = dt::kDocSheetStandard;
   record.sheet.styleNumber = 1;
   record.sheet.format.standard = {3, 1, 1};
-  if (!dt::CreateDocument(record)) return;
+  return dt::CreateDocument(record);
+}
+
+void DrawFrameDimensions() {
+  if (!CreateSheet()) return;
   dt::Mtr(40, 60, 0, 1);
   DrawDimensionedBracket();
   dt::DeleteMtr();
@@ -187,14 +192,7 @@ void DrawFrameDimensions() {
 void RunCommand(unsigned command) {
   if (command == 1) {
     const int type = dt::DocumentType(dt::ActiveDocument());
-    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser) {
-      dt::DocumentRecord record;
-      dt::ZeroRecord(record);
-      record.type = dt::kDocSheetStandard;
-      record.sheet.styleNumber = 1;
-      record.sheet.format.standard = {3, 1, 1};
-      if (!dt::CreateDocument(record)) return;
-    }
+    if (type != dt::kDocSheetStandard && type != dt::kDocSheetUser && !CreateSheet()) return;
     DrawPlate();
   } else if (command == 2) {
     // Asks first: the answer comes from whoever drives the run.
