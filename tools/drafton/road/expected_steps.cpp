@@ -254,18 +254,8 @@ struct OpenFaultEntry {
 };
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
-// listed in the open issue until its library is mended, and then goes.
-// A steel node mirrored whole with its lines, then edited with OK and its view's members rebuilt (6),
-// draws a member off the mirror's picture: its flange on the other side of its line, or the member
-// beside it, where the mirror put the lines (and the joints' parts with them).
-constexpr const char* kGirdexWholeMirror =
-    "a node mirrored whole and edited with OK and rebuilt draws a member off the mirror's picture (flange "
-    "side or place)";
-constexpr OpenFaultEntry kOpenFaults[] = {
-    {"girdex-joint-shoe", "mirror slanted", kGirdexWholeMirror},
-    {"girdex-rebuild-view-mirror-slanted", "mirror in x", kGirdexWholeMirror},
-    {"girdex-rebuild-view-mirror-slanted", "mirror slanted", kGirdexWholeMirror},
-};
+// listed in the open issue until its library is mended, and then goes. None is open.
+constexpr std::array<OpenFaultEntry, 0> kOpenFaults{};
 
 }  // namespace
 

@@ -151,9 +151,8 @@ int LibraryMacros(const nlohmann::json& doc) {
 
 // Mirrored whole or its macros alone, in a horizontal, a vertical and a slanted line, each member and
 // then the joint edited with OK twice over: every member stays on its line as the mirror drew it, the
-// joint's leader where the mirror pointed it. The shoe stands on its contour's lower edge, square to
-// the sheet: mirrored whole in a line that turns the sheet's lower edge over, it is still built so (an
-// open fault), and only its macros alone and the mirror across its verticals are walked.
+// joint's leader where the mirror pointed it (the shoe's plate on its contour's edge as the mirror
+// left it).
 TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
   for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-gusset",
                            "girdex-joint-spider", "girdex-joint-buttgusset", "girdex-joint-cross-polyline",
@@ -163,7 +162,6 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
     const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
     for (const nlohmann::json& line : MirrorLines()) {
       for (const bool whole : {true, false}) {
-        if (whole && std::string(node) == "girdex-joint-shoe" && line[0] != line[2]) continue;
         SCOPED_TRACE(line.dump() + (whole ? " whole" : " macros alone"));
         nlohmann::json commands = MirrorOf(line, whole, macros);
         commands.push_back({{"save", "mirrored.hdw"}});
@@ -173,6 +171,30 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
         ASSERT_TRUE(run.ok) << run.error;
         EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
       }
+    }
+  }
+}
+
+// Its macros mirrored alone, then the whole node mirrored again (a window round it), each member and
+// the joint edited with OK twice over: every member keeps the picture the two mirrors give it, a bent
+// one its bend. Mirrored twice in one line a macro is back in its own frame, and nothing tells it from
+// one whose line alone was moved, which it follows: that line is not walked.
+TEST_F(ExampleRuns, ANodeMirroredAloneAndThenWholeKeepsBothMirrorsThroughItsEdits) {
+  for (const char* node : {"girdex-joint-simple", "girdex-joint-cross-polyline"}) {
+    SCOPED_TRACE(node);
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    for (const nlohmann::json& line : MirrorLines()) {
+      if (line == MirrorLines()[2]) continue;
+      SCOPED_TRACE(line.dump());
+      nlohmann::json commands = MirrorOf(MirrorLines()[2], false, macros);
+      for (const nlohmann::json& step : MirrorOf(line, true, macros)) commands.push_back(step);
+      commands.push_back({{"save", "mirrored.hdw"}});
+      nlohmann::json input = nlohmann::json::array();
+      AddOkEdits(macros, commands, input);
+      const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
+      ASSERT_TRUE(run.ok) << run.error;
+      EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
     }
   }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include "hostapi/types.h"
 
 // The rows of the member's own attributes.
 namespace girdex {
@@ -19,5 +22,8 @@ struct ExtraLineRow {
 #pragma pack(pop)
 static_assert(sizeof(PolylineSegmentRow) == 20);
 static_assert(sizeof(ExtraLineRow) == 12);
+
+// The segment rows the macro keeps, whole and in their order; empty when it keeps none.
+std::vector<PolylineSegmentRow> StoredSegmentRows(dt::reference macro);
 
 }  // namespace girdex

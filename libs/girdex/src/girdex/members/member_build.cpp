@@ -123,19 +123,8 @@ dt::reference EmptyMacro() {
 
 // The marking line made again from the macro's segment attributes, else between the stored ends.
 dt::reference RestoreMarkingLine(const Profile& m) {
-  std::vector<PolylineSegmentRow> rows;
-  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(m.macro, dt::AttrKeys{{0, 0, 0, 0}}, attr::kPolylineSegment);
-  if (it != 0) {
-    for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
-      PolylineSegmentRow r{};
-      if (dt::ReadAttrRow(a, 0, 0, &r, sizeof r) && std::isfinite(r.x1) && std::isfinite(r.y1) && std::isfinite(r.x2) &&
-          std::isfinite(r.y2))
-        rows.push_back(r);
-    }
-    dt::DeleteAttrIterator(it);
-  }
+  const std::vector<PolylineSegmentRow> rows = StoredSegmentRows(m.macro);
   if (rows.empty()) return dt::LineSeg(m.block.x1, m.block.y1, m.block.x2, m.block.y2, dt::kStyleMain);
-  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.index < b.index; });
   if (!dt::Polyline(0, dt::kStyleMain)) return 0;
   dt::Point(rows.front().x1, rows.front().y1, dt::kStyleMain);
   for (const auto& r : rows) dt::Point(r.x2, r.y2, dt::kStyleMain);

@@ -224,6 +224,7 @@ bool Profile::FindMarkingLine() {
 std::vector<Pt> Profile::PolylinePoints() const {
   std::vector<Pt> out;
   if (markingLine == 0 || dt::ObjectType(markingLine) != dt::POLYLINE_OBJ) return out;
+  if (storedEndsKept && !keptPoints.empty()) return keptPoints;
   std::vector<dt::MathPoint> points;
   if (!dt::ObjectPoints(markingLine, points)) return out;
   for (const auto& p : points) {
@@ -245,7 +246,6 @@ void Profile::ReadMarkingLineEnds() {
   block.y1 = static_cast<float>(points.front().y);
   block.x2 = static_cast<float>(points.back().x);
   block.y2 = static_cast<float>(points.back().y);
-  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
 }
 
 void Profile::WritePolylineSegments() {
@@ -334,11 +334,17 @@ void Profile::DropCarriedFrame() {
   mirrorCarried = false;
   frameKept = false;
   storedEndsKept = false;
+  keptPoints.clear();
   if (kept) ReadMarkingLineEnds();
 }
 
 void Profile::KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB) {
-  if (!frame.used || dt::ObjectType(markingLine) != dt::LINESEG_OBJ) return;
+  if (!frame.used) return;
+  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) {
+    KeepStoredPolyline();
+    return;
+  }
+  if (dt::ObjectType(markingLine) != dt::LINESEG_OBJ) return;
   const double stored = std::hypot(storedB.x - storedA.x, storedB.y - storedA.y);
   const double now = std::hypot(block.x2 - block.x1, block.y2 - block.y1);
   const bool moved = std::hypot(block.x1 - storedA.x, block.y1 - storedA.y) > kKeptEndsMoved ||
@@ -348,6 +354,32 @@ void Profile::KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt s
   block.y1 = static_cast<float>(storedA.y);
   block.x2 = static_cast<float>(storedB.x);
   block.y2 = static_cast<float>(storedB.y);
+  storedEndsKept = true;
+}
+
+void Profile::KeepStoredPolyline() {
+  const std::vector<PolylineSegmentRow> rows = StoredSegmentRows(macro);
+  std::vector<dt::MathPoint> now;
+  if (rows.empty() || !dt::ObjectPoints(markingLine, now) || now.size() != rows.size() + 1) return;
+  std::vector<Pt> stored{{rows.front().x1, rows.front().y1}};
+  for (const PolylineSegmentRow& r : rows) stored.push_back({r.x2, r.y2});
+  // Moved as a whole: each point elsewhere, every segment and every pair of segments as long as
+  // kept (so the same bend, either way round).
+  bool moved = false, same = true;
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    moved = moved || std::hypot(now[i].x - stored[i].x, now[i].y - stored[i].y) > kKeptEndsMoved;
+    for (std::size_t j = i + 1; j < std::min(now.size(), i + 3); ++j) {
+      const double was = std::hypot(stored[j].x - stored[i].x, stored[j].y - stored[i].y);
+      const double is = std::hypot(now[j].x - now[i].x, now[j].y - now[i].y);
+      same = same && std::fabs(was - is) <= kKeptEndsMoved;
+    }
+  }
+  if (!moved || !same) return;
+  keptPoints = stored;
+  block.x1 = static_cast<float>(stored.front().x);
+  block.y1 = static_cast<float>(stored.front().y);
+  block.x2 = static_cast<float>(stored.back().x);
+  block.y2 = static_cast<float>(stored.back().y);
   storedEndsKept = true;
 }
 
@@ -530,6 +562,7 @@ void Profile::RefreshHoles(bool keepPlaces) {
     dt::AddObjectToMacro(macro, outlineGroup);
   }
   DeleteGroups(false);
+  if (dt::ObjectType(markingLine) == dt::POLYLINE_OBJ) WritePolylineSegments();
   SaveBlock();
 }
 

@@ -67,6 +67,8 @@ class Profile {
   // node mirrored, turned or moved whole again), its segment no longer stands where the macro kept
   // it, though as long: it is drawn from the ends the macro kept, as the frame shows it.
   bool storedEndsKept = false;
+  // The points of a bent member kept so, read from the segment rows of its macro.
+  std::vector<Pt> keptPoints;
   void KeepStoredEnds(const MacroFrame& frame, FramePt storedA, FramePt storedB);
   // Keeps the carried mirror of an I-beam or a channel (`frameKept`), its ends those the macro kept.
   void KeepCarriedFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB);
@@ -146,6 +148,8 @@ class Profile {
 
  private:
   std::vector<Pt> PolylinePoints() const;
+  // A bent member's line moved whole since its macro kept its rows: drawn from the rows.
+  void KeepStoredPolyline();
   void DrawHoles();
   void DrawOutline();
 };

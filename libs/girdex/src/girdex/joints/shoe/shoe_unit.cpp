@@ -12,6 +12,7 @@
 #include "girdex1/services.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
+#include "hostapi/macro_parts.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_picking.h"
@@ -202,29 +203,66 @@ void ShoeUnit::DrawBody() {
 void ShoeUnit::DrawDetail() { DrawShoeDetail(*this); }
 
 void ShoeUnit::TakeMirroredSides(const dt::MacroFrame& frame) {
-  // The shoe is drawn square to the sheet: a mirror across its verticals sends its left to the right.
-  if (frame.VectorToDocument(1, 0).x < 0) block.shoe.offsetLeft = block.shoe.offsetLeft ? 0 : 1;
+  // Built again on its contour's edge as the mirror left it, the plate stands turned, never
+  // mirrored: whatever line the mirror ran along, the plate's shift goes to the other side.
+  if (frame.mirrored) block.shoe.offsetLeft = block.shoe.offsetLeft ? 0 : 1;
 }
 
 double ShoeUnit::PlateShift() const {
   return block.shoe.offsetLeft ? -block.shoe.centreOffset : block.shoe.centreOffset;
 }
 
+MacroFrame ShoeUnit::PlateFrame() const {
+  if (standingFrame.used) return standingFrame;
+  double xmin = 0, ymin = 0, xmax = 0, ymax = 0;
+  if (contour == 0 || !dt::GetObjGabaritRect(contour, xmin, ymin, xmax, ymax)) return {};
+  if (std::fabs(dt::SheetToView(xmin, ymin).y - Y()) <= kShLowerEdgeSlack + kPointMatch) return {};
+  const Pt attach{X(), Y()};
+  double nearest = kShLowerEdgeSlack + kPointMatch;
+  Pt along{0, 0};
+  for (const dt::reference piece : dt::MacroParts(contour)) {
+    std::vector<dt::MathPoint> ends;
+    if (dt::ObjectType(piece) != dt::LINESEG_OBJ || !dt::ObjectPoints(piece, ends) || ends.size() < 2) continue;
+    const Pt a{ends.front().x, ends.front().y}, b{ends.back().x, ends.back().y};
+    const double d = DistanceToSegment(attach, a, b), length = std::hypot(b.x - a.x, b.y - a.y);
+    if (d > nearest || length <= 0) continue;
+    nearest = d;
+    along = {(b.x - a.x) / length, (b.y - a.y) / length};
+  }
+  if (along.x == 0 && along.y == 0) return {};
+  // The contour lies on the edge's left, as over the plate of a node drawn square to the sheet.
+  if (dt::PointInContour(contour, X() - along.y, Y() + along.x) == dt::kPointOutside) along = {-along.x, -along.y};
+  MacroFrame turned;
+  turned.used = true;
+  turned.angle = std::atan2(along.y, along.x) * 180.0 / M_PI;
+  return AnchoredAt(turned, X(), Y(), X(), Y());
+}
+
+FramePt ShoeUnit::PlatePoint(double dx, double dy) const {
+  const MacroFrame frame = PlateFrame();
+  return frame.used ? FramePoint(frame, {X() + dx, Y() + dy}) : FramePt{X() + dx, Y() + dy};
+}
+
 void ShoeUnit::DrawPlateRectangle(double xa, double ya) const {
   const ShoeUnitStruct& s = block.shoe;
-  const double c = xa + PlateShift(), w = s.plateWidth / 2, h = s.plateHeight;
-  ScaledSegment(c - w, ya, c + w, ya, kShStyleMain);
-  ScaledSegment(c + w, ya, c + w, ya - h, kShStyleMain);
-  ScaledSegment(c + w, ya - h, c - w, ya - h, kShStyleMain);
-  ScaledSegment(c - w, ya - h, c - w, ya, kShStyleMain);
+  const double c = PlateShift(), w = s.plateWidth / 2, h = s.plateHeight;
+  const FramePt corners[] = {PlatePoint(c - w, 0), PlatePoint(c + w, 0), PlatePoint(c + w, -h), PlatePoint(c - w, -h)};
+  const double sx = xa - X(), sy = ya - Y();
+  for (int i = 0; i < 4; ++i) {
+    const FramePt& p = corners[i];
+    const FramePt& q = corners[(i + 1) % 4];
+    ScaledSegment(p.x + sx, p.y + sy, q.x + sx, q.y + sy, kShStyleMain);
+  }
 }
 
 void ShoeUnit::DrawPlate() const {
   const ShoeUnitStruct& s = block.shoe;
-  const double xa = X(), ya = Y(), c = xa + PlateShift();
-  const double h = s.plateHeight, l = s.holeDistance / 2;
-  DrawPlateRectangle(xa, ya);
-  for (double x : {c, c - l, c + l}) ScaledSegment(x, ya + h, x, ya - 2 * h, kShStyleAxis);
+  const double c = PlateShift(), h = s.plateHeight, l = s.holeDistance / 2;
+  DrawPlateRectangle(X(), Y());
+  for (double x : {c, c - l, c + l}) {
+    const FramePt top = PlatePoint(x, h), foot = PlatePoint(x, -2 * h);
+    ScaledSegment(top.x, top.y, foot.x, foot.y, kShStyleAxis);
+  }
 }
 
 void ShoeUnit::CreateMarkerMacro() {
@@ -261,11 +299,9 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   const std::vector<Pt> b = LinePoints(belt);
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
   const ShoeUnitStruct& s = block.shoe;
-  const double ly = Y() + s.weldLeg, lx1 = X() - s.plateWidth / 2 + PlateShift(), lx2 = X() + s.plateWidth / 2 + PlateShift();
-  // A node the host mirrored or turned whole has its plate turned or mirrored about its point.
-  const MacroFrame& frame = standingFrame;
-  const FramePt p1 = frame.used ? FramePoint(frame, {lx1, ly}) : FramePt{lx1, ly};
-  const FramePt p2 = frame.used ? FramePoint(frame, {lx2, ly}) : FramePt{lx2, ly};
+  // The plate's line a weld leg over it, in the plate's frame.
+  const FramePt p1 = PlatePoint(PlateShift() - s.plateWidth / 2, s.weldLeg);
+  const FramePt p2 = PlatePoint(PlateShift() + s.plateWidth / 2, s.weldLeg);
   std::vector<bool> found(profiles.size(), false);
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const int n = static_cast<int>(i) + 1;

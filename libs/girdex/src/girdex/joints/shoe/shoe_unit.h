@@ -1,5 +1,6 @@
 #pragma once
 
+#include "girdex/base/macro_frame.h"
 #include "girdex/base/records.h"
 #include "girdex1/sarray.h"
 #include "girdex/joints/contour/intermediate_unit.h"
@@ -43,6 +44,13 @@ class ShoeUnit : public IntermediateUnit {
     if (const auto* same = dynamic_cast<const ShoeUnit*>(&sample)) MapSampleProfile(*same, i, j);
   }
 
+  // The frame the plate stands in about the attach point: a node's own one (square to the sheet,
+  // not used) while its contour's lowest point lies at the point, else the standing frame of a node
+  // the host mirrored or turned whole, else turned along the contour's edge through the point, the
+  // contour on the edge's left (a node mirrored or turned whole and built again there).
+  MacroFrame PlateFrame() const;
+  // A point of the plate given from the attach point, in the construction.
+  FramePt PlatePoint(double dx, double dy) const;
   // The plate's front view under the attach point.
   void DrawPlate() const;
   // The plate's front-view rectangle under the point (xa, ya).
