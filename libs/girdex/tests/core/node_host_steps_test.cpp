@@ -149,11 +149,25 @@ int LibraryMacros(const nlohmann::json& doc) {
   return n;
 }
 
+// After the host's steps, the drawing saved, then two rounds of OK edits of every library macro: the
+// macros draw what the steps drew.
+class MirroredNodes : public ExampleRuns {
+ protected:
+  void ExpectEditsKeepTheMirror(const char* node, nlohmann::json commands, int macros) {
+    commands.push_back({{"save", "mirrored.hdw"}});
+    nlohmann::json input = nlohmann::json::array();
+    AddOkEdits(macros, commands, input);
+    const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
+    ASSERT_TRUE(run.ok) << run.error;
+    EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+  }
+};
+
 // Mirrored whole or its macros alone, in a horizontal, a vertical and a slanted line, each member and
 // then the joint edited with OK twice over: every member stays on its line as the mirror drew it, the
 // joint's leader where the mirror pointed it (the shoe's plate on its contour's edge as the mirror
 // left it).
-TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
+TEST_F(MirroredNodes, StayOnTheirLinesThroughTheirEdits) {
   for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-gusset",
                            "girdex-joint-spider", "girdex-joint-buttgusset", "girdex-joint-cross-polyline",
                            "girdex-joint-shoe"}) {
@@ -163,13 +177,7 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
     for (const nlohmann::json& line : MirrorLines()) {
       for (const bool whole : {true, false}) {
         SCOPED_TRACE(line.dump() + (whole ? " whole" : " macros alone"));
-        nlohmann::json commands = MirrorOf(line, whole, macros);
-        commands.push_back({{"save", "mirrored.hdw"}});
-        nlohmann::json input = nlohmann::json::array();
-        AddOkEdits(macros, commands, input);
-        const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
-        ASSERT_TRUE(run.ok) << run.error;
-        EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+        ExpectEditsKeepTheMirror(node, MirrorOf(line, whole, macros), macros);
       }
     }
   }
@@ -179,7 +187,7 @@ TEST_F(ExampleRuns, ANodeMirroredWholeStaysOnItsLinesThroughItsEdits) {
 // the joint edited with OK twice over: every member keeps the picture the two mirrors give it, a bent
 // one its bend. Mirrored twice in one line a macro is back in its own frame, and nothing tells it from
 // one whose line alone was moved, which it follows: that line is not walked.
-TEST_F(ExampleRuns, ANodeMirroredAloneAndThenWholeKeepsBothMirrorsThroughItsEdits) {
+TEST_F(MirroredNodes, MirroredAloneAndThenWholeKeepBothMirrorsThroughTheirEdits) {
   for (const char* node : {"girdex-joint-simple", "girdex-joint-cross-polyline"}) {
     SCOPED_TRACE(node);
     ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
@@ -187,14 +195,7 @@ TEST_F(ExampleRuns, ANodeMirroredAloneAndThenWholeKeepsBothMirrorsThroughItsEdit
     for (const nlohmann::json& line : MirrorLines()) {
       if (line == MirrorLines()[2]) continue;
       SCOPED_TRACE(line.dump());
-      nlohmann::json commands = MirrorOf(MirrorLines()[2], false, macros);
-      for (const nlohmann::json& step : MirrorOf(line, true, macros)) commands.push_back(step);
-      commands.push_back({{"save", "mirrored.hdw"}});
-      nlohmann::json input = nlohmann::json::array();
-      AddOkEdits(macros, commands, input);
-      const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
-      ASSERT_TRUE(run.ok) << run.error;
-      EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
+      ExpectEditsKeepTheMirror(node, Then(MirrorOf(MirrorLines()[2], false, macros), MirrorOf(line, true, macros)), macros);
     }
   }
 }
