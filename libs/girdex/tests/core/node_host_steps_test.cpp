@@ -51,12 +51,18 @@ const std::vector<nlohmann::json>& MirrorLines() {
   return lines;
 }
 
-// Two rounds of OK edits of every library macro (the second shows an edit that brings nothing back).
-void AddOkEdits(int macros, nlohmann::json& commands, nlohmann::json& input) {
+// The node whose joint's checks fail on purpose: its edit's error list is answered "Игнорировать".
+constexpr const char* kJointIgnoringErrors = "girdex-joint-cross-flanges";
+constexpr const char* kIgnoreErrors = "#2009";
+
+// Two rounds of OK edits of every library macro (the second shows an edit that brings nothing back);
+// the joint is the last.
+void AddOkEdits(const std::string& node, int macros, nlohmann::json& commands, nlohmann::json& input) {
   for (int round = 0; round < 2; ++round)
     for (int k = 1; k <= macros; ++k) {
       commands.push_back({{"edit", k}});
       input.push_back({{"click", "#1"}});
+      if (k == macros && node == kJointIgnoringErrors) input.push_back({{"form", "Ввод узла"}, {"click", kIgnoreErrors}});
     }
 }
 
@@ -156,7 +162,7 @@ class MirroredNodes : public ExampleRuns {
   void ExpectEditsKeepTheMirror(const char* node, nlohmann::json commands, int macros) {
     commands.push_back({{"save", "mirrored.hdw"}});
     nlohmann::json input = nlohmann::json::array();
-    AddOkEdits(macros, commands, input);
+    AddOkEdits(node, macros, commands, input);
     const auto run = Run("mirrored", node, {}, commands, input, WithoutDetailing);
     ASSERT_TRUE(run.ok) << run.error;
     EXPECT_EQ(MacroParts(ReadJson(folder / "out.hdw")), MacroParts(ReadJson(folder / "mirrored.hdw")));
@@ -168,9 +174,9 @@ class MirroredNodes : public ExampleRuns {
 // joint's leader where the mirror pointed it (the shoe's plate on its contour's edge as the mirror
 // left it).
 TEST_F(MirroredNodes, StayOnTheirLinesThroughTheirEdits) {
-  for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-gusset",
-                           "girdex-joint-spider", "girdex-joint-buttgusset", "girdex-joint-cross-polyline",
-                           "girdex-joint-shoe"}) {
+  for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-cross-flanges",
+                           "girdex-joint-gusset", "girdex-joint-spider", "girdex-joint-buttgusset",
+                           "girdex-joint-cross-polyline", "girdex-joint-shoe"}) {
     SCOPED_TRACE(node);
     ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
     const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
@@ -351,7 +357,7 @@ TEST_F(ExampleRuns, ChannelsAndIBeamsMirroredWholeKeepTheMirrorsPicture) {
       nlohmann::json commands = MirrorOf(line, true, macros);
       commands.push_back({{"save", "mirrored.hdw"}});
       nlohmann::json input = nlohmann::json::array();
-      AddOkEdits(macros, commands, input);
+      AddOkEdits(node.example, macros, commands, input);
       commands.push_back(6);
       commands.push_back({{"save", "rebuilt.hdw"}});
       const auto run = Run("mirrored", node.example, {}, commands, input, node.edit);
