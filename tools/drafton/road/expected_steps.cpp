@@ -46,18 +46,14 @@ struct Difference {
 };
 
 constexpr const char* kSymbolTextsUpright =
-    "the symbols' texts, turned over or hanging across their lines after the mirror, are laid out upright where it put them";
-constexpr const char* kSavedBeforeTheRedraw =
-    "the example saves the host's mirror before any redraw: the macros' texts stand at the mirror's turn (180 degrees) "
-    "until their library draws them again, as the edit step does";
-// A room label's texts stand upright in the boxes the mirror put them in.
-constexpr const char* kRoomLabelsUpright =
-    "the room labels' texts are drawn upright again, each in the box the mirror put it in";
+    "the symbols' texts, left in the boxes the mirror put them in (across their lines or out of their frames), are laid "
+    "out again over and under their lines where it put the symbols";
 constexpr const char* kViewSavedBeforeTheRebuild =
     "the view shows the region as before the example's own mirror until the reference is rebuilt: the edit fills it "
     "from the region its boundary marks now";
 constexpr const char* kSymbolTextsUprightAgain =
-    "the texts the mirror left upside down or across their lines are laid out upright again where it put the symbols";
+    "the texts the mirror left in the boxes it put them in are laid out again over and under the lines where it put "
+    "the symbols";
 
 // Steps whose document rightly differs from what the road expects, each with what it sees and
 // why. An entry whose step passes fails the test: what it explained has changed, so it goes.
@@ -132,9 +128,6 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"boltset-4015-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"manway-1001-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
     {"manway-4018-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    // The host's mirror turns a text over with its line (angle 180 after a mirror in x); the
-    // fragment reference draws its label readable, at angle 0.
-    {"symdoc-12-fragment-mirror", "", 0, "edit", "macro 2: the label's text is drawn readable again (angle 180 -> 0)"},
     // A level mark's value follows its level: the mirror moved the levels up or down, and the edit
     // writes the height each now stands at (the shelf as long as the new value); a mirror in x moves
     // no level.
@@ -145,51 +138,26 @@ constexpr Difference kStepsThatRightlyDiffer[] = {
     {"symdoc-33-align-arrows", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to"},
     {"symdoc-33-align-arrows", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to"},
     {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
-    // The host mirrors a text's base point and direction, not its letters: after a mirror in x or a
-    // slanted one a symbol's texts read upside down or along the mirror line, after one in y they hang
-    // across their lines (the sheet over the number, the designation under its shelf, the change
-    // number out of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays
-    // its texts out upright where the mirror put it: over and under its lines as for a symbol placed
-    // so, the number in its frame, the note on its shelf.
+    // The host's mirror leaves a symbol's texts readable in the boxes it put them in, which may hang
+    // across its lines (the sheet over the number, the designation under its shelf, the change number
+    // out of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays its texts
+    // out where the mirror put it: over and under its lines as for a symbol placed so, the number in
+    // its frame, the note on its shelf.
     {"symdoc-texts-mirror-x", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-texts-mirror-y", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-texts-turn", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-texts-*", "", 0, "mirror in y", kSymbolTextsUpright},
     {"symdoc-texts-*", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-24-dtobject-marker", "", 0, "mirror", kSymbolTextsUpright},
+    {"symdoc-24-dtobject-marker", "", 0, "mirror in x", kSymbolTextsUpright},
     {"symdoc-31-level-marks-mirror-y-rebuild", "", 0, "mirror in x", kSymbolTextsUpright},
-    // These examples save the host's mirror as it left the symbols' texts: the edit lays them out
-    // upright again.
-    {"symdoc-10-changemarker-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
-    {"symdoc-12-fragment-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
-    {"symdoc-10-changemarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
-    {"symdoc-18-unimarker-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
+    // The detail reference's designation and sheet, which the mirror left readable in the boxes it put
+    // them in, are laid out over and under the shelf again as the sheet shows it.
     {"symdoc-5-detailref-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
     // Saved after the host's mirror, before a rebuild: its detail view still shows the region as it
     // was before that mirror (a view follows its reference on an edit with a change or a rebuild), and
     // the edit after the road's mirror fills it from the region the boundary now marks.
     {"symdoc-5-detailref-mirror", "", 0, "mirror in x", kViewSavedBeforeTheRebuild},
     {"symdoc-5-detailref-mirror", "", 0, "mirror slanted", kViewSavedBeforeTheRebuild},
-    // The same of a room label's texts (the lighting plans' rooms too): each box stands where the
-    // mirror put it, its text upright in it (the category inside its frame), not hanging from the
-    // mirrored base point.
-    {"roda-12-room", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"roda-12-room", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"roda-12-room-labels-*", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"roda-12-room-labels-*", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"dadezuvo-101-*", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"dadezuvo-101-*", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"dadezuvo-102-group", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"dadezuvo-102-group", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"dadezuvo-104-*", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"dadezuvo-104-*", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"dadezuvo-106-board", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"dadezuvo-106-board", "", 0, "mirror slanted", kRoomLabelsUpright},
-    {"dadezuvo-106-board-rotate", "", 0, "mirror in x", kRoomLabelsUpright},
-    {"dadezuvo-106-board-rotate", "", 0, "mirror slanted", kRoomLabelsUpright},
-    // Mirrored in x when it was made, its labels come back to the unmirrored frame by the mirror in x.
-    {"dadezuvo-106-board-mirror", "", 0, "reopen", kSavedBeforeTheRedraw},
-    {"dadezuvo-106-board-mirror", "", 0, "mirror slanted", kRoomLabelsUpright},
     // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
     // square again (so without a mirror too): the mitres at the joined corners become square ends.
     {"utilnet-10-split", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},

@@ -463,19 +463,12 @@ class Road {
       if (const std::string d = road::StepDifferences(*edited, *dragged, !redrawn); !d.empty())
         step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
                       ext + ", dragged" + ext + "):\n" + d;
-      // What the mirror leaves must read without turning the sheet: the texts of no macro at once (the
-      // host's mirror keeps them readable), a macro's once its library drew it again with the edit.
-      std::vector<int> redrawn;
-      for (const OkEdit& e : line.edits ? okEdits_ : std::vector<OkEdit>{}) redrawn.push_back(e.macro);
+      // What the mirror leaves must read without turning the sheet, every text from the mirror on (the
+      // host's mirror keeps them readable, a library draws its own so again).
       const char* names[] = {"mirrored", "edited", "dragged", "moved"};
       const road::Picture* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
       for (int k = 0; k < 4; ++k) {
-        const auto& numbers = pictures[k]->macroOf;
-        const auto checked = [&](dt::reference object) {
-          const auto n = numbers.find(object);
-          const int macro = n == numbers.end() ? 0 : n->second;
-          return macro == 0 || (k > 0 && std::find(redrawn.begin(), redrawn.end(), macro) != redrawn.end());
-        };
+        const auto checked = [](dt::reference) { return true; };
         if (const std::string t = road::TextsToTurnFor(pictures[k]->list, 6, checked); !t.empty()) {
           step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
           break;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -255,16 +256,18 @@ TEST(UprightSymbolTexts, AChangeMarkerMirroredAndRebuiltKeepsItsNumberInItsFrame
   }
 }
 
-// The host's mirror or turn alone, before any edit, is what the checks catch: texts upside down,
-// hanging across their lines, the sheet over the number, the number out of its frame.
-TEST(UprightSymbolTexts, TheHostsStepAloneLeavesTextsAReaderMustTurn) {
-  for (const char* name : {"symdoc-texts-mirror-x", "symdoc-texts-mirror-y", "symdoc-texts-mirror-slanted",
-                           "symdoc-texts-turn"}) {
+// The host's step alone, before any edit, is what the checks catch: after its turn texts upside
+// down, the number out of its frame; after its mirror texts readable in the boxes it put them in, but
+// hanging across their lines (the sheet over the number, a level's value under its line).
+TEST(UprightSymbolTexts, TheHostsStepAloneLeavesTextsOffTheirLines) {
+  const std::pair<const char*, std::size_t> cases[] = {{"symdoc-texts-mirror-x", 1}, {"symdoc-texts-mirror-y", 4},
+                                                       {"symdoc-texts-mirror-slanted", 4}, {"symdoc-texts-turn", 5}};
+  for (const auto& [name, least] : cases) {
     std::string error;
     const auto doc = host::LoadDocumentFile(
         std::filesystem::path(EXAMPLE_RUNS_DIR) / ("example." + std::string(name)) / "mirrored.hdw", &error);
     ASSERT_TRUE(doc) << error;
-    EXPECT_GE(Faults(*doc).size(), 5u) << name;
+    EXPECT_GE(Faults(*doc).size(), least) << name;
   }
 }
 

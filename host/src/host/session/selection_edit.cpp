@@ -128,19 +128,52 @@ int TellLibraries(const std::vector<dt::reference>& objects) {
   return calls;
 }
 
+// The mirror line of the host's tool, in the document.
+Mirror MirrorLine(double x1, double y1, double x2, double y2) {
+  const Transform t = dt::api::Current();
+  const Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});
+  return Mirror{a, std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI};
+}
+
 // A text of no macro, mirrored by the person, keeps reading from the bottom or the right of the
-// sheet (a macro's texts are its library's to draw anew); false for anything else.
+// sheet; false for anything else.
 bool MirrorPlainText(dt::reference object, double x1, double y1, double x2, double y2) {
   const ObjectPlace at = dt::api::Docs().Locate(ObjectRef{object});
   auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
   if (!text || at.object->owner || !at.document || (x1 == x2 && y1 == y2)) return false;
   dt::api::GeometryChanging(object);
-  const Transform t = dt::api::Current();
-  const Pt a = t.Apply({x1, y1}), b = t.Apply({x2, y2});
-  const Mirror mirror{a, std::atan2(b.y - a.y, b.x - a.x) * 180 / M_PI};
   const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
-  MirrorTextReadable(*text, mirror, view.scale, view.angle);
+  MirrorTextReadable(*text, MirrorLine(x1, y1, x2, y2), view.scale, view.angle);
   return true;
+}
+
+// The texts of a macro (and of the macros in it) as they stand before its mirror.
+struct TextBefore {
+  ObjectRef ref;
+  TextData text;
+};
+std::vector<TextBefore> TextsOf(dt::reference macro) {
+  std::vector<TextBefore> texts;
+  const Documents& docs = dt::api::Docs();
+  for (const Object* o : docs.WithParts({ObjectRef{macro}}))
+    if (const auto* t = std::get_if<TextData>(&o->data); t && o->owner) texts.push_back({o->ref, *t});
+  return texts;
+}
+
+// Mirrored with their macro, its texts read as a text of no macro does, where the mirror put their
+// boxes, until its library draws them again (as its own layout).
+void KeepTextsReadable(const std::vector<TextBefore>& texts, double x1, double y1, double x2, double y2) {
+  if (texts.empty() || (x1 == x2 && y1 == y2)) return;
+  const Mirror mirror = MirrorLine(x1, y1, x2, y2);
+  for (const TextBefore& before : texts) {
+    const ObjectPlace at = dt::api::Docs().Locate(before.ref);
+    auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
+    if (!text || !at.document) continue;
+    TextData readable = before.text;
+    const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
+    MirrorTextReadable(readable, mirror, view.scale, view.angle);
+    *text = readable;
+  }
 }
 
 // " by (a, b)", the trace's words for a step's pair of numbers.
@@ -298,8 +331,10 @@ int MirrorSelection(double x1, double y1, double x2, double y2) {
   const SelectionStep step{"mirror", "", dt::kObjectBeforeMirror, after, AfterNotice::kEachChanged, Told::kChanged};
   return RunSelectionStep(step, [&](dt::reference o) {
            if (MirrorPlainText(o, x1, y1, x2, y2)) return true;
+           const std::vector<TextBefore> texts = TextsOf(o);
            if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) return false;
            TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
+           KeepTextsReadable(texts, x1, y1, x2, y2);
            return true;
          }).changed;
 }
