@@ -256,9 +256,9 @@ TEST(UprightSymbolTexts, AChangeMarkerMirroredAndRebuiltKeepsItsNumberInItsFrame
   }
 }
 
-// The host's step alone, before any edit, is what the checks catch: after its turn texts upside
-// down, the number out of its frame; after its mirror texts readable in the boxes it put them in, but
-// hanging across their lines (the sheet over the number, a level's value under its line).
+// The host's step alone, before any edit, is what the checks catch: its mirror or turn leaves the
+// texts readable in the boxes it put them in, but hanging across their lines (the sheet over the
+// number, a level's value under its line) or out of their frames.
 TEST(UprightSymbolTexts, TheHostsStepAloneLeavesTextsOffTheirLines) {
   const std::pair<const char*, std::size_t> cases[] = {{"symdoc-texts-mirror-x", 1}, {"symdoc-texts-mirror-y", 4},
                                                        {"symdoc-texts-mirror-slanted", 4}, {"symdoc-texts-turn", 5}};

@@ -48,4 +48,17 @@ void MirrorTextReadable(TextData& text, const Mirror& mirror, double viewScale, 
   }
 }
 
+void TurnTextReadable(TextData& text, double viewScale, double viewAngle) {
+  const Pt sheet = DirectionOf(viewAngle + text.angle);
+  constexpr double kSquare = 1e-9;
+  if (sheet.x > kSquare || (std::fabs(sheet.x) <= kSquare && sheet.y > 0)) return;
+  const render::TextExtent e = render::TextSetExtent(text);
+  const double k = viewScale > 0 ? 1 / viewScale : 1;
+  const Pt u = DirectionOf(text.angle), v = DirectionOf(text.angle + 90);
+  // The same box from its other corner: along its lines by their width, across them by their height.
+  const double along = e.width * k, across = (e.top + e.bottom) * k;
+  text.p = {text.p.x + u.x * along + v.x * across, text.p.y + u.y * along + v.y * across};
+  text.angle = Normalized(text.angle + 180);
+}
+
 }  // namespace host

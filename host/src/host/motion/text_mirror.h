@@ -12,4 +12,8 @@ namespace host {
 // (text sizes are sheet millimetres, its reading is judged on the sheet).
 void MirrorTextReadable(TextData& text, const Mirror& mirror, double viewScale, double viewAngle);
 
+// A text the host turned so that a reader must turn the sheet for it (it reads downwards or upside
+// down on the sheet) turned half round in its own box, so it reads from the bottom or the right.
+void TurnTextReadable(TextData& text, double viewScale, double viewAngle);
+
 }  // namespace host

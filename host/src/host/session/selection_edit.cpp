@@ -160,6 +160,18 @@ std::vector<TextBefore> TextsOf(dt::reference macro) {
   return texts;
 }
 
+// Turned with their macro, its texts that a reader would have to turn the sheet for are turned half
+// round in their boxes, until its library draws them again.
+void KeepTurnedTextsReadable(const std::vector<TextBefore>& texts) {
+  for (const TextBefore& before : texts) {
+    const ObjectPlace at = dt::api::Docs().Locate(before.ref);
+    auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
+    if (!text || !at.document) continue;
+    const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
+    TurnTextReadable(*text, view.scale, view.angle);
+  }
+}
+
 // Mirrored with their macro, its texts read as a text of no macro does, where the mirror put their
 // boxes, until its library draws them again (as its own layout).
 void KeepTextsReadable(const std::vector<TextBefore>& texts, double x1, double y1, double x2, double y2) {
@@ -397,7 +409,9 @@ bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle)
   dt::Object2DNotifyResult n;
   n.type = dt::kObjectBeforeRotate;
   NotifyObject2D(macro, n);
+  const std::vector<TextBefore> texts = TextsOf(macro);
   dt::RotateObj(macro, xc, yc, angle);
+  KeepTurnedTextsReadable(texts);
   n.type = dt::kObjectRotated;
   n.angle = angle * 3.14159265358979323846 / 180;
   n.x1 = xc, n.y1 = yc;
