@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
+#include <iterator>
 #include <utility>
 #include <vector>
 #include <map>
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "example_runs.h"
+#include "girdex/base/ids.h"
 
 namespace girdex::testing {
 namespace {
@@ -108,6 +112,113 @@ TEST_F(ExampleRuns, ControlOfANodeMovedOrMirroredWholeFindsWhatItFindsOnTheUnmov
       SCOPED_TRACE(step.dump());
       const auto run = Run("whole", node, {}, Then(Whole(step), {20}), Then(kControl, noErrors));
       EXPECT_TRUE(run.ok) << run.error;
+    }
+  }
+}
+
+const nlohmann::json kCnc = nlohmann::json::parse(R"([
+    {"form": "Подготовка данных для ЧПУ", "click": "#402"}, {"request": "openfile", "value": {"name": "."}},
+    {"check": "#403", "value": true}, {"click": "#1"}])");
+
+// Each list document's rows (its specification objects' columns, first items), by file name.
+std::map<std::string, std::vector<std::vector<std::string>>> ListsIn(const fs::path& folder) {
+  std::map<std::string, std::vector<std::vector<std::string>>> lists;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != ".hsp") continue;
+    auto& rows = lists[e.path().filename().string()];
+    for (const nlohmann::json& o : ReadJson(e.path())["objects"]) {
+      if (o["kind"] != "specification") continue;
+      std::vector<std::string> row;
+      for (const nlohmann::json& c : o["data"]["columns"]) row.push_back(c["items"].empty() ? "" : c["items"][0].value("text", ""));
+      rows.push_back(row);
+    }
+  }
+  return lists;
+}
+
+constexpr const char* kHandle = "5";
+constexpr const char* kOwnerHandle = "330";
+
+// A DXF file's entities, each as its group codes and values but for the handles (numbered in the order
+// drawn), a line's two ends in one order (a part is the same whichever way its outline's lines were
+// drawn), sorted.
+std::vector<std::string> DxfEntities(std::istream& in) {
+  std::vector<std::string> entities;
+  std::vector<std::pair<std::string, std::string>> entity;
+  const auto close = [&] {
+    if (entity.empty()) return;
+    std::map<std::string, std::string> at;
+    for (const auto& [code, value] : entity) at[code] = value;
+    if (entity.front().second == "LINE" && at.count("10") && at.count("11") &&
+        std::make_pair(std::stod(at["11"]), std::stod(at["21"])) < std::make_pair(std::stod(at["10"]), std::stod(at["20"])))
+      for (auto& [code, value] : entity) {
+        if (code == "10") value = at["11"];
+        else if (code == "20") value = at["21"];
+        else if (code == "11") value = at["10"];
+        else if (code == "21") value = at["20"];
+      }
+    std::string text;
+    for (const auto& [code, value] : entity)
+      if (code != kHandle && code != kOwnerHandle) text += code + " " + value + "\n";
+    entities.push_back(text);
+    entity.clear();
+  };
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    const auto trim = [](std::string& t) {
+      t.erase(0, t.find_first_not_of(" \r"));
+      t.erase(t.find_last_not_of(" \r") + 1);
+    };
+    trim(code);
+    trim(value);
+    if (code == "0") close();
+    entity.emplace_back(code, value);
+  }
+  close();
+  std::sort(entities.begin(), entities.end());
+  return entities;
+}
+
+// The CNC files written, by name.
+std::map<std::string, std::vector<std::string>> CncFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<std::string>> files;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder))
+    if (e.path().extension() == ".dxf") {
+      std::ifstream in(e.path(), std::ios::binary);
+      files[e.path().filename().string()] = DxfEntities(in);
+    }
+  return files;
+}
+
+// The lists (52 marks, 53 hardware) and the CNC data (57) of a node moved or mirrored whole are those of
+// the unmoved node. A list leaves its own document current, so the hardware list runs apart.
+TEST_F(ExampleRuns, ListsAndCncDataOfANodeMovedOrMirroredWholeAreThoseOfTheUnmovedNode) {
+  struct Made {
+    std::map<std::string, std::vector<std::vector<std::string>>> lists;
+    std::map<std::string, std::vector<std::string>> cnc;
+    bool operator==(const Made&) const = default;
+  };
+  const auto make = [&](const char* node, const nlohmann::json& steps) {
+    Made made;
+    const auto first = Run("cnc-marks", node, {}, Then(steps, {ids::kCmdCnc, ids::kCmdMarksList}), kCnc);
+    EXPECT_TRUE(first.ok) << first.error;
+    made.lists = ListsIn(folder);
+    made.cnc = CncFiles(folder);
+    const auto second = Run("hardware", node, {}, Then(steps, {ids::kCmdHardwareList}), nlohmann::json::array());
+    EXPECT_TRUE(second.ok) << second.error;
+    made.lists.merge(ListsIn(folder));
+    return made;
+  };
+  for (const char* node : kNodes) {
+    SCOPED_TRACE(node);
+    const Made plain = make(node, nlohmann::json::array());
+    EXPECT_EQ(plain.lists.size(), 2u);
+    EXPECT_FALSE(plain.cnc.empty());
+    for (const nlohmann::json& step : {nlohmann::json{{"move", {30, 20}}}, nlohmann::json{{"mirror", {0, 200, 100, 200}}}}) {
+      SCOPED_TRACE(step.dump());
+      const Made whole = make(node, Whole(step));
+      EXPECT_EQ(whole.lists, plain.lists);
+      EXPECT_TRUE(whole.cnc == plain.cnc);
     }
   }
 }
