@@ -13,7 +13,6 @@
 
 #include "libkit/testing/damaged_inputs.h"
 #include "platform/codepage.h"
-#include "ui/driver.h"
 #include "ziru/base/element_block.h"
 #include "ziru/lifting/pivot_params.h"
 
@@ -66,9 +65,7 @@ class RecordTextsRuns : public libkit::testing::DamagedInputTest {
   RecordTextsRuns() : DamagedInputTest("ziru-record-texts") {}
   // The form's snapshots go beside the drawings, as `drafton run --out` puts them.
   void Run(const char* name, const json& script) {
-    ui::TheDriver().SetSnapshotFolder(Out().string(), false);
     const auto run = libkit::testing::RunScriptJson(Out() / name, script, Out());
-    ui::TheDriver().SetSnapshotFolder("", false);
     ASSERT_TRUE(run.ok) << run.error;
   }
   // Each field zero-terminated within its size, in the code page (no UTF-8 sequence), and the

@@ -4,6 +4,7 @@
 #include "host/render/render.h"
 #include "host/session/run_session.h"
 #include "host/session/session_script.h"
+#include "ui/driver.h"
 
 namespace host::testing {
 
@@ -11,7 +12,10 @@ ScriptRun RunScript(const std::string& scriptFile, const std::string& outDir, bo
   RunOptions options;
   options.strict = strict;
   options.outDir = outDir;
+  // As `drafton run --out`: a script's snapshots go to the run's folder, never where the process stands.
+  ui::TheDriver().SetSnapshotFolder(outDir.empty() ? std::string(".") : outDir, false);
   const RunResult result = RunSession(ReadSessionScript(scriptFile), options, log);
+  ui::TheDriver().SetSnapshotFolder("", false);
   return {result.ok, result.error};
 }
 
