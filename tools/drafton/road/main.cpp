@@ -468,8 +468,7 @@ class Road {
       const char* names[] = {"mirrored", "edited", "dragged", "moved"};
       const road::Picture* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
       for (int k = 0; k < 4; ++k) {
-        const auto checked = [](dt::reference) { return true; };
-        if (const std::string t = road::TextsToTurnFor(pictures[k]->list, 6, checked); !t.empty()) {
+        if (const std::string t = road::TextsToTurnFor(pictures[k]->list); !t.empty()) {
           step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
           break;
         }

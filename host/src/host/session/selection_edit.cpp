@@ -147,7 +147,7 @@ bool MirrorPlainText(dt::reference object, double x1, double y1, double x2, doub
   return true;
 }
 
-// The texts of a macro (and of the macros in it) as they stand before its mirror.
+// The texts of a macro (and of the macros in it) as they stand before the host's step on it.
 struct TextBefore {
   ObjectRef ref;
   TextData text;
@@ -160,16 +160,22 @@ std::vector<TextBefore> TextsOf(dt::reference macro) {
   return texts;
 }
 
-// Turned with their macro, its texts that a reader would have to turn the sheet for are turned half
-// round in their boxes, until its library draws them again.
-void KeepTurnedTextsReadable(const std::vector<TextBefore>& texts) {
+// Each of those texts after the step, with what it was and its view (text sizes are sheet mm).
+template <class Redo>
+void ForEachTextAfter(const std::vector<TextBefore>& texts, Redo redo) {
   for (const TextBefore& before : texts) {
     const ObjectPlace at = dt::api::Docs().Locate(before.ref);
     auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
-    if (!text || !at.document) continue;
-    const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
-    TurnTextReadable(*text, view.scale, view.angle);
+    if (text && at.document) redo(*text, before.text, render::ViewMapFor(*at.document, at.object->view));
   }
+}
+
+// Turned with their macro, its texts that a reader would have to turn the sheet for are turned half
+// round in their boxes, until its library draws them again.
+void KeepTurnedTextsReadable(const std::vector<TextBefore>& texts) {
+  ForEachTextAfter(texts, [](TextData& text, const TextData&, const render::ViewMap& view) {
+    TurnTextReadable(text, view.scale, view.angle);
+  });
 }
 
 // Mirrored with their macro, its texts read as a text of no macro does, where the mirror put their
@@ -177,15 +183,10 @@ void KeepTurnedTextsReadable(const std::vector<TextBefore>& texts) {
 void KeepTextsReadable(const std::vector<TextBefore>& texts, double x1, double y1, double x2, double y2) {
   if (texts.empty() || (x1 == x2 && y1 == y2)) return;
   const Mirror mirror = MirrorLine(x1, y1, x2, y2);
-  for (const TextBefore& before : texts) {
-    const ObjectPlace at = dt::api::Docs().Locate(before.ref);
-    auto* text = at ? std::get_if<TextData>(&at.object->data) : nullptr;
-    if (!text || !at.document) continue;
-    TextData readable = before.text;
-    const render::ViewMap view = render::ViewMapFor(*at.document, at.object->view);
-    MirrorTextReadable(readable, mirror, view.scale, view.angle);
-    *text = readable;
-  }
+  ForEachTextAfter(texts, [&](TextData& text, const TextData& before, const render::ViewMap& view) {
+    text = before;
+    MirrorTextReadable(text, mirror, view.scale, view.angle);
+  });
 }
 
 // " by (a, b)", the trace's words for a step's pair of numbers.

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <iterator>
 #include <utility>
 #include <vector>
@@ -136,47 +135,21 @@ std::map<std::string, std::vector<std::vector<std::string>>> ListsIn(const fs::p
   return lists;
 }
 
-constexpr const char* kHandle = "5";
-constexpr const char* kOwnerHandle = "330";
-
-// A DXF file's entities, each as its group codes and values but for the handles (numbered in the order
-// drawn), a line's two ends in one order (a part is the same whichever way its outline's lines were
-// drawn), sorted.
-std::vector<std::string> DxfEntities(std::istream& in) {
-  std::vector<std::string> entities;
-  std::vector<std::pair<std::string, std::string>> entity;
-  const auto close = [&] {
-    if (entity.empty()) return;
-    std::map<std::string, std::string> at;
-    for (const auto& [code, value] : entity) at[code] = value;
-    if (entity.front().second == "LINE" && at.count("10") && at.count("11") &&
-        std::make_pair(std::stod(at["11"]), std::stod(at["21"])) < std::make_pair(std::stod(at["10"]), std::stod(at["20"])))
-      for (auto& [code, value] : entity) {
-        if (code == "10") value = at["11"];
-        else if (code == "20") value = at["21"];
-        else if (code == "11") value = at["10"];
-        else if (code == "21") value = at["20"];
-      }
-    std::string text;
-    for (const auto& [code, value] : entity)
-      if (code != kHandle && code != kOwnerHandle) text += code + " " + value + "\n";
-    entities.push_back(text);
-    entity.clear();
-  };
-  std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value)) {
-    const auto trim = [](std::string& t) {
-      t.erase(0, t.find_first_not_of(" \r"));
-      t.erase(t.find_last_not_of(" \r") + 1);
-    };
-    trim(code);
-    trim(value);
-    if (code == "0") close();
-    entity.emplace_back(code, value);
+// The lines and circles a CNC file cuts with their line types, each line's two ends in one order (a
+// part is the same whichever way its outline's lines were drawn), to a thousandth, sorted.
+std::vector<std::string> CncShapes(const std::string& dxf) {
+  std::vector<std::string> shapes;
+  const auto mm = [](double v) { return " " + std::to_string(std::lround(v * 1000)); };
+  for (DxfShape s : DxfShapes(dxf)) {
+    if (!s.circle && std::make_pair(s.x2, s.y2) < std::make_pair(s.x1, s.y1)) {
+      std::swap(s.x1, s.x2);
+      std::swap(s.y1, s.y2);
+    }
+    shapes.push_back((s.circle ? "circle" + mm(s.x1) + mm(s.y1) + mm(s.r) : "line" + mm(s.x1) + mm(s.y1) + mm(s.x2) + mm(s.y2)) +
+                     " " + s.lineType);
   }
-  close();
-  std::sort(entities.begin(), entities.end());
-  return entities;
+  std::sort(shapes.begin(), shapes.end());
+  return shapes;
 }
 
 // The CNC files written, by name.
@@ -185,7 +158,7 @@ std::map<std::string, std::vector<std::string>> CncFiles(const fs::path& folder)
   for (const fs::directory_entry& e : fs::directory_iterator(folder))
     if (e.path().extension() == ".dxf") {
       std::ifstream in(e.path(), std::ios::binary);
-      files[e.path().filename().string()] = DxfEntities(in);
+      files[e.path().filename().string()] = CncShapes(std::string(std::istreambuf_iterator<char>(in), {}));
     }
   return files;
 }

@@ -350,12 +350,12 @@ std::string StepDifferences(const Picture& before, const Picture& after, bool mi
   return Report(all, most);
 }
 
-std::string TextsToTurnFor(const DisplayList& list, std::size_t most, const std::function<bool(dt::reference)>& checked) {
+std::string TextsToTurnFor(const DisplayList& list, std::size_t most) {
   std::ostringstream s;
   std::size_t found = 0;
   for (const DisplayItem& d : list.items) {
     const auto* t = std::get_if<host::render::TextRun>(&d.shape);
-    if (!t || t->text.find_first_not_of(' ') == std::string::npos || (checked && !checked(d.object))) continue;
+    if (!t || t->text.find_first_not_of(' ') == std::string::npos) continue;
     const double turn = Turn(t->angle);
     if (turn <= 90.5 || turn >= 269.5) continue;
     if (found++ < most)

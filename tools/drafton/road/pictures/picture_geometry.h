@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,10 +25,8 @@ std::string GeometryDifferences(const host::render::DisplayList& before, const h
                                 std::size_t most = 6);
 
 // The texts a reader must turn the sheet for: their direction on the sheet past 90 degrees (upside
-// down or read from the left); "" when every text reads from the bottom or the right. Only the texts
-// of the objects `checked` takes are looked at (every one without it).
-std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t most = 6,
-                           const std::function<bool(dt::reference)>& checked = {});
+// down or read from the left); "" when every text reads from the bottom or the right.
+std::string TextsToTurnFor(const host::render::DisplayList& list, std::size_t most = 6);
 
 // A saved document's picture with every object's library macro: the number of the library macro it
 // is part of (from 1, in the host's order of library macros; 0 for an object of none), and the view

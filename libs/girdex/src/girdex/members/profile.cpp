@@ -363,7 +363,7 @@ void Profile::KeepStoredPolyline() {
   if (rows.empty() || !dt::ObjectPoints(markingLine, now) || now.size() != rows.size() + 1) return;
   std::vector<Pt> stored{{rows.front().x1, rows.front().y1}};
   for (const PolylineSegmentRow& r : rows) stored.push_back({r.x2, r.y2});
-  // Moved as a whole: each point elsewhere, every segment and every pair of segments as long as
+  // Moved as a whole: some point elsewhere, every segment and every pair of segments as long as
   // kept (so the same bend, either way round).
   bool moved = false, same = true;
   for (std::size_t i = 0; i < now.size(); ++i) {

@@ -238,15 +238,16 @@ MacroFrame ShoeUnit::PlateFrame() const {
   return AnchoredAt(turned, X(), Y(), X(), Y());
 }
 
-FramePt ShoeUnit::PlatePoint(double dx, double dy) const {
-  const MacroFrame frame = PlateFrame();
+FramePt ShoeUnit::PlatePoint(const MacroFrame& frame, double dx, double dy) const {
   return frame.used ? FramePoint(frame, {X() + dx, Y() + dy}) : FramePt{X() + dx, Y() + dy};
 }
 
 void ShoeUnit::DrawPlateRectangle(double xa, double ya) const {
   const ShoeUnitStruct& s = block.shoe;
   const double c = PlateShift(), w = s.plateWidth / 2, h = s.plateHeight;
-  const FramePt corners[] = {PlatePoint(c - w, 0), PlatePoint(c + w, 0), PlatePoint(c + w, -h), PlatePoint(c - w, -h)};
+  const MacroFrame frame = PlateFrame();
+  const FramePt corners[] = {PlatePoint(frame, c - w, 0), PlatePoint(frame, c + w, 0), PlatePoint(frame, c + w, -h),
+                             PlatePoint(frame, c - w, -h)};
   const double sx = xa - X(), sy = ya - Y();
   for (int i = 0; i < 4; ++i) {
     const FramePt& p = corners[i];
@@ -259,8 +260,9 @@ void ShoeUnit::DrawPlate() const {
   const ShoeUnitStruct& s = block.shoe;
   const double c = PlateShift(), h = s.plateHeight, l = s.holeDistance / 2;
   DrawPlateRectangle(X(), Y());
+  const MacroFrame frame = PlateFrame();
   for (double x : {c, c - l, c + l}) {
-    const FramePt top = PlatePoint(x, h), foot = PlatePoint(x, -2 * h);
+    const FramePt top = PlatePoint(frame, x, h), foot = PlatePoint(frame, x, -2 * h);
     ScaledSegment(top.x, top.y, foot.x, foot.y, kShStyleAxis);
   }
 }
@@ -300,8 +302,9 @@ bool ShoeUnit::CheckAll(ui::owl::TWindow* parent, bool showErrors) {
   if (b.size() < 2 || (!SamePoint(b.front(), attach) && !SamePoint(b.back(), attach))) errors.Add(ids::kStrBeltNotAtPoint);
   const ShoeUnitStruct& s = block.shoe;
   // The plate's line a weld leg over it, in the plate's frame.
-  const FramePt p1 = PlatePoint(PlateShift() - s.plateWidth / 2, s.weldLeg);
-  const FramePt p2 = PlatePoint(PlateShift() + s.plateWidth / 2, s.weldLeg);
+  const MacroFrame plate = PlateFrame();
+  const FramePt p1 = PlatePoint(plate, PlateShift() - s.plateWidth / 2, s.weldLeg);
+  const FramePt p2 = PlatePoint(plate, PlateShift() + s.plateWidth / 2, s.weldLeg);
   std::vector<bool> found(profiles.size(), false);
   for (std::size_t i = 0; i < profiles.size() && i < records.Count(); ++i) {
     const int n = static_cast<int>(i) + 1;

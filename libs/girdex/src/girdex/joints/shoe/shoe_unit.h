@@ -49,8 +49,8 @@ class ShoeUnit : public IntermediateUnit {
   // the host mirrored or turned whole, else turned along the contour's edge through the point, the
   // contour on the edge's left (a node mirrored or turned whole and built again there).
   MacroFrame PlateFrame() const;
-  // A point of the plate given from the attach point, in the construction.
-  FramePt PlatePoint(double dx, double dy) const;
+  // A point of the plate given from the attach point, in the construction (through the plate's frame).
+  FramePt PlatePoint(const MacroFrame& frame, double dx, double dy) const;
   // The plate's front view under the attach point.
   void DrawPlate() const;
   // The plate's front-view rectangle under the point (xa, ya).
