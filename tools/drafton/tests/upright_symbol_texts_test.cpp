@@ -267,7 +267,10 @@ TEST(UprightSymbolTexts, TheHostsStepAloneLeavesTextsOffTheirLines) {
     const auto doc = host::LoadDocumentFile(
         std::filesystem::path(EXAMPLE_RUNS_DIR) / ("example." + std::string(name)) / "mirrored.hdw", &error);
     ASSERT_TRUE(doc) << error;
-    EXPECT_GE(Faults(*doc).size(), least) << name;
+    const std::vector<std::string> faults = Faults(*doc);
+    EXPECT_GE(faults.size(), least) << name;
+    // None a reader must turn the sheet for: the host's step keeps the texts readable.
+    for (const std::string& f : faults) EXPECT_EQ(f.find(" is turned to "), std::string::npos) << name << ": " << f;
   }
 }
 
