@@ -359,6 +359,34 @@ TEST(LightingExamples, AGroupLineRunsThroughConsumersTheHostTurnedOrMirrored) {
   }
 }
 
+// The switching marks are 3.5 mm on paper in a view of any scale: on the 1:1 sheet, on the 1:50 plan and
+// after that plan's view is moved. Their offset from the object is paper millimetres too (10 mm), so it
+// grows with the view: each mark of the 1:50 plan stands 500 right of its object where the sheet's stands 10.
+TEST(LightingExamples, SwitchingMarksStandAtPaperHeightInAViewOfAnyScale) {
+  const auto marks = [](const std::string& example) {
+    const nlohmann::json plan = ReadJson(fs::path(EXAMPLE_RUNS_DIR) / ("example." + example) / (example + ".hdw"));
+    std::vector<std::pair<double, std::string>> found;  // x, text
+    for (const auto& o : plan["objects"]) {
+      if (o["kind"] != "text") continue;
+      const std::string text = o["data"]["lines"][0]["items"][0]["text"].get<std::string>();
+      EXPECT_DOUBLE_EQ(o["data"]["height"].get<double>(), 3.5) << example << " " << text;
+      found.emplace_back(o["data"]["p"][0].get<double>(), text);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const auto sheet = marks("dadezuvo-108-marking");
+  ASSERT_EQ(sheet.size(), 4u);
+  for (const char* example : {"dadezuvo-108-marking-plan-1-50", "dadezuvo-108-marking-plan-view-moved"}) {
+    const auto plan = marks(example);
+    ASSERT_EQ(plan.size(), sheet.size()) << example;
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      EXPECT_EQ(plan[i].second, sheet[i].second) << example;
+      EXPECT_NEAR(plan[i].first - sheet[i].first, 10.0 / 0.02 - 10.0, 1e-6) << example << " " << plan[i].second;
+    }
+  }
+}
+
 TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {
   const nlohmann::json plan =
       ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-108-marking" / "dadezuvo-108-marking.hdw");

@@ -95,10 +95,10 @@ void CSwitchMarker::MarkOne(dt::reference object, bool switchMode) {
     if (text.empty()) return;
   }
   const PointRec p9 = MarkCentre(object);
-  const double height = kMarkTextHeight / viewScale_;
+  // A text's height is paper millimetres in any view; its place is in the view's own units.
   double y = p9.y;
-  if (lines > 1) y += lines * height / 2.0;  // the column stands centred on the object
-  const dt::reference mark = dt::Text(p9.x + dimC_ / viewScale_, y, 0, height, 1.0, 0, text);
+  if (lines > 1) y += lines * (kMarkTextHeight / viewScale_) / 2.0;  // the column stands centred on the object
+  const dt::reference mark = dt::Text(p9.x + dimC_ / viewScale_, y, 0, kMarkTextHeight, 1.0, 0, text);
   if (mark == 0) return;
   WriteAttrRow(mark, attrtype::kMarkTexts, {id}, false);
   if (old != 0) renewed_.push_back(mark);
