@@ -42,6 +42,15 @@ void TStringGrid::DrawWireframe(const WirePaint& paint) {
       if (style.bold || style.italic) paint.Face(style.bold, style.italic);
       const std::string& text = Cell(col, row);
       const double room = cw - 4;
+      // A picture of the library's resources is shown as every resource picture is: its frame and name.
+      if (const std::string picture = CellPicture(col, row); !picture.empty()) {
+        paint.Box(cx + 2, cy + 2, cw - 4, rh - 4, clNone, clGray);
+        paint.Text(cx + 4, cy + (rh - WirePaint::kFontSize) / 2 - 1, picture, clGray, cw - 8);
+        paint.Plain();
+        if (!fixed && col == Col() && row == Row()) paint.Box(cx + 1, cy + 1, cw - 2, rh - 2, clNone, clBlack);
+        cx += cw;
+        continue;
+      }
       const TAlignment alignment = CellAlignment(col, row);
       const auto show = [&](const std::string& line, double ty) {
         const double spare = std::max(0.0, room - paint.TextWidth(line));

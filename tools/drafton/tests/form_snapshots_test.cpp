@@ -110,6 +110,16 @@ TEST(FormSnapshots, AParameterGridShowsNoCellsOfItsHiddenColumns) {
             (std::vector<std::string>{"Давление, МПа", "0.3", "Диаметр Dv, мм", "400", "Тип отображения", "Вид"}));
 }
 
+// The point form's efficiency-variant column holds a choice of pictures (#BMP("NAME")): each row shows the
+// variant's picture, never the markup cut to the cell's width.
+TEST(FormSnapshots, ThePointFormsVariantColumnShowsTheVariantsPicture) {
+  const std::vector<Drawn> grid = ByControl(
+      SnapshotRuns("dadezuvo-104-default-reflectances", "dadezuvo-104-default-reflectances-form.png"), "CGridWndBase #8008");
+  const std::vector<std::string> texts = DrawnTexts(grid);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "IDB_KPD1"), 5) << "one picture a luminaire row";
+  for (const std::string& text : texts) EXPECT_EQ(text.find("#BMP"), std::string::npos) << text;
+}
+
 TEST(FormSnapshots, TheBoltFormShowsItsMakingCaptionOnTwoLines) {
   const std::vector<Drawn> runs = SnapshotRuns("boltset-4002-bolt-form", "boltset-bolt-form.png");
   const auto first = std::find_if(runs.begin(), runs.end(), [](const Drawn& r) { return r.text == "Способ "; });

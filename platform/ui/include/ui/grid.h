@@ -110,6 +110,8 @@ class UI_API TStringGrid : public TWinControl {
   virtual void CurrentCellMoved() {}
   // The height a row is drawn and hit at: the default, unless a flavour sizes its rows one by one.
   virtual int DrawnRowHeight(int /*row*/) const { return defaultRowHeight_; }
+  // The name of the picture a cell shows in place of its text; empty for a cell of text.
+  virtual std::string CellPicture(int /*col*/, int /*row*/) const { return {}; }
   void Paint() override;
 
  private:

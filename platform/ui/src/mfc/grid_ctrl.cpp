@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -72,6 +73,19 @@ void CGridCtrl::SetColumnValue(int col, const std::string& text) {
 }
 
 std::vector<std::string> CGridCtrl::Choices(int row, int col) const { return SplitLines(GetStyle(row, col).choices); }
+
+std::string CGridCtrl::CellPicture(int col, int row) const {
+  // The grid libraries' bitmap choice: the text #BMP("NAME") stands for the picture NAME.
+  static constexpr std::string_view kOpen = "#BMP(\"", kClose = "\")";
+  const std::string& text = Cell(col, row);
+  if (text.size() > kOpen.size() + kClose.size() && text.starts_with(kOpen) && text.ends_with(kClose))
+    return text.substr(kOpen.size(), text.size() - kOpen.size() - kClose.size());
+  if (row > 0 && col > 0) {
+    const GridCellStyle style = GetStyle(row, col);
+    if (style.kind == CellKind::Bitmap) return style.bitmap;
+  }
+  return {};
+}
 
 void CGridCtrl::HideCols(int first, int last, bool hide) {
   for (int col = std::max(0, first); col <= last && col < ColCount(); ++col) {

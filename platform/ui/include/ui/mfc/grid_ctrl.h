@@ -140,6 +140,8 @@ class UI_API CGridCtrl : public TStringGrid {
 
  protected:
   int DrawnRowHeight(int row) const override { return GetRowHeight(row); }
+  // A Bitmap cell's picture, or the picture a choice of bitmaps names (#BMP("NAME")).
+  std::string CellPicture(int col, int row) const override;
 
  private:
   bool IsDataCell(int row, int col) const;
