@@ -157,6 +157,23 @@ TEST(LightingExamples, TheCeilingResultDrawingTakesTheWorkingSurfacesBandOnItsSh
   EXPECT_NEAR(ceiling.second, work.second, 0.5);
 }
 
+// Six ceiling downlights (the office of the point calculation) light the walls by their intensity toward
+// each wall point, met at the wall's incidence: the walls get less than the desk under them. The minimum,
+// average and maximum of every surface's result table, computed by hand with the point method.
+TEST(LightingExamples, TheWallsTakeTheLuminairesIntensityTowardEachPoint) {
+  const fs::path folder = fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-104-walls" / "dadezuvo-plan" / "Офис_101.01";
+  struct Case {
+    const char* drawing;
+    std::vector<std::string> table;  // E normalised, min, average, max, average / min
+  };
+  for (const Case& c : {Case{"Dovozoze_Work_Surface", {"300", "163", "417", "617", "2.6"}},
+                        Case{"Dovozoze_Wall_01", {"300", "0", "176", "353", "-"}},
+                        Case{"Dovozoze_Wall_02", {"300", "0", "152", "275", "-"}},
+                        Case{"Dovozoze_Wall_03", {"300", "0", "176", "353", "-"}},
+                        Case{"Dovozoze_Wall_04", {"300", "0", "152", "275", "-"}}})
+    EXPECT_EQ(ResultTable(folder / (std::string(c.drawing) + ".hdw")), c.table) << c.drawing;
+}
+
 // A room calculated twice with all its surfaces keeps one isolux macro on the plan: the last computed
 // surface's (the wall at x = A, surface 5).
 TEST(LightingExamples, ARoomKeepsTheIsoluxMacroOfItsLastComputedSurface) {

@@ -51,7 +51,13 @@ struct PointFixture : ::testing::Test {
   // One luminaire's light at cosine c and perpendicular distance hn (mm), by the formula.
   double Expected(double c, double hn, const CLampTypeData& type, const SphereMatrix& matrix, int step,
                   double ratio = kEta / kEta0) const {
-    const double i = EvalIntensity(matrix, step, c, type.transverse);
+    return ExpectedToward(c, c, hn, type, matrix, step, ratio);
+  }
+  // The same with the intensity taken at another cosine: a wall point's, of the ray's angle from the
+  // luminaire's downward axis, while c stays the incidence on the wall.
+  double ExpectedToward(double axis, double c, double hn, const CLampTypeData& type, const SphereMatrix& matrix,
+                        int step, double ratio = kEta / kEta0) const {
+    const double i = EvalIntensity(matrix, step, axis, type.transverse);
     return i * c * c * c / std::pow(hn * 0.001, 2) * type.Flux() * type.efficiency[0] / (1.5 * 1000) * ratio;
   }
 };
@@ -132,11 +138,18 @@ TEST_F(PointFixture, PointUnderALuminaireFollowsTheFormulaOnEverySurface) {
   const auto& s = r.surfaces;
   // Straight below, 2 m down: c = 1.
   EXPECT_NEAR(s[surface::kWork].rows[5][4], Expected(1, 2000, lamp, input.halfSphere, 2), 1e-9);
-  // Walls straight across at the luminaire's height: 2 m to y = 0 and y = B, 3 m to x = 0 and x = A.
-  EXPECT_NEAR(s[surface::kWallY0].rows[5][5], Expected(1, 2000, lamp, input.halfSphere, 2), 1e-9);
-  EXPECT_NEAR(s[surface::kWallYB].rows[5][5], Expected(1, 2000, lamp, input.halfSphere, 2), 1e-9);
-  EXPECT_NEAR(s[surface::kWallX0].rows[4][5], Expected(1, 3000, lamp, input.halfSphere, 2), 1e-9);
-  EXPECT_NEAR(s[surface::kWallXA].rows[4][5], Expected(1, 3000, lamp, input.halfSphere, 2), 1e-9);
+  // Walls straight across at the luminaire's height: 2 m to y = 0 and y = B, 3 m to x = 0 and x = A, met
+  // square on, with the intensity the luminaire sends sideways (90 degrees from its axis), not down.
+  EXPECT_NEAR(s[surface::kWallY0].rows[5][5], ExpectedToward(0, 1, 2000, lamp, input.halfSphere, 2), 1e-9);
+  EXPECT_NEAR(s[surface::kWallYB].rows[5][5], ExpectedToward(0, 1, 2000, lamp, input.halfSphere, 2), 1e-9);
+  EXPECT_NEAR(s[surface::kWallX0].rows[4][5], ExpectedToward(0, 1, 3000, lamp, input.halfSphere, 2), 1e-9);
+  EXPECT_NEAR(s[surface::kWallXA].rows[4][5], ExpectedToward(0, 1, 3000, lamp, input.halfSphere, 2), 1e-9);
+  // A wall point 2 m below it and 3 m across: incidence 3000 / d on the wall, intensity at 2000 / d from
+  // the axis; a point above its plane gets nothing from a half-sphere curve.
+  const double low = std::sqrt(3000.0 * 3000 + 2000.0 * 2000);
+  EXPECT_NEAR(s[surface::kWallX0].rows[4][0], ExpectedToward(2000 / low, 3000 / low, 3000, lamp, input.halfSphere, 2),
+              1e-9);
+  EXPECT_EQ(s[surface::kWallX0].rows[4][6], 0);
   // The ceiling 0.4 m above it, point (0, 0) off to the side: c = hn / d.
   const double d = std::sqrt(3000.0 * 3000 + 2000.0 * 2000 + 400.0 * 400);
   EXPECT_NEAR(s[surface::kCeiling].rows[0][0], Expected(400 / d, 400, lamp, input.halfSphere, 2), 1e-9);
@@ -175,6 +188,13 @@ TEST_F(PointFixture, LuminairesAddUpAndAnExcludedOneAddsNothing) {
   // The full-sphere luminaire at corner point (0, 0) of the working surface takes step 1.
   const double d = std::sqrt(4500.0 * 4500 + 3000.0 * 3000 + 2000.0 * 2000);
   EXPECT_NEAR(second.surfaces[0].rows[0][0], Expected(2000 / d, 2000, full, input.fullSphere, 1), 1e-9);
+  // Above its plane a full-sphere curve still gives light: the wall x = A at the ceiling (z 3200), 1.5 m
+  // across and 0.4 m above the luminaire, takes the intensity at the upward cosine.
+  input.walls = true;
+  const PointMethodResult walls = RunPointMethod(input);
+  const double up = std::sqrt(1500.0 * 1500 + 400.0 * 400);
+  EXPECT_NEAR(walls.surfaces[surface::kWallXA].rows[6][6],
+              ExpectedToward(-400 / up, 1500 / up, 1500, full, input.fullSphere, 1), 1e-9);
 }
 
 TEST_F(PointFixture, OnlyTheWorkingSurfaceLeavesTheOthersUncomputed) {
@@ -205,7 +225,7 @@ TEST_F(PointFixture, PointsAtALuminaireUseTheClampedDistances) {
   PointMethodResult r = RunPointMethod(input);
   ASSERT_EQ(r.code, kPointOk);
   const double e = r.surfaces[surface::kWallX0].rows[4][5];
-  EXPECT_NEAR(e, Expected(10, 0.01, lamp, input.halfSphere, 2), 1e-9 * e);
+  EXPECT_NEAR(e, ExpectedToward(0, 10, 0.01, lamp, input.halfSphere, 2), 1e-9 * e);
 
   // A luminaire exactly at the working-surface height is counted; its zero height finds no
   // utilization factor, so it adds nothing.

@@ -78,6 +78,15 @@ struct LampTerm {
   std::string curve;
 };
 
+// A wall point gets the luminaire's intensity toward it: at the ray's angle from the luminaire's
+// downward axis, which the curve's angles are counted from (the incidence on the wall stays the cosine
+// to its normal). A half-sphere curve sends nothing above the luminaire's plane.
+double IntensityToward(const LampTerm& lamp, const Point3& p, double d) {
+  const double cosine = (lamp.z - p.z) / d;
+  if (lamp.step != kFullSphereStep && cosine < 0) return 0;
+  return EvalPolynomial(lamp.poly, lamp.step, cosine);
+}
+
 }  // namespace
 
 PointAxes MakePointAxes(const PointRoom& room, const PointGridCounts& counts) {
@@ -193,7 +202,8 @@ PointMethodResult RunPointMethod(const PointMethodInput& input) {
             double d = libkit::Distance3D(lamp.x, lamp.y, lamp.z, p.x, p.y, p.z);
             if (d < kMinDistance) d = kMinDistance;
             const double c = hn / d;
-            const double intensity = EvalPolynomial(lamp.poly, lamp.step, c);
+            const double intensity = s == surface::kWork || s == surface::kCeiling ? EvalPolynomial(lamp.poly, lamp.step, c)
+                                                                                    : IntensityToward(lamp, p, d);
             const double hm = hn * kMetresPerMm;
             double term = intensity * c * c * c / (hm * hm) * lamp.flux * lamp.eff / (room.kz * 1000);
             // Without a zero-reflectance factor the reflected light is left as it is.
