@@ -134,6 +134,49 @@ TEST_F(CopiesAndDeletes, TheCopyToolGivesEachCopyItsOwnSpecificationObjects) {
   EXPECT_EQ(dt::SelectedObjects(), (std::vector<dt::reference>{macro, leader})) << "the selection given back";
 }
 
+// A window over an element takes its specification objects along: each copied one names the copies
+// of what it named (its leader the copy's), none names an original twice, and every copy is named by
+// as many as its source. One copied without what it names still names its source's geometry.
+TEST_F(CopiesAndDeletes, ASpecificationObjectCopiedWithWhatItNamesNamesTheCopies) {
+  const dt::reference a = PlacedMacro(), b = PlacedMacro();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"request":"cursor","value":{"pick":[5,0]}},
+                                                 {"request":"cursor","value":{"pick":[30,20]}}])"));
+  const dt::reference leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_NE(leader, 0);
+  const dt::reference both = MakeSpc({a, b}, "Комплект", leader);
+  const dt::reference ofA = MakeSpc({a}, "Клапан");
+  const dt::reference ofB = MakeSpc({b}, "Опора");
+
+  dt::ClearSelection();
+  for (const dt::reference o : {a, both, leader, ofB}) dt::SelectObject(o, true);
+  ASSERT_EQ(host::CopySelection(0, 40), 4);
+  const auto spcs = Spcs();
+  ASSERT_EQ(spcs.size(), 6u) << "one copy each";
+  const host::SpcObjectData& bothCopy = std::get<host::SpcObjectData>(spcs[3]->data);
+  const host::SpcObjectData& ofBCopy = std::get<host::SpcObjectData>(spcs[4]->data);
+  const host::SpcObjectData& ofACopy = std::get<host::SpcObjectData>(spcs[5]->data);
+  ASSERT_EQ(bothCopy.geometry.size(), 1u) << "b was not copied: b's object stays b's alone";
+  const host::ObjectRef aCopy = bothCopy.geometry[0];
+  EXPECT_NE(aCopy, host::ObjectRef{a});
+  ASSERT_EQ(bothCopy.leaders.size(), 1u);
+  EXPECT_NE(bothCopy.leaders[0], host::ObjectRef{leader}) << "the leader's copy";
+  EXPECT_EQ(host::inspect::FindObject(bothCopy.leaders[0].value())->type, dt::POSLEADER_OBJ);
+  EXPECT_EQ(bothCopy.position, Spc(both)->position);
+  EXPECT_EQ(ofACopy.geometry, std::vector<host::ObjectRef>{aCopy}) << "what the window left out, given to the copy";
+  EXPECT_EQ(ofBCopy.geometry, Refs({b})) << "copied alone, as its source";
+  EXPECT_EQ(Spc(both)->geometry, Refs({a, b}));
+  EXPECT_EQ(Spc(both)->leaders, Refs({leader}));
+  EXPECT_EQ(Spc(ofA)->geometry, Refs({a}));
+
+  // The copies deleted: what named them goes with them, the originals' objects stay.
+  dt::ClearSelection();
+  dt::SelectObject(aCopy.value(), true);
+  ASSERT_EQ(host::DeleteSelection(), 1);
+  EXPECT_EQ(Spcs().size(), 4u);
+  for (const host::Object& o : host::inspect::ActiveDocument()->objects)
+    EXPECT_FALSE(o.type == dt::POSLEADER_OBJ && o.ref.value() != leader) << "the leader's copy went with its object";
+}
+
 TEST_F(CopiesAndDeletes, TheLibrariesAreToldOfEachCopyUnderEditWithTheCopiesSelected) {
   std::vector<std::string> trace;
   ui::TheDriver().SetTraceSink([&](const std::string& line) { trace.push_back(line); });

@@ -55,9 +55,37 @@ ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion,
   return root;
 }
 
+std::size_t CarryCopiedSpecifications(Documents& docs, const CopyNames& names) {
+  const std::unordered_map<ObjectRef, ObjectRef> renamed(names.begin(), names.end());
+  const auto copiesOf = [&](const std::vector<ObjectRef>& refs) {
+    std::vector<ObjectRef> copies;
+    for (const ObjectRef r : refs)
+      if (const auto it = renamed.find(r); it != renamed.end()) copies.push_back(it->second);
+    return copies;
+  };
+  std::size_t carried = 0;
+  for (const auto& [source, copy] : names) {
+    Object* spc = docs.FindObject(copy);
+    auto* data = spc ? std::get_if<SpcObjectData>(&spc->data) : nullptr;
+    if (!data) continue;
+    std::vector<ObjectRef> geometry = copiesOf(data->geometry);
+    // Copied alone it still names what its source names.
+    if (geometry.empty()) continue;
+    // What was left behind keeps its own object: naming it here too would count it twice.
+    data->geometry = std::move(geometry);
+    data->leaders = copiesOf(data->leaders);
+    docs.NoteSpc(*spc);
+    ++carried;
+  }
+  return carried;
+}
+
 std::size_t CopySpecifications(Documents& docs, const CopyNames& names) {
   Document* doc = docs.Active();
   if (!doc) return 0;
+  // A specification object copied with what it names becomes the copies' own first, so that it names
+  // no original when the copies' sources are looked up below.
+  CarryCopiedSpecifications(docs, names);
   std::unordered_map<ObjectRef, ObjectRef> renamed(names.begin(), names.end());
   // Each specification object once, in the order the copies meet it, so that the file's order does
   // not follow a hash.
@@ -66,6 +94,7 @@ std::size_t CopySpecifications(Documents& docs, const CopyNames& names) {
   for (const auto& [source, copy] : names) {
     for (const Object* spc : docs.SpcNaming(source)) {
       const ObjectPlace place = docs.Locate(spc->ref);
+      // One copied along already stands for its copy.
       if (place.document != doc || place.group || renamed.count(spc->ref)) continue;
       if (met.insert(spc->ref).second) naming.push_back(spc->ref);
     }

@@ -19,9 +19,16 @@ using CopyNames = std::vector<std::pair<ObjectRef, ObjectRef>>;
 // every source with its copy to `names`.
 ObjectRef CopyWithParts(Documents& docs, ObjectRef source, const Motion& motion, CopyNames& names);
 
-// Gives the copies their own specification objects: each one of the active document that names a
+// Makes each copied specification object whose source named some of the copied objects name their
+// copies alone, and its position leaders the copies of those copied too; one copied without anything
+// it names is left naming what its source names. Answers how many were so carried over.
+std::size_t CarryCopiedSpecifications(Documents& docs, const CopyNames& names);
+
+// Gives the copies their own specification objects: the copied ones are carried over first
+// (CarryCopiedSpecifications); then each one of the active document, not itself copied, that names a
 // copied object gets a copy naming the copies of what it named (and the copies of its position
-// leaders, where those were copied too), with its position number. Answers how many were made.
+// leaders, where those were copied too), with its position number. So every copy is named by as
+// many as its source. Answers how many were made.
 std::size_t CopySpecifications(Documents& docs, const CopyNames& names);
 
 // Gives each copy (parts included) copies of the attributes its source owns, in the copy's document:
