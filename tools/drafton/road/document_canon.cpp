@@ -55,31 +55,6 @@ bool Same(const json& a, const json& b) {
   return a == b;
 }
 
-// The first path inside two values where they differ, with both sides.
-std::string FirstDifference(const json& a, const json& b, const std::string& path) {
-  if (Same(a, b)) return "";
-  if (a.is_object() && b.is_object()) {
-    for (auto it = a.begin(); it != a.end(); ++it) {
-      if (!b.contains(it.key())) return path + "." + it.key() + " gone";
-      const std::string d = FirstDifference(it.value(), b.at(it.key()), path + "." + it.key());
-      if (!d.empty()) return d;
-    }
-    for (auto it = b.begin(); it != b.end(); ++it)
-      if (!a.contains(it.key())) return path + "." + it.key() + " new";
-  }
-  if (a.is_array() && b.is_array() && a.size() == b.size()) {
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      const std::string d = FirstDifference(a[i], b[i], path + "[" + std::to_string(i) + "]");
-      if (!d.empty()) return d;
-    }
-  }
-  auto shortText = [](const json& v) {
-    std::string s = v.dump();
-    return s.size() > 120 ? s.substr(0, 117) + "..." : s;
-  };
-  return path + ": " + shortText(a) + " -> " + shortText(b);
-}
-
 std::string Kinds(const json& objects) {
   std::map<std::string, int> count;
   for (const auto& o : objects) ++count[o.value("kind", "?")];
@@ -88,17 +63,91 @@ std::string Kinds(const json& objects) {
   return s;
 }
 
-std::string ObjectDifferences(const json& a, const json& b, std::size_t count, std::size_t most) {
-  std::ostringstream out;
-  std::size_t shown = 0;
-  for (std::size_t i = 0; i < count && shown < most; ++i) {
-    const std::string kind = a[i].value("kind", "?"), other = b[i].value("kind", "?");
-    const std::string d = kind != other ? "a " + other + " in its place" : FirstDifference(a[i], b[i], "");
-    if (d.empty()) continue;
-    out << "  object " << i << " (" << kind << ")" << (d[0] == '.' ? ": " : " ") << d << "\n";
-    ++shown;
+// Every path inside two values where they differ, each with both sides: an object by its keys, a list
+// of records by its places, any other list or value whole.
+void Collect(const json& a, const json& b, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+  if (Same(a, b)) return;
+  if (a.is_object() && b.is_object()) {
+    for (auto it = a.begin(); it != a.end(); ++it) {
+      if (!b.contains(it.key())) out.emplace_back(path + "." + it.key(), path + "." + it.key() + " gone");
+      else Collect(it.value(), b.at(it.key()), path + "." + it.key(), out);
+    }
+    for (auto it = b.begin(); it != b.end(); ++it)
+      if (!a.contains(it.key())) out.emplace_back(path + "." + it.key(), path + "." + it.key() + " new");
+    return;
   }
-  return out.str();
+  const auto records = [](const json& v) { return std::any_of(v.begin(), v.end(), [](const json& e) { return e.is_structured(); }); };
+  if (a.is_array() && b.is_array() && a.size() == b.size() && (records(a) || records(b))) {
+    for (std::size_t i = 0; i < a.size(); ++i) Collect(a[i], b[i], path + "[" + std::to_string(i) + "]", out);
+    return;
+  }
+  auto shortText = [](const json& v) {
+    std::string s = v.dump();
+    return s.size() > 120 ? s.substr(0, 117) + "..." : s;
+  };
+  // A list of records grown or shrunk differs in its count of them.
+  if (a.is_array() && b.is_array() && a.size() != b.size() && (records(a) || records(b))) {
+    out.emplace_back(path + ".count", path + ": " + std::to_string(a.size()) + " records -> " + std::to_string(b.size()));
+    return;
+  }
+  out.emplace_back(path, path + ": " + shortText(a) + " -> " + shortText(b));
+}
+
+// The number of the library macro the object at `place` is part of (from 1), 0 for none.
+int MacroOf(const Canon& c, int place) {
+  for (int depth = 0; depth < 64 && place >= 0 && place < static_cast<int>(c.objects.size()); ++depth) {
+    const auto m = std::find(c.libraryMacros.begin(), c.libraryMacros.end(), place);
+    if (m != c.libraryMacros.end()) return static_cast<int>(m - c.libraryMacros.begin()) + 1;
+    place = c.objects[static_cast<std::size_t>(place)].value("owner", -1);
+  }
+  return 0;
+}
+
+Findings ObjectFindings(const Canon& before, const Canon& after, std::size_t count, const std::string& check) {
+  Findings found;
+  std::map<int, std::size_t> parts;  // a macro's finding on its parts
+  const json& a = before.objects;
+  const json& b = after.objects;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string kind = a[i].value("kind", "?"), other = b[i].value("kind", "?");
+    const int macro = MacroOf(before, static_cast<int>(i));
+    const std::string object = macro ? "macro " + std::to_string(macro) : "object " + std::to_string(i) + " (" + kind + ")";
+    const std::string where = "    object " + std::to_string(i) + " (" + kind + ")";
+    std::vector<std::pair<std::string, std::string>> paths;
+    if (kind == other) Collect(a[i], b[i], "", paths);
+    // A macro's parts are drawn again as a whole, in an order of their own: one finding a macro.
+    const bool part = macro && before.libraryMacros[static_cast<std::size_t>(macro) - 1] != static_cast<int>(i);
+    for (const auto& [path, shown] : paths) {
+      const std::string line = where + (shown[0] == '.' ? ": " : " ") + shown + "\n";
+      if (!part) {
+        found.push_back({check, object, path, line});
+        continue;
+      }
+      if (parts.count(macro)) {
+        found[parts[macro]].text += line;
+        continue;
+      }
+      parts[macro] = found.size();
+      found.push_back({check, object, "parts", line});
+    }
+    if (kind != other) {
+      if (part && parts.count(macro)) found[parts[macro]].text += where + " a " + other + " in its place\n";
+      else if (part) parts[macro] = found.size(), found.push_back({check, object, "parts", where + " a " + other + " in its place\n"});
+      else found.push_back({check, object, "kind", where + " a " + other + " in its place\n"});
+    }
+  }
+  return found;
+}
+
+// "+1 line, +1 text": the kinds of objects `after` has more (or fewer) of.
+std::string KindsChanged(const json& before, const json& after) {
+  std::map<std::string, int> count;
+  for (const auto& o : before) --count[o.value("kind", "?")];
+  for (const auto& o : after) ++count[o.value("kind", "?")];
+  std::string s;
+  for (const auto& [k, n] : count)
+    if (n != 0) s += (s.empty() ? "" : ", ") + std::string(n > 0 ? "+" : "") + std::to_string(n) + " " + k;
+  return s;
 }
 
 // Paths into a run's settings folder name the same file in every run: each run has a copy of its own.
@@ -174,26 +223,34 @@ std::optional<Canon> ReadCanon(const std::filesystem::path& path, std::string* e
   return c;
 }
 
-std::string Differences(const Canon& before, const Canon& after, std::size_t most) {
-  std::ostringstream out;
+Findings DocumentFindings(const Canon& before, const Canon& after, const std::string& check) {
+  Findings found;
   if (before.objects.size() != after.objects.size())
-    out << "  " << before.objects.size() << " objects (" << Kinds(before.objects) << ") became " << after.objects.size()
-        << " (" << Kinds(after.objects) << ")\n";
-  out << ObjectDifferences(before.objects, after.objects, std::min(before.objects.size(), after.objects.size()), most);
+    found.push_back({check, "objects", KindsChanged(before.objects, after.objects),
+                     "    " + std::to_string(before.objects.size()) + " objects (" + Kinds(before.objects) + ") became " +
+                         std::to_string(after.objects.size()) + " (" + Kinds(after.objects) + ")\n"});
+  Add(found, ObjectFindings(before, after, std::min(before.objects.size(), after.objects.size()), check));
   for (auto it = before.rest.begin(); it != before.rest.end(); ++it) {
     const json& other = after.rest.contains(it.key()) ? after.rest.at(it.key()) : json();
-    const std::string d = FirstDifference(it.value(), other, it.key());
-    if (!d.empty()) out << "  " << d << "\n";
+    std::vector<std::pair<std::string, std::string>> paths;
+    Collect(it.value(), other, it.key(), paths);
+    for (const auto& [path, shown] : paths) {
+      // A record of a list (a view, a layer) is the object; the path inside it the difference.
+      const auto inside = path.find('.', path.find(']') == std::string::npos ? 0 : path.find(']'));
+      const std::string object = inside == std::string::npos ? path : path.substr(0, inside);
+      found.push_back({check, object, inside == std::string::npos ? "value" : path.substr(inside), "    " + shown + "\n"});
+    }
   }
   for (auto it = after.rest.begin(); it != after.rest.end(); ++it)
-    if (!before.rest.contains(it.key())) out << "  " << it.key() << " new\n";
-  return out.str();
+    if (!before.rest.contains(it.key())) found.push_back({check, it.key(), "new", "    " + it.key() + " new\n"});
+  return found;
 }
 
-std::string DifferencesInFirst(const Canon& before, const Canon& after, std::size_t count, std::size_t most) {
+Findings DocumentFindingsInFirst(const Canon& before, const Canon& after, std::size_t count, const std::string& check) {
   if (after.objects.size() < count)
-    return "  " + std::to_string(count) + " objects before, " + std::to_string(after.objects.size()) + " after\n";
-  return ObjectDifferences(before.objects, after.objects, count, most);
+    return {{check, "objects", "count",
+             "    " + std::to_string(count) + " objects before, " + std::to_string(after.objects.size()) + " after\n"}};
+  return ObjectFindings(before, after, count, check);
 }
 
 std::string CopyGroupDifferences(const Canon& before, const Canon& after, int place) {

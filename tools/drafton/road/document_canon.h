@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "findings.h"
+
 // A saved document with its references replaced by what they name: an object by its place in the
 // document's list, a view by its number, a group or attribute by its place. References are handed
 // out anew on every reading, so two documents are the same when these forms are.
@@ -22,12 +24,14 @@ struct Canon {
 // Reads the saved document; nullopt with the reason in *error.
 std::optional<Canon> ReadCanon(const std::filesystem::path& path, std::string* error);
 
-// Where `after` differs from `before`, in a few lines ("" when they are the same). Numbers equal
-// within 1e-6 are the same.
-std::string Differences(const Canon& before, const Canon& after, std::size_t most = 8);
+// Every difference of `after` from `before` (numbers equal within 1e-6 are the same): of the count
+// of objects ("objects", the kinds it has more or fewer of), of each object at a place of both by
+// the path inside it (found on the library macro it is part of, "macro 2", else on "object 14
+// (line)"), of the document's other records ("views[1]" and the path inside it).
+Findings DocumentFindings(const Canon& before, const Canon& after, const std::string& check);
 
-// Differences of the objects at places [0, count) of both (the rest of `after` is left out).
-std::string DifferencesInFirst(const Canon& before, const Canon& after, std::size_t count, std::size_t most = 8);
+// The differences of the objects at places [0, count) of both (the rest of `after` is left out).
+Findings DocumentFindingsInFirst(const Canon& before, const Canon& after, std::size_t count, const std::string& check);
 
 // Where the stored groups of `after`, the document with a copy of the macro at `place` of `before`,
 // are not what a copy leaves: every group of `before` as it was, and no more groups holding copied

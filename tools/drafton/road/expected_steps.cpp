@@ -1,6 +1,5 @@
 #include "expected_steps.h"
 
-#include <array>
 
 namespace road {
 namespace {
@@ -37,207 +36,444 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     {"zavizadu-101-mesh-three-insertions", "zavizadu", 101, "the earlier insertions lie in no formwork: asks for the insertion point (request cursor)"},
 };
 
-struct Difference {
-  const char* example;  // "" every example whose copied macro is of the library (and command) below
-  const char* library;  // the copied macro's library file's name without its folder ("" any)
-  int command;          // the copied macro's command (0 any)
-  const char* step;
-  const char* reason;
-};
-
+// Why a step's difference is right, one reason for each kind of entry below.
+// The fasteners and the manhole parts keep in their blocks the point and angle they were drawn at;
+// giving the host no library object, they hear nothing of its mirror, and an OK edit stores the
+// mirrored placement. The drawing stays as the mirror drew it.
+constexpr const char* kMirroredPlacementStored = "the stored parameters take the mirrored point and angle; the drawing stays";
+// The joint's form fixes the packet thickness whenever it opens on a placed joint with a packet, so
+// that the edit keeps the packet the user placed.
+constexpr const char* kPacketFixed =
+    "the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1 in its stored parameters";
+// The joint's D handle gives the diameter of the hole the joint goes through, and a joint takes the
+// listed size below a hole's: the handle let go where it stands (at the joint's own radius) makes the
+// joint one size smaller, unmirrored as well.
+constexpr const char* kDHandleOneSizeSmaller =
+    "hot point 1 dragged where it is: the D handle let go at the joint's own radius measures a hole of the joint's "
+    "diameter, and a joint takes the listed size below a hole's (24 -> 20 or 22), unmirrored too";
+// Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in the
+// window's wall, and the copy's edit rightly cuts that wall again for it; the building-plan library
+// advises no sinks, so the host's delete of the copy leaves the wall as the copy cut it.
+constexpr const char* kCopyInTheWall = "the copy stands in the original's wall, whose parts are cut again for it";
+constexpr const char* kWallCutForTheCopyStays =
+    "the wall cut again for the copy stays so cut (its parts, two hatches and three segments more): the library hears "
+    "nothing of the host's delete";
+// The wall closes a corner with the next wall: the rebuild's joint lengthens it to the outer corner.
+// Its copy, clear of every wall, meets none, so it is rebuilt with square ends on its base line, 370
+// shorter than the original.
+constexpr const char* kWallAloneHasNoCornerJoint = "standing alone the copied wall has no corner joint: its box is shorter";
+// The host's mirror leaves a symbol's texts readable in the boxes it put them in, which may hang
+// across its lines (the sheet over the number, the designation under its shelf, the change number out
+// of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays its texts out
+// where the mirror put it: over and under its lines as for a symbol placed so, the number in its
+// frame, the note on its shelf; the shelf runs under its texts where they now stand.
 constexpr const char* kSymbolTextsUpright =
-    "the symbols' texts, left in the boxes the mirror put them in (across their lines or out of their frames), are laid "
-    "out again over and under their lines where it put the symbols";
+    "the symbol's texts, left in the boxes the mirror put them in, are laid out again over and under its lines";
+constexpr const char* kShelfUnderItsTexts = "the symbol's shelf is drawn again under its texts as they are laid out again";
+// The detail reference's designation and sheet, which the mirror left readable in the boxes it put
+// them in, are laid out over and under the shelf again as the sheet shows it.
+constexpr const char* kSymbolTextsUprightAgain =
+    "the texts the mirror left in the boxes it put them in are laid out again over and under the shelf";
+// Saved after the host's mirror, before a rebuild: its detail view still shows the region as it was
+// before that mirror (a view follows its reference on an edit with a change or a rebuild), and the
+// edit after the road's mirror fills it from the region the boundary now marks.
 constexpr const char* kViewSavedBeforeTheRebuild =
     "the view shows the region as before the example's own mirror until the reference is rebuilt: the edit fills it "
     "from the region its boundary marks now";
-constexpr const char* kSymbolTextsUprightAgain =
-    "the texts the mirror left in the boxes it put them in are laid out again over and under the lines where it put "
-    "the symbols";
+// A level mark's value follows its level: the mirror moved the levels up or down, and the edit (after
+// a mirror in y, the drag) writes the height each now stands at, its shelf as long as the new value;
+// a mirror in x moves no level.
+constexpr const char* kLevelValues = "the level mark's value is the height the mirror moved its level to";
+constexpr const char* kLevelShelves = "the level mark's shelf is as long as its new value";
+// A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
+// square again (so without a mirror too): the mitres at the joined corners become square ends.
+constexpr const char* kJoinedEndsLetGo = "the drag lets the joined ends go: the corners' mitres are cut square";
+// A riser's centre lines run along the sheet's axes, as on every riser the library draws; the
+// slanted mirror had turned them by 60 degrees.
+constexpr const char* kRiserAxesAlongTheSheet = "the dragged run draws its riser's centre lines along the sheet's axes again";
+// A fan's flexible inserts belong to it: copied alone, it takes copies of its inserts (and its delete
+// takes them away again).
+constexpr const char* kRadialFanInserts = "the copied radial fan takes copies of its two flexible inserts";
+constexpr const char* kAxialFanInserts = "the copied axial fan takes copies of its flexible inserts";
+constexpr const char* kRoofFanInserts = "the copied roof fan takes a copy of its flexible insert";
+// Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
+// states and view records), as it does for every move; deleting the copy does not unmark them.
+constexpr const char* kViewsMarkedByTheCopy = "the view's state (or view record), marked when the library was told of the copy";
+// A mesh, a cage or an opening belongs to the formwork whose group holds it, and its edit there asks
+// only OK; a copy lies in no formwork, so its edit asks for the insertion point as a new element's
+// does.
+constexpr const char* kMeshInNoFormwork = "the copied mesh lies in no formwork: its edit asks for the insertion point";
+constexpr const char* kCageInNoFormwork = "the copied cage lies in no formwork: its edit asks for the insertion point";
+constexpr const char* kOpeningInNoFormwork = "the copied opening lies in no formwork: its edit asks for the insertion point";
+// A table is never shown mirrored: the lintel schedule edited after a mirror is drawn again as placed
+// (its texts upright, "Марка" on the left), over the place the mirror gave it.
+constexpr const char* kScheduleDrawnUnmirrored =
+    "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it";
+// The copy's specification object takes no position leader (the original's stays the original's), and
+// the element's edit asks for the leader of one that has none.
+constexpr const char* kCopyWithoutLeader = "the copy has no position leader: its edit asks for the leader's point";
 
-// Steps whose document rightly differs from what the road expects, each with what it sees and
-// why. An entry whose step passes fails the test: what it explained has changed, so it goes.
-constexpr Difference kStepsThatRightlyDiffer[] = {
-    // The joint's form fixes the packet thickness whenever it opens on a placed joint with a packet,
-    // so that the edit keeps the packet the user placed.
-    {"boltset-4021", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    {"boltset-4021-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    {"boltset-4021-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    {"boltset-4021-through-hole", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    {"boltset-4021-through-hole-above", "", 0, "edit", "macro 1: the stored parameters change (the joint's form fixes the packet thickness of every edited joint: fixedPacket 0 -> 1)"},
-    // The joint's D handle gives the diameter of the hole the joint goes through, and a joint takes
-    // the listed size below a hole's: the handle let go where it stands (at the joint's own radius)
-    // makes the joint one size smaller, unmirrored as well.
-    {"boltset-4021", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 20), unmirrored too"},
-    {"boltset-4021-hole-above", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 22), unmirrored too"},
-    {"boltset-4021-through-hole-above", "", 0, "mirror", "hot point 1 dragged where it is: the D handle let go where it stands measures a hole of the joint's own diameter, and a joint takes the listed size below a hole's diameter (24 -> 22), unmirrored too"},
-    // Not faults of Roda: the road copies a window by its width and a half, which leaves the copy in
-    // the window's wall, and the copy's edit rightly cuts that wall again for it; the building-plan
-    // library advises no sinks, so the host's delete of the copy leaves the wall as the copy cut it.
-    {"roda-7-wall-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-9-window-redefine", "", 0, "copy", "the copy stands in the original's wall, which is cut again for it"},
-    {"roda-7-wall-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
-    {"roda-9-window-redefine", "", 0, "delete", "the wall cut again for the copy stays so cut: the library hears nothing of the host's delete"},
-    // A fan's flexible inserts belong to it: copied alone, it takes copies of its inserts (and its
-    // delete takes them away again).
-    {"", "Vediruvavor", 15, "copy", "the copied radial fan takes copies of its two flexible inserts"},
-    {"", "Vediruvavor", 23, "copy", "the copied axial fan takes copies of its two flexible inserts"},
-    {"", "Vediruvavor", 24, "copy", "the copied roof fan takes copies of its flexible inserts"},
-    // Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
-    // states and view records), as it does for every move; deleting the copy does not unmark them.
-    {"vediruvavor-15-radial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-23-axial-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-24-roof-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-25-duct-fan-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-26-duct-fan-round-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-106-view-plane", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-27-fire-damper-break-section", "", 0, "delete", "view 3's state: 1 -> 3, marked when the library was told of the copy"},
-    {"vediruvavor-106-rect-transition-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-tee-mirror-section-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-run-180-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-mirror-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-run-90-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-run-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-radial-fan-section-and-back", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-rect-tee-run-150", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-rect-tee-run-slanted", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-rect-tee-run-x", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-round-tee-run-150", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-round-tee-run-mirrored", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-round-tee-run-slanted", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-106-round-tee-run-x", "", 0, "delete", "view 1's state: 2 -> 1, marked when the library was told of the copy"},
-    {"vediruvavor-113-development", "", 0, "delete", "view 1's state: 1 -> 2 and its view record, marked when the library was told of the copy"},
-    // A mesh, a cage or an opening belongs to the formwork whose group holds it, and its edit there
-    // asks only OK; a copy lies in no formwork, so its edit asks for the insertion point as a new
-    // element's does.
-    {"", "zavizadu", 101, "copy", "the copied mesh lies in no formwork: its edit asks for the insertion point"},
-    {"", "zavizadu", 102, "copy", "the copied cage lies in no formwork: its edit asks for the insertion point"},
-    {"", "zavizadu", 108, "copy", "the copied opening lies in no formwork: its edit asks for the insertion point"},
-    // The copy's specification object takes no position leader (the original's stays the original's),
-    // and the element's edit asks for the leader of one that has none.
-    {"ziru-21-elliptic-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
-    {"ziru-21-head-mirror", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
-    // The fasteners and the manhole parts keep in their blocks the point and angle they were drawn at;
-    // giving the host no library object, they hear nothing of its mirror, and an OK edit stores the
-    // mirrored placement. The drawing stays as the mirror drew it.
-    {"boltset-4003-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    {"boltset-4003-mirror-turn-drag", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    {"boltset-4004-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    {"boltset-4015-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    {"manway-1001-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    {"manway-4018-mirror", "", 0, "edit", "the stored parameters take the mirrored point and angle; the drawing stays"},
-    // A level mark's value follows its level: the mirror moved the levels up or down, and the edit
-    // writes the height each now stands at (the shelf as long as the new value); a mirror in x moves
-    // no level.
-    {"symdoc-31-*", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
-    {"symdoc-31-*", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
-    {"symdoc-32-align-points", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
-    {"symdoc-32-align-points", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to (shelves as long as the new values)"},
-    {"symdoc-33-align-arrows", "", 0, "mirror in y", "the values are the heights the mirror moved the levels to"},
-    {"symdoc-33-align-arrows", "", 0, "mirror slanted", "the values are the heights the mirror moved the levels to"},
-    {"ziru-34-flat-flanged-head", "", 0, "copy", "the copy has no position leader: its edit asks for the leader's point"},
-    // The host's mirror leaves a symbol's texts readable in the boxes it put them in, which may hang
-    // across its lines (the sheet over the number, the designation under its shelf, the change number
-    // out of its frame). Drawn anew (an edit with OK, a drag that redraws), each symbol lays its texts
-    // out where the mirror put it: over and under its lines as for a symbol placed so, the number in
-    // its frame, the note on its shelf.
-    {"symdoc-texts-mirror-x", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-texts-mirror-y", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-texts-turn", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-texts-*", "", 0, "mirror in y", kSymbolTextsUpright},
-    {"symdoc-texts-*", "", 0, "mirror slanted", kSymbolTextsUpright},
-    {"symdoc-24-dtobject-marker", "", 0, "mirror in x", kSymbolTextsUpright},
-    {"symdoc-31-level-marks-mirror-y-rebuild", "", 0, "mirror in x", kSymbolTextsUpright},
-    // The detail reference's designation and sheet, which the mirror left readable in the boxes it put
-    // them in, are laid out over and under the shelf again as the sheet shows it.
-    {"symdoc-5-detailref-mirror", "", 0, "edit", kSymbolTextsUprightAgain},
-    // Saved after the host's mirror, before a rebuild: its detail view still shows the region as it
-    // was before that mirror (a view follows its reference on an edit with a change or a rebuild), and
-    // the edit after the road's mirror fills it from the region the boundary now marks.
-    {"symdoc-5-detailref-mirror", "", 0, "mirror in x", kViewSavedBeforeTheRebuild},
-    {"symdoc-5-detailref-mirror", "", 0, "mirror slanted", kViewSavedBeforeTheRebuild},
-    // A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
-    // square again (so without a mirror too): the mitres at the joined corners become square ends.
-    {"utilnet-10-split", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},
-    {"utilnet-12-join", "", 0, "mirror", "the drag lets the joined ends go: the corners' mitres are cut square"},
-    {"utilnet-2-hotpoints", "", 0, "mirror", "the drag lets the joined ends go: the corner's mitre is cut square"},
-    // A riser's centre lines run along the sheet's axes, as on every riser the library draws; the
-    // slanted mirror had turned them by 60 degrees.
-    {"utilnet-2-segment", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
-    {"utilnet-2-segment-mirror", "", 0, "mirror slanted", "the dragged run draws its riser's centre lines along the sheet's axes again"},
-    // A table is never shown mirrored: the lintel schedule edited after a mirror is drawn again as
-    // placed (its texts upright, "Марка" on the left), over the place the mirror gave it.
-    {"zavizadu-111-*", "", 0, "mirror in x", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
-    {"zavizadu-111-*", "", 0, "mirror slanted", "the schedule is drawn again unmirrored, reading upright, over the place the mirror gave it"},
+// Steps whose document rightly differs from what the road expects: each entry one difference of one
+// object of one example's step (findings.h names them), with why. Every other finding of the step
+// fails it; an entry that accepts nothing fails the test too: what it explained has changed, so it
+// goes.
+constexpr Accepted kStepsThatRightlyDiffer[] = {
+    {"boltset-4003-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"boltset-4003-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"boltset-4003-mirror", "edit", "macro 3 edited", "macro 3", ".data.params", kMirroredPlacementStored},
+    {"boltset-4003-mirror-turn-drag", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"boltset-4003-mirror-turn-drag", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"boltset-4003-mirror-turn-drag", "edit", "macro 3 edited", "macro 3", ".data.params", kMirroredPlacementStored},
+    {"boltset-4004-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"boltset-4004-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"boltset-4015-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"boltset-4015-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"boltset-4021", "edit", "macro 1 edited", "macro 1", ".data.params", kPacketFixed},
+    {"boltset-4021", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-hole", "edit", "macro 1 edited", "macro 1", ".data.params", kPacketFixed},
+    {"boltset-4021-hole-above", "edit", "macro 1 edited", "macro 1", ".data.params", kPacketFixed},
+    {"boltset-4021-hole-above", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-hole-above", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-hole-above", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-through-hole", "edit", "macro 1 edited", "macro 1", ".data.params", kPacketFixed},
+    {"boltset-4021-through-hole-above", "edit", "macro 1 edited", "macro 1", ".data.params", kPacketFixed},
+    {"boltset-4021-through-hole-above", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-through-hole-above", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"boltset-4021-through-hole-above", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kDHandleOneSizeSmaller},
+    {"manway-1001-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"manway-1001-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"manway-1001-mirror", "edit", "macro 3 edited", "macro 3", ".data.params", kMirroredPlacementStored},
+    {"manway-1001-mirror", "edit", "macro 4 edited", "macro 4", ".data.params", kMirroredPlacementStored},
+    {"manway-4018-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored},
+    {"manway-4018-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored},
+    {"roda-7-wall-redefine", "copy", "originals", "macro 2", "parts", kCopyInTheWall},
+    {"roda-7-wall-redefine", "delete", "document", "objects", "+2 hatch, +3 segment", kWallCutForTheCopyStays},
+    {"roda-7-wall-redefine", "delete", "document", "macro 2", "parts", kWallCutForTheCopyStays},
+    {"roda-7-walls", "copy", "box", "the copy", "not the original's moved", kWallAloneHasNoCornerJoint},
+    {"roda-9-window-redefine", "copy", "originals", "macro 2", "parts", kCopyInTheWall},
+    {"roda-9-window-redefine", "delete", "document", "objects", "+2 hatch, +3 segment", kWallCutForTheCopyStays},
+    {"roda-9-window-redefine", "delete", "document", "macro 2", "parts", kWallCutForTheCopyStays},
+    {"symdoc-24-dtobject-marker", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kShelfUnderItsTexts},
+    {"symdoc-24-dtobject-marker", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror in y", "dragged picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-rebuild", "mirror slanted", "edited picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in x", "edited picture", "macro 2", "drawn otherwise", kShelfUnderItsTexts},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in x", "edited picture", "macro 2", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in y", "dragged picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror in y", "dragged picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-marks-mirror-y-rebuild", "mirror slanted", "edited picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-level-ready-note", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-level-ready-note", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-level-ready-note", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-levelmark-edit", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmark-edit", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-levelmark-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmark-edit", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 4", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 4", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 5", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror in y", "dragged picture", "macro 5", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 4", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 4", "texts changed", kLevelValues},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 5", "drawn otherwise", kLevelShelves},
+    {"symdoc-31-levelmarks", "mirror slanted", "edited picture", "macro 5", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-32-align-points", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror in y", "dragged picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror in y", "dragged picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror in y", "dragged picture", "macro 4", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 4", "drawn otherwise", kLevelShelves},
+    {"symdoc-32-align-points", "mirror slanted", "edited picture", "macro 4", "texts changed", kLevelValues},
+    {"symdoc-33-align-arrows", "mirror in y", "dragged picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-33-align-arrows", "mirror in y", "dragged picture", "macro 2", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-33-align-arrows", "mirror in y", "dragged picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kLevelShelves},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 1", "texts changed", kLevelValues},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 2", "drawn otherwise", kLevelShelves},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 2", "texts changed", kLevelValues},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 3", "drawn otherwise", kLevelShelves},
+    {"symdoc-33-align-arrows", "mirror slanted", "edited picture", "macro 3", "texts changed", kLevelValues},
+    {"symdoc-5-detailref-mirror", "edit", "macro 2 edited", "macro 2", "parts", kSymbolTextsUprightAgain},
+    {"symdoc-5-detailref-mirror", "edit", "macro 3 edited", "macro 3", "parts", kSymbolTextsUprightAgain},
+    {"symdoc-5-detailref-mirror", "edit", "macro 4 edited", "macro 4", "parts", kSymbolTextsUprightAgain},
+    {"symdoc-5-detailref-mirror", "mirror in x", "edited picture", "no macro", "drawn otherwise", kViewSavedBeforeTheRebuild},
+    {"symdoc-5-detailref-mirror", "mirror slanted", "edited picture", "no macro", "drawn otherwise", kViewSavedBeforeTheRebuild},
+    {"symdoc-texts-mirror-slanted", "mirror in y", "dragged picture", "macro 10", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-slanted", "mirror in y", "dragged picture", "macro 11", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-slanted", "mirror slanted", "edited picture", "macro 10", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-slanted", "mirror slanted", "edited picture", "macro 10", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-slanted", "mirror slanted", "edited picture", "macro 11", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-slanted", "mirror slanted", "edited picture", "macro 11", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-x", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kShelfUnderItsTexts},
+    {"symdoc-texts-mirror-x", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-texts-mirror-x", "mirror in y", "dragged picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-x", "mirror in y", "dragged picture", "macro 15", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-x", "mirror slanted", "edited picture", "macro 14", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-x", "mirror slanted", "edited picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-x", "mirror slanted", "edited picture", "macro 15", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-x", "mirror slanted", "edited picture", "macro 15", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-y", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kShelfUnderItsTexts},
+    {"symdoc-texts-mirror-y", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-texts-mirror-y", "mirror in y", "dragged picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-y", "mirror in y", "dragged picture", "macro 15", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-y", "mirror slanted", "edited picture", "macro 14", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-y", "mirror slanted", "edited picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-mirror-y", "mirror slanted", "edited picture", "macro 15", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-mirror-y", "mirror slanted", "edited picture", "macro 15", "texts changed", kLevelValues},
+    {"symdoc-texts-turn", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kShelfUnderItsTexts},
+    {"symdoc-texts-turn", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kSymbolTextsUpright},
+    {"symdoc-texts-turn", "mirror in y", "dragged picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-turn", "mirror in y", "dragged picture", "macro 15", "texts changed", kLevelValues},
+    {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 14", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 14", "texts changed", kLevelValues},
+    {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 15", "drawn otherwise", kLevelShelves},
+    {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 15", "texts changed", kLevelValues},
+    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-hotpoints", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
+    {"utilnet-2-segment", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kRiserAxesAlongTheSheet},
+    {"utilnet-2-segment-mirror", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kRiserAxesAlongTheSheet},
+    {"vediruvavor-106-radial-fan-90-section-and-back", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-106-radial-fan-90-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-90-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-mirror-section-and-back", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-106-radial-fan-mirror-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-mirror-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-180-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-180-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-90-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-90-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-run-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-section-and-back", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-106-radial-fan-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-radial-fan-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-150", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-150", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-slanted", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-slanted", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-x", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-tee-run-x", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-transition-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-rect-transition-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-150", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-150", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-mirrored", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-mirrored", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-slanted", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-slanted", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-x", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-round-tee-run-x", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-run-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-run-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-tee-mirror-section-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-tee-mirror-section-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-106-view-plane", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-113-development", "delete", "document", "attributes[1]", ".data", kViewsMarkedByTheCopy},
+    {"vediruvavor-113-development", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-113-development", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-113-development", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-15-radial-fan", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-15-radial-fan-edit-size", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-15-radial-fan-host-mirror-scale", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-15-radial-fan-host-steps", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-15-radial-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-23-axial-fan", "copy", "library macros", "the copy", "3 more", kAxialFanInserts},
+    {"vediruvavor-23-axial-fan-edit-size", "copy", "library macros", "the copy", "3 more", kAxialFanInserts},
+    {"vediruvavor-23-axial-fan-edit-size-one-insert", "copy", "library macros", "the copy", "2 more", kAxialFanInserts},
+    {"vediruvavor-23-axial-fan-section", "copy", "library macros", "the copy", "3 more", kAxialFanInserts},
+    {"vediruvavor-23-axial-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-24-roof-fan", "copy", "library macros", "the copy", "2 more", kRoofFanInserts},
+    {"vediruvavor-24-roof-fan-section", "copy", "library macros", "the copy", "2 more", kRoofFanInserts},
+    {"vediruvavor-24-roof-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-25-duct-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-26-duct-fan-round-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"vediruvavor-27-fire-damper-break-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
+    {"zavizadu-101-contour", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-mesh", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-mesh-edit-in-place", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-mesh-edit-unchanged", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-mesh-edited-twice", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-mesh-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-101-two-meshes", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
+    {"zavizadu-102-cage", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
+    {"zavizadu-102-cage-edit-spec", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
+    {"zavizadu-102-cage-edit-unchanged", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
+    {"zavizadu-102-cage-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
+    {"zavizadu-108-opening", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
+    {"zavizadu-108-opening-at-point", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
+    {"zavizadu-108-opening-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
+    {"zavizadu-111-lintels", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-edit", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-edit", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-edit", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-edit", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-edit", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-edit", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-slanted-edit", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-slanted-edit", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-slanted-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-slanted-edit", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-y-edit", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-y-edit", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-y-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-mirror-y-edit", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-rerun-spec", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-rerun-spec", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-rerun-spec", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-rerun-spec", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-turn-180-edit", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-turn-180-edit", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-turn-180-edit", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
+    {"zavizadu-111-lintels-turn-180-edit", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
+    {"ziru-21-elliptic-head", "copy", "copy's edit", "the copy", "asks more than OK", kCopyWithoutLeader},
+    {"ziru-21-head-mirror", "copy", "copy's edit", "the copy", "asks more than OK", kCopyWithoutLeader},
+    {"ziru-34-flat-flanged-head", "copy", "copy's edit", "the copy", "asks more than OK", kCopyWithoutLeader},
 };
 
 // A steel member is its macro, its line and its mark text, tied by the member's id in their
 // attributes, and the copy's edit gives the copy a line and a mark of its own (not in an assembly
 // drawing, where a member has neither). The library's delete takes all three; the host's delete of
-// the macro leaves the line and the mark: these examples' delete steps rightly differ.
-constexpr const char* kMemberLinesLeftByDelete[] = {
-    "girdex-cnc", "girdex-cnc-step-bolts", "girdex-copy-across", "girdex-copy-edit", "girdex-copy-joint-then-members",
-    "girdex-copy-node", "girdex-copy-node-joint-at-once", "girdex-copy-node-whole", "girdex-joint-long-findings",
-    "girdex-detailing", "girdex-joint-butt", "girdex-joint-buttgusset", "girdex-joint-cross",
-    "girdex-joint-cross-flanges", "girdex-joint-cross-polyline", "girdex-joint-cross-polyline-steep", "girdex-joint-delete",
-    "girdex-joint-designation",
-    "girdex-joint-gusset", "girdex-joint-return", "girdex-joint-sample", "girdex-joint-shoe", "girdex-joint-simple",
-    "girdex-joint-simple-holes", "girdex-joint-simple-mirror-slanted-edit-twice", "girdex-joint-spider",
-    "girdex-joint-spider-bolts", "girdex-profile", "girdex-profile-default", "girdex-profile-delete", "girdex-profile-edit", "girdex-profile-polyline", "girdex-profile-sample",
-    "girdex-rebuild-view", "girdex-rebuild-view-mirror-slanted", "girdex-replace", "girdex-step-bolts",
-};
-constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay";
-
-struct ShapedCopy {
+// the macro leaves the line (a segment, or a curve for a polyline member) and the mark, and their
+// attributes: these examples' delete steps rightly differ so.
+constexpr const char* kMemberSegmentLeft = "+1 segment, +1 text";
+constexpr const char* kMemberCurveLeft = "+1 curve, +1 text";
+struct MemberLeft {
   const char* example;
-  const char* reason;
+  const char* objects;  // the objects the delete leaves
 };
-
-// Copies whose box is their own, and rightly: the road's check of the copy's box leaves them out, and
-// one whose copy's box is the original's moved after all fails the test.
-constexpr ShapedCopy kCopiesShapedByTheirPlace[] = {
-    // The wall closes a corner with the next wall: the rebuild's joint lengthens it to the outer
-    // corner. Its copy, clear of every wall, meets none, so it is rebuilt with square ends on its base
-    // line, 370 shorter than the original.
-    {"roda-7-walls", "standing alone the copied wall has no corner joint"},
+constexpr MemberLeft kMemberLinesLeftByDelete[] = {
+    {"girdex-cnc", kMemberSegmentLeft},
+    {"girdex-cnc-step-bolts", kMemberSegmentLeft},
+    {"girdex-copy-across", kMemberSegmentLeft},
+    {"girdex-copy-edit", kMemberSegmentLeft},
+    {"girdex-copy-joint-then-members", kMemberSegmentLeft},
+    {"girdex-copy-node", kMemberSegmentLeft},
+    {"girdex-copy-node-joint-at-once", kMemberSegmentLeft},
+    {"girdex-copy-node-whole", kMemberSegmentLeft},
+    {"girdex-detailing", kMemberSegmentLeft},
+    {"girdex-joint-butt", kMemberSegmentLeft},
+    {"girdex-joint-buttgusset", kMemberSegmentLeft},
+    {"girdex-joint-cross", kMemberSegmentLeft},
+    {"girdex-joint-cross-flanges", kMemberSegmentLeft},
+    {"girdex-joint-cross-polyline", kMemberCurveLeft},
+    {"girdex-joint-cross-polyline-steep", kMemberCurveLeft},
+    {"girdex-joint-delete", kMemberSegmentLeft},
+    {"girdex-joint-designation", kMemberSegmentLeft},
+    {"girdex-joint-gusset", kMemberSegmentLeft},
+    {"girdex-joint-long-findings", kMemberSegmentLeft},
+    {"girdex-joint-return", kMemberSegmentLeft},
+    {"girdex-joint-sample", kMemberSegmentLeft},
+    {"girdex-joint-shoe", kMemberSegmentLeft},
+    {"girdex-joint-simple", kMemberSegmentLeft},
+    {"girdex-joint-simple-holes", kMemberSegmentLeft},
+    {"girdex-joint-simple-mirror-slanted-edit-twice", kMemberSegmentLeft},
+    {"girdex-joint-spider", kMemberSegmentLeft},
+    {"girdex-joint-spider-bolts", kMemberSegmentLeft},
+    {"girdex-profile", kMemberSegmentLeft},
+    {"girdex-profile-default", kMemberSegmentLeft},
+    {"girdex-profile-delete", kMemberCurveLeft},
+    {"girdex-profile-edit", kMemberSegmentLeft},
+    {"girdex-profile-polyline", kMemberCurveLeft},
+    {"girdex-profile-sample", kMemberSegmentLeft},
+    {"girdex-rebuild-view", kMemberCurveLeft},
+    {"girdex-rebuild-view-mirror-slanted", kMemberSegmentLeft},
+    {"girdex-replace", kMemberSegmentLeft},
+    {"girdex-step-bolts", kMemberSegmentLeft},
 };
-
-// "mirror" names each of the three mirror steps ("mirror in x", "mirror in y", "mirror slanted").
-bool StepNamed(const std::string& step, const std::string& name) {
-  return step == name || (name == "mirror" && step.rfind("mirror ", 0) == 0);
-}
-
-// An entry's example ending in '*' names every example that begins so.
-bool ExampleNamed(const std::string& example, const std::string& name) {
-  if (!name.empty() && name.back() == '*') return example.rfind(name.substr(0, name.size() - 1), 0) == 0;
-  return example == name;
-}
-
-struct OpenFaultEntry {
-  const char* example;  // "name-*": every example that begins "name-"
-  const char* step;     // "mirror": each of the three mirror steps
-  const char* fault;
-};
+constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay with their attributes";
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
-// listed in the open issue until its library is mended, and then goes. None is open.
-constexpr std::array<OpenFaultEntry, 0> kOpenFaults{};
+// listed in the open issue until its library is mended, and then goes.
+// The pipe runs' ends let go by the drag (their mitres cut square) are joined again by the host's
+// move of the whole drawing: the moved runs reach the corners again, their boxes are not the dragged
+// ones moved.
+constexpr const char* kMoveJoinsWhatTheDragLetGo =
+    "the move of the whole drawing joins again the ends the drag let go: the runs' boxes are not the dragged ones moved";
+constexpr Accepted kOpenFaults[] = {
+    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 4", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-12-join", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-2-hotpoints", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-2-hotpoints", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-2-hotpoints", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+    {"utilnet-2-hotpoints", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
+};
 
 }  // namespace
-
-const char* OpenFault(const std::string& example, const std::string& step) {
-  for (const OpenFaultEntry& f : kOpenFaults)
-    if (f.example[0] != 0 && ExampleNamed(example, f.example) && StepNamed(step, f.step)) return f.fault;
-  return nullptr;
-}
-
-const char* CopyShapedByItsPlace(const std::string& example) {
-  for (const ShapedCopy& c : kCopiesShapedByTheirPlace)
-    if (example == c.example) return c.reason;
-  return nullptr;
-}
 
 const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command) {
   for (const EditLeftOut& e : kEditsAskingMore) {
@@ -247,19 +483,31 @@ const EditLeftOut* EditAskingMore(const std::string& example, const std::string&
   return nullptr;
 }
 
-const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library,
-                           int command) {
-  for (const Difference& f : kStepsThatRightlyDiffer) {
-    if (!StepNamed(step, f.step)) continue;
-    const bool byExample = f.example[0] != 0 && ExampleNamed(example, f.example);
-    const bool byCopied = f.example[0] == 0 && !library.empty() && library == f.library &&
-                          (f.command == 0 || f.command == command);
-    if (byExample || byCopied) return f.reason;
-  }
+namespace {
+
+template <std::size_t N>
+std::vector<Accepted> Of(const Accepted (&table)[N], const std::string& example, const std::string& step) {
+  std::vector<Accepted> found;
+  for (const Accepted& e : table)
+    if (example == e.example && step == e.step) found.push_back(e);
+  return found;
+}
+
+}  // namespace
+
+std::vector<Accepted> RightlyDiffering(const std::string& example, const std::string& step) {
+  std::vector<Accepted> found = Of(kStepsThatRightlyDiffer, example, step);
   if (step == "delete")
-    for (const char* e : kMemberLinesLeftByDelete)
-      if (example == e) return kMemberLinesReason;
-  return nullptr;
+    for (const MemberLeft& m : kMemberLinesLeftByDelete)
+      if (example == m.example) {
+        found.push_back({m.example, "delete", "document", "objects", m.objects, kMemberLinesReason});
+        found.push_back({m.example, "delete", "document", "attributes", ".count", kMemberLinesReason});
+      }
+  return found;
+}
+
+std::vector<Accepted> OpenFaults(const std::string& example, const std::string& step) {
+  return Of(kOpenFaults, example, step);
 }
 
 }  // namespace road

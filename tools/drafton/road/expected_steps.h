@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "judging.h"
 
 // What the road test knows before it runs: the edits it leaves out and the steps that rightly differ.
 
@@ -19,20 +22,12 @@ struct EditLeftOut {
 // question): out of the unchanged-edit check. Null when the edit is checked.
 const EditLeftOut* EditAskingMore(const std::string& example, const std::string& library, int command);
 
-// This example's step ("reopen", "edit", "copy", "delete", "mirror in x", "mirror in y",
-// "mirror slanted"; an entry's "mirror" names the three, its example "name-*" every example that
-// begins "name-") rightly differs from what the road
-// expects: why, null when the step must pass. `library` and `command` are those of the macro the
-// road copied ("" and 0 when it copied none): some differences come of what was copied, wherever.
-const char* RightlyDiffers(const std::string& example, const std::string& step, const std::string& library = "",
-                           int command = 0);
+// The entries of this example's step that rightly differ: each accepts its one finding, every other
+// finding of the step fails it, and an entry that accepts none no longer holds.
+std::vector<Accepted> RightlyDiffering(const std::string& example, const std::string& step);
 
-// This example's step fails for a fault found and not mended yet (its entry says which): the road
-// shows the failure and goes on; one whose step passes fails the test, as a stale difference does.
-const char* OpenFault(const std::string& example, const std::string& step);
-
-// The copy of this example's macro is rightly shaped by where it lands, so its box is not the
-// original's moved by the offset: why, null when the copy's box is checked.
-const char* CopyShapedByItsPlace(const std::string& example);
+// The entries of faults found and not mended yet: the road shows each such finding and goes on; one
+// that no longer shows fails the test, as a stale difference does.
+std::vector<Accepted> OpenFaults(const std::string& example, const std::string& step);
 
 }  // namespace road

@@ -30,6 +30,7 @@
 #include "drafton_runs.h"
 #include "edit_answers.h"
 #include "expected_steps.h"
+#include "judging.h"
 #include "pictures/picture_geometry.h"
 #include "rebuild_steps.h"
 #include "host/macro_editing.h"
@@ -45,8 +46,11 @@ namespace {
 
 struct Step {
   std::string name;
-  std::string fault;    // empty when the step passed
-  std::string notRun;   // why the step could not be taken (it passes)
+  road::Findings found;  // empty when the step passed
+  std::string notRun;    // why the step could not be taken (it passes)
+  void Fault(const std::string& check, const std::string& object, const std::string& what, const std::string& text) {
+    found.push_back({check, object, what, text});
+  }
 };
 
 std::string ReadFile(const fs::path& path) {
@@ -122,55 +126,46 @@ class Road {
       steps_.push_back(Rotate());
     }
     bool asExpected = true;
-    for (const Step& s : steps_) {
-      const char* open = road::OpenFault(example_, s.name);
-      const char* known = open ? open : road::RightlyDiffers(example_, s.name, copiedLibrary_, copiedCommand_);
-      if (s.fault.empty() && known) {
-        std::cout << s.name << ": passes; its entry \"" << known << "\" no longer holds: remove it\n";
-        asExpected = false;
-      } else if (open) {
-        std::cout << s.name << ": FAILS, an open fault (" << open << ")\n" << s.fault;
-      } else if (s.fault.empty()) {
-        std::cout << s.name << ": " << (s.notRun.empty() ? "ok" : "not run: " + s.notRun) << "\n";
-      } else if (known) {
-        std::cout << s.name << ": differs as expected (" << known << ")\n" << s.fault;
-      } else {
-        std::cout << s.name << ": FAILS\n" << s.fault;
-        asExpected = false;
-      }
-    }
+    for (const Step& s : steps_) asExpected = Judged(s) && asExpected;
     for (const std::string& line : notes_) std::cout << line << "\n";
     return asExpected;
   }
 
  private:
+  bool Judged(const Step& s) {
+    const road::Verdict v = road::Judge(s.name, s.found, road::RightlyDiffering(example_, s.name),
+                                        road::OpenFaults(example_, s.name), s.notRun);
+    std::cout << v.shown;
+    return v.ok;
+  }
+
   Step Reopen(const road::Canon& original) {
-    Step step{"reopen", "", ""};
+    Step step{"reopen", {}, ""};
     const std::string saved = "reopened" + Extension(original_);
     const road::RunOutcome run = road::Run(runner_, "reopen", OpenScript(original_, saved));
     if (!run.ok) {
-      step.fault = "  the reopening run failed: " + run.error + "\n";
+      step.Fault("run", "the reopening run", "failed", "    " + run.error + "\n");
       return step;
     }
     reopenedPath_ = runner_.work / "reopen" / saved;
     std::string error;
     reopened_ = road::ReadCanon(reopenedPath_, &error);
     if (!reopened_) {
-      step.fault = "  " + error + "\n";
+      step.Fault("document", "the saved document", "unread", "    " + error + "\n");
       return step;
     }
-    step.fault = road::Differences(original, *reopened_);
+    step.found = road::DocumentFindings(original, *reopened_, "document");
     std::string e1, e2;
     const std::string before = Picture(original_, runner_.work / "original.svg", &e1);
     const std::string after = Picture(reopenedPath_, runner_.work / "reopened.svg", &e2);
     if (!e1.empty() || !e2.empty())
-      step.fault += "  the picture: " + e1 + e2 + "\n";
+      step.Fault("picture", "the picture", "unread", "    " + e1 + e2 + "\n");
     else if (before != after)
-      step.fault += "  the picture differs (original.svg, reopened.svg)\n";
-    if (const auto list = road::DisplayListOf(original_, &e1); !list)
-      step.fault += "  the picture: " + e1 + "\n";
-    else if (const std::string t = road::TextsToTurnFor(*list); !t.empty())
-      step.fault += "  the saved drawing:\n" + t;
+      step.Fault("picture", "the picture", "differs", "    original.svg, reopened.svg\n");
+    if (const auto picture = road::PictureOf(original_, &e1); !picture)
+      step.Fault("picture", "the picture", "unread", "    " + e1 + "\n");
+    else
+      road::Add(step.found, road::TextsToTurnFindings(*picture, "texts upright"));
     return step;
   }
 
@@ -182,7 +177,7 @@ class Road {
   }
 
   Step Edits() {
-    Step step{"edit", "", ""};
+    Step step{"edit", {}, ""};
     const road::Canon& unedited = *reopened_;
     // The entries that leave macros out here, and whether one of those macros still asked more. The
     // macros an entry names are run until one asks more; one before it that asks only OK is checked
@@ -208,12 +203,13 @@ class Road {
         notes_.push_back("  " + what + " left out: " + entry->reason);
         continue;
       }
+      const std::string object = "macro " + std::to_string(n);
       if (a.asksMore) {
-        step.fault += "  " + what + " asks more than OK: " + a.question + " (left out? see kEditsAskingMore)\n";
+        step.Fault("edit", object, "asks more than OK", "    " + what + ": " + a.question + " (left out? see kEditsAskingMore)\n");
         continue;
       }
       if (!a.ok) {
-        step.fault += "  " + what + ": the edit failed: " + a.question + "\n";
+        step.Fault("edit", object, "failed", "    " + what + ": " + a.question + "\n");
         continue;
       }
       if (!okInput_) okInput_ = OkEdit{n, a.input};
@@ -221,21 +217,21 @@ class Road {
       std::string error;
       const auto edited = road::ReadCanon(runner_.work / ("edit-" + std::to_string(n)) / saved, &error);
       if (!edited) {
-        step.fault += "  " + what + ": " + error + "\n";
+        step.Fault("edit", object, "unread", "    " + what + ": " + error + "\n");
         continue;
       }
-      if (const std::string d = road::Differences(unedited, *edited, 4); !d.empty())
-        step.fault += "  " + what + " edited with OK changed the document:\n" + d;
+      road::Add(step.found, road::DocumentFindings(unedited, *edited, object + " edited"));
     }
     for (const auto& [entry, asked] : entries)
       if (!asked)
-        step.fault += "  no macro it leaves out asks more than OK: the entry \"" + std::string(entry->reason) +
-                      "\" (" + entry->library + " " + std::to_string(entry->command) + ") no longer holds: remove it\n";
+        step.Fault("edit", "kEditsAskingMore", "no longer holds",
+                   "    no macro it leaves out asks more than OK: the entry \"" + std::string(entry->reason) + "\" (" +
+                       entry->library + " " + std::to_string(entry->command) + "): remove it\n");
     return step;
   }
 
   Step Copy() {
-    Step step{"copy", "", ""};
+    Step step{"copy", {}, ""};
     if (!okInput_) {
       step.notRun = "no library macro whose edit asks no more than OK";
       return step;
@@ -245,8 +241,9 @@ class Road {
     const int place = before.libraryMacros[static_cast<std::size_t>(n) - 1];
     const auto boxes = MacroBoxes(reopenedPath_);
     if (boxes.size() != before.libraryMacros.size()) {
-      step.fault = "  the host reads " + std::to_string(boxes.size()) + " library macros of " +
-                   std::to_string(before.libraryMacros.size()) + "\n";
+      step.Fault("library macros", "the host", "read otherwise",
+                 "    the host reads " + std::to_string(boxes.size()) + " library macros of " +
+                     std::to_string(before.libraryMacros.size()) + "\n");
       return step;
     }
     // A macro of parts without an extent (texts of a leader) is known by its placement alone.
@@ -262,55 +259,57 @@ class Road {
     script["commands"] = json::array({{{"select", {n}}}, {{"copy", {dx, dy}}}, {{"edit", copyNumber}}, {{"save", saved}},
                                       {{"delete", {copyNumber}}}});
     const std::string what = "macro " + std::to_string(n) + " copied by (" + std::to_string(dx) + ", 0)";
-    copiedLibrary_ = LibraryName(before.objects[place]);
-    copiedCommand_ = before.objects[place]["data"].value("command", 0);
-    const road::Answered a = road::AnswerWithOk(runner_, "copy", script, okInput_->input);
+    road::Answered a = road::AnswerWithOk(runner_, "copy", script, okInput_->input);
+    if (a.asksMore) {
+      // The copy's edit asks more: the rest of the step is checked on the copy unedited.
+      step.Fault("copy's edit", "the copy", "asks more than OK", "    " + what + ", the copy edited with OK: " + a.question + "\n");
+      script["commands"].erase(2);
+      a = road::AnswerWithOk(runner_, "copy", script, json::array());
+    }
     if (!a.ok) {
-      step.fault = "  " + what + ", the copy edited with OK: " + (a.asksMore ? "asks more than OK: " : "") + a.question + "\n";
+      step.Fault("run", "the copy", "failed", "    " + what + ": " + a.question + "\n");
       return step;
     }
     const fs::path copiedPath = runner_.work / "copy" / saved;
     std::string error;
     const auto after = road::ReadCanon(copiedPath, &error);
     if (!after) {
-      step.fault = "  " + error + "\n";
+      step.Fault("document", "the saved document", "unread", "    " + error + "\n");
       return step;
     }
-    if (const std::string d = road::DifferencesInFirst(before, *after, before.objects.size(), 4); !d.empty())
-      step.fault += "  " + what + ": the original objects changed:\n" + d;
-    if (const std::string d = road::CopyGroupDifferences(before, *after, place); !d.empty())
-      step.fault += "  " + what + ":\n" + d;
-    if (after->libraryMacros.size() != before.libraryMacros.size() + 1)
-      step.fault += "  " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
-                    std::to_string(after->libraryMacros.size()) + "\n";
-    if (!box.ok && after->libraryMacros.size() == before.libraryMacros.size() + 1) {
+    road::Add(step.found, road::DocumentFindingsInFirst(before, *after, before.objects.size(), "originals"));
+    std::istringstream groups(road::CopyGroupDifferences(before, *after, place));
+    for (std::string line; std::getline(groups, line);)
+      step.Fault("stored groups", line.find("the copy is in") != std::string::npos ? "the copy" : "the originals",
+                 line.find("the copy is in") != std::string::npos ? "in more groups" : "changed", "  " + line + "\n");
+    const int more = static_cast<int>(after->libraryMacros.size() - before.libraryMacros.size());
+    if (more != 1)
+      step.Fault("library macros", "the copy", std::to_string(more) + " more",
+                 "    " + what + ": " + std::to_string(before.libraryMacros.size()) + " library macros became " +
+                     std::to_string(after->libraryMacros.size()) + "\n");
+    if (!box.ok && more == 1) {
       const json& at = before.objects[place]["data"];
       const json& copyAt = after->objects[after->libraryMacros.back()]["data"];
       if (at.contains("placement") && copyAt.contains("placement") &&
           (!Near(copyAt["placement"][0].get<double>(), at["placement"][0].get<double>() + dx) ||
            !Near(copyAt["placement"][1].get<double>(), at["placement"][1].get<double>() + dy)))
-        step.fault += "  " + what + ": the copy is placed at " + copyAt["placement"].dump() + ", the original at " +
-                      at["placement"].dump() + "\n";
+        step.Fault("placement", "the copy", "off the offset",
+                   "    " + what + ": the copy is placed at " + copyAt["placement"].dump() + ", the original at " +
+                       at["placement"].dump() + "\n");
     }
     const auto afterBoxes = MacroBoxes(copiedPath);
     if (box.ok && afterBoxes.size() == before.libraryMacros.size() + 1) {
       const Box& original = afterBoxes[static_cast<std::size_t>(n) - 1];
       const Box& copy = afterBoxes.back();
       if (!Near(original.x0, box.x0) || !Near(original.y0, box.y0) || !Near(original.x1, box.x1) || !Near(original.y1, box.y1))
-        step.fault += "  " + what + ": the original moved\n";
+        step.Fault("box", "macro " + std::to_string(n), "moved", "    " + what + ": the original moved\n");
       const bool moved = copy.ok && Near(copy.x0, box.x0 + dx) && Near(copy.y0, box.y0 + dy) &&
                          Near(copy.x1, box.x1 + dx) && Near(copy.y1, box.y1 + dy);
-      if (const char* why = road::CopyShapedByItsPlace(example_)) {
-        if (moved)
-          step.fault += "  " + what + ": the copy's box is the original's moved: its entry \"" + why +
-                        "\" no longer holds: remove it\n";
-        else
-          notes_.push_back("  the copy's box is not checked: " + std::string(why));
-      } else if (!moved) {
+      if (!moved) {
         std::ostringstream s;
-        s << "  " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1
+        s << "    " << what << ": the copy spans (" << copy.x0 << ", " << copy.y0 << ")-(" << copy.x1 << ", " << copy.y1
           << "), the original (" << box.x0 << ", " << box.y0 << ")-(" << box.x1 << ", " << box.y1 << ")\n";
-        step.fault += s.str();
+        step.Fault("box", "the copy", "not the original's moved", s.str());
       }
     }
     // The copy takes as many specification objects as the original has.
@@ -325,8 +324,9 @@ class Road {
     }
     const int specBefore = road::CountOfKind(before, "specification"), specAfter = road::CountOfKind(*after, "specification");
     if (specAfter != specBefore + own)
-      step.fault += "  " + what + ": " + std::to_string(specBefore) + " specification objects became " +
-                    std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n";
+      step.Fault("specification objects", "the copy", "count",
+                 "    " + what + ": " + std::to_string(specBefore) + " specification objects became " +
+                     std::to_string(specAfter) + " (the original has " + std::to_string(own) + ")\n");
     copied_ = Copied{runner_.work / "copy" / ("deleted" + Extension(original_)), copyNumber};
     return step;
   }
@@ -334,7 +334,7 @@ class Road {
   // The copy, once edited, deleted with the host's delete in the copy step's run: the document before
   // the copy, its bill back to its count.
   Step Delete() {
-    Step step{"delete", "", ""};
+    Step step{"delete", {}, ""};
     if (!copied_) {
       step.notRun = "no copy was made";
       return step;
@@ -344,15 +344,15 @@ class Road {
     std::string error;
     const auto after = road::ReadCanon(copied_->path, &error);
     if (!after) {
-      step.fault = "  " + error + "\n";
+      step.Fault("document", "the saved document", "unread", "    " + error + "\n");
       return step;
     }
-    if (const std::string d = road::Differences(before, *after, 4); !d.empty())
-      step.fault += "  " + what + ", the document is not the one before the copy:\n" + d;
+    road::Add(step.found, road::DocumentFindings(before, *after, "document"));
     const int specBefore = road::CountOfKind(before, "specification"), specAfter = road::CountOfKind(*after, "specification");
     if (specAfter != specBefore)
-      step.fault += "  " + what + ": the bill has " + std::to_string(specAfter) + " specification objects, " +
-                    std::to_string(specBefore) + " before the copy\n";
+      step.Fault("specification objects", "the bill", "count",
+                 "    " + what + ": the bill has " + std::to_string(specAfter) + " specification objects, " +
+                     std::to_string(specBefore) + " before the copy\n");
     return step;
   }
 
@@ -404,7 +404,7 @@ class Road {
   // line says so), their first hot points dragged where they stand, then the whole drawing moved by an
   // offset, then (where the line says so) each macro turned by the host's rotate, in one run.
   Step Mirror(const Line& line) {
-    Step step{line.name, "", ""};
+    Step step{line.name, {}, ""};
     const std::size_t count = reopened_->libraryMacros.size();
     const std::string ext = Extension(original_);
     const double dx = width_ + std::max(50.0, width_ / 2);
@@ -441,7 +441,7 @@ class Road {
     const road::Answered a = road::AnswerWithOk(runner_, folder, script, input);
     if (line.turns) turned_ = Turned{runner_.work / folder / ("rotated" + ext), a.ok, line.name};
     if (!a.ok) {
-      step.fault = "  the run failed" + std::string(a.asksMore ? " (an edit asks more than OK): " : ": ") + a.question + "\n";
+      step.Fault("run", "the run", a.asksMore ? "an edit asks more than OK" : "failed", "    " + a.question + "\n");
       return step;
     }
     const fs::path dir = runner_.work / folder;
@@ -454,25 +454,18 @@ class Road {
     const auto dragged = road::PictureOf(dir / ("dragged" + ext), &error);
     const auto moved = road::PictureOf(dir / ("moved" + ext), &error);
     if (!mirrored || !edited || !dragged || !moved) {
-      step.fault += "  the picture: " + error + "\n";
+      step.Fault("picture", "the picture", "unread", "    " + error + "\n");
     } else {
-      if (const std::string d = editedAny ? road::StepDifferences(*mirrored, *edited, true) : ""; !d.empty())
-        step.fault += "  edited with OK, the mirrored drawing is drawn otherwise (" + folder + "/mirrored" + ext + ", edited" +
-                      ext + "):\n" + d;
+      if (editedAny)
+        road::Add(step.found, road::StepFindings(*mirrored, *edited, true, "edited picture"));
       // Without an edit or a rebuild the drag draws the mirror's macros again first.
-      if (const std::string d = road::StepDifferences(*edited, *dragged, !redrawn); !d.empty())
-        step.fault += "  their hot points 0 and 1 dragged where they are, they are drawn otherwise (" + folder + "/edited" +
-                      ext + ", dragged" + ext + "):\n" + d;
+      road::Add(step.found, road::StepFindings(*edited, *dragged, !redrawn, "dragged picture"));
       // What the mirror leaves must read without turning the sheet, every text from the mirror on (the
       // host's mirror keeps them readable, a library draws its own so again).
       const char* names[] = {"mirrored", "edited", "dragged", "moved"};
       const road::Picture* pictures[] = {&*mirrored, &*edited, &*dragged, &*moved};
-      for (int k = 0; k < 4; ++k) {
-        if (const std::string t = road::TextsToTurnFor(pictures[k]->list); !t.empty()) {
-          step.fault += "  " + std::string(names[k]) + ": " + folder + "/" + names[k] + ext + "\n" + t;
-          break;
-        }
-      }
+      for (int k = 0; k < 4; ++k)
+        road::Add(step.found, road::TextsToTurnFindings(*pictures[k], std::string("texts upright, ") + names[k]));
     }
     std::string billError;
     const fs::path unmovedPath = line.edits ? UnmovedBill(library) : reopenedPath_;
@@ -480,15 +473,15 @@ class Road {
     const auto last = road::ReadCanon(dir / ("moved" + ext), &billError);
     if (unmoved && last) {
       if (const std::string d = road::BillDifferences(*unmoved, *last); !d.empty())
-        step.fault += "  the bill of the mirrored, edited and moved drawing is not the bill of the unmoved one:\n" + d;
+        step.Fault("bill", "the bill", "rows", "    the bill of the mirrored, edited and moved drawing is not the bill of the unmoved one:\n" + d);
     } else {
-      step.fault += "  " + billError + "\n";
+      step.Fault("bill", "the saved document", "unread", "    " + billError + "\n");
     }
     const auto before = MacroBoxes(dir / ("dragged" + ext));
     const auto after = MacroBoxes(dir / ("moved" + ext));
     if (before.size() != count || after.size() != count) {
-      step.fault += "  the host reads " + std::to_string(before.size()) + " and " + std::to_string(after.size()) +
-                    " library macros of " + std::to_string(count) + "\n";
+      step.Fault("library macros", "the host", "read otherwise", "    the host reads " + std::to_string(before.size()) + " and " + std::to_string(after.size()) +
+                    " library macros of " + std::to_string(count) + "\n");
       return step;
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -496,9 +489,9 @@ class Road {
       if (!b.ok || !m.ok) continue;
       if (Near(m.x0, b.x0 + dx) && Near(m.x1, b.x1 + dx) && Near(m.y0, b.y0) && Near(m.y1, b.y1)) continue;
       std::ostringstream s;
-      s << "  macro " << i + 1 << " moved by (" << dx << ", 0) after the mirror spans (" << m.x0 << ", " << m.y0 << ")-("
+      s << "    macro " << i + 1 << " moved by (" << dx << ", 0) after the mirror spans (" << m.x0 << ", " << m.y0 << ")-("
         << m.x1 << ", " << m.y1 << "), before the move (" << b.x0 << ", " << b.y0 << ")-(" << b.x1 << ", " << b.y1 << ")\n";
-      step.fault += s.str();
+      step.Fault("moved boxes", "macro " + std::to_string(i + 1), "not moved with the drawing", s.str());
     }
     return step;
   }
@@ -506,22 +499,22 @@ class Road {
   // Every macro turned by the host's rotate step, one after the other, at the end of the run of the
   // mirror that turns them: the run finishes and saves them all.
   Step Rotate() {
-    Step step{"rotate", "", ""};
+    Step step{"rotate", {}, ""};
     if (!turned_) {
       step.notRun = "no library macro has an extent";
       return step;
     }
     if (!turned_->ok) {
-      step.fault = "  the run of the " + turned_->by + " that turns them failed\n";
+      step.Fault("run", "the run", "failed", "    the run of the " + turned_->by + " that turns them failed\n");
       return step;
     }
     std::string error;
     const std::size_t count = reopened_->libraryMacros.size();
     const auto rotated = road::ReadCanon(turned_->saved, &error);
     if (!rotated)
-      step.fault = "  " + error + "\n";
+      step.Fault("document", "the saved document", "unread", "    " + error + "\n");
     else if (rotated->libraryMacros.size() != count)
-      step.fault = "  " + std::to_string(count) + " library macros became " + std::to_string(rotated->libraryMacros.size()) + "\n";
+      step.Fault("library macros", "the turned macros", "count", "    " + std::to_string(count) + " library macros became " + std::to_string(rotated->libraryMacros.size()) + "\n");
     return step;
   }
 
@@ -551,8 +544,6 @@ class Road {
   std::optional<Turned> turned_;
   std::optional<Copied> copied_;
   std::optional<fs::path> unmovedBill_;  // the unmoved drawing rebuilt, once a line asked for it
-  std::string copiedLibrary_;  // the copied macro's library and command, once the copy step chose it
-  int copiedCommand_ = 0;
   std::vector<Step> steps_;
   std::vector<std::string> notes_;
 };

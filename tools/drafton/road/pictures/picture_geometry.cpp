@@ -5,6 +5,7 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <variant>
 #include <vector>
@@ -282,7 +283,47 @@ std::string GeometryDifferences(const DisplayList& before, const DisplayList& af
   return Report(Match(Geometry(before), Geometry(after), false), most);
 }
 
+namespace {
+
+// The unmatched items by the library macro they are part of, and by what differs in each: its texts
+// placed otherwise (the same words and heights on both sides), its texts changed, or its drawing.
+Findings Grouped(const Unmatched& u, const Picture& before, const Picture& after, const std::string& check,
+                 std::size_t most) {
+  struct Sides {
+    std::vector<const Item*> textsBefore, textsAfter, drawnBefore, drawnAfter;
+  };
+  std::map<int, Sides> macros;
+  const auto macroOf = [](const Picture& p, const Item* item) {
+    const auto m = p.macroOf.find(item->object);
+    return m == p.macroOf.end() ? 0 : m->second;
+  };
+  for (const Item* item : u.before)
+    (Starts(item->kind, "text ") ? macros[macroOf(before, item)].textsBefore : macros[macroOf(before, item)].drawnBefore).push_back(item);
+  for (const Item* item : u.after)
+    (Starts(item->kind, "text ") ? macros[macroOf(after, item)].textsAfter : macros[macroOf(after, item)].drawnAfter).push_back(item);
+  Findings found;
+  for (const auto& [macro, sides] : macros) {
+    const std::string object = macro ? "macro " + std::to_string(macro) : "no macro";
+    if (!sides.drawnBefore.empty() || !sides.drawnAfter.empty())
+      found.push_back({check, object, "drawn otherwise", Report({sides.drawnBefore, sides.drawnAfter}, most)});
+    if (sides.textsBefore.empty() && sides.textsAfter.empty()) continue;
+    std::multiset<std::string> words, wordsAfter;
+    for (const Item* t : sides.textsBefore) words.insert(t->kind);
+    for (const Item* t : sides.textsAfter) wordsAfter.insert(t->kind);
+    found.push_back({check, object, words == wordsAfter ? "texts placed otherwise" : "texts changed",
+                     Report({sides.textsBefore, sides.textsAfter}, most)});
+  }
+  return found;
+}
+
+}  // namespace
+
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most) {
+  return Shown(StepFindings(before, after, mirroredBefore, "picture", most));
+}
+
+Findings StepFindings(const Picture& before, const Picture& after, bool mirroredBefore, const std::string& check,
+                      std::size_t most) {
   // Each item by the view it is drawn in: the step's own view (and the sheet's frame) as one; in
   // another view the drawing copied into it apart from what the library lays out round it (its
   // texts and its own symbols).
@@ -347,7 +388,7 @@ std::string StepDifferences(const Picture& before, const Picture& after, bool mi
   }
   for (auto& [view, parts] : b)
     if (!a.count(view)) add(Match({}, parts.drawing, false)), add(Match({}, parts.furniture, false));
-  return Report(all, most);
+  return Grouped(all, before, after, check, most);
 }
 
 std::string TextsToTurnFor(const DisplayList& list, std::size_t most) {
@@ -364,6 +405,20 @@ std::string TextsToTurnFor(const DisplayList& list, std::size_t most) {
   }
   if (!found) return "";
   return "    " + std::to_string(found) + " texts a reader must turn the sheet for\n" + s.str();
+}
+
+Findings TextsToTurnFindings(const Picture& picture, const std::string& check, std::size_t most) {
+  std::map<int, DisplayList> byMacro;
+  for (const DisplayItem& d : picture.list.items) {
+    if (!std::holds_alternative<host::render::TextRun>(d.shape)) continue;
+    const auto m = picture.macroOf.find(d.object);
+    byMacro[m == picture.macroOf.end() ? 0 : m->second].items.push_back(d);
+  }
+  Findings found;
+  for (const auto& [macro, list] : byMacro)
+    if (std::string t = TextsToTurnFor(list, most); !t.empty())
+      found.push_back({check, macro ? "macro " + std::to_string(macro) : "no macro", "texts to turn the sheet for", std::move(t)});
+  return found;
 }
 
 std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error) {

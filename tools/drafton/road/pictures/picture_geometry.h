@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "findings.h"
 #include "host/render/display_list.h"
 
 // The drawn geometry of a picture as the host lays it out (its display list), whatever the order and
@@ -51,6 +52,16 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
 //   is the same if one move and turn of it (never a mirror) lays one on the other; what the library
 //   lays out round it anew (the view's texts and its own symbols: a marker, break lines) must be the
 //   same things (pens, words and heights), wherever its layout puts them.
+// Each difference a finding of `check` on the library macro it is part of ("macro 2", "no macro"):
+// its drawing ("drawn otherwise"), its texts moved ("texts placed otherwise": the same words and
+// heights elsewhere) or its texts changed ("texts changed").
+Findings StepFindings(const Picture& before, const Picture& after, bool mirroredBefore, const std::string& check,
+                      std::size_t most = 6);
+// The findings shown.
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most = 6);
+
+// The texts a reader must turn the sheet for, a finding ("texts to turn the sheet for") on each
+// library macro (or "no macro") that has them.
+Findings TextsToTurnFindings(const Picture& picture, const std::string& check, std::size_t most = 6);
 
 }  // namespace road

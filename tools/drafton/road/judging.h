@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "findings.h"
+
+// A step's findings judged by the entries that name its differences.
+
+namespace road {
+
+// One difference of one object that a step of one example rightly shows (or shows for a fault not
+// mended yet): the step ("reopen", "edit", "copy", "delete", "mirror in x", "mirror in y", "mirror
+// slanted", "rotate"), the check that finds it, the object it is found on and the kind of difference,
+// as the road's findings name them, and why.
+struct Accepted {
+  const char* example;
+  const char* step;
+  const char* check;
+  const char* object;
+  const char* what;
+  const char* reason;
+};
+
+struct Verdict {
+  bool ok = false;
+  std::string shown;  // the step's lines of the road's output
+};
+
+// Each finding an entry accepts (its check, object and kind all the entry's) is shown as expected, or
+// as an open fault; any other finding fails the step, and so does an entry that accepts none (it no
+// longer holds).
+Verdict Judge(const std::string& step, const Findings& found, const std::vector<Accepted>& rightlyDiffering,
+              const std::vector<Accepted>& openFaults, const std::string& notRun = "");
+
+}  // namespace road
