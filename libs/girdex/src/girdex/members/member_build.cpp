@@ -8,6 +8,7 @@
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
+#include "girdex/commands/step_holes.h"
 #include "girdex/base/dialog_hooks.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
@@ -23,6 +24,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "hostapi/selection.h"
 #include "girdex/holes/requests.h"
 #include "girdex/joints/base/mark_rewrite.h"
 #include "girdex/joints/copied_joint_ids.h"
@@ -270,7 +272,7 @@ bool Profile::Rebuild() {
   return true;
 }
 
-bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
+bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds, const std::vector<dt::reference>* toldCopies) {
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0, cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
   if (!dt::GetObjGabaritRect(macro, x0, y0, x1, y1) || !dt::GetObjGabaritRect(copy, cx0, cy0, cx1, cy1)) return false;
   const double dx = cx0 - x0, dy = cy0 - y0;
@@ -305,6 +307,7 @@ bool Profile::BecomeCopy(dt::reference copy, CopiedJointIds& jointIds) {
   SetRealAttr(macro, attr::kLinkId, linkId, lib);
   ReadMarkingLineEnds();
   AdoptCopiedMarkText(*this, sourceId, dx, dy);
+  AdoptCopiedStepBolts(sourceId, block, dx, dy, toldCopies);
   return true;
 }
 
@@ -327,7 +330,7 @@ bool Profile::Edit(int mode, void* parent) {
       // macro that is not that owner is a copy. It becomes a member of its own on a marking line
       // where it stands, so its edit never reaches the original.
       CopiedJointIds jointIds;
-      done = BecomeCopy(edited, jointIds) && Rebuild();
+      done = BecomeCopy(edited, jointIds, nullptr) && Rebuild();
     } else if (const FramePt storedA{block.x1, block.y1}, storedB{block.x2, block.y2}; FindMarkingLine()) {
       // A node mirrored or turned whole: the member is drawn once from its line as it now stands
       // (its flange on the side the mirror put it), in a macro of its own frame.
@@ -378,7 +381,9 @@ bool OwnCopiedMember(CopiedJointIds& jointIds) {
   if (member.macro == 0 || member.macro == copy) return false;
   if (std::fabs(member.block.massPerMetre) < 0.001f) LookupTable(member.block);
   member.ReadDetailMode();
-  if (!member.BecomeCopy(copy, jointIds)) return false;
+  // The host selects what its copy tool made while it tells of each.
+  const std::vector<dt::reference> copies = dt::SelectedObjects();
+  if (!member.BecomeCopy(copy, jointIds, &copies)) return false;
   // Built again where it stands from the requests its own line took over, as an edit with OK builds
   // it: its working ends are those of that line, and a joint's copy edited there finds it.
   member.CollectExtraLines();

@@ -137,8 +137,9 @@ class Profile {
   bool Edit(int mode, void* parent);
   bool Rebuild();
   // Makes the edited copy of this member a member of its own (new ids, its own marking line); the
-  // requests it takes over go under the copy's ids of their joints.
-  bool BecomeCopy(dt::reference copy, CopiedJointIds& jointIds);
+  // requests it takes over go under the copy's ids of their joints, and the step bolts it brought
+  // along become its own (`toldCopies`: what the copy tool made, when the host tells).
+  bool BecomeCopy(dt::reference copy, CopiedJointIds& jointIds, const std::vector<dt::reference>* toldCopies);
   bool ReadDetailMode();
   // The option bits of the member dialog and the size dialog.
   std::uint8_t options = 0;
