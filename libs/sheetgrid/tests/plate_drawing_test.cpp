@@ -183,14 +183,15 @@ TEST_F(PlateDrawing, FlangeFaceHasItsBoltHolesHalfAStepOffTheAxis) {
   plate->PyText = "1";
   plate->Block.DrawFace = 1;
   Draw(*plate, 0, 0);
-  // The table's row for 600 at 1 MPa: bolt circle 714, 20 holes of 23.
+  // The table's row for 600 at 1 MPa: outer diameter 735, bolt circle 695, 28 holes of 23.
   const auto bolts = Circles(plate->PlateMacro, 11.5);
-  ASSERT_EQ(bolts.size(), 20u);
-  for (int i = 0; i < 20; ++i) {
-    const double a = (90 + 9 + 18.0 * i) * M_PI / 180;
-    EXPECT_TRUE(Has(bolts, 357 * std::cos(a), 357 * std::sin(a), 1e-9)) << i;
+  ASSERT_EQ(bolts.size(), 28u);
+  const double step = 360.0 / 28;
+  for (int i = 0; i < 28; ++i) {
+    const double a = (90 + step / 2 + step * i) * M_PI / 180;
+    EXPECT_TRUE(Has(bolts, 347.5 * std::cos(a), 347.5 * std::sin(a), 1e-9)) << i;
   }
-  EXPECT_EQ(Circles(plate->PlateMacro, 392).size(), 1u);
+  EXPECT_EQ(Circles(plate->PlateMacro, 367.5).size(), 1u);
 
   auto high = MakePlate("2200", "25");
   high->StandardText = kStandardFlange;

@@ -243,17 +243,23 @@ TEST(FlangeTables, GasketsSitInTheirFaces) {
   EXPECT_GT(checked, 0);
 }
 
-// The engineering-systems catalogue's gaskets and gate valves are the ones these tables give.
+// The engineering-systems catalogue's gaskets and gate valves are the ones these tables give: a
+// gasket "А" for 1.6 MPa fills the raised face up to the bolts (D1 - d of that pressure's set).
 TEST(FlangeTables, TheCatalogueAgreesWithTheTables) {
-  std::map<double, double> gasketA16;  // the type "А" gasket for 1.6 MPa, by bore
+  std::map<double, double> insideBolts, gasketA16;  // by bore
+  for (const auto& r : Table("12815.loa").num)
+    if (r[0] == 1.6) insideBolts[r[1]] = r[3] - r[13];
+  for (const auto& r : Table("ZKL.loa").num)
+    if (r[0] == 1.6) insideBolts[r[1]] = r[4] - r[10];
   for (const auto& g : Table("15180.loa").num)
     if (g[7] == 1 && g[1] <= 1.6 && 1.6 <= g[2]) gasketA16[g[0]] = g[3];
   const auto gaskets = CatalogueRows("05 Прочие элементы/Прокладки ГОСТ 15180-86/Прокладки ГОСТ 15180-86.qvb", "0501");
   for (std::size_t i = 0; i < gaskets.num.size(); ++i) {
     const std::string& choice = gaskets.text[i][8];  // "А-50"
     const double dy = std::atof(choice.substr(choice.find('-') + 1).c_str());
-    ASSERT_TRUE(gasketA16.count(dy)) << choice;
-    EXPECT_EQ(gaskets.num[i][5], gasketA16[dy]) << choice << ": outer diameter";
+    ASSERT_TRUE(insideBolts.count(dy)) << choice;
+    EXPECT_EQ(gaskets.num[i][5], insideBolts[dy]) << choice << ": outer diameter";
+    if (gasketA16.count(dy)) EXPECT_EQ(gaskets.num[i][5], gasketA16[dy]) << choice << ": against 15180";
   }
   std::map<double, double> valveLength;  // gate valve for 1.6 MPa, by bore
   for (const auto& r : Table("ZKL.loa").num)

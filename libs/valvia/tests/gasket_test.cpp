@@ -88,12 +88,12 @@ TEST_F(Gasket, LookupTriesAgainWithoutTheVersionAndRestoresOnFailure) {
   // By outer diameter the second try takes only a row whose pMax equals P.
   CProk outer;
   outer.Rec().type = 6;
-  ASSERT_TRUE(outer.FitToPipeLine(0, 0, 1.6f, 0, 0, 36, 1, 1, 1));
+  ASSERT_TRUE(outer.FitToPipeLine(0, 0, 1.6f, 0, 0, 50, 1, 1, 1));
   EXPECT_EQ(+outer.Rec().pMax, 1.6f);
   EXPECT_EQ(outer.Rec().type, 2);
-  EXPECT_EQ(+outer.Rec().dn, 36);
+  EXPECT_EQ(+outer.Rec().dn, 50);
   const ProkParams before = outer.Rec();
-  EXPECT_FALSE(outer.FitToPipeLine(0, 0, 2, 0, 0, 36, 1, 1, 1)) << "no row of exactly 2 MPa";
+  EXPECT_FALSE(outer.FitToPipeLine(0, 0, 2, 0, 0, 50, 1, 1, 1)) << "no row of exactly 2 MPa";
   EXPECT_EQ(+outer.Rec().d, before.d) << "no diameter of one row with another's bore";
   EXPECT_EQ(+outer.Rec().pMax, before.pMax);
   EXPECT_EQ(+outer.Rec().dIn, before.dIn);
