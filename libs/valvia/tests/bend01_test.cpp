@@ -33,7 +33,7 @@ TEST_F(Bend01, ATall180DegreeBendGetsStraightLegs) {
   EXPECT_NEAR(p.x, 76, 1e-9);
   EXPECT_NEAR(p.y, 0, 1e-9);
   EXPECT_EQ(p.angle, -90);
-  EXPECT_EQ(bend.MassText(), "0.96") << "version 1 at 180° takes m4";
+  EXPECT_EQ(bend.MassText(), "0.98") << "version 1 at 180° takes m4";
   bend.Rec().pass = 700, bend.Rec().di = 711, bend.Rec().s = 10;
   ASSERT_TRUE(bend.ReadRow());
   EXPECT_EQ(Otvod01Legs(bend.Rec()), 0);

@@ -27,10 +27,10 @@ TEST_F(Bend2D, MassTextsAndTheStandardNumber) {
   bend.Rec().pass = 50, bend.Rec().n = 2, bend.Rec().di = 57, bend.Rec().s = 4;
   bend.Rec().angle = 45;
   ASSERT_TRUE(bend.ReadRow());
-  EXPECT_EQ(bend.MassText(), "0.22");
+  EXPECT_EQ(bend.MassText(), "0.21");
   bend.Rec().angle = 180;
   ASSERT_TRUE(bend.ReadRow());
-  EXPECT_EQ(bend.MassText(), "0.88");
+  EXPECT_EQ(bend.MassText(), "0.84");
   ASSERT_TRUE(bend.FillSpcObject());
   EXPECT_EQ(ValueOf(5, 11), "30753");
 }

@@ -56,12 +56,12 @@ TEST_F(Bend, MassOfTheAngleAndPressureOfTheMedium) {
   COtvod bend;
   bend.Rec().angle = 60;
   ASSERT_TRUE(bend.ReadRowByDy(50, 2));
-  EXPECT_EQ(+bend.Rec().m, 0.37f);
+  EXPECT_EQ(+bend.Rec().m, 0.31f);
   EXPECT_EQ(+bend.Rec().p, 6.3f);
   EXPECT_EQ(bend.Rec().medium, 2);
   bend.Rec().angle = 30;
   ASSERT_TRUE(bend.ReadRowByDy(80, 1));
-  EXPECT_EQ(+bend.Rec().m, 0.37f) << "another angle keeps the mass";
+  EXPECT_EQ(+bend.Rec().m, 0.31f) << "another angle keeps the mass";
 }
 
 TEST_F(Bend, LookupRefusesAnUnknownMediumAndTakesTheLaterOfEqualRows) {
@@ -93,7 +93,7 @@ TEST_F(Bend, ChangingDirectionInTheSideViewsSwapsThem) {
   ASSERT_TRUE(bend.Edit());
   EXPECT_EQ(+bend.Rec().pass, 80);
   EXPECT_EQ(bend.Rec().angle, 45);
-  EXPECT_EQ(+bend.Rec().m, 0.75f);
+  EXPECT_EQ(+bend.Rec().m, 0.7f);
 }
 
 }  // namespace

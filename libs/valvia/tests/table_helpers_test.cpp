@@ -2,6 +2,7 @@
 
 #include "valvia/base/draw_helpers.h"
 #include "valvia/base/lib_files.h"
+#include "valvia/base/number_text.h"
 #include "valvia/base/pipeline_table.h"
 #include "valvia/forms/combo_helpers.h"
 #include "hostapi/objects.h"
