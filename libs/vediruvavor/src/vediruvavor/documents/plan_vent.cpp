@@ -81,6 +81,26 @@ void PlaneForEachPoint(CElemData& r, F&& f) {
   r.axisX = p[4][0], r.axisY = p[4][1], r.axisZ = p[4][2];
 }
 
+bool PlaneRunInSheet(const CElemData& r) { return std::hypot(r.conn2.x - r.conn1.x, r.conn2.y - r.conn1.y) >= 0.1; }
+
+void PlaneSwapSides(CElemConn& c) {
+  const double w = c.width;
+  c.width = c.height, c.height = w;
+}
+
+// Maps the record into the other view; a rectangular element whose points do not carry its sides
+// is turned so that the side facing the sheet there is the one the view sees.
+template <typename F>
+void PlaneMapRecord(CElemData& r, const CElement& element, F&& map) {
+  SheetVector side = HeightSide(PlaneRunInSheet(r));
+  PlaneForEachPoint(r, map);
+  if (element.SectionSideInPoints() || r.conn1.height < 0.1) return;
+  map(side.x, side.y, side.z);
+  if (HeightSideKept(side, PlaneRunInSheet(r))) return;
+  r.orientation = static_cast<std::int16_t>(r.orientation == 1 ? 0 : 1);
+  PlaneSwapSides(r.conn1), PlaneSwapSides(r.conn2), PlaneSwapSides(r.conn3);
+}
+
 bool PlaneDeleteView(int number) {
   const dt::reference view = dt::ViewByNumber(number);
   return view != 0 && dt::DeleteObj(view);
@@ -136,7 +156,7 @@ bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angl
   if (collect && PlaneIsTransition(type) && end != 0) points.push_back(end == 1 ? PlaneXy(r.conn2) : PlaneXy(r.conn1));
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return false;
-  PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToSection(angle, x, y, z); });
+  PlaneMapRecord(r, *element, [&](double& x, double& y, double& z) { ToSection(angle, x, y, z); });
   r.angle = 0;
   // A cut-in reaching across the plane stays with its duct in the plan.
   if (PlaneIsCutIn(type) && r.axisZ - r.conn1.z > kPlaneCutInDepth) return true;
@@ -152,7 +172,10 @@ bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CE
   if (!element) return false;
   CElemData r = data;
   r.angle = angle;
-  PlaneForEachPoint(r, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
+  PlaneMapRecord(r, *element, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
+  // A round riser looks the same at any angle but for its centre lines, which the section's angle
+  // would turn: it comes back drawn square to the sheet.
+  if (!PlaneRunInSheet(r) && r.conn1.height < 0.1) r.angle = 0;
   if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
   TakeInsertsAlong(object, *element);

@@ -82,4 +82,10 @@ void ToPlan(double angle, double& x, double& y, double& z) {
   z = height;
 }
 
+SheetVector HeightSide(bool runInSheet) { return runInSheet ? SheetVector{0, 0, 1} : SheetVector{1, 0, 0}; }
+
+bool HeightSideKept(const SheetVector& mapped, bool runInSheet) {
+  return std::fabs(runInSheet ? mapped.z : mapped.x) > 0.5;
+}
+
 }  // namespace vent

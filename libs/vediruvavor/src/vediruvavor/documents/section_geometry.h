@@ -29,4 +29,14 @@ int SideOfLine(PlanPoint origin, double angle, PlanPoint point);
 void ToSection(double angle, double& x, double& y, double& z);
 void ToPlan(double angle, double& x, double& y, double& z);
 
+// The sheet direction that carries a rectangular section's height (the size not drawn across the
+// run): the depth for a run lying in the sheet, the sheet's x for one seen along its axis.
+struct SheetVector {
+  double x = 0, y = 0, z = 0;
+};
+SheetVector HeightSide(bool runInSheet);
+// Whether that side, taken into the other view, still carries the height there; otherwise the
+// element shows its other side and its sizes change places.
+bool HeightSideKept(const SheetVector& mapped, bool runInSheet);
+
 }  // namespace vent

@@ -474,8 +474,11 @@ void CCutRect::UnpackTail() {
 void CCutRect::KeepStoredMass(CElemData& r) const {
   if (!storedMass_.read || r.hasRowMass) return;
   const CElemData& f = storedMass_.from;
-  const bool same = r.conn1.width == f.conn1.width && r.conn1.height == f.conn1.height &&
-                    r.conn2.width == f.conn2.width && r.conn2.height == f.conn2.height && r.length == f.length &&
+  // A section seen from the other view has its sides the other way round: the same cut-in.
+  const auto sameSection = [](const CElemConn& a, const CElemConn& b) {
+    return (a.width == b.width && a.height == b.height) || (a.width == b.height && a.height == b.width);
+  };
+  const bool same = sameSection(r.conn1, f.conn1) && sameSection(r.conn2, f.conn2) && r.length == f.length &&
                     r.thickness == f.thickness && r.density == f.density && r.variant == f.variant;
   if (same) r.massPerMetre = f.massPerMetre;
 }
@@ -505,6 +508,8 @@ int CCutRect::SectionDiffers(const ParamTest& r) {
 
 bool CCutRect::MatchRecord(const CElemData& p) {
   if (codeTurn < 0 || codeVariant < 0 || codeMounting < 0) DecodeCode();
+  // Drawn in another view the cut-in is the same piece: it keeps the mass it was placed with.
+  storedMass_ = {true, p};
   // Apart as the view shows them: in a section z is the depth, so a branch seen along with its
   // duct end-on has connection 3 on connection 1.
   const auto apart = [](const CElemConn& a, const CElemConn& b) { return std::hypot(a.x - b.x, a.y - b.y); };

@@ -163,6 +163,9 @@ class CElement {
   // Draws the element anew so that it reproduces the record; false (and `data` the record) when no
   // combination does. Unless `keep` the new object is deleted again; `layer` 0 or more is applied.
   virtual bool RebuildFromRecord(std::int32_t oldObject, CElemData& record, bool keep, int layer);
+  // Whether a rectangular element's points say which of its sides faces the sheet. One whose points
+  // all lie on its axis leaves it to its orientation, which the view plane step then turns itself.
+  virtual bool SectionSideInPoints() const { return true; }
   // Draws the element at its place, reads it back into `out`; kept or deleted as RebuildFromRecord.
   void PlaceCopy(CElemData& out, bool keep, int layer);
 

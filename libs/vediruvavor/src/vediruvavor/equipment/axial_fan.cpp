@@ -232,8 +232,12 @@ void CVentOs::AddFlexInserts() {
   if (!insert1.InitFromRecord(type, first)) return;
   CElemData second = data;
   second.anchor = 1;
+  // The whole point and its link word: seen along its axis in a section the fan's ends differ in
+  // depth alone, and the second insert stands at the far one, running away from the casing.
   second.conn1.x = data.conn2.x;
   second.conn1.y = data.conn2.y;
+  second.conn1.z = data.conn2.z;
+  second.conn1.axisCode = data.conn2.axisCode;
   if (data.axis == 0) second.conn1.direction += 180;
   CInsertCir insert2;
   insert2.drawIntoDocument = drawIntoDocument;

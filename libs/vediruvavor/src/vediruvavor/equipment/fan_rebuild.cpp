@@ -1,6 +1,7 @@
 // Rebuilding a placed fan from a stored record when its view plane changes: each kind of fan has its
 // own way of finding the view, rotation and direction that reproduce the record's connections.
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "vediruvavor/equipment/axial_fan.h"
@@ -173,6 +174,14 @@ bool CVentCnlX::RebuildFromRecord(std::int32_t oldObject, CElemData& record, boo
       thirdBelow = 1;
       matched = MatchRecord(record);
     }
+  }
+  // Points on the axis alone cannot tell the sides apart: the record's orientation says which faces
+  // the sheet, whichever the search tried last.
+  if (matched && !SectionSideInPoints() && data.orientation != record.orientation) {
+    data.orientation = record.orientation;
+    for (auto [to, from] : {std::pair{&data.conn1, &record.conn1}, {&data.conn2, &record.conn2}, {&data.conn3, &record.conn3}})
+      to->width = from->width, to->height = from->height;
+    UpdateGeometry(-1);
   }
   // Seen in its plane (axis 0) the direction draws nothing: the search leaves whatever it tried last,
   // which the fan's form would clear on an unchanged OK.

@@ -47,6 +47,7 @@ class CStopFire : public CStopFireX {
  public:
   CStopFire();
   bool Rectangular() const override { return true; }
+  bool SectionSideInPoints() const override { return false; }
   bool RoundSection() const override { return false; }
 };
 
