@@ -404,6 +404,43 @@ TEST(LightingExamples, SwitchingMarksStandAtPaperHeightInAViewOfAnyScale) {
   }
 }
 
+// Board 1's last socket deleted with the host after its runs were calculated, then the boards, both group
+// lines and the cable specification again: the cable to the socket goes with it and the plan calculates and
+// bills as the same plan built without that socket (the dangling cable once kept the socket before it from
+// ending its chain, so the rest of the run was skipped and the bill kept the old cable).
+TEST(LightingExamples, AConsumerDeletedWithTheHostLeavesItsRunsCalculatedAsWithoutIt) {
+  struct Plan {
+    std::vector<std::pair<std::string, std::string>> cableRows;  // mark, length
+    std::vector<std::string> specification;                      // every column's text
+    int cables = 0;
+  };
+  const auto read = [](const std::string& example) {
+    const nlohmann::json plan = ReadJson(fs::path(EXAMPLE_RUNS_DIR) / ("example." + example) / (example + ".hdw"));
+    Plan p;
+    for (const auto& a : plan["attributes"])
+      if (a["key"].get<double>() == kCableRowsType)
+        for (const auto& row : a["rows"]) p.cableRows.emplace_back(row[8].get<std::string>(), row[10].get<std::string>());
+    for (const auto& o : plan["objects"]) {
+      if (o["kind"] == "specification")
+        for (const auto& column : o["data"]["columns"])
+          for (const auto& item : column["items"]) p.specification.push_back(item["text"].get<std::string>());
+      if (o["kind"] == "macro" &&
+          o["data"]["userParams"]["name"].get<std::string>().find("Кабели.lfr|") != std::string::npos)
+        ++p.cables;
+    }
+    std::sort(p.cableRows.begin(), p.cableRows.end());
+    return p;
+  };
+  const Plan deleted = read("dadezuvo-107-deleted-socket"), without = read("dadezuvo-107-without-socket");
+  EXPECT_EQ(deleted.cableRows, without.cableRows);
+  EXPECT_EQ(deleted.specification, without.specification);
+  EXPECT_FALSE(deleted.specification.empty());
+  EXPECT_EQ(deleted.cables, without.cables);
+  const auto board1 = std::find(without.cableRows.begin(), without.cableRows.end(),
+                                std::pair<std::string, std::string>{"ВВГ 3х1,5", "29.949999999999999"});
+  EXPECT_NE(board1, without.cableRows.end()) << "board 1's runs, all three-core without the switched socket";
+}
+
 TEST(LightingExamples, TheWireMarkingPutsTheSymbolOfItsWireCountOnTwoSegments) {
   const nlohmann::json plan =
       ReadJson(fs::path(EXAMPLE_RUNS_DIR) / "example.dadezuvo-108-marking" / "dadezuvo-108-marking.hdw");

@@ -184,6 +184,7 @@ void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables,
   }
   for (std::size_t r = 0; r < cables.rows.size(); ++r)
     cables.rows[r][cablecol::kLength] = used[r] ? CableLengthText(metres[r]) : "";
+  DropEmptyCableGroups();
 }
 
 CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {

@@ -30,13 +30,22 @@ bool WriteCableMark(dt::reference group, const std::string& mark) {
 std::vector<CCableGroup> FindCableGroups() {
   std::vector<CCableGroup> groups;
   for (const dt::reference group : AttrCarriers(attrtype::kCable)) {
-    if (!dt::ExistObj(group)) continue;
+    // A cable whose segments all went (laid anew as another, or deleted) is no cable of the plan.
+    if (!dt::ExistObj(group) || dt::GroupObjects(group).empty()) continue;
     const std::string mark = ReadCableMark(group);
     bool known = false;
     for (const CCableGroup& g : groups) known = known || g.mark == mark;
     if (!known) groups.push_back({mark, group});
   }
   return groups;
+}
+
+void DropEmptyCableGroups() {
+  for (const dt::reference group : AttrCarriers(attrtype::kCable))
+    if (dt::ExistObj(group) && dt::GroupObjects(group).empty()) {
+      DeleteAttr(group, attrtype::kCable);
+      dt::ClearGroup(group);
+    }
 }
 
 dt::reference CableGroupOf(const std::string& mark) {

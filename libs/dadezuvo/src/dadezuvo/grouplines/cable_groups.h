@@ -16,6 +16,8 @@ struct CCableGroup {
 };
 // Every cable group of the drawing, in drawing order, one per mark (the first found).
 std::vector<CCableGroup> FindCableGroups();
+// Forgets the cable groups left without a segment, mark and all.
+void DropEmptyCableGroups();
 dt::reference CableGroupOf(const std::string& mark);
 bool WriteCableMark(dt::reference group, const std::string& mark);
 std::string ReadCableMark(dt::reference group);

@@ -83,15 +83,21 @@ bool ReadChainRecord(dt::reference object, CChainRecord& record) {
   return true;
 }
 
-const std::vector<CChainRecord>& CChainWalker::Index() {
-  if (indexed_) return index_;
-  indexed_ = true;
+std::vector<CChainRecord> ReadChainRecords() {
+  std::vector<CChainRecord> records;
   CChainCarriers carriers;
   carriers.WalkAttrs(attrtype::kObjectRecord);
   for (const dt::reference object : carriers.objects) {
     CChainRecord record;
-    if (ReadChainRecord(object, record)) index_.push_back(record);
+    if (ReadChainRecord(object, record)) records.push_back(record);
   }
+  return records;
+}
+
+const std::vector<CChainRecord>& CChainWalker::Index() {
+  if (indexed_) return index_;
+  indexed_ = true;
+  index_ = ReadChainRecords();
   return index_;
 }
 
@@ -154,9 +160,7 @@ bool CChainWalker::Accept(dt::reference object) {
   return true;
 }
 
-// Removes the row of a link attribute whose number is within 0.1 of `number`; an attribute left
-// without rows goes.
-static void RunDropLinkRow(dt::reference object, double type, double number) {
+void DropChainLink(dt::reference object, double type, double number) {
   const std::vector<CChainLink> rows = ReadChainLinks(object, type);
   appbase::CLibAttr attr;
   for (int c = 0; c < 3; ++c) attr.SetDouble(0.0, -1);
@@ -171,8 +175,8 @@ static void RunDropLinkRow(dt::reference object, double type, double number) {
 }
 
 void CChainWalker::ForgetBranch(dt::reference end) {
-  RunDropLinkRow(end, attrtype::kBranchEnds, lastOther_);
-  RunDropLinkRow(end, attrtype::kEndLinks, lastSegment_);
+  DropChainLink(end, attrtype::kBranchEnds, lastOther_);
+  DropChainLink(end, attrtype::kEndLinks, lastSegment_);
 }
 
 namespace {

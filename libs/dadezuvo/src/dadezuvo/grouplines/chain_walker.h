@@ -29,6 +29,9 @@ struct CChainLink {
   double number = 0, x = 0, y = 0;
 };
 std::vector<CChainLink> ReadChainLinks(dt::reference object, double linkType);
+// Removes the row of a link attribute whose number is within 0.1 of `number`; an attribute left
+// without rows goes.
+void DropChainLink(dt::reference object, double type, double number);
 
 // An object's record number and kind; false without an object record.
 struct CChainRecord {
@@ -37,6 +40,8 @@ struct CChainRecord {
   double values[3] = {0, 0, 0};  // L, N and PE of a consumer
 };
 bool ReadChainRecord(dt::reference object, CChainRecord& record);
+// Every carrier of an object record in the 2D document, in the host's order.
+std::vector<CChainRecord> ReadChainRecords();
 
 // Follows a group line's chain of library objects through their link attributes, the next object looked
 // for round the stored point, else among all carriers of an object record (indexed once per walk).

@@ -5,6 +5,7 @@
 
 #include "appbase/binding/lib_strings.h"
 #include "dadezuvo/grouplines/chain_walker.h"
+#include "dadezuvo/grouplines/deleted_ends.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
@@ -86,6 +87,8 @@ void CGroupState::Clear(int c) {
 
 void CGroupState::Classify(dt::reference group, dt::reference board, double boardValue) {
   for (int c = 0; c < groupcat::kCount; ++c) Clear(c);
+  // What the host deleted takes its cable along before the ends of the chains are found.
+  DropRunsToDeletedObjects();
   total_ = 0;
   group_ = group;
   board_ = board;

@@ -1,0 +1,81 @@
+#include "dadezuvo/grouplines/deleted_ends.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "dadezuvo/boards/library_objects.h"
+#include "dadezuvo/grouplines/attr_reset.h"
+#include "dadezuvo/grouplines/chain_walker.h"
+#include "dadezuvo/grouplines/link_attrs.h"
+#include "dadezuvo/records/attr_handles.h"
+#include "hostapi/objects.h"
+
+namespace dadezuvo {
+
+namespace {
+
+constexpr double kSameNumber = 0.01;
+
+const CChainRecord* Numbered(const std::vector<CChainRecord>& records, double number) {
+  for (const CChainRecord& r : records)
+    if (std::fabs(r.number - number) < kSameNumber && dt::ExistObj(r.object)) return &r;
+  return nullptr;
+}
+
+bool LeadsNowhere(const std::vector<CChainRecord>& records, dt::reference object) {
+  const std::vector<CChainLink> out = ReadChainLinks(object, attrtype::kEndLinks);
+  if (out.empty()) return false;
+  for (const CChainLink& link : out)
+    if (Numbered(records, link.number)) return false;
+  return true;
+}
+
+}  // namespace
+
+int DropRunsToDeletedObjects() {
+  const std::vector<CChainRecord> records = ReadChainRecords();
+  std::vector<dt::reference> gone;
+  for (const CChainRecord& tail : records) {
+    const bool segment = IsChainKind(tail.kind, chainkind::kSegment);
+    if (!segment) {
+      // An object linked straight to one deleted: only the link goes.
+      for (const CChainLink& link : ReadChainLinks(tail.object, attrtype::kEndLinks))
+        if (!Numbered(records, link.number)) {
+          DropChainLink(tail.object, attrtype::kEndLinks, link.number);
+          DropChainLink(tail.object, attrtype::kBranchEnds, link.number);
+        }
+      continue;
+    }
+    if (!LeadsNowhere(records, tail.object)) continue;
+    const double lost = ReadChainLinks(tail.object, attrtype::kEndLinks).front().number;
+    // Back along the run to the object it leaves: every segment on the way goes.
+    const CChainRecord* at = &tail;
+    std::vector<const CChainRecord*> run{at};
+    while (true) {
+      const std::vector<CChainLink> in = ReadChainLinks(at->object, attrtype::kStartLinks);
+      const CChainRecord* before = in.empty() ? nullptr : Numbered(records, in.front().number);
+      if (!before) break;
+      const bool passed = std::find(run.begin(), run.end(), before) != run.end();
+      if (passed) break;
+      if (!IsChainKind(before->kind, chainkind::kSegment) || ReadChainLinks(before->object, attrtype::kEndLinks).size() > 1) {
+        DropChainLink(before->object, attrtype::kEndLinks, at->number);
+        DropChainLink(before->object, attrtype::kBranchEnds, lost);
+        break;
+      }
+      at = before;
+      run.push_back(at);
+    }
+    for (const CChainRecord* r : run) gone.push_back(r->object);
+  }
+  for (const dt::reference segment : gone) {
+    if (!dt::ExistObj(segment)) continue;
+    ResetObjectAttrs(segment, false, false);
+    RemoveLibraryObject(segment);
+    DeleteAttr(segment, attrtype::kCatalogueLink);
+    dt::DeleteObj(segment);
+  }
+  return static_cast<int>(gone.size());
+}
+
+}  // namespace dadezuvo
