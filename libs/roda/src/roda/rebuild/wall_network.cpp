@@ -491,6 +491,11 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
   for (NetColumn& c : columns) {
     c.contour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
     c.cutContour.Unplace({c.data.x, c.data.y}, c.data.angle * kDegree);
+    // Back in the column's own frame: the host's mirror of its macro turns it over again.
+    if (c.mirrored) {
+      TurnOver(c.contour);
+      TurnOver(c.cutContour);
+    }
   }
   for (NetWindow& w : windows) w.contour.Unplace({w.data.x, w.data.y}, w.data.angle * kDegree);
   for (NetDoor& d : doors) d.contour.Unplace({d.data.x, d.data.y}, d.data.angle * kDegree);
