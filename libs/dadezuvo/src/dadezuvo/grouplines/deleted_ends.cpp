@@ -23,11 +23,26 @@ const CChainRecord* Numbered(const std::vector<CChainRecord>& records, double nu
   return nullptr;
 }
 
-bool LeadsNowhere(const std::vector<CChainRecord>& records, dt::reference object) {
+// The numbers the objects still there were reached from.
+std::vector<double> ReachedFrom(const std::vector<CChainRecord>& records) {
+  std::vector<double> numbers;
+  for (const CChainRecord& r : records)
+    for (const CChainLink& link : ReadChainLinks(r.object, attrtype::kStartLinks)) numbers.push_back(link.number);
+  return numbers;
+}
+
+bool Named(const std::vector<double>& numbers, double number) {
+  return std::any_of(numbers.begin(), numbers.end(), [&](double n) { return std::fabs(n - number) < kSameNumber; });
+}
+
+// The object's every outgoing link names one gone that ended its chain: nothing still there was reached
+// from it. (A gap in the middle of a chain, a segment or a consumer with more beyond it, is left as it is:
+// the chain ends at the gap.)
+bool LeadsToAGoneEnd(const std::vector<CChainRecord>& records, const std::vector<double>& reached, dt::reference object) {
   const std::vector<CChainLink> out = ReadChainLinks(object, attrtype::kEndLinks);
   if (out.empty()) return false;
   for (const CChainLink& link : out)
-    if (Numbered(records, link.number)) return false;
+    if (Numbered(records, link.number) || Named(reached, link.number)) return false;
   return true;
 }
 
@@ -35,19 +50,20 @@ bool LeadsNowhere(const std::vector<CChainRecord>& records, dt::reference object
 
 int DropRunsToDeletedObjects() {
   const std::vector<CChainRecord> records = ReadChainRecords();
+  const std::vector<double> reached = ReachedFrom(records);
   std::vector<dt::reference> gone;
   for (const CChainRecord& tail : records) {
     const bool segment = IsChainKind(tail.kind, chainkind::kSegment);
     if (!segment) {
       // An object linked straight to one deleted: only the link goes.
       for (const CChainLink& link : ReadChainLinks(tail.object, attrtype::kEndLinks))
-        if (!Numbered(records, link.number)) {
+        if (!Numbered(records, link.number) && !Named(reached, link.number)) {
           DropChainLink(tail.object, attrtype::kEndLinks, link.number);
           DropChainLink(tail.object, attrtype::kBranchEnds, link.number);
         }
       continue;
     }
-    if (!LeadsNowhere(records, tail.object)) continue;
+    if (!LeadsToAGoneEnd(records, reached, tail.object)) continue;
     const double lost = ReadChainLinks(tail.object, attrtype::kEndLinks).front().number;
     // Back along the run to the object it leaves: every segment on the way goes.
     const CChainRecord* at = &tail;
