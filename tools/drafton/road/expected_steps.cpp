@@ -99,12 +99,6 @@ constexpr const char* kRoofFanInserts = "the copied roof fan takes a copy of its
 // Told of the copy as of a move, the ventilation library marks the views of the copy's plane (their
 // states and view records), as it does for every move; deleting the copy does not unmark them.
 constexpr const char* kViewsMarkedByTheCopy = "the view's state (or view record), marked when the library was told of the copy";
-// A mesh, a cage or an opening belongs to the formwork whose group holds it, and its edit there asks
-// only OK; a copy lies in no formwork, so its edit asks for the insertion point as a new element's
-// does.
-constexpr const char* kMeshInNoFormwork = "the copied mesh lies in no formwork: its edit asks for the insertion point";
-constexpr const char* kCageInNoFormwork = "the copied cage lies in no formwork: its edit asks for the insertion point";
-constexpr const char* kOpeningInNoFormwork = "the copied opening lies in no formwork: its edit asks for the insertion point";
 // A table is never shown mirrored: the lintel schedule edited after a mirror is drawn again as placed
 // (its texts upright, "Марка" on the left), over the place the mirror gave it.
 constexpr const char* kScheduleDrawnUnmirrored =
@@ -348,20 +342,6 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
     {"vediruvavor-25-duct-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
     {"vediruvavor-26-duct-fan-round-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
     {"vediruvavor-27-fire-damper-break-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
-    {"zavizadu-101-contour", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-mesh", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-mesh-edit-in-place", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-mesh-edit-unchanged", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-mesh-edited-twice", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-mesh-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-101-two-meshes", "copy", "copy's edit", "the copy", "asks more than OK", kMeshInNoFormwork},
-    {"zavizadu-102-cage", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
-    {"zavizadu-102-cage-edit-spec", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
-    {"zavizadu-102-cage-edit-unchanged", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
-    {"zavizadu-102-cage-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kCageInNoFormwork},
-    {"zavizadu-108-opening", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
-    {"zavizadu-108-opening-at-point", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
-    {"zavizadu-108-opening-views-edit", "copy", "copy's edit", "the copy", "asks more than OK", kOpeningInNoFormwork},
     {"zavizadu-111-lintels", "mirror in x", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},
     {"zavizadu-111-lintels", "mirror in x", "edited picture", "macro 1", "texts placed otherwise", kScheduleDrawnUnmirrored},
     {"zavizadu-111-lintels", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kScheduleDrawnUnmirrored},

@@ -5,6 +5,7 @@
 #include "appbase/binding/lib_module.h"
 #include "zavizadu/base/cfg_zavizadu.h"
 #include "zavizadu/base/commands.h"
+#include "zavizadu/frame/copy_sink.h"
 #include "zavizadu/frame/delete_sink.h"
 #include "zavizadu/base/lib_strings.h"
 #include "zavizadu/frame/run_command.h"
@@ -27,6 +28,7 @@ struct AppLifetime {
   }
   ~AppLifetime() {
     zavizadu::UnadviseDeleteSink();
+    zavizadu::UnadviseCopySink();
     libkit::ReleaseApplication7();
     zavizadu::DeleteCfg();
     appbase::SetLibModule(nullptr);
@@ -70,15 +72,18 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
 }
 
 // The host hands the library its automation object once loaded (null takes it back): the library
-// then hears the person's delete of its elements, whether or not a command of it runs.
+// then hears the person's delete and copy of its elements, whether or not a command of it runs.
 DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
   return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
     if (!root || !*root) {
       zavizadu::UnadviseDeleteSink();
+      zavizadu::UnadviseCopySink();
       return true;
     }
     App();
-    return zavizadu::AdviseDeleteSink();
+    const bool deletes = zavizadu::AdviseDeleteSink();
+    const bool copies = zavizadu::AdviseCopySink();
+    return deletes && copies;
   });
 }
 

@@ -14,6 +14,7 @@
 #include "zavizadu/base/lib_strings.h"
 #include "zavizadu/drawing/object_walkers.h"
 #include "zavizadu/drawing/side_view_drawing.h"
+#include "zavizadu/formwork/element_copies.h"
 #include "zavizadu/formwork/formwork_names.h"
 #include "zavizadu/formwork/formwork_sizes.h"
 #include "zavizadu/formwork/outline_redraw.h"
@@ -465,29 +466,40 @@ void CDlgChPrmForm::AdoptEditedFormwork() {
   CFormworkEntry* entry = GetCurrentEntry();
   if (!dialog_ || !dialog_->editMode || !entry || !ObjectExists(document, dialog_->editedObject)) return;
   ResetAttributeTypes();
-  for (const auto& [name, formwork] : finder_.Names()) {
-    if (!ObjectExists(document, formwork) ||
-        !appbase::GroupContains(document, dialog_->editedObject, formwork, appbase::kMacroObject))
-      continue;
-    // The element keeps its designation, and its formwork group gives way to the new one.
-    const std::string designation = StripIdentity(name);
-    entry->formwork = formwork;
-    entry->name = designation;
-    // A view placed after the formwork was named stores the name with its identity: kept, an edit
-    // without a change is no change.
-    if (CFormworkRecord& record = entry->EnsureRecord(); StripIdentity(record.strName) != designation) record.strName = designation;
-    if (auto* box = DesignationBox()) {
-      box->Items().Clear();
-      box->Items().Add(designation);
-      SelectDesignation(0);
+  dt::reference holder = 0;
+  std::string name;
+  for (const auto& [listed, formwork] : finder_.Names()) {
+    if (ObjectExists(document, formwork) &&
+        appbase::GroupContains(document, dialog_->editedObject, formwork, appbase::kMacroObject)) {
+      holder = formwork;
+      name = listed;
+      break;
     }
-    typed_ = designation;
-    ViewRefs views;
-    if (CollectViewGroups(document, formwork, views)) {
-      entry->sourceViews = views;
-      searchGroups_ = views;
-    }
-    return;
+  }
+  if (holder == 0) {
+    // A view in no formwork of its kind (a copy the library did not hear of) is a formwork of its own.
+    holder = FormworkOfLoneView(document, dialog_->editedObject, entry->EnsureRecord().strName, types);
+    if (holder == 0) return;
+    name = ReadFormworkName(holder, types.name);
+    finder_.Collect(types);
+  }
+  // The element keeps its designation, and its formwork group gives way to the new one.
+  const std::string designation = StripIdentity(name);
+  entry->formwork = holder;
+  entry->name = designation;
+  // A view placed after the formwork was named stores the name with its identity: kept, an edit
+  // without a change is no change.
+  if (CFormworkRecord& record = entry->EnsureRecord(); StripIdentity(record.strName) != designation) record.strName = designation;
+  if (auto* box = DesignationBox()) {
+    box->Items().Clear();
+    box->Items().Add(designation);
+    SelectDesignation(0);
+  }
+  typed_ = designation;
+  ViewRefs views;
+  if (CollectViewGroups(document, holder, views)) {
+    entry->sourceViews = views;
+    searchGroups_ = views;
   }
 }
 
@@ -770,6 +782,16 @@ void CDlgChPrmFormDlgForm::Init(CDlgBaseLib& dialog, CFormworkRecord* record, in
         current->formwork = object;
         found = true;
         break;
+      }
+    }
+    if (!found && name == kEditedMarker) {
+      // A view in no formwork (a copy the library did not hear of) is a formwork of its own.
+      const std::string designation = current->Record() ? current->Record()->strName : std::string();
+      if (const dt::reference own = FormworkOfLoneView(document, dialog.editedObject, designation, types); own != 0) {
+        finder_.Collect(types);
+        editedName = ReadFormworkName(own, types.name);
+        current->formwork = own;
+        found = true;
       }
     }
     if (auto* box = DesignationBox()) {
