@@ -453,6 +453,10 @@ function(drafton_test name)
     set(T_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(environment "DRAFTON_ROOT=${DRAFTON_ROOT}")
+  # A walk of many runs (the ventilation round trip) starts the road's drafton where the tree names one.
+  if(DRAFTON_ROAD_ROOT)
+    string(APPEND environment ";DRAFTON_WALK_ROOT=${DRAFTON_ROAD_ROOT}")
+  endif()
   # Tests that read what other tests leave (FIXTURES_REQUIRED: the fixture's name) run after them.
   set(fixture)
   if(T_FIXTURES_REQUIRED)

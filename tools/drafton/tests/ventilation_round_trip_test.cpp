@@ -248,10 +248,14 @@ class VentilationRoundTrip : public testing::TestWithParam<Case> {
     if (!HasFailure()) fs::remove_all(work_);
   }
   void Run(const json& script, const std::string& name) {
-    const char* root = std::getenv("DRAFTON_ROOT");
+    // Over a hundred placements, each through the program twice: the optimised build's where the tree
+    // names one (as the road's runs), this tree's otherwise.
+    const char* walk = std::getenv("DRAFTON_WALK_ROOT");
+    const char* root = walk && *walk ? walk : std::getenv("DRAFTON_ROOT");
     ASSERT_NE(root, nullptr);
     std::ofstream(work_ / (name + ".json")) << script.dump(1);
-    const std::string command = "cd '" + work_.string() + "' && '" + root + "/bin/drafton' run '" + name +
+    // The program's root is its own installation's, libraries and settings alike.
+    const std::string command = "cd '" + work_.string() + "' && DRAFTON_ROOT='" + root + "' '" + root + "/bin/drafton' run '" + name +
                                 ".json' --strict --out '" + (work_ / name).string() + "' > '" +
                                 (work_ / (name + ".log")).string() + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << Bytes(work_ / (name + ".log"));
