@@ -110,7 +110,7 @@ TEST_F(LiftingPartsRuns, ABracketAloneDrawsTheRowChosen) {
     const char* diameter;
     double bar, arm;
   };
-  constexpr Row kRows[] = {{"0.6", "400", 30, 240}, {"1", "500", 36, 290}, {"2.5", "600", 40, 340}};
+  constexpr Row kRows[] = {{"0.6", "400", 30, 270}, {"1", "500", 36, 290}, {"2.5", "600", 40, 340}};
   std::vector<json> groups;
   for (const Row& r : kRows) groups.push_back(PartDialog("Кронштейн", {{0, r.pressure}, {1, r.diameter}, {2, "Вид"}}));
   const auto drawing = Run("brackets", 1034, groups);

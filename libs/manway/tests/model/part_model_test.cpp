@@ -167,5 +167,26 @@ TEST_F(PartModelTest, TheGridRowsOfAPart) {
   EXPECT_EQ(choices, (std::vector<std::string>{"130"}));
 }
 
+// A bracket in a device whose shell thickness its table does not key keeps the bracket of its own
+// pressure and diameter (bar 40 at 2.5 MPa, Dy 600), never the table's first row (bar 30): its
+// bushes are bored for its bar and its split pin stands in its own arm's end.
+TEST_F(PartModelTest, ABracketKeepsItsOwnRowForAThicknessItsTableLacks) {
+  auto bracket = NewPart(1034, 600, 2.5);
+  bracket->Common().innerPart = 1;
+  bracket->AdaptToHost(10, 1);
+  for (double thickness : {25.0, 99.0}) {
+    SCOPED_TRACE(thickness);
+    bracket->SetThickness(thickness);
+    double d = 0, length = 0, p = 0, t = 0, s5 = 0, s6 = 0;
+    std::int32_t count = 0;
+    bracket->GetHostPointParams(10, 1, d, length, p, t, s5, s6, count);
+    EXPECT_EQ(d, 40) << "the bush's bar";
+    double x = 0, y = 0, angle = 0;
+    bool front = false;
+    bracket->GetHostPointPlace(10, 0, x, y, angle, front);
+    EXPECT_EQ(x, 10 - 340) << "the split pin in the arm's end";
+  }
+}
+
 }  // namespace
 }  // namespace manway

@@ -1,6 +1,7 @@
 #include "manway/assembly/selection_table.h"
 
 #include "boltset/core/number_text.h"
+#include "manway/part/part_rows.h"
 #include "test_support.h"
 
 namespace manway {
@@ -69,6 +70,45 @@ TEST_F(SelectionTableTest, TheShippedTablesServeEveryVariant) {
         EXPECT_FALSE(diameters.empty()) << file << " variant " << v << " pressure " << p;
       }
     }
+  }
+}
+
+// The lifting devices offer exactly the sizes their part tables and brackets have: every pressure and
+// diameter of the selection table has a row in the device's table and in its bracket's, and every
+// row of the device's table is offered.
+TEST_F(SelectionTableTest, TheLiftingDevicesOfferTheSizesTheirBracketsHave) {
+  const struct {
+    const char* selection;
+    int columns;
+    const char* device;
+    const char* bracket;
+  } kDevices[] = {{"20131assm.loa", 12, "_2013_1.loa", "_2013_217_1.loa"},
+                  {"20132assm.loa", 7, "_2013_2.loa", "_2013_217_2.loa"},
+                  {"20133assm.loa", 12, "_2013_3.loa", "_2013_217_3.loa"}};
+  for (const auto& d : kDevices) {
+    SCOPED_TRACE(d.selection);
+    TMemTable table;
+    ASSERT_EQ(table.Load(d.selection, d.columns - 1), 1);
+    PartRows device, bracket;
+    ASSERT_TRUE(ReadPartRows(d.device, 7, device));
+    ASSERT_TRUE(ReadPartRows(d.bracket, 7, bracket));
+    std::size_t offered = 0;
+    std::vector<std::string> pressures, diameters;
+    table.ListPressures(1, pressures);
+    for (const auto& p : pressures) {
+      double pressure = 0;
+      ASSERT_TRUE(boltset::StrToFloatDot(p, pressure));
+      table.ListDiameters(1, diameters, pressure);
+      for (const auto& text : diameters) {
+        SCOPED_TRACE(p + " MPa, Dy " + text);
+        const double diameter = std::stod(text);
+        ++offered;
+        const int row = FindSizeRow(device, diameter, pressure);
+        ASSERT_GE(row, 0);
+        EXPECT_GE(FindSizeRowWith(bracket, 2, diameter, pressure, device[static_cast<std::size_t>(row)][2]), 0);
+      }
+    }
+    EXPECT_EQ(offered, device.size()) << "one row per size offered, none left out";
   }
 }
 

@@ -111,7 +111,8 @@ bool TAssmLid::LoadPartRows() {
 }
 
 int TAssmLid::FindPartRow() const {
-  if (Kind() >= 10 && Kind() <= 12) return FindSizeRowWith(AssemblyRows, 2, Diameter(), Pressure(), Thickness());
+  if (Kind() >= 10 && Kind() <= 12)
+    return FindSizeRowWith(AssemblyRows, device_columns::kThickness, Diameter(), Pressure(), Thickness());
   return FindSizeRow(AssemblyRows, Diameter(), Pressure());
 }
 
@@ -142,9 +143,10 @@ std::int32_t TAssmLid::LoadTables(int flags) {
 
 void TAssmLid::ListThicknesses(std::vector<std::string>& list) const {
   list.clear();
-  const int first = FindPartRow();
+  // From the row of pressure and diameter alone: the thickness is what is being listed.
+  const int first = FindSizeRow(AssemblyRows, Diameter(), Pressure());
   if (first < 0) return;
-  const std::size_t column = Kind() >= 10 && Kind() <= 12 ? 2 : 8;
+  const std::size_t column = Kind() >= 10 && Kind() <= 12 ? device_columns::kThickness : 8;
   const PartRow& start = AssemblyRows[static_cast<std::size_t>(first)];
   for (std::size_t i = static_cast<std::size_t>(first); i < AssemblyRows.size(); ++i) {
     const PartRow& row = AssemblyRows[i];
@@ -324,9 +326,9 @@ void TAssmLid::GetHostPointParams(std::int32_t, std::int32_t, double& diameter, 
     case 12:
       diameter = Diameter();
       thickness = Thickness();
-      length = c(4);
-      size5 = c(5);
-      size6 = c(6);
+      length = c(device_columns::kArmPlace);
+      size5 = c(device_columns::kStack);
+      size6 = c(device_columns::kClampHalf);
       break;
     default: break;
   }

@@ -7,6 +7,7 @@
 
 #include "hostapi/geometry.h"
 #include "hostapi/line_circle_geometry.h"
+#include "manway/part/lifting_bracket.h"
 #include "manway/part/part_pen.h"
 
 namespace manway::parts {
@@ -14,23 +15,14 @@ namespace {
 
 // The bracket's flat end: 18 thick, 80 long, a 2 mm chamfer, a 48 x 18 slot.
 constexpr double kFlatHalf = 9.0;
-constexpr double kFlatTop = 40.0;
-constexpr double kBend = 150.0;
+constexpr double kFlatTop = bracket::kFlatTop;
+constexpr double kBend = bracket::kBendRadius;
 constexpr double kEndHole = 3.25;
 
 // M16 of the bolt and the hub.
 constexpr double kThreadR = 8.0;
 constexpr double kMinorR = 6.9175;
 constexpr double kThreadEnd = 0.6249;
-
-// In a lifting device the assembly gives the shell's thickness, the row's third key. Alone the dialog
-// gives none: the row is the one of the chosen pressure and diameter.
-int BracketRow(TThing& part) {
-  const int row = part.InnerPart()
-                      ? FindSizeRowWith(part.FRows, 2, part.Diameter(), part.Pressure(), part.Common().thickness)
-                      : part.SizeRow();
-  return row >= 0 || part.FRows.empty() ? row : 0;
-}
 
 void ChamferedEnd(const Pen& p, double c5, double y, double r) {
   p.L(-c5 + 2, y - r, -c5 + 2, y + r);
@@ -40,7 +32,7 @@ void ChamferedEnd(const Pen& p, double c5, double y, double r) {
 }
 
 void BracketMain(const Pen& p, bool section) {
-  const double c3 = p.c(3), c4 = p.c(4), c5 = p.c(5);
+  const double c3 = p.c(bracket::kBar), c4 = p.c(bracket::kDrop), c5 = p.c(bracket::kArmEnd);
   const double ya = kFlatTop - c4, yb = ya + kBend + c3 / 2;
   p.L(-kFlatHalf, -kFlatTop, kFlatHalf, -kFlatTop);
   if (!section) p.L(-kFlatHalf, 38, kFlatHalf, 38);
@@ -70,14 +62,14 @@ void BracketMain(const Pen& p, bool section) {
   p.L(-kBend - c3 / 2, ya + c3 / 2, -c5 + 2, ya + c3 / 2);
   p.L(-kBend - c3 / 2, ya - c3 / 2, -c5 + 2, ya - c3 / 2);
   ChamferedEnd(p, c5, ya, c3 / 2);
-  p.Circle(-c5 + 10, ya, kEndHole);
+  p.Circle(-c5 + bracket::kPinFromEnd, ya, kEndHole);
   if (!section) return;
   p.L(-kFlatHalf, 24, kFlatHalf, 24);
   p.L(-kFlatHalf, -24, kFlatHalf, -24);
 }
 
 void BracketSide(const Pen& p) {
-  const double c3 = p.c(3), c5 = p.c(5), c6 = p.c(6);
+  const double c3 = p.c(bracket::kBar), c5 = p.c(bracket::kArmEnd), c6 = p.c(bracket::kFlatWidth);
   p.Arc(0, 0, c3 / 2, -90, 90, kCcw);
   p.L(0, c3 / 2, -c5 + 2, c3 / 2);
   p.L(0, -c3 / 2, -c5 + 2, -c3 / 2);
@@ -94,7 +86,7 @@ void BracketSide(const Pen& p) {
 }
 
 void BracketTop(const Pen& p) {
-  const double c3 = p.c(3), c4 = p.c(4), c6 = p.c(6);
+  const double c3 = p.c(bracket::kBar), c4 = p.c(bracket::kDrop), c6 = p.c(bracket::kFlatWidth);
   const Frame frame(0, kFlatTop - c4, -90);
   const double x0 = -c4, x80 = -c4 + 80;
   p.L(x0, c6 / 2 - 2, x0, -c6 / 2 + 2);

@@ -3,6 +3,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/point_geometry.h"
 #include "hostapi/records.h"
+#include "manway/part/lifting_bracket.h"
 #include "manway/part/thing.h"
 
 namespace manway {
@@ -40,8 +41,7 @@ bool TThing::DrawAxis(dt::reference& object) {
   const std::int16_t view = View();
   object = 0;
   if (view == boltset::kViewTop && Id() != 1025 && Id() != 1030) return false;
-  int row = Id() == 1034 ? FindSizeRowWith(FRows, 2, Diameter(), Pressure(), Common().thickness)
-                         : FindRowByDiameterLength(FRows, Diameter(), FLength());
+  int row = Id() == 1034 ? BracketRow(*this) : FindRowByDiameterLength(FRows, Diameter(), FLength());
   if (row < 0) row = 0;
   const auto c = [&](int column) { return Column(row, column); };
   object = dt::NewGroup(1);
@@ -89,13 +89,14 @@ bool TThing::DrawAxis(dt::reference& object) {
       }
       break;
     case 1034: {
-      const double r = 150 + c(3) / 2;
+      const double bar = c(bracket::kBar), armEnd = c(bracket::kArmEnd);
+      const double r = bracket::kBendRadius + bar / 2, arm = bracket::kFlatTop - c(bracket::kDrop);
       if (mainOrSection) {
-        lines.Line(0, 43, 0, 40 - c(4) + r);
-        lines.Arc(-r, 40 - c(4) + r, r, 270, 0);
-        lines.Line(-r, 40 - c(4), -c(5) - 3, 40 - c(4));
+        lines.Line(0, 43, 0, arm + r);
+        lines.Arc(-r, arm + r, r, 270, 0);
+        lines.Line(-r, arm, -armEnd - 3, arm);
       } else if (view == boltset::kViewSide) {
-        lines.Line(c(3) / 2 + 3, 0, -c(5) - 3, 0);
+        lines.Line(bar / 2 + 3, 0, -armEnd - 3, 0);
       }
       break;
     }

@@ -5,6 +5,7 @@
 #include "hostapi/geometry.h"
 #include "hostapi/line_circle_geometry.h"
 #include "hostapi/point_geometry.h"
+#include "manway/part/lifting_bracket.h"
 #include "manway/part/part_lists.h"
 #include "manway/part/thing.h"
 
@@ -137,7 +138,7 @@ void TThing::GetHostPointParams(std::int32_t kind, std::int32_t point, double& d
   diameter = length = pressure = thickness = size5 = size6 = 0;
   count = 1;
   const int id = Id();
-  const int row = ModelRow();
+  const int row = id == 1034 ? BracketRow(*this) : ModelRow();
   const bool rowless = id == 1029 || id == 1030 || id == 1035 || id == 1036;
   if (row < 0 && !rowless) return;
   const auto c = [&](int k) { return Column(row, k); };
@@ -210,24 +211,24 @@ void TThing::GetHostPointParams(std::int32_t kind, std::int32_t point, double& d
       length = Lh + (id == 1029 ? 18 : 16);
       break;
     case 1034: {
+      // Pin, bushes and washers are all bored for this bracket's own bar.
       length = Lh;
-      const double withThickness = c(3);
-      const double bySize = Column(SizeRow(), 3);
+      const double bar = c(bracket::kBar);
       if (kind == 12) {
         switch (point) {
           case 0:
             diameter = 6.3;
-            length = withThickness;
+            length = bar;
             break;
           case 1:
             own();
             break;
           case 2:
-            diameter = bySize;
+            diameter = bar;
             pressure = Ph;
             thickness = Th;
             break;
-          case 3: diameter = withThickness; break;
+          case 3: diameter = bar; break;
           case 4: diameter = 16; break;
           default: break;
         }
@@ -235,11 +236,11 @@ void TThing::GetHostPointParams(std::int32_t kind, std::int32_t point, double& d
         switch (point) {
           case 0:
             diameter = 6.3;
-            length = withThickness;
+            length = bar;
             break;
           case 1:
           case 2:
-            diameter = withThickness;
+            diameter = bar;
             pressure = Ph;
             thickness = Th;
             break;
@@ -277,7 +278,7 @@ void TThing::GetHostPointPlace(std::int32_t, std::int32_t point, double& x, doub
   const bool top = v == boltset::kViewTop;
   const bool side = v == boltset::kViewSide;
   const double X = Common().x, Y = Common().y, L = FLength();
-  const int row = id == 1034 ? FindSizeRowWith(FRows, 2, Diameter(), Pressure(), Thickness()) : ModelRow();
+  const int row = id == 1034 ? BracketRow(*this) : ModelRow();
   const auto c = [&](int k) { return Column(row, k); };
   const auto at = [&](double px, double py) {
     x = px;
@@ -445,11 +446,11 @@ void TThing::GetHostPointPlace(std::int32_t, std::int32_t point, double& x, doub
       inFront = InView(v, {boltset::kViewMain, boltset::kViewSection});
       break;
     case 1034: {
-      const double arm = 40 - c(4);
+      const double arm = bracket::kFlatTop - c(bracket::kDrop), pin = bracket::kPinFromEnd - c(bracket::kArmEnd);
       const bool third = Version() == 3;
       const int washer = third ? 4 : 3;
       if (point == 0) {
-        top ? at(X, arm) : side ? at(10 - c(5), 0) : at(10 - c(5), arm);
+        top ? at(X, arm) : side ? at(pin, 0) : at(pin, arm);
         inFront = !top;
       } else if (point == washer) {
         top ? at(0, 0) : at(9, 0);
