@@ -13,6 +13,8 @@
 #include "host/macro_editing.h"
 #include "host/selection_editing.h"
 #include "hostapi/attributes.h"
+#include "hostapi/documents.h"
+#include "hostapi/group_transfer.h"
 #include "hostapi/object_notify.h"
 #include "hostapi/object_moves.h"
 #include "hostapi/processes.h"
@@ -175,6 +177,40 @@ TEST_F(CopiesAndDeletes, ASpecificationObjectCopiedWithWhatItNamesNamesTheCopies
   EXPECT_EQ(Spcs().size(), 4u);
   for (const host::Object& o : host::inspect::ActiveDocument()->objects)
     EXPECT_FALSE(o.type == dt::POSLEADER_OBJ && o.ref.value() != leader) << "the leader's copy went with its object";
+}
+
+// A group pasted into another document with the specification object and the leader of its macro
+// among its members: the pasted object names the pasted macro and leader, and nothing of the source.
+TEST_F(CopiesAndDeletes, AGroupPastedWithItsSpecificationObjectNamesThePastedMacro) {
+  const dt::reference macro = PlacedMacro();
+  ui::TheDriver().Load(nlohmann::json::parse(R"([{"request":"cursor","value":{"pick":[5,0]}},
+                                                 {"request":"cursor","value":{"pick":[30,20]}}])"));
+  const dt::reference leader = dt::CreateViewObject(dt::POSLEADER_OBJ);
+  ASSERT_NE(leader, 0);
+  const dt::reference spc = MakeSpc({macro}, "Клапан", leader);
+  const dt::reference group = dt::NewGroup(0);
+  dt::EndGroup();
+  for (const dt::reference o : {macro, spc, leader}) dt::AddObjGroup(group, o);
+  ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
+  dt::DocumentRecord r;
+  dt::ZeroRecord(r);
+  r.type = dt::kDocSheetStandard;
+  r.sheet.styleNumber = 1;
+  r.sheet.format.standard = {3, 1, 1};
+  ASSERT_NE(dt::CreateDocument(r), 0);
+  ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
+  const auto spcs = Spcs();
+  ASSERT_EQ(spcs.size(), 1u) << "the pasted object alone";
+  const auto& pasted = std::get<host::SpcObjectData>(spcs[0]->data);
+  ASSERT_EQ(pasted.geometry.size(), 1u);
+  const host::Object* named = host::inspect::FindObject(pasted.geometry[0].value());
+  ASSERT_NE(named, nullptr);
+  EXPECT_NE(pasted.geometry[0], host::ObjectRef{macro});
+  EXPECT_EQ(named->type, dt::MACRO_OBJ);
+  ASSERT_EQ(pasted.leaders.size(), 1u);
+  EXPECT_NE(pasted.leaders[0], host::ObjectRef{leader}) << "the pasted leader";
+  EXPECT_EQ(host::inspect::FindObject(pasted.leaders[0].value())->type, dt::POSLEADER_OBJ);
+  EXPECT_EQ(pasted.position, Spc(spc)->position);
 }
 
 TEST_F(CopiesAndDeletes, TheLibrariesAreToldOfEachCopyUnderEditWithTheCopiesSelected) {

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "host/api_model.h"
+#include "host/motion/object_copy.h"
 #include "hostapi/group_transfer.h"
 
 namespace dt {
@@ -99,11 +100,17 @@ reference TakeOver(bool keep) {
     a.ref = api::Model().refs.New<host::AttributeRef>();
     docs.AddAttribute(*docs.Active(), std::move(a));
   }
+  // A specification object handed over with what it names is pasted as that copy's: it names the
+  // pasted objects (its leaders the pasted leaders), and is not copied a second time below.
+  host::CopyNames pasted;
+  for (const auto& [old, copy] : renamed) pasted.emplace_back(host::ObjectRef{static_cast<dt::reference>(old)}, copy);
+  host::CarryCopiedSpecifications(docs, pasted);
   std::vector<host::Object>& spcs = api::Session().handedOverSpcs;
   // A copy within its own document takes no specification objects: the copier attaches its own.
   const bool sameDocumentCopy = api::Session().handedOverCopy && api::Session().handedOverFrom == docs.ActiveRef();
   if (!sameDocumentCopy) {
     for (host::Object spc : spcs) {
+      if (renamed.count(spc.ref.value())) continue;
       auto& data = std::get<host::SpcObjectData>(spc.data);
       std::vector<host::ObjectRef> named;
       for (const host::ObjectRef r : data.geometry) {

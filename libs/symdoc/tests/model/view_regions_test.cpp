@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host/inspect.h"
 #include "host/testing/session_run.h"
@@ -82,6 +85,46 @@ TEST_F(ViewRegionsTest, AViewHoldsWhatItsMirroredOrTurnedBoundaryEncloses) {
     EXPECT_NEAR(box.minY, c.expected.minY, kNear) << c.example << ": " << c.why;
     EXPECT_NEAR(box.maxX, c.expected.maxX, kNear) << c.example << ": " << c.why;
     EXPECT_NEAR(box.maxY, c.expected.maxY, kNear) << c.example << ": " << c.why;
+  }
+}
+
+// A detail or fragment reference copied with the host's copy (with what it marks), the copy's break line
+// moved and the rebuild run: the view the original made shows the original's region as it did before
+// the copy, and the copy takes no view of its source's.
+TEST_F(ViewRegionsTest, ACopiedReferenceNeverRefillsItsSourcesView) {
+  struct Shown {
+    int type, layer, style;
+    host::Payload data;
+    bool operator==(const Shown&) const = default;
+  };
+  // What each view other than the drawing's holds, in list order.
+  const auto viewsOf = [](const std::string& example, const std::filesystem::path& folder) {
+    host::inspect::Reset();
+    std::ostringstream log;
+    const auto run = host::testing::RunScript(std::string(SYMDOC_EXAMPLES_DIR) + "/" + example + ".json",
+                                              (folder / example).string(), true, log);
+    EXPECT_TRUE(run.ok) << example << ": " << run.error << "\n" << log.str();
+    std::map<std::string, std::vector<Shown>> views;
+    const host::Document* doc = host::inspect::ActiveDocument();
+    if (!doc) return views;
+    for (const host::View& v : doc->views) {
+      if (v.number == 0) continue;
+      auto& shown = views[v.name];
+      for (const host::Object& o : doc->objects)
+        if (o.view == v.ref) shown.push_back({o.type, o.layer, o.style, o.data});
+    }
+    return views;
+  };
+  std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.pmn", Settings() / "graphic.pmn");
+  const auto folder = Settings().parent_path();
+  for (const auto& [placed, copied] : {std::pair{"symdoc-5-detailref", "symdoc-5-detailref-copy-rebuild"},
+                                       std::pair{"symdoc-12-fragment", "symdoc-12-fragment-copy-rebuild"}}) {
+    const auto before = viewsOf(placed, folder), after = viewsOf(copied, folder);
+    ASSERT_EQ(before.size(), 1u) << placed;
+    EXPECT_EQ(after.size(), 1u) << copied << ": the copy made no view of its source's";
+    ASSERT_TRUE(after.count(before.begin()->first)) << copied;
+    EXPECT_FALSE(before.begin()->second.empty());
+    EXPECT_TRUE(after.at(before.begin()->first) == before.begin()->second) << copied << ": the original's view changed";
   }
 }
 

@@ -21,7 +21,7 @@ constexpr double kDvNoScale = 0.0001;
 
 void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool marker) {
   CExternalElementData& d = reference.Ref();
-  if (!d.detailView || !d.viewLinked) return;
+  if (!d.detailView || !d.viewLinked || d.viewNumber == -1) return;
   d.inputType = kInputReplaceView;
   auto caller = appbase::GetDocument2D();
   if (!caller) return;
@@ -67,6 +67,32 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
   LockAllLayers();
   doc->SetCurrentLayer(0);
   doc->MakeViewCurrent(previous);
+}
+
+namespace {
+
+// The copy names no view when it named one; its block is stored again, nothing is redrawn.
+template <typename Reference>
+void DetachView(std::int32_t copy) {
+  Reference reference;
+  auto& d = reference.Ref();
+  d.inputType = kInputReEdit;
+  if (!reference.SetObject(copy) || d.viewNumber == -1) return;
+  d.viewNumber = -1;
+  d.SaveParams(copy, false);
+}
+
+}  // namespace
+
+void DetachCopiedViews(const std::vector<std::int32_t>& copies) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc) return;
+  for (const std::int32_t copy : copies) {
+    if (!doc->Exists(copy)) continue;
+    const int size = doc->UserParamsSize(copy);
+    if (size == kExternalElementBlockSize) DetachView<CExternalElement>(copy);
+    if (size == kFragmentBlockSize) DetachView<CFragment>(copy);
+  }
 }
 
 bool& ViewReplacePending() {

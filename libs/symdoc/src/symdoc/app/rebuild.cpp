@@ -1,6 +1,7 @@
 #include "symdoc/app/rebuild.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "symdoc/app/detail_views.h"
@@ -120,9 +121,17 @@ int RebuildAll(int mask) {
   // Redrawn after the walk, each replacing its object, with the hidden layers open meanwhile.
   CSymdocApp& app = GetSymdocApp();
   SaveLayerStates(&app.savedLayers);
+  // A view is the first reference's that names it: a later one naming it too is a copy the host made
+  // while the library was away, an element of its own that gets no view of its source's.
+  std::set<std::int32_t> viewsNamed;
+  const auto ownView = [&viewsNamed](std::int32_t& view) {
+    if (view != -1 && !viewsNamed.insert(view).second) view = -1;
+  };
   for (auto& symbol : kept) {
     auto* reference = dynamic_cast<CExternalElement*>(symbol.get());
     if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
+    if (reference) ownView(reference->Ref().viewNumber);
+    if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) ownView(fragment->Ref().viewNumber);
     if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = DrawingScale();
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);

@@ -1,11 +1,13 @@
 #include "symdoc/frame/motion_sink.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "hostapi/object_notify.h"
 #include "hostapi/objects.h"
 #include "hostapi/types.h"
 #include "libkit/macro_sink.h"
+#include "symdoc/app/detail_views.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/symbols/incline_motion.h"
 
@@ -25,8 +27,12 @@ class MotionSink final : public libkit::MacroSink {
     // A copy is told once for the whole selection: its copies took the sources' ends along unmoved.
     dt::Object2DNotifyResult moved = result;
     moved.copy = false;
+    std::vector<std::int32_t> macros;
     for (const dt::reference copy : dt::GroupMembers(result.newObjects))
-      if (dt::ObjectType(copy) == dt::MACRO_OBJ) InclineFollowsMotion(static_cast<std::int32_t>(copy), moved);
+      if (dt::ObjectType(copy) == dt::MACRO_OBJ) macros.push_back(static_cast<std::int32_t>(copy));
+    for (const std::int32_t copy : macros) InclineFollowsMotion(copy, moved);
+    // A copied reference never refills its source's view.
+    DetachCopiedViews(macros);
     return true;
   }
 };
