@@ -9,4 +9,8 @@ namespace dt::automation {
 // run (no settings folder of its own) the installed folder itself.
 std::string RunCopyOfLibraryFolder(const std::string& installed, const std::string& name);
 
+// The run's settings folder kept from an earlier run: each copy there links the modules installed
+// now, and no link leads to an installation since moved or removed.
+void RelinkRunCopiesOfLibraryFolders();
+
 }  // namespace dt::automation

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/automation/library_folder_copy.h"
 #include "host/automation/loaded_libraries.h"
 #include "host/model/model.h"
 #include "host/hot_point_editing.h"
@@ -84,6 +85,8 @@ class RunSettingsFolder {
       std::filesystem::copy(installed, folder, std::filesystem::copy_options::recursive, ec);
     if (ec) throw ScriptError("cannot copy the installed settings into " + folder + ": " + ec.message());
     platform::SetFolder(platform::kSysFolder, folder);
+    // A folder kept from an earlier run, perhaps of an installation since moved, links this one's modules.
+    if (!fresh) dt::automation::RelinkRunCopiesOfLibraryFolders();
   }
   ~RunSettingsFolder() { platform::SetFolder(platform::kSysFolder, previous_); }
   RunSettingsFolder(const RunSettingsFolder&) = delete;

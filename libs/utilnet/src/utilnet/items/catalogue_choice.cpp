@@ -31,6 +31,7 @@ constexpr int kChoiceHostFolder = 1;
 constexpr int kChoiceLayerGone = 44;
 constexpr const char* kChoiceCreateExport = "dtobject_Create";
 constexpr const char* kChoiceFileError = "Ошибка при работе с файлом ";
+constexpr const char* kNoLibraries = "Библиотеки элементов не найдены в папке ";
 
 void ChoiceFileError(const std::string& path) { LibMessage(kChoiceFileError + path, ui::MB_ICONERROR); }
 
@@ -68,6 +69,12 @@ bool CBaseItem::SelectFromCatalog(int catalogueKind) {
   }
   ObjectDlgKeys keys;
   keys.libraries = OfferedLibraries(list, libFolder);
+  // The libraries named and none of them there (a folder gone with its installation): a choice from
+  // nothing would place an element without its catalogue item.
+  if (!list.empty() && keys.libraries.empty()) {
+    LibMessage(kNoLibraries + libFolder, ui::MB_ICONERROR);
+    return false;
+  }
   keys.currentElement = editing ? par->elementName : system->styles.text1;
   keys.controlParam = editing ? par->controlParam : system->styles.text2;
   keys.currentLibrary = editing ? 0 : currentLib;

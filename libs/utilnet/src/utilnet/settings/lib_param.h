@@ -60,6 +60,9 @@ class CLibParam {
   // Ready for a command: read (or built and written) and the line styles registered.
   bool Load();
   void ReadFile();
+  // The files and folders the tree keeps whole, taken in this installation where the one they name
+  // moved or is another (platform::InThisInstallation); true when any changed.
+  bool FollowInstallation();
   // Writes the file when its bytes changed; inside a held command, once when the command ends.
   void Save();
 

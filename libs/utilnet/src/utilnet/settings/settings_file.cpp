@@ -48,6 +48,8 @@ bool CLibParam::Load() {
   FillStyleRecord(lineStyleLib, libProp.lineStyleFile, 0);
   ReadFile();
   ClampCurrent();
+  // Kept settings of a moved installation name this one from now on.
+  if (FollowInstallation()) Save();
   loaded = CheckLineStyles();
   return loaded;
 }

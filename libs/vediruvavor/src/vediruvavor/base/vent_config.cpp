@@ -12,6 +12,7 @@
 #include "vediruvavor/dbfiles/element_types.h"
 #include "platform/codepage.h"
 #include "platform/files.h"
+#include "platform/installed_paths.h"
 #include "platform/paths.h"
 #include "vediruvavor/base/resource_ids.h"
 #include "vediruvavor/base/vent_host.h"
@@ -31,6 +32,7 @@ constexpr const char* kMarker = "TEST_2000";
 constexpr std::size_t kMarkerField = 10;
 constexpr std::size_t kPerTypeFixedBytes = 59;
 constexpr std::size_t kMinDatabasePath = 3;  // shorter paths are no database
+constexpr const char* kDatabaseExtension = ".pbd";
 
 // A text: int32 length, then the bytes. The field keeps what fits of it in fieldSize - 1 bytes, in whole
 // characters; a length the file cannot hold is damage.
@@ -90,6 +92,15 @@ void WritePerType(ByteWriter& out, const PerTypeDefaults& r) {
   out.Put(r.number2);
   WriteText(out, r.text, sizeof r.text);
   WriteText(out, r.baseName, sizeof r.baseName);
+}
+
+// A kept path of a moved installation, or of another one, taken in this installation (a database is
+// kept without its ".pbd").
+template <std::size_t N>
+void FollowInstallation(char (&field)[N], std::string_view probe = {}) {
+  const std::string kept(field, strnlen(field, N));
+  const std::string here = platform::InThisInstallation(kept, probe);
+  if (here != kept) SetField(field, here);
 }
 
 // The seven texts of the project settings, in file order.
@@ -188,8 +199,14 @@ bool VentConfig::Read(std::span<const std::uint8_t> bytes) {
   std::copy(std::begin(fresh.perType), std::end(fresh.perType), std::begin(perType));
   std::memcpy(editorProgram, fresh.editorProgram, sizeof editorProgram);
   std::memcpy(menuPlacement, fresh.menuPlacement, sizeof menuPlacement);
+  // What the file names in an installation is found in this one: the next write names it.
+  FollowInstallation(record.attrLibrary);
+  FollowInstallation(record.styleLibrary);
+  FollowInstallation(editorProgram);
+  FollowInstallation(record.project.projectsFolder);
+  FollowInstallation(record.project.database, kDatabaseExtension);
   for (const std::string& path : paths) {
-    if (path.size() > kMinDatabasePath) databases.Add(path);
+    if (path.size() > kMinDatabasePath) databases.Add(platform::InThisInstallation(path, kDatabaseExtension));
   }
   return true;
 }

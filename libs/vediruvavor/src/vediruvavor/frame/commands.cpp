@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "vediruvavor/base/database_paths.h"
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/resource_ids.h"
 #include "vediruvavor/base/vent_host.h"
@@ -55,6 +56,11 @@ void RunOperation(Frame& frame, int command, int checked) {
     default:
       // An element command: the number is the element type.
       frame.systemChanged = 1;
+      // Its sizes come from the project's database: one named and not found is said by name (and
+      // another may be chosen) before a form shows empty lists.
+      if (command >= cmd::kFirstElementType && command <= cmd::kLastElementType && c.DatabaseNamed() &&
+          !c.BaseExists() && !CheckBase(frame.Config(), frame.Dic()))
+        return;
       c.RunElement(command);
       return;
   }
