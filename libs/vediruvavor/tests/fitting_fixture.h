@@ -50,7 +50,9 @@ class FittingFixture : public ::testing::Test {
     vent::Frame& frame = vent::Frame::Instance();
     frame.EnsureObjects();
     frame.Adopt(std::make_unique<vent::CMainVent>(frame));
+    // A database is its project file with its lists beside it.
     const std::string base = (folder_ / "db" / "T").string();
+    std::ofstream(base + ".pbd", std::ios::binary) << "";
     auto& field = frame.Config().record.project.database;
     std::memset(field, 0, sizeof field);
     std::memcpy(field, base.data(), std::min(base.size(), sizeof field - 1));
