@@ -112,5 +112,22 @@ TEST_F(SelectionTableTest, TheLiftingDevicesOfferTheSizesTheirBracketsHave) {
   }
 }
 
+// The clamp 1039 alone offers the sizes of the brackets it sits on, its pin hole clearing that
+// bracket's bar.
+TEST_F(SelectionTableTest, TheClampHasTheSizesOfItsBrackets) {
+  PartRows clamps, bracket;
+  ASSERT_TRUE(ReadPartRows("_2013_249.loa", 8, clamps));
+  ASSERT_TRUE(ReadPartRows("_2013_217_3.loa", 7, bracket));
+  ASSERT_FALSE(clamps.empty());
+  for (const PartRow& clamp : clamps) {
+    SCOPED_TRACE(std::to_string(clamp[0]) + " MPa, Dy " + std::to_string(clamp[1]));
+    const int row = FindSizeRow(bracket, clamp[1], clamp[0]);
+    ASSERT_GE(row, 0);
+    const double bar = bracket[static_cast<std::size_t>(row)][3];
+    EXPECT_GT(clamp[5], bar);
+    EXPECT_LE(clamp[5], bar + 2);
+  }
+}
+
 }  // namespace
 }  // namespace manway
