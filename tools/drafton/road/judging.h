@@ -11,7 +11,7 @@ namespace road {
 
 // One difference of one object that a step of one example rightly shows (or shows for a fault not
 // mended yet): the step ("reopen", "edit", "copy", "delete", "mirror in x", "mirror in y", "mirror
-// slanted", "rotate"), the check that finds it, the object it is found on and the kind of difference,
+// slanted", "rotate", "copy all", "copies deleted", "copy changed"), the check that finds it, the object it is found on and the kind of difference,
 // as the road's findings name them, and why.
 struct Accepted {
   const char* example;

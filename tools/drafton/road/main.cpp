@@ -9,7 +9,8 @@
 // first hot points dragged where they are, is drawn as the mirror drew it, reads without turning the
 // sheet and keeps its bill;
 // moved whole, each macro's box moves with it; every macro turned by the host's rotate step, the run
-// saves them all.
+// saves them all; the whole drawing copied bills every macro twice, each copy by its own entries, the
+// copies deleted bill it once again, and a copy and its original each change alone.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
@@ -26,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "copy_steps.h"
 #include "document_canon.h"
 #include "drafton_runs.h"
 #include "edit_answers.h"
@@ -124,6 +126,8 @@ class Road {
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
       steps_.push_back(Rotate());
+      for (road::StepFound& s : road::CopyAllSteps(runner_, original_, *reopened_, width_ + std::max(50.0, width_ / 2)))
+        steps_.push_back(Step{s.name, std::move(s.found), s.notRun});
     }
     bool asExpected = true;
     for (const Step& s : steps_) asExpected = Judged(s) && asExpected;
