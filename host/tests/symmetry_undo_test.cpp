@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "hostapi/annotation.h"
 #include "hostapi/api2d.h"
+#include "hostapi/draw.h"
 #include "hostapi/macro_parts.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/object_reads.h"
 #include "hostapi/symmetry.h"
 #include "hostapi/undo.h"
@@ -64,6 +67,48 @@ TEST_F(Symmetry, UndoRecordingIsSwitched) {
   EXPECT_FALSE(dt::UndoEnabled());
   dt::EnableUndo(1);
   EXPECT_TRUE(dt::UndoEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A leader from (0, 0) up to (20, 30), its shelf to the right with a title and two lines under it.
+dt::reference RightLeader() {
+  dt::LeaderParam p;
+  p.origin = {0, 0};
+  p.points = {{20, 30}};
+  p.shelfDirection = 1;
+  p.textOnShelf.push_back({});
+  p.textOnShelf.back().items.push_back({"У1", 0, {}});
+  for (int i = 0; i < 2; ++i) {
+    p.textUnderShelf.push_back({});
+    p.textUnderShelf.back().items.push_back({"М16х40", 0, {}});
+  }
+  return dt::Leader(p);
+}
+
+TEST_F(Symmetry, ALeadersBoxHoldsItsTextsOnAndUnderTheShelf) {
+  const dt::reference leader = RightLeader();
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(dt::GetObjGabaritRect(leader, x0, y0, x1, y1));
+  // 3.5 mm texts 1 mm off the shelf, lines 1.6 heights apart: the title reaches 4.5 above it; the
+  // shelf runs its widest text's width past 20.
+  EXPECT_NEAR(y1, 34.5, 1e-9);
+  EXPECT_NEAR(y0, 0, 1e-9);
+  EXPECT_GT(x1, 30);
+  EXPECT_NEAR(x0, 0, 1e-9);
+  // Pointing down, the second line's base line is 1 + 3.5 + 2.1 + 3.5 under the shelf.
+  ASSERT_EQ(dt::SymmetryObj(leader, 0, 0, 10, 0, false), leader);
+  ASSERT_TRUE(dt::GetObjGabaritRect(leader, x0, y0, x1, y1));
+  EXPECT_NEAR(y0, -30 - 10.1, 1e-9);
+  EXPECT_NEAR(y1, 0, 1e-9);
+  // A shelf to the left: the texts run left of its start, none past it.
+  dt::LeaderParam left;
+  ASSERT_TRUE(dt::GetLeaderParam(leader, left));
+  left.shelfDirection = -1;
+  ASSERT_TRUE(dt::GetObjGabaritRect(dt::Leader(left), x0, y0, x1, y1));
+  EXPECT_NEAR(x1, 20, 1e-9);
 }
 
 }  // namespace

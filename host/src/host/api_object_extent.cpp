@@ -4,8 +4,10 @@
 #include "host/api_model.h"
 #include "hostapi/draw.h"
 #include "hostapi/object_extent.h"
+#include "host/render/object_layout.h"
 #include "host/render/text_metrics.h"
 #include "host/render/text_stack.h"
+#include "host/render/view_map.h"
 
 namespace dt {
 namespace {
@@ -72,6 +74,19 @@ void AddText(Extent& e, const host::TextData& t) {
     e.Add({t.p.x + u * c - v * s, t.p.y + u * s + v * c});
 }
 
+// A leader reaches from its tips to its shelf, and its texts on and under the shelf, which are sheet
+// millimetres along its view's axes.
+void AddLeader(Extent& e, const host::LeaderData& l, double viewScale) {
+  e.Add(l.origin);
+  for (const auto& p : l.points) e.Add(p);
+  for (const auto& b : l.branches) e.Add(b);
+  const host::render::LeaderShelfExtent shelf = host::render::LeaderShelf(l, api::Session().dimensionSettings.textHeight);
+  if (shelf.empty || !(viewScale > 0)) return;
+  const host::Pt last = l.points.empty() ? l.origin : l.points.back();
+  e.Add({last.x + shelf.from / viewScale, last.y + shelf.bottom / viewScale});
+  e.Add({last.x + shelf.to / viewScale, last.y + shelf.top / viewScale});
+}
+
 void AddObject(Extent& e, const host::Object& o) {
   if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
     e.Add(s->a), e.Add(s->b);
@@ -99,10 +114,8 @@ void AddObject(Extent& e, const host::Object& o) {
   } else if (const auto* t = std::get_if<host::TextData>(&o.data)) {
     AddText(e, *t);
   } else if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
-    // A leader reaches from its tips to its shelf.
-    e.Add(l->origin);
-    for (const auto& p : l->points) e.Add(p);
-    for (const auto& b : l->branches) e.Add(b);
+    const host::ObjectPlace at = api::Docs().Locate(o.ref);
+    AddLeader(e, *l, at && at.document ? host::render::ViewMapFor(*at.document, o.view).scale : 1.0);
   }
 }
 

@@ -713,14 +713,16 @@ INSTANTIATE_TEST_SUITE_P(
         MirroredSheetCase{"members_in_y180", "girdex-assembly", {0, 180, 100, 180}, 1},
         MirroredSheetCase{"members_in_x100", "girdex-assembly", {100, 0, 100, 100}, 0},
         // Members across the sheet's axes: the shoe's belt and braces, the spider's chord and ends.
-        MirroredSheetCase{"shoe_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, 1},
+        // Mirrored in y, a joint's leader texts still hang under its shelf, so the drawing's box the
+        // sheet is fitted to, and its scale, are not the plain one's mirrored: no line-work comparison.
+        MirroredSheetCase{"shoe_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, -1},
         MirroredSheetCase{"shoe_in_x200", "girdex-assembly-shoe", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"shoe_slanted", "girdex-assembly-shoe", {200, 100, 286.6025, 150}, -1},
-        MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, 1},
+        MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, -1},
         MirroredSheetCase{"spider_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, 0},
         MirroredSheetCase{"simple_in_y200", "girdex-assembly-simple", {0, 200, 100, 200}, 1},
         MirroredSheetCase{"gusset_in_x200", "girdex-assembly-gusset", {200, 0, 200, 100}, 0},
-        MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, 1},
+        MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, -1},
         MirroredSheetCase{"cross_in_x200", "girdex-assembly-cross", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"cross_polyline_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, 1},
         MirroredSheetCase{"cross_polyline_slanted", "girdex-assembly-cross-polyline", {200, 100, 286.6025, 150}, -1},

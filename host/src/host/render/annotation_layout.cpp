@@ -95,6 +95,36 @@ void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
     canvas.TextLine(line.items, first + down * line.down, angle, height, widthFactor);
 }
 
+LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight) {
+  const double height = textHeight > 0 ? textHeight : kDefaultTextHeight;
+  const auto above = BreakLines(leader.onShelf);
+  const auto below = BreakLines(leader.underShelf);
+  double textWidth = 0;
+  for (const auto& l : above) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
+  for (const auto& l : below) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
+  LeaderShelfExtent e;
+  if (textWidth <= 0) return e;
+  e.empty = false;
+  const double shelf = textWidth + 2 * kAnnotationTextGap;
+  e.from = leader.shelfDirection >= 0 ? 0 : -shelf;
+  e.to = e.from + shelf;
+  // Laid as DrawLeader lays them: the lines on the shelf stacked up from it, those under it hanging.
+  double up = kAnnotationTextGap;
+  e.top = 0;
+  for (auto it = above.rbegin(); it != above.rend(); ++it) {
+    e.top = up + TextLineHeight(*it, height);
+    up += TextLineHeight(*it, height) * kLinePitch;
+  }
+  double down = -kAnnotationTextGap;
+  e.bottom = 0;
+  for (const auto& l : below) {
+    down -= TextLineHeight(l, height);
+    e.bottom = down;
+    down -= TextLineHeight(l, height) * (kLinePitch - 1);
+  }
+  return e;
+}
+
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options) {
   const Pt origin = map.Apply(leader.origin);
   Path path;
@@ -119,17 +149,13 @@ void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, co
   }
 
   const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
+  const LeaderShelfExtent extent = LeaderShelf(leader, height);
+  if (extent.empty) return;
   const auto above = BreakLines(leader.onShelf);
   const auto below = BreakLines(leader.underShelf);
-  double textWidth = 0;
-  for (const auto& l : above) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
-  for (const auto& l : below) textWidth = std::max(textWidth, TextLineWidth(l, height, 1));
-  if (textWidth <= 0) return;
-  const double shelf = textWidth + 2 * kAnnotationTextGap;
   const Pt u = Dir(map.angle), v = Perp(u);
-  const double side = leader.shelfDirection >= 0 ? 1 : -1;
-  canvas.Segment(last, last + u * (side * shelf), ThinPen());
-  const Pt left = side > 0 ? last + u * kAnnotationTextGap : last - u * (shelf - kAnnotationTextGap);
+  canvas.Segment(last, last + u * (leader.shelfDirection >= 0 ? extent.to : extent.from), ThinPen());
+  const Pt left = last + u * (extent.from + kAnnotationTextGap);
   // On the shelf the last line sits on it; under it the first line hangs below.
   Pt baseline = left + v * kAnnotationTextGap;
   for (auto it = above.rbegin(); it != above.rend(); ++it) {

@@ -33,6 +33,15 @@ struct TextExtent {
   double width = 0, top = 0, bottom = 0;
 };
 TextExtent TextSetExtent(const TextData& text);
+// Where a leader's shelf and its texts reach from the shelf's start (its last point), in sheet mm
+// along the view's axes: the shelf from `from` to `to` along x, its texts from `bottom` (the last line
+// under it) to `top` (the first line on it's capitals); `empty` for a leader with no text, which
+// draws no shelf.
+struct LeaderShelfExtent {
+  bool empty = true;
+  double from = 0, to = 0, bottom = 0, top = 0;
+};
+LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight);
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);
 void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options);
 void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options);

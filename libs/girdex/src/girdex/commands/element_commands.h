@@ -14,5 +14,8 @@ void RebuildLinkedJoints(dt::reference markingLine);
 void StepBoltsCommand();
 // Command 61: a joint's designation leader moved to a new shelf.
 void EditJointDesignationCommand();
+// A joint macro the host mirrored or turned: its leader's shelf runs to the side of its line it ran
+// to before (the host carries the leader's points, not its shelf's side). False when nothing changed.
+bool KeepJointShelfSide(dt::reference macro);
 
 }  // namespace girdex

@@ -1,4 +1,6 @@
 // Command 61: the designation leader of a joint moved to a new shelf.
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "girdex/commands/element_commands.h"
@@ -35,39 +37,66 @@ std::vector<std::string> ReadLeaderLines(dt::reference leader) {
   return lines;
 }
 
-void MoveLeader(dt::reference object) {
-  if (dt::ObjectType(object) != dt::MACRO_OBJ) return;
-  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
-  if (it == 0) return;
-  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
-  JointAttrRow row{};
-  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
-  dt::DeleteAttrIterator(it);
-  if (!read) return;
-  std::unique_ptr<BaseUnit> unit = CreateUnitOfType(row.unitType);
-  if (!unit) return;
-  if (!unit->LoadMacroBlock(object)) return;
-  unit->macro = object;
-  const std::vector<dt::reference> parts = dt::MacroParts(object);
-  std::size_t at = 0;
-  while (at < parts.size() && dt::ObjectType(parts[at]) != dt::LEADER_OBJ && dt::ObjectType(parts[at]) != dt::POSLEADER_OBJ) ++at;
-  if (at == parts.size() || !unit->PickLeader()) return;
-  const dt::reference leader = parts[at];
-  unit->leaderLines = ReadLeaderLines(leader);
-  if (!dt::OpenMacro(object)) return;
-  unit->DrawLeader();
-  // The parts drawn after the leader are drawn again after the new one, so the joint's parts keep
-  // the order its build gives them (an edit of the joint then puts each where it stood).
+// The leader drawn again in the macro in place of the old one, the parts after it drawn again after
+// it, so the joint's parts keep their order.
+bool ReplaceLeader(dt::reference object, const std::vector<dt::reference>& parts, std::size_t at,
+                   const std::function<void()>& draw) {
+  if (!dt::OpenMacro(object)) return false;
+  draw();
   std::vector<dt::reference> redrawn;
   for (std::size_t i = at + 1; i < parts.size(); ++i)
     if (dt::CopyObj(parts[i], 0, 0, 0, 0, 0) != 0) redrawn.push_back(parts[i]);
   dt::EndObj();
-  dt::DeleteObj(leader);
+  dt::DeleteObj(parts[at]);
   for (const dt::reference part : redrawn) dt::DeleteObj(part);
-  unit->SaveBlock();
+  return true;
+}
+
+std::unique_ptr<BaseUnit> JointOf(dt::reference object) {
+  if (dt::ObjectType(object) != dt::MACRO_OBJ) return nullptr;
+  const dt::reference it = dt::CreateOwnerAttrIteratorByKeys(object, dt::AttrKeys{{0, 0, 0, 0}}, attr::kJoint);
+  if (it == 0) return nullptr;
+  const dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject);
+  JointAttrRow row{};
+  const bool read = a != 0 && dt::ReadAttrRow(a, 0, 0, &row, sizeof row);
+  dt::DeleteAttrIterator(it);
+  std::unique_ptr<BaseUnit> unit = read ? CreateUnitOfType(row.unitType) : nullptr;
+  if (!unit || !unit->LoadMacroBlock(object)) return nullptr;
+  unit->macro = object;
+  return unit;
+}
+
+std::size_t LeaderPlace(const std::vector<dt::reference>& parts) {
+  std::size_t at = 0;
+  while (at < parts.size() && dt::ObjectType(parts[at]) != dt::LEADER_OBJ && dt::ObjectType(parts[at]) != dt::POSLEADER_OBJ) ++at;
+  return at;
+}
+
+void MoveLeader(dt::reference object) {
+  const std::unique_ptr<BaseUnit> unit = JointOf(object);
+  if (!unit) return;
+  const std::vector<dt::reference> parts = dt::MacroParts(object);
+  const std::size_t at = LeaderPlace(parts);
+  if (at == parts.size() || !unit->PickLeader()) return;
+  unit->leaderLines = ReadLeaderLines(parts[at]);
+  if (ReplaceLeader(object, parts, at, [&] { unit->DrawLeader(); })) unit->SaveBlock();
 }
 
 }  // namespace
+
+bool KeepJointShelfSide(dt::reference object) {
+  const std::unique_ptr<BaseUnit> unit = JointOf(object);
+  if (!unit) return false;
+  const std::vector<dt::reference> parts = dt::MacroParts(object);
+  const std::size_t at = LeaderPlace(parts);
+  dt::LeaderParam leader;
+  if (at == parts.size() || !dt::GetLeaderParam(parts[at], leader) || leader.points.empty()) return false;
+  const int side = ShelfSideFor(unit->base, leader.points.back().x - leader.origin.x);
+  if (side == 0 || side == leader.shelfDirection) return false;
+  leader.shelfDirection = side;
+  ReplaceLeader(object, parts, at, [&] { dt::Leader(leader); });
+  return true;
+}
 
 void EditJointDesignationCommand() {
   for (;;) {

@@ -1,6 +1,8 @@
 #include "girdex/frame/external_object.h"
 
+#include "girdex/commands/element_commands.h"
 #include "girdex/joints/copied_joint.h"
+#include "hostapi/macro_edit.h"
 #include "girdex/members/member_commands.h"
 
 namespace girdex {
@@ -25,8 +27,8 @@ std::uint32_t ExternalObject::Release() {
 std::int32_t ExternalObject::SelectionChanged() {
   // Called once per changed macro, that macro under edit: a moved member or joint stays as it is; a
   // copy becomes an element of its own, a joint's copy and its copied members' requests under one
-  // new id of that copy.
-  if (!OwnCopiedMember(copiedJointIds_)) OwnCopiedJoint(copiedJointIds_);
+  // new id of that copy; a joint mirrored or turned keeps its shelf on its side of the leader line.
+  if (!OwnCopiedMember(copiedJointIds_) && !OwnCopiedJoint(copiedJointIds_)) KeepJointShelfSide(dt::MacroUnderEdit());
   return 1;
 }
 

@@ -36,6 +36,15 @@
 
 namespace girdex {
 namespace attr = girdex1::attr;
+
+int ShelfSideFor(const UnitBaseStruct& b, double leaderX) {
+  constexpr double kStraight = 1e-9;
+  if (std::fabs(b.leaderDx) <= kStraight || std::fabs(leaderX) <= kStraight) return 0;
+  // The side of the leader line the shelf keeps: away from it (+1) or back over it (-1).
+  const int relation = (b.shelfDx > b.leaderDx ? 1 : -1) * (b.leaderDx > 0 ? 1 : -1);
+  return relation * (leaderX > 0 ? 1 : -1);
+}
+
 namespace {
 
 constexpr double kParkShift = 100000.0;
@@ -47,14 +56,23 @@ constexpr int kInitialProfileGroups = 3;
 constexpr double kNumberLabelHeight = 8.0;
 constexpr double kSamplePickRadius = 1000.0;
 
+constexpr double kUpright = 1e-9;
+
 // A joint built plain where the host mirrored or turned its macro with its members: its leader
-// points where the mirror pointed it, the shelf running on the sheet as the mirror left it.
+// points where the mirror pointed it, and its shelf keeps the side of the leader line it had (away
+// from it as picked, so its texts stay clear), whatever way the leader now runs.
 void LeaderAsMirrored(UnitBaseStruct& b, const dt::MacroFrame& frame) {
   const dt::MathPoint d = frame.VectorToDocument(b.leaderDx, b.leaderDy);
-  const double shelf = b.shelfDx - b.leaderDx;
+  const double shelf = b.shelfDx - b.leaderDx, length = std::fabs(shelf);
+  int side = ShelfSideFor(b, d.x);
+  if (side == 0) {
+    // A leader straight up or down: the shelf goes the way the frame takes it.
+    const double turned = frame.VectorToDocument(shelf > 0 ? 1 : -1, 0).x;
+    side = std::fabs(turned) > kUpright ? (turned > 0 ? 1 : -1) : (shelf > 0 ? 1 : -1);
+  }
   b.leaderDx = d.x;
   b.leaderDy = d.y;
-  b.shelfDx = d.x + shelf;
+  b.shelfDx = d.x + (side > 0 ? (length > 0 ? length : 1.0) : -length);
 }
 
 double ViewScale() {
@@ -502,6 +520,12 @@ void BaseUnit::DrawLeader() {
   leader.points = {{X() + base.leaderDx * scaleX, Y() + base.leaderDy * scaleY}};
   leader.arrowType = kLeaderArrow;
   leader.shelfDirection = base.leaderDx >= base.shelfDx ? -1 : 1;
+  // Built plain for a frame the host then puts it in (a macro mirrored or turned alone), which
+  // carries its points but not its shelf's side: the shelf is drawn the way it is to run there.
+  if (editedFrame.used && editedFrame.mirrored) {
+    const double x = editedFrame.Host().VectorToDocument(base.leaderDx * scaleX, base.leaderDy * scaleY).x;
+    if (const int side = ShelfSideFor(base, x); side != 0) leader.shelfDirection = side;
+  }
   // The joint's designation on the shelf, the kind's lines (the bolt designation) under it.
   dt::TextLineParam title;
   title.items.push_back({FieldText(base.designation), 0, {}});
@@ -754,6 +778,8 @@ void BaseUnit::Assign(const BaseUnit& other) {
   profilesSaved = other.profilesSaved;
   leaderLines = other.leaderLines;
   view = other.view;
+  // A dialog's work copy draws the leader for the frame the edit puts the joint in.
+  editedFrame = other.editedFrame;
 }
 
 bool BaseUnit::CheckAll(ui::owl::TWindow* /*parent*/, bool /*showErrors*/) { return true; }

@@ -33,6 +33,11 @@ inline constexpr std::uint8_t kPickContour = 0x10;
 }  // namespace unit_flag
 
 
+// The side the joint's shelf runs to (+1 right, -1 left) for a leader whose shelf start now lies
+// `leaderX` from the attach point: the side of the leader line the block's shelf keeps; 0 for a
+// leader straight up or down, before or now.
+int ShelfSideFor(const UnitBaseStruct& b, double leaderX);
+
 class BaseUnit {
  public:
   // `base` is the header of the kind's stored block, which follows it in memory.
