@@ -1,7 +1,9 @@
 // The shipped flange, gasket and valve tables walked row by row: one set of connecting dimensions
 // for a pressure and bore wherever a table carries them, sealing faces that mate, gaskets that
 // sit in the faces they are made for.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <set>
@@ -267,6 +269,138 @@ TEST(FlangeTables, TheCatalogueAgreesWithTheTables) {
   const auto valves = CatalogueRows("02 Трубопроводная арматура/Задвижки/Задвижки.qvb", "0201");
   for (const auto& r : valves.num)
     if (valveLength.count(r[5])) EXPECT_EQ(r[7], valveLength[r[5]]) << "gate valve Dy " << r[5];
+}
+
+// --- the flange types' masses
+
+constexpr double kFlangeSteel = 7.85e-6;  // kg/mm³
+
+double AnnulusVolume(double outer, double inner, double t) { return M_PI / 4 * (outer * outer - inner * inner) * t; }
+double FrustumVolume(double r1, double r2, double l) { return M_PI * l / 3 * (r1 * r1 + r1 * r2 + r2 * r2); }
+
+// One row of the standard (columns counted from 1) and the faces it draws.
+struct StandardRow {
+  std::vector<double> r;
+  double c(int column) const { return r[column - 1]; }
+  bool Offers(int e) const {
+    if (e == 6 || e == 7) return std::fabs(c(32)) >= 1e-4;
+    return e <= 1 || std::fabs(c(6)) >= 1e-4;
+  }
+  // The disc: outer diameter less the bore and the bolt holes.
+  double Disc(double bore, double t) const { return AnnulusVolume(c(3), bore, t) - c(16) * M_PI / 4 * c(14) * c(14) * t; }
+  double Raised(double bore, double Dc) const {
+    const double h = c(18);
+    return AnnulusVolume(Dc, bore, h) + h * h / 2 * 2 * M_PI * (Dc / 2 + h / 3);  // with its 45° chamfer
+  }
+  // What the sealing face adds in front of the disc; a recess, a groove or a lens seat takes away.
+  // A loose flange's ring steps every face by h.
+  double Face(int e, double bore, bool ring = false) const {
+    const double D2 = c(5), D3 = c(6), D4 = c(8), D5 = c(10), D6 = c(12), h1 = c(19), h2 = c(21);
+    switch (e) {
+      case 1: return Raised(bore, D2);
+      case 2: return AnnulusVolume(D4, bore, ring ? c(18) : h1);
+      case 3: return Raised(bore, D2) - AnnulusVolume(D6, bore, h2);
+      case 4: return AnnulusVolume(D4, D3, h1);
+      case 5: return Raised(bore, D2) - AnnulusVolume(D6, D5, h2);
+      case 6: {
+        const double R7 = c(32) / 2, R0 = bore / 2, depth = (R7 - R0) * std::tan(20 * M_PI / 180);
+        return Raised(bore, D2) - (R7 - R0) * depth / 2 * 2 * M_PI * (R7 + 2 * R0) / 3;
+      }
+      default: {  // 7: the oval gasket's groove in the raised face of D9
+        const double D8 = c(33), h3 = c(35), b2 = c(36), rr = c(37);
+        const double groove = (b2 + 2 * rr) / 2 * (h3 - rr) + M_PI * rr * rr / 2;
+        return Raised(bore, c(34)) - groove * M_PI * D8;
+      }
+    }
+  }
+};
+
+// The weld neck as drawn: the hub falling 5:12 from Dm to Dn, the neck, the 30° bevel to the root
+// face 1 mm over the bore at h4 - b behind the back face, less the bore.
+double HubVolume(double d1, double b, double h4, double Dm, double Dn) {
+  const double xe = h4 - b, R0 = d1 / 2, p2 = (Dm - Dn) / 2 * 12 / 5;
+  const double p1 = xe - (Dn / 2 - R0 - 1) * std::tan(30 * M_PI / 180);
+  return FrustumVolume(Dm / 2, Dn / 2, p2) + M_PI * Dn * Dn / 4 * (p1 - p2) + FrustumVolume(Dn / 2, R0 + 1, xe - p1) -
+         M_PI * R0 * R0 * xe;
+}
+
+struct FlangeTypeTable {
+  const char* file;
+  std::vector<int> thickness;    // 0-based columns
+  std::vector<int> executions;   // of the mass columns, in order
+  int firstMass;
+  std::function<double(const std::vector<double>&, const StandardRow&, int)> volume;
+};
+
+// Every row weighs, per execution, what its drawn dimensions give in steel: its disc with the
+// connecting dimensions and face of the standard at its pressure and bore, its own bore and
+// thickness, the weld neck's hub, the loose flange's ring. An execution the size does not offer
+// has no mass. Thicknesses grow with the pressure series, and a thicker or larger flange weighs
+// more.
+TEST(FlangeTables, EveryTypeRowWeighsWhatItsDimensionsGive) {
+  std::map<Key, StandardRow> standard;
+  for (const auto& r : Table("12815.loa").num) standard[{r[0], r[1]}] = {r};
+  const FlangeTypeTable tables[] = {
+      {"12820.loa", {4}, {1, 2, 3}, 5,
+       [](const std::vector<double>& r, const StandardRow& s, int e) { return s.Disc(r[3], r[4]) + s.Face(e, r[3]); }},
+      {"12821.loa", {3}, {1, 2, 3, 4, 5, 7, 6}, 7,
+       [](const std::vector<double>& r, const StandardRow& s, int e) {
+         return s.Disc(r[2], r[3]) + s.Face(e, r[2]) + HubVolume(r[2], r[3], r[4], r[5], r[6]);
+       }},
+      {"12822.loa", {5, 6}, {0, 1, 2, 3}, 8,  // 0: the ring alone, of execution 1
+       [](const std::vector<double>& r, const StandardRow& s, int e) {
+         const double bore = r[3], b = r[5], b1 = r[6], c = r[7], h = s.c(18);
+         const int face = e == 0 ? 1 : e;
+         const double outer = face == 2 ? s.c(8) : s.c(5) + 2 * h;
+         const double ring = AnnulusVolume(outer, bore, b1 - h) + s.Face(face, bore, true);
+         const double loose = s.Disc(bore, b) - c * c / 2 * 2 * M_PI * (bore / 2 + c / 3);
+         return e == 0 ? ring : loose + ring;
+       }},
+  };
+  for (const FlangeTypeTable& t : tables) {
+    // rows of one bore and pipe, by pressure
+    std::map<std::pair<double, double>, std::vector<std::vector<double>>> series;
+    for (const auto& r : Table(t.file).num) {
+      ASSERT_EQ(r.size(), 14u) << t.file;
+      const auto it = standard.find({r[0], r[1]});
+      ASSERT_NE(it, standard.end()) << t.file << " " << Describe({r[0], r[1]});
+      const StandardRow& s = it->second;
+      for (std::size_t i = 0; i < t.executions.size(); ++i) {
+        const int e = t.executions[i];
+        const double mass = r[t.firstMass + i];
+        std::ostringstream where;
+        where << t.file << " " << Describe({r[0], r[1]}) << " pipe " << r[2] << " execution " << e;
+        if (!s.Offers(e)) {
+          EXPECT_EQ(mass, 0) << where.str() << ": the size has no such execution";
+          continue;
+        }
+        const double drawn = kFlangeSteel * t.volume(r, s, e);
+        EXPECT_NEAR(mass, drawn, 0.02 * drawn + 0.005) << where.str();
+      }
+      series[{r[1], r[2]}].push_back(r);
+    }
+    for (auto& [bore, rows] : series) {
+      std::sort(rows.begin(), rows.end());
+      if (rows.size() < 2) continue;  // a variant of one pressure
+      const auto& low = rows.front();
+      const auto& high = rows.back();
+      for (int b : t.thickness)
+        EXPECT_GT(high[b], low[b]) << t.file << " Dy " << bore.first << ": column " << b + 1 << " does not grow with P";
+      for (std::size_t k = 1; k < rows.size(); ++k) {
+        const auto &a = rows[k - 1], &b = rows[k];
+        const StandardRow &sa = standard[{a[0], a[1]}], &sb = standard[{b[0], b[1]}];
+        for (int c : t.thickness)
+          EXPECT_GE(b[c], a[c]) << t.file << " Dy " << bore.first << ": column " << c + 1 << " thinner at P " << b[0];
+        if (sb.c(3) < sa.c(3)) continue;
+        for (std::size_t i = 0; i < t.executions.size(); ++i) {
+          if (a[t.firstMass + i] == 0 || b[t.firstMass + i] == 0) continue;
+          EXPECT_GT(b[t.firstMass + i], a[t.firstMass + i])
+              << t.file << " Dy " << bore.first << " P " << b[0] << " execution " << t.executions[i]
+              << ": a thicker or larger flange weighs less";
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
