@@ -1,0 +1,66 @@
+#include "turn_steps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "judging.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+json Macro(int ref, int view, double x, double y, double angle) {
+  return {{"ref", ref}, {"owner", 0}, {"kind", "macro"}, {"view", view},
+          {"data", {{"library", "Vent\\Vent.dtw"}, {"command", 15}, {"placement", {x, y}}, {"angle", angle}}}};
+}
+
+class RoadTurn : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("road-turn-" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  // A sheet with the system view and a detail view at (300, 235) drawn 2:1.
+  road::Canon Read(const json& objects) {
+    const json views = json::array({{{"ref", 2}, {"number", 0}, {"x", 0.0}, {"y", 0.0}, {"scale", 1.0}, {"angle", 0.0}},
+                                    {{"ref", 117}, {"number", 1}, {"x", 300.0}, {"y", 235.0}, {"scale", 2.0}, {"angle", 0.0}}});
+    std::ofstream(dir_ / "doc.hdw") << json{{"objects", objects}, {"views", views}, {"currentView", 2}}.dump();
+    std::string error;
+    auto c = road::ReadCanon(dir_ / "doc.hdw", &error);
+    EXPECT_TRUE(c) << error;
+    return c ? *c : road::Canon{};
+  }
+  fs::path dir_;
+};
+
+TEST_F(RoadTurn, EveryMacroStandsWhereTheUnturnedDrawingTurnedPutsIt) {
+  // A fan, its insert, and a detail view's marker at (10, 0) of its view: (320, 235) on the sheet.
+  const road::Canon before = Read(json::array({Macro(1, 2, 100, 100, 0), Macro(2, 2, 150, 100, 0), Macro(3, 117, 10, 0, 0)}));
+  const road::TurnAbout turn{500, 0, 90};
+  const json turnedFan = Macro(1, 2, 400, -400, 90), turnedInsert = Macro(2, 2, 400, -350, 90);
+  const json turnedMarker = Macro(3, 117, -17.5, -207.5, 90);
+  EXPECT_TRUE(road::TurnedPositionFindings(before, Read(json::array({turnedFan, turnedInsert, turnedMarker})), turn, "turned").empty());
+
+  // The insert turned once with its fan and once on its own: off the fan.
+  const road::Findings f =
+      road::TurnedPositionFindings(before, Read(json::array({turnedFan, Macro(2, 2, 850, -100, 180), turnedMarker})), turn, "turned");
+  ASSERT_EQ(f.size(), 2u) << road::Shown(f);
+  EXPECT_EQ(f[0].object, "macro 2");
+  EXPECT_EQ(f[0].what, "off its turned place");
+  EXPECT_EQ(f[1].what, "turned otherwise");
+  EXPECT_FALSE(road::Judge("turn 90", f, {}, {}).ok);
+
+  // The marker turned about the point taken in its own view's frame.
+  const road::Findings g = road::TurnedPositionFindings(
+      before, Read(json::array({turnedFan, turnedInsert, Macro(3, 117, 500 + 0, -490, 90)})), turn, "turned");
+  ASSERT_EQ(g.size(), 1u) << road::Shown(g);
+  EXPECT_EQ(g[0].object, "macro 3");
+}
+
+}  // namespace

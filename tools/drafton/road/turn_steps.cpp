@@ -1,0 +1,215 @@
+#include "turn_steps.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "edit_answers.h"
+#include "rebuild_steps.h"
+
+namespace road {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct ViewPlace {
+  double x = 0, y = 0, scale = 1, angle = 0;
+};
+
+ViewPlace PlaceOfView(const Canon& c, int number) {
+  for (const auto& v : c.rest.value("views", json::array()))
+    if (v.value("number", -1) == number && number != 0 && v.value("scale", 0.0) > 0)
+      return {v.value("x", 0.0), v.value("y", 0.0), v.value("scale", 1.0), v.value("angle", 0.0)};
+  return {};
+}
+
+// A point of view `from` on the sheet, then in view `to`.
+std::pair<double, double> CarriedInto(double x, double y, const ViewPlace& from, const ViewPlace& to) {
+  const double a = from.angle * M_PI / 180, t = -to.angle * M_PI / 180;
+  const double sx = from.x + from.scale * (x * std::cos(a) - y * std::sin(a)) - to.x;
+  const double sy = from.y + from.scale * (x * std::sin(a) + y * std::cos(a)) - to.y;
+  return {(sx * std::cos(t) - sy * std::sin(t)) / to.scale, (sx * std::sin(t) + sy * std::cos(t)) / to.scale};
+}
+
+// Two angles the same turn within a thousandth of a degree.
+bool SameTurn(double a, double b) {
+  const double d = std::fmod(std::fabs(a - b), 360.0);
+  return std::min(d, 360.0 - d) <= 1e-3;
+}
+
+// The points (pairs of numbers) of a macro's drawn parts, texts aside (a library lays its texts out
+// anew to read from the bottom of the sheet), in its view.
+void PointsOf(const json& v, std::vector<std::pair<double, double>>& out) {
+  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+    out.emplace_back(v[0].get<double>(), v[1].get<double>());
+    return;
+  }
+  if (v.is_structured())
+    for (const auto& item : v) PointsOf(item, out);
+}
+
+std::vector<std::pair<double, double>> DrawnPoints(const Canon& c, int place) {
+  std::vector<std::pair<double, double>> points;
+  const std::vector<int> parts = WithParts(c, place);
+  for (std::size_t j = 1; j < parts.size(); ++j) {
+    const json& o = c.objects[static_cast<std::size_t>(parts[j])];
+    const std::string kind = o.value("kind", "");
+    if (kind == "macro" || kind == "text") continue;
+    PointsOf(o.value("data", json()), points);
+  }
+  return points;
+}
+
+struct Span {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  void Take(double x, double y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
+};
+
+json TurnScript(const fs::path& document, const std::string& save) {
+  return {{"document", {{"open", fs::absolute(document).string()}}}, {"save", save}};
+}
+
+std::string Degrees(double a) {
+  std::ostringstream s;
+  s << a;
+  return s.str();
+}
+
+}  // namespace
+
+Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const TurnAbout& turn, const std::string& check) {
+  Findings found;
+  if (before.libraryMacros.size() != turned.libraryMacros.size()) {
+    found.push_back({check, "the library macros", "count",
+                     "    " + std::to_string(before.libraryMacros.size()) + " library macros became " +
+                         std::to_string(turned.libraryMacros.size()) + "\n"});
+    return found;
+  }
+  const int current = before.rest.value("currentView", 0);
+  const ViewPlace here = PlaceOfView(before, current);
+  const double a = turn.angle * M_PI / 180;
+  // Macro k of `before` against macro m of `turned`.
+  const auto at = [&](std::size_t k, std::size_t m) {
+    Findings found;
+    const json& was = before.objects[static_cast<std::size_t>(before.libraryMacros[k])];
+    const json& is = turned.objects[static_cast<std::size_t>(turned.libraryMacros[m])];
+    const std::string object = "macro " + std::to_string(k + 1);
+    const ViewPlace own = PlaceOfView(before, was.value("view", 0));
+    const auto centre = CarriedInto(turn.x, turn.y, here, own);
+    const double cx = centre.first, cy = centre.second;
+    const auto turnedPoint = [&](double x, double y) {
+      return std::pair{cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a), cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a)};
+    };
+    // A drawn macro is where its drawing is (several libraries place a macro drawn in sheet terms at the
+    // origin): the span of its drawn points, those of the unturned one turned.
+    const auto from = DrawnPoints(before, before.libraryMacros[k]);
+    if (!from.empty()) {
+      Span want, got;
+      for (const auto& [x, y] : from) {
+        const auto [tx, ty] = turnedPoint(x, y);
+        want.Take(tx, ty);
+      }
+      for (const auto& [x, y] : DrawnPoints(turned, turned.libraryMacros[m])) got.Take(x, y);
+      const double tolerance = 0.05;
+      if (std::fabs(got.x0 - want.x0) > tolerance || std::fabs(got.y0 - want.y0) > tolerance ||
+          std::fabs(got.x1 - want.x1) > tolerance || std::fabs(got.y1 - want.y1) > tolerance) {
+        std::ostringstream s;
+        s << "    its drawing spans (" << got.x0 << ", " << got.y0 << ")-(" << got.x1 << ", " << got.y1
+          << "), the unturned drawing turned (" << want.x0 << ", " << want.y0 << ")-(" << want.x1 << ", " << want.y1 << ")\n";
+        found.push_back({check, object, "off its turned place", s.str()});
+      }
+      return found;
+    }
+    const json& p = was["data"].value("placement", json());
+    const json& q = is["data"].value("placement", json());
+    if (!p.is_array() || p.size() != 2 || !q.is_array() || q.size() != 2) return found;
+    // A macro of no drawing by its placement and angle (a turn keeps its angle through a view that
+    // scales and turns without mirroring).
+    const auto [ex, ey] = turnedPoint(p[0].get<double>(), p[1].get<double>());
+    const double gx = q[0].get<double>(), gy = q[1].get<double>();
+    const double tolerance = 1e-3 * std::max(1.0, std::max(std::fabs(ex), std::fabs(ey)));
+    if (std::fabs(gx - ex) > tolerance || std::fabs(gy - ey) > tolerance) {
+      std::ostringstream s;
+      s << "    placed at (" << gx << ", " << gy << "), the unturned drawing turned puts it at (" << ex << ", " << ey
+        << "): " << std::hypot(gx - ex, gy - ey) << " mm off\n";
+      found.push_back({check, object, "off its turned place", s.str()});
+    }
+    const double wasAngle = was["data"].value("angle", 0.0), isAngle = is["data"].value("angle", 0.0);
+    if (!SameTurn(isAngle, wasAngle + turn.angle)) {
+      std::ostringstream s;
+      s << "    its angle " << isAngle << ", the unturned drawing turned gives " << wasAngle + turn.angle << "\n";
+      found.push_back({check, object, "turned otherwise", s.str()});
+    }
+    return found;
+  };
+  // A macro its library draws anew is made anew, last in the host's order: one of its library's
+  // command that stands where it should is it.
+  const std::size_t n = before.libraryMacros.size();
+  std::vector<bool> taken(n, false);
+  for (std::size_t k = 0; k < n; ++k) {
+    Findings own = at(k, k);
+    std::size_t match = own.empty() && !taken[k] ? k : n;
+    const json& was = before.objects[static_cast<std::size_t>(before.libraryMacros[k])]["data"];
+    for (std::size_t m = 0; m < n && match == n; ++m) {
+      const json& is = turned.objects[static_cast<std::size_t>(turned.libraryMacros[m])]["data"];
+      if (!taken[m] && is.value("library", "") == was.value("library", "") && is.value("command", 0) == was.value("command", 0) &&
+          at(k, m).empty())
+        match = m;
+    }
+    if (match < n) taken[match] = true;
+    else Add(found, std::move(own));
+  }
+  return found;
+}
+
+std::vector<StepFound> TurnSteps(const Runner& runner, const fs::path& document, const Canon& reopened,
+                                 const std::vector<OkAnswers>& okEdits, const std::string& library, double x, double y,
+                                 const std::vector<double>& angles) {
+  std::vector<StepFound> steps;
+  const std::string ext = document.extension().string();
+  const Rebuild* rebuild = RebuildOf(library);
+  for (const double angle : angles) {
+    StepFound step{"turn " + Degrees(angle), {}, ""};
+    json commands = json::array({{{"select", "all"}}, {{"rotate", "selection"}, {"about", {x, y}}, {"angle", angle}},
+                                 {{"save", "turned" + ext}}});
+    json input = json::array();
+    for (const OkAnswers& e : okEdits) {
+      commands.push_back({{"edit", e.macro}});
+      input.insert(input.end(), e.input.begin(), e.input.end());
+    }
+    json script = TurnScript(document, "edited" + ext);
+    if (rebuild) {
+      script["library"] = library;
+      commands.push_back(rebuild->command);
+      input.insert(input.end(), rebuild->input.begin(), rebuild->input.end());
+    }
+    script["commands"] = commands;
+    const std::string folder = "turn-" + Degrees(angle);
+    const Answered a = AnswerWithOk(runner, folder, script, input);
+    if (!a.ok) {
+      step.found.push_back({"run", "the run", a.asksMore ? "an edit asks more than OK" : "failed", "    " + a.question + "\n"});
+      steps.push_back(std::move(step));
+      continue;
+    }
+    std::string error;
+    const auto turned = ReadCanon(runner.work / folder / ("turned" + ext), &error);
+    const auto edited = ReadCanon(runner.work / folder / ("edited" + ext), &error);
+    if (!turned || !edited) {
+      step.found.push_back({"document", "the saved document", "unread", "    " + error + "\n"});
+      steps.push_back(std::move(step));
+      continue;
+    }
+    const TurnAbout turn{x, y, angle};
+    Add(step.found, TurnedPositionFindings(reopened, *turned, turn, "turned"));
+    if (!okEdits.empty() || rebuild) Add(step.found, TurnedPositionFindings(reopened, *edited, turn, "edited and rebuilt"));
+    if (const std::string d = BillDifferences(reopened, *turned); !d.empty())
+      step.found.push_back({"bill", "the bill", "rows", "    the bill of the turned drawing is not the unturned one's:\n" + d});
+    if (!rebuild || !rebuild->makesBill)
+      if (const std::string d = BillDifferences(reopened, *edited); !d.empty())
+        step.found.push_back({"bill", "the bill", "rows after the edits", "    the bill of the turned and edited drawing is not the unturned one's:\n" + d});
+    steps.push_back(std::move(step));
+  }
+  return steps;
+}
+
+}  // namespace road
