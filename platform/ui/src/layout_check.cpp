@@ -100,11 +100,17 @@ void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
   const bool pages = dynamic_cast<const TPageControl*>(&parent) != nullptr;
   for (int i = 0; i < parent.ControlCount(); ++i) {
     const TControl* child = parent.Controls(i);
-    if (!child->Visible() || (!pages && OutOfSight(*child, parent))) continue;
+    if (!child->Visible() || (!pages && Parked(*child, parent))) continue;
+    const TRect r = child->BoundsRect();
+    // The parent clips it away whole: a control meant to show that no one sees.
+    if (!pages && (r.Left >= room.Right || r.Top >= room.Bottom)) {
+      faults.push_back(ControlLabel(*child) + " is hidden by " + ControlLabel(parent) + " (" + Place(r) + " in " +
+                       Place(room) + ")");
+      continue;
+    }
     CheckText(*child, faults);
     if (auto* win = dynamic_cast<const TWinControl*>(child)) Walk(*win, faults);
     if (dynamic_cast<const TTabSheet*>(child) != nullptr) continue;
-    const TRect r = child->BoundsRect();
     if (r.Left < room.Left || r.Top < room.Top || r.Right > room.Right || r.Bottom > room.Bottom)
       faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent) + " (" + Place(r) + " in " +
                        Place(room) + ")");

@@ -28,9 +28,14 @@ bool IsFrame(const TControl& c) {
          dynamic_cast<const TPaintBox*>(&c) != nullptr;
 }
 
+bool Parked(const TControl& c, const TWinControl& parent) {
+  const TRect r = c.BoundsRect(), room = ChildArea(parent);
+  return c.Width() <= 1 || c.Height() <= 1 || r.Right <= room.Left || r.Bottom <= room.Top;
+}
+
 bool OutOfSight(const TControl& c, const TWinControl& parent) {
   const TRect r = c.BoundsRect(), room = ChildArea(parent);
-  if (c.Width() <= 1 || c.Height() <= 1 || r.Right <= room.Left || r.Bottom <= room.Top) return true;
+  if (Parked(c, parent)) return true;
   if (dynamic_cast<const TGroupBox*>(&parent) == nullptr) return false;
   // A group clips what lies mostly past its edge: the part left is a sliver, not a control.
   return 2 * (room.Right - r.Left) < r.Width() || 2 * (room.Bottom - r.Top) < r.Height();

@@ -12,6 +12,9 @@ TRect ChildArea(const TWinControl& parent);
 // group box clips away (more than half of it past its right or bottom edge). One lying past the
 // edge of a form, a page or a panel is a parent too small for it.
 bool OutOfSight(const TControl& c, const TWinControl& parent);
+// Put out of sight the way forms park a control: a pixel thin, or wholly left of or above its
+// parent's room. Anything else a parent does not show whole is hidden by it, seen by no one.
+bool Parked(const TControl& c, const TWinControl& parent);
 
 // A frame drawn behind the siblings lying wholly inside it: a dialog template's group box, a bevel
 // and a picture box (painted under the windows laid over it: a preview with the fields of what it

@@ -29,6 +29,14 @@ void FillAndStroke(const WirePaint& paint, const CanvasOp& op, bool fill) {
   }
 }
 
+// Whether any of a text's box lies inside what the windows around it show: a text clipped away
+// whole is drawn nowhere a reader could see it.
+bool Seen(cairo_t* cr, double tx, double ty, double width, double height) {
+  double left = 0, top = 0, right = 0, bottom = 0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  return tx < right && tx + std::max(width, 1.0) > left && ty < bottom && ty + height > top;
+}
+
 // How many characters of a text the current font has no glyph for.
 int MissingGlyphs(cairo_t* cr, const std::string& text) {
   cairo_glyph_t* glyphs = nullptr;
@@ -77,7 +85,7 @@ void WirePaint::Text(double tx, double ty, const std::string& text, TColor color
   cairo_move_to(cr, tx, ty + kFontSize - 1);
   cairo_show_text(cr, text.c_str());
   cairo_restore(cr);
-  if (drawn != nullptr) {
+  if (drawn != nullptr && Seen(cr, tx, ty, maxWidth > 0 ? std::min(TextWidth(text), maxWidth) : TextWidth(text), kFontSize)) {
     const double width = TextWidth(text);
     drawn->push_back({text, tx, ty, maxWidth > 0 ? std::min(width, maxWidth) : width, owner, MissingGlyphs(cr, text),
                       x, y, x + w, y + h});
@@ -173,7 +181,7 @@ void WirePaint::PictureCaption(const std::string& caption) const {
     cairo_move_to(cr, tx, ty + size);
     cairo_show_text(cr, line.c_str());
     cairo_restore(cr);
-    if (drawn != nullptr)
+    if (drawn != nullptr && Seen(cr, tx, ty, TextWidth(line), size + 1))
       drawn->push_back({line, tx, ty, TextWidth(line), owner, MissingGlyphs(cr, line), x, y, x + w, y + h});
     ty += size + 1;
   }

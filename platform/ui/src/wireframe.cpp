@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "layout_rules.h"
 #include "platform/files.h"
 #include "ui/form.h"
 #include "ui/menu.h"
@@ -28,7 +29,13 @@ std::string Owner(const TControl& c) {
   return c.ClassName() + (c.Id() != 0 ? " #" + std::to_string(c.Id()) : std::string());
 }
 
+// A window shows its children inside its own room alone, as a window does: what lies past the room
+// (a radio below a group's edge) is not seen.
 void DrawChildren(cairo_t* cr, const TWinControl& parent, double ox, double oy, const TForm& form, Told told) {
+  const TRect room = ChildArea(parent);
+  cairo_save(cr);
+  cairo_rectangle(cr, ox + room.Left, oy + room.Top, room.Right - room.Left, room.Bottom - room.Top);
+  cairo_clip(cr);
   for (int i = 0; i < parent.ControlCount(); ++i) {
     TControl* child = parent.Controls(i);
     if (!child->Visible()) continue;
@@ -37,6 +44,7 @@ void DrawChildren(cairo_t* cr, const TWinControl& parent, double ox, double oy, 
       continue;
     DrawControl(cr, *child, ox, oy, form, told);
   }
+  cairo_restore(cr);
 }
 
 // Each kind draws itself; the focus and the children are drawn here for all of them alike.

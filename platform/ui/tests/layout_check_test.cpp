@@ -99,7 +99,7 @@ TEST(LayoutCheck, ASoundFormHasNoFaultsAndHiddenControlsDoNotCount) {
   EXPECT_TRUE(Mentions(LayoutFaults(form), "2 rows of items need 26 px"));
 }
 
-TEST(LayoutCheck, ControlsPutOutOfSightOnPurposeAreNoFaultsButAFormTooSmallIs) {
+TEST(LayoutCheck, ControlsParkedOutOfSightAreNoFaultsButAFormTooSmallOrAGroupHidingOneIs) {
   TForm form(nullptr);
   form.SetClientWidth(300);
   form.SetClientHeight(200);
@@ -107,7 +107,6 @@ TEST(LayoutCheck, ControlsPutOutOfSightOnPurposeAreNoFaultsButAFormTooSmallIs) {
   auto* sliver = NewControl<TRadioButton>(&form, &form, "Sliver", "Вид слева", {8, 8, 1, 17});  // a pixel wide
   auto* group = NewControl<TGroupBox>(&form, &form, "Views", "Вид", {8, 40, 150, 56});
   NewControl<TRadioButton>(&form, group, "Top", "Вид сверху", {10, 16, 100, 17});
-  NewControl<TRadioButton>(&form, group, "Left", "Вид слева", {10, 52, 100, 17});  // clipped by the group
   // A second OK at the first one's very place, which checks before closing.
   NewButton(&form, &form, "Ok", "OK", {8, 160, 75, 25}, mrOk);
   NewButton(&form, &form, "Ok2", "OK", {8, 160, 75, 25});
@@ -118,7 +117,13 @@ TEST(LayoutCheck, ControlsPutOutOfSightOnPurposeAreNoFaultsButAFormTooSmallIs) {
   EXPECT_EQ(group->Height(), 56);
   // A button under the client area is a form too small: nobody could press it.
   NewButton(&form, &form, "Close", "Закрыть", {100, 210, 75, 25}, mrCancel);
-  EXPECT_TRUE(Mentions(LayoutFaults(form), "TButton Close reaches outside"));
+  EXPECT_TRUE(Mentions(LayoutFaults(form), "TButton Close is hidden by"));
+  // A group shows its controls inside itself alone: one across its edge is cut, one below it unseen.
+  NewControl<TRadioButton>(&form, group, "Left", "Вид слева", {10, 52, 100, 17});
+  NewControl<TRadioButton>(&form, group, "Back", "Вид сзади", {10, 70, 100, 17});
+  const auto faults = LayoutFaults(form);
+  EXPECT_TRUE(Mentions(faults, "TRadioButton Left reaches outside TGroupBox Views")) << ::testing::PrintToString(faults);
+  EXPECT_TRUE(Mentions(faults, "TRadioButton Back is hidden by TGroupBox Views"));
 }
 
 TEST(LayoutCheck, AGroupBoxFramesTheSiblingsInsideItButNotOnesCrossingItsEdge) {

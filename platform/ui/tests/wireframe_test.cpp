@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,10 +15,13 @@
 #include "ui/component.h"
 #include "ui/control.h"
 #include "ui/form.h"
+#include "ui/form_kit.h"
+#include "ui/groupbox.h"
 #include "ui/grid.h"
 #include "ui/listbox.h"
 #include "ui/mfc/grid_ctrl.h"
 #include "ui/paintbox.h"
+#include "ui/radiobutton.h"
 #include "ui/text_metrics.h"
 #include "ui/types.h"
 
@@ -92,6 +96,34 @@ std::pair<int, int> InkSpan(const std::string& path, int x0, int x1, int y0, int
       }
   return {first, last};
 }
+
+TEST(Wireframe, AGroupShowsItsControlsInsideItselfAlone) {
+  TForm form(nullptr);
+  form.SetClientWidth(200);
+  form.SetClientHeight(160);
+  auto* group = NewControl<TGroupBox>(&form, &form, "Views", "Вид", {8, 8, 150, 56});
+  NewControl<TRadioButton>(&form, group, "Top", "Вид сверху", {10, 16, 100, 17});
+  NewControl<TRadioButton>(&form, group, "Left", "Вид слева", {10, 48, 100, 17});   // across the bottom edge
+  NewControl<TRadioButton>(&form, group, "Back", "Вид сзади", {10, 70, 100, 17});   // below it
+  NewControl<TRadioButton>(&form, group, "Side", "Вид справа", {160, 16, 100, 17});  // past its right edge
+  form.Show();
+  const auto file = (std::filesystem::temp_directory_path() / ("ui_wireframe_clip_" + std::to_string(::getpid()) + ".png")).string();
+  std::vector<DrawnText> texts;
+  ASSERT_TRUE(WriteWireframePng(form, file, &texts));
+  std::vector<std::string> told;
+  for (const DrawnText& t : texts) told.push_back(t.text);
+  EXPECT_NE(std::find(told.begin(), told.end(), "Вид сверху"), told.end()) << ::testing::PrintToString(told);
+  EXPECT_NE(std::find(told.begin(), told.end(), "Вид слева"), told.end());
+  EXPECT_EQ(std::find(told.begin(), told.end(), "Вид сзади"), told.end());
+  EXPECT_EQ(std::find(told.begin(), told.end(), "Вид справа"), told.end());
+  // Nothing is drawn below or beside the group, where the cut radios would stand.
+  const int ox = TForm::kFrameBorder, oy = TForm::kFrameBorder + TForm::kCaptionBar;
+  EXPECT_EQ(InkSpan(file, ox + 8, ox + 200, oy + 8 + 57, oy + 100).first, -1);
+  EXPECT_EQ(InkSpan(file, ox + 8 + 151, ox + 200, oy + 8, oy + 64).first, -1);
+  std::filesystem::remove(file);
+  form.Hide();
+}
+
 
 TEST(Wireframe, GridTextsStandAsTheirColumnsAreAligned) {
   TForm form(nullptr);
