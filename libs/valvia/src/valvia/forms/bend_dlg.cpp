@@ -18,15 +18,20 @@ TOtvodDlg::TOtvodDlg(ui::TComponent* owner, COtvod* bend)
   pComboBoxPressure = AddCombo("pComboBoxPressure", "Условное давление P, МПа", 1, "pLabelPressure");
   pS = AddCombo("pS", "Толщина стенки S, мм", 2, "pLabelS");
   pAng = AddCombo("pAng", "Угол, град.", 3);
-  pGroupBoxAmbient = AddGroup("pGroupBoxAmbient", "Тип среды ", {8, 116, 146, 58});
+  // Three radios, the last one long: the group is as wide and tall as they need, the view group
+  // beside it narrower, what lies below lower.
+  pGroupBoxAmbient = AddGroup("pGroupBoxAmbient", "Тип среды ", {8, 116, 156, 76});
   pRadioButtonAmbNormal = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbNormal", "Неагрессивная", 0);
   pRadioButtonAmbAcid = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbAcid", "Среднеагрессивная", 1);
   pSteamRadio = AddRadio(pGroupBoxAmbient, "pSteamRadio", "Пар или горячая вода", 2);
-  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {158, 116, 146, 58});
+  pSteamRadio->SetWidth(148);
+  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {168, 116, 136, 58});
   viewRadio = AddRadio(pGroupBoxView, "viewRadio", "Главный вид", 0);
   leftRadio = AddRadio(pGroupBoxView, "leftRadio", "Вид слева", 1);
-  pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {96, 16, 46, 17});
+  for (ui::TRadioButton* r : {viewRadio, leftRadio}) r->SetWidth(78);
+  pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {86, 16, 46, 17});
   AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  LowerFrom(176, 18);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TOtvodDlg::SetupWindow);
   pPass->OnChange = ui::Bind(this, &TOtvodDlg::OnChange_Dy);

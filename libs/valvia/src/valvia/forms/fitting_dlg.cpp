@@ -102,6 +102,12 @@ ui::TRadioButton* TFittingDlg::AddRadio(ui::TGroupBox* group, const char* name, 
   return ui::NewControl<ui::TRadioButton>(this, group, name, caption, {8, 16 + 18 * slot, 136, 17});
 }
 
+void TFittingDlg::LowerFrom(int top, int by) {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (ui::TControl* c = Controls(i); c->Top() >= top) c->SetTop(c->Top() + by);
+  SetClientHeight(ClientHeight() + by);
+}
+
 void TFittingDlg::SetGridCaptions(std::initializer_list<int> ids) {
   pStringGridParam->SetColCount(static_cast<int>(ids.size()));
   int c = 0;

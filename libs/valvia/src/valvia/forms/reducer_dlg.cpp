@@ -143,13 +143,16 @@ TReducerDlg::TReducerDlg(ui::TComponent* owner, CReducer* reducer)
   pComboBoxDuct2 = AddCombo("pComboBoxDuct2", "Проход условный dy, мм", 1);
   pComboBoxPressure = AddCombo("pComboBoxPressure", "Условное давление P, МПа", 2);
   pS_Combo = AddCombo("pS_Combo", "Толщина стенки S, мм", 3);
-  pGroupBoxAmbient = AddGroup("pGroupBoxAmbient", "Тип среды ", {8, 116, 296, 58});
+  // Three radios: the group is as tall as they need, what lies below it lower.
+  pGroupBoxAmbient = AddGroup("pGroupBoxAmbient", "Тип среды ", {8, 116, 296, 76});
   pRadioButtonAmbNormal = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbNormal", "Неагрессивная", 0);
   pRadioButtonAmbAcid = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbAcid", "Среднеагрессивная", 1);
   pRadioButtonAmbWater = AddRadio(pGroupBoxAmbient, "pRadioButtonAmbWater", "Пар или горячая вода", 2);
+  pRadioButtonAmbWater->SetWidth(156);
   ReducerParams& r = reducer->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
   pGroupBoxHatch->SetTop(204);
+  LowerFrom(176, 18);
   TranslateControls(this);
   FillDy();
   FillS();

@@ -10,7 +10,7 @@ TSteepBendViewDlg::TSteepBendViewDlg(ui::TComponent* owner, CElement* bend, cons
     : TFittingDlg(owner, bend, name, caption, help::kOtvod), viewed_(bend) {}
 
 void TSteepBendViewDlg::AddBaseFlagsAndHatch(float hatchAngle, float hatchStep) {
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 40});
+  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {310, 162, 150, 56});
   pRadioButtonBase1 = AddRadio(pGroupBoxBase, "pRadioButtonBase1", "Точка 1", 0);
   pRadioButtonBase2 = AddRadio(pGroupBoxBase, "pRadioButtonBase2", "Точка 2", 1);
   pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);

@@ -17,6 +17,10 @@ constexpr int kHelpRoofFan = 2061;
 constexpr int kSideDischarge = 5006, kTopDischarge = 5007;
 constexpr std::size_t kCommonBytes = 132;
 constexpr int kGroupMaxHeight = 70;
+constexpr int kRadioRowStep = 18;
+constexpr int kSecondColumn = 110;
+// Three rows of view buttons, spaced so that the group's bottom edge shows under the last.
+constexpr int kViewRows = 3, kViewTop = 15, kViewRowStep = 17;
 
 std::string DischargeText(float code) { return fit::TheText(code < 0.9f ? kSideDischarge : kTopDischarge); }
 
@@ -50,9 +54,21 @@ TVentRoofDlg::TVentRoofDlg(ui::TComponent* owner, const CRecordVentOs& row, cons
   pEditH1->SetVisible(false);
   pEditH1->SetTabStop(false);
   pCheckBoxSetInsert->SetCaption("Присоединение гибкой вставки");
+  // The narrow anchor group holds its two points one under the other.
   pGroupPriv2->SetWidth(103);
   pGroupPriv2->SetHeight(56);
-  pGroupVid2->SetHeight(56);
+  pRadioButtonPoint2->SetLeft(pRadioButtonPoint1->Left());
+  pRadioButtonPoint2->SetTop(pRadioButtonPoint1->Top() + kRadioRowStep);
+  // Five view buttons in a group no higher than 70: the last two in a second column, so that
+  // every one shows inside the group and none over the table below it.
+  pGroupVid2->SetHeight(kGroupMaxHeight);
+  const int column = pRadioButtonViewUP->Left();
+  int slot = 0;
+  for (ui::TRadioButton* r : {pRadioButtonViewUP, pRadioButtonRot0, pRadioButtonRot1, pRadioButtonRot2, pRadioButtonRot3}) {
+    r->SetLeft(slot < kViewRows ? column : kSecondColumn);
+    r->SetTop(kViewTop + kViewRowStep * (slot % kViewRows));
+    ++slot;
+  }
   for (ui::TGroupBox* g : {pGroupPriv2, pGroupVid2})
     if (g->Height() > kGroupMaxHeight) g->SetHeight(kGroupMaxHeight);
   pRadioButtonRot0->SetCaption("Вид сбоку");

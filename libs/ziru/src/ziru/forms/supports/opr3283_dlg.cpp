@@ -44,6 +44,9 @@ void TOpr3283Dlg::Build(bool pad) {
     for (auto* combo : {radCombo, sCombo, ispCombo}) combo->SetStyle(ui::csDropDownList);
     ispCombo->Items().Add("0");
     ispCombo->Items().Add("1");
+    // Below the group's edge they are seen by no one: the pad-plate form does not show them at all.
+    if (pad)
+      for (ui::TControl* c : std::initializer_list<ui::TControl*>{LabelIsp, ispCombo}) c->SetVisible(false);
     viewGroup = ui::NewControl<ui::TGroupBox>(this, this, "viewGroup", "", {266, 8, 210, 120});
     viewRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "viewRadio", "Главный вид", {8, 16, 190, 17});
     leftRadio = ui::NewControl<ui::TRadioButton>(this, viewGroup, "leftRadio", "Вид слева", {8, 38, 100, 17});
