@@ -330,6 +330,7 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
     {"vediruvavor-15-radial-fan-edit-size", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
     {"vediruvavor-15-radial-fan-host-mirror-scale", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
     {"vediruvavor-15-radial-fan-host-steps", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
+    {"vediruvavor-15-radial-fan-four-views", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
     {"vediruvavor-15-radial-fan-section", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy},
     {"vediruvavor-23-axial-fan", "copy", "library macros", "the copy", "3 more", kAxialFanInserts},
     {"vediruvavor-23-axial-fan-edit-size", "copy", "library macros", "the copy", "3 more", kAxialFanInserts},

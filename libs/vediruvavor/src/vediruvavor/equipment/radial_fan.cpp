@@ -188,7 +188,7 @@ void CVentRad::PlaceConnections(int kind) {
 void CVentRad::DrawOutline(bool withCasing) {
   if (data.axis == 0) DrawTopView();
   else if (CasingView()) DrawCasingView(data.orientation == 1, withCasing);
-  else DrawProfileView(data.orientation == 2);
+  else DrawProfileView();
   dt::Circle(data.conn1.x, data.conn1.y, 0.01, 2);
   dt::Circle(data.conn2.x, data.conn2.y, 0.01, 2);
   sel.conn1X = static_cast<float>(data.conn1.x);
@@ -280,34 +280,76 @@ void CVentRad::DrawCasingView(bool left, bool withCasing) const {
   }
 }
 
-void CVentRad::DrawProfileView(bool back) const {
-  const double d = Dim(kRadD1), s2 = Dim(kRadS2), b1 = Dim(kRadB1), l = Dim(kRadL), h = Dim(kRadH);
-  const double sign = back ? 1.0 : -1.0;  // the main view looks at the inlet from its left
-  const double x0 = data.conn1.x, y0 = data.conn1.y;
-  const double lowest = geometry.points[4], highest = geometry.points[5];
-  // The casing box across the shaft, centred b1 from the inlet.
-  DrawRectCentred(x0 - sign * b1, y0 + (lowest + highest) / 2, s2, highest - lowest);
-  const double motorStart = b1 + s2 / 2, motor = l - motorStart;
-  if (motor > 0.05) {
-    DrawRectCentred(x0 - sign * (motorStart + 20 + 0.46 * motor / 2), y0, 0.46 * motor, 1.025 * d);
-    DrawRectCentred(x0 - sign * (motorStart + 30 + 0.46 * motor + 0.15 * motor / 2), y0, 0.15 * motor, 0.95 * d);
-    DrawRectCentred(x0 - sign * (motorStart + 20 + 0.23 * motor), y0 + 1.025 * d / 2 + 0.33 * d / 2, 0.2 * motor,
-                    0.33 * d);
-  }
-  DrawRectCentred(x0 - sign * b1, y0 - h + std::max<double>(sel.supportHeight, 1.0) / 2, s2,
-                  std::max<double>(sel.supportHeight, 1.0));
+// A line of the view between two points of the fan seen across its shaft (along the shaft from the
+// inlet, and across it in the view: up in the main and back views, across in the plan).
+void CVentRad::AcrossShaftLine(double along0, double cross0, double along1, double cross1) const {
+  const double sign = ShaftSign(), x0 = data.conn1.x, y0 = data.conn1.y;
+  DrawGuardedLine(x0 + sign * along0, y0 + cross0, x0 + sign * along1, y0 + cross1, lineStyle);
 }
 
-void CVentRad::DrawTopView() const {
-  const double d = Dim(kRadD1), s2 = Dim(kRadS2), b1 = Dim(kRadB1), l = Dim(kRadL), bigD = Dim(kRadD);
-  const double x0 = data.conn1.x, y0 = data.conn1.y;
-  const double minX = geometry.points[2], maxX = geometry.points[3];
-  DrawRectCentred(x0 - b1, y0 + (minX + maxX) / 2, s2, maxX - minX);
-  const double motorStart = b1 + s2 / 2, motor = l - motorStart;
-  if (motor > 0.05) DrawRectCentred(x0 - (motorStart + 20 + 0.46 * motor / 2), y0, 0.46 * motor, 1.025 * d);
-  // The support: D wide across the shaft from the inlet to L.
-  DrawRectSides(x0 - l, y0, l, bigD, true, true, minX > -bigD / 2, maxX < bigD / 2);
+// The parts that stand along the shaft, the same in the plan and in the main and back views.
+void CVentRad::DrawAlongShaft(double casingLow, double casingHigh, bool plan) const {
+  const double d = Dim(kRadD1), h = Dim(kRadH);
+  const RadialFanLayout layout =
+      LayoutRadialFan(d, Dim(kRadS2), Dim(kRadB1), Dim(kRadL), Dim(kRadD));
+  const auto box = [this](const ShaftPart& p, double low, double high, bool left, bool right, bool bottom, bool top) {
+    if (bottom) AcrossShaftLine(p.from, low, p.to, low);
+    if (top) AcrossShaftLine(p.from, high, p.to, high);
+    if (left) AcrossShaftLine(p.from, low, p.from, high);
+    if (right) AcrossShaftLine(p.to, low, p.to, high);
+  };
+  const ShaftPart& casing = layout.casing;
+  box(casing, casingLow, casingHigh, true, true, true, true);
+  DrawOutletEdges(casing, casingLow, casingHigh, plan);
+  // The support: the pedestal from the inlet to L; in the plan D wide, left open where the casing
+  // box reaches past it.
+  const ShaftPart& support = layout.support;
+  const double pedestal = std::max<double>(sel.supportHeight, 1.0);
+  if (plan) box(support, -support.width / 2, support.width / 2, true, true, casingLow > -support.width / 2,
+                casingHigh < support.width / 2);
+  else box(support, -h, -h + pedestal, true, true, true, true);
+  if (layout.motor.empty()) return;
+  // The housing and the motor as one stepped outline: each part's sides, a face at every step as
+  // wide as the wider part; the housing's first face only where the casing box does not cover it.
+  const ShaftPart& housing = layout.housing;
+  const double half = housing.width / 2;
+  if (-half < casingLow) AcrossShaftLine(housing.from, -half, housing.from, std::min(casingLow, half));
+  if (half > casingHigh) AcrossShaftLine(housing.from, std::max(casingHigh, -half), housing.from, half);
+  double previous = housing.width;
+  box(housing, -half, half, false, false, true, true);
+  for (const ShaftPart& p : layout.motor) {
+    const double face = std::max(previous, p.width) / 2;
+    AcrossShaftLine(p.from, -face, p.from, face);
+    box(p, -p.width / 2, p.width / 2, false, false, true, true);
+    previous = p.width;
+  }
+  const ShaftPart& last = layout.motor.back();
+  AcrossShaftLine(last.to, -last.width / 2, last.to, last.width / 2);
+  // The terminal box stands on the body: on top of it in the elevations, over it in the plan.
+  const double body = layout.motor[1].width / 2, boxHeight = layout.terminalBox.width;
+  if (plan) box(layout.terminalBox, -boxHeight / 2, boxHeight / 2, true, true, true, true);
+  else box(layout.terminalBox, body, body + boxHeight, true, true, false, true);
+  // Under the housing the motor's stand reaches down to the pedestal, as the side views show it.
+  if (!plan && -half - (-h + pedestal) > 0.05) box(housing, -h + pedestal, -half, true, true, false, false);
 }
+
+// Lines at the outlet's edges across the casing box when the outlet faces the eye of the view.
+void CVentRad::DrawOutletEdges(const ShaftPart& casing, double casingLow, double casingHigh, bool plan) const {
+  const Pt out = Turn({0, 1}, -sel.casingAngle);
+  const double facingAcross = CasingSide(true) * out.x, facingUp = out.y;
+  // The eye: above the plan, on the across side in the main view, opposite in the back view.
+  const double toEye = plan ? facingUp : data.orientation == 2 ? -facingAcross : facingAcross;
+  if (toEye < 1e-3) return;
+  const double centre = plan ? geometry.conn2Horizontal : geometry.conn2Vertical;
+  const double half = Dim(kRadH2) / 2 * std::fabs(plan ? facingUp : facingAcross);
+  for (const double edge : {centre - half, centre + half}) {
+    if (edge > casingLow + 0.5 && edge < casingHigh - 0.5) AcrossShaftLine(casing.from, edge, casing.to, edge);
+  }
+}
+
+void CVentRad::DrawProfileView() const { DrawAlongShaft(geometry.points[4], geometry.points[5], false); }
+
+void CVentRad::DrawTopView() const { DrawAlongShaft(geometry.points[2], geometry.points[3], true); }
 
 void CVentRad::DrawAxis(int mode) const {
   constexpr int kAxisStyle = 3;

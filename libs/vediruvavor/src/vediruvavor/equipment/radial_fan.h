@@ -7,6 +7,7 @@
 #include "vediruvavor/equipment/element2.h"
 #include "vediruvavor/equipment/equipment_ids.h"
 #include "vediruvavor/equipment/fan_rows.h"
+#include "vediruvavor/equipment/radial_fan_layout.h"
 
 namespace vent::equip {
 
@@ -71,7 +72,10 @@ class CVentRad : public CElement2 {
 
  private:
   void DrawTopView() const;
-  void DrawProfileView(bool back) const;
+  void DrawProfileView() const;
+  void DrawAlongShaft(double casingLow, double casingHigh, bool plan) const;
+  void DrawOutletEdges(const ShaftPart& casing, double casingLow, double casingHigh, bool plan) const;
+  void AcrossShaftLine(double along0, double cross0, double along1, double cross1) const;
   void DrawCasingView(bool left, bool withCasing) const;
   void DrawCasingOutline(bool left) const;
   // +1 or -1: the side the casing opens to, by the view and the direction of rotation.
