@@ -18,10 +18,11 @@
 namespace {
 
 constexpr double kNear = 0.01;
+constexpr int kCentreLine = 3;  // the shaft's axis, not an outline
 
 // Where the fan's own 429-byte record keeps what the drawing is measured against.
-constexpr std::size_t kRotation = 28, kAxis = 30, kSupportHeight = 213, kDims = 229, kCasingAcross = 281,
-                      kCasingUp = 289;
+constexpr std::size_t kRotation = 28, kAxis = 30, kSupportHeight = 213, kDims = 229, kOutlet = 265,
+                      kCasingAcross = 281, kCasingUp = 289;
 enum Dim { kD, kS2, kH2, kH, kHH, kBigD, kA1, kB1, kL };
 
 struct Line {
@@ -33,6 +34,7 @@ struct FanAcrossShaft {
   bool plan = false;
   float dims[9]{};
   float support = 0, casingLow = 0, casingHigh = 0;
+  float outlet = 0;  // the outlet's centre across the shaft in the view
   std::vector<Line> lines;
 };
 
@@ -51,7 +53,7 @@ host::ObjectRef TopMacro(const std::map<host::ObjectRef, const host::Object*>& b
 }
 
 // Every radial fan of the drawing seen across its shaft (the plan, the main and the back view), its
-// lines taken into its own frame: from its inlet (the stored insertion point) along the shaft.
+// outline taken into its own frame: from its inlet (the stored insertion point) along the shaft.
 std::vector<FanAcrossShaft> FansAcrossShaft(const host::Document& doc) {
   std::map<host::ObjectRef, const host::Object*> byRef;
   for (const host::Object& o : doc.objects) byRef[o.ref] = &o;
@@ -70,6 +72,7 @@ std::vector<FanAcrossShaft> FansAcrossShaft(const host::Document& doc) {
     f.support = FloatAt(m->params, kSupportHeight);
     const std::size_t casing = f.plan ? kCasingAcross : kCasingUp;
     f.casingLow = FloatAt(m->params, casing), f.casingHigh = FloatAt(m->params, casing + 4);
+    f.outlet = FloatAt(m->params, f.plan ? kOutlet : kOutlet + 4);
     double x = 0, y = 0;
     std::memcpy(&x, m->params.data(), 8);
     std::memcpy(&y, m->params.data() + 8, 8);
@@ -78,7 +81,7 @@ std::vector<FanAcrossShaft> FansAcrossShaft(const host::Document& doc) {
   }
   for (const host::Object& o : doc.objects) {
     const auto* s = std::get_if<host::SegmentData>(&o.data);
-    if (s == nullptr || !o.owner) continue;
+    if (s == nullptr || !o.owner || o.style == kCentreLine) continue;
     const auto it = fans.find(TopMacro(byRef, o.owner));
     if (it != fans.end()) it->second.second.push_back(*s);
   }
@@ -162,9 +165,8 @@ void ExpectParts(const FanAcrossShaft& f) {
       EXPECT_TRUE(Covered(f.lines, p.a0, p.c1, p.a1, p.c1)) << "no side at " << p.c1 << " from " << p.a0 << " to " << p.a1;
     }
   }
-  // Nothing of the fan reaches past L or behind the inlet but the shaft's centre line.
+  // Nothing of the fan's outline reaches past L or behind the inlet.
   for (const Line& l : f.lines) {
-    if (std::fabs(l.c0) < kNear && std::fabs(l.c1) < kNear) continue;
     EXPECT_TRUE(std::min(l.a0, l.a1) > -kNear && std::max(l.a0, l.a1) < f.dims[kL] + kNear)
         << "a line from " << l.a0 << " to " << l.a1 << " along the shaft";
   }
@@ -182,19 +184,35 @@ std::optional<host::Document> Saved(const std::string& example, const std::strin
   return std::nullopt;
 }
 
+// The outlet facing the view's eye shows its edges as lines across the casing box, h2 apart about
+// its centre; facing elsewhere it leaves the box plain.
+void ExpectOutletEdges(const FanAcrossShaft& f, bool seen) {
+  const double b1 = f.dims[kB1], s2 = f.dims[kS2], h2 = f.dims[kH2];
+  int inside = 0;
+  for (const double edge : {f.outlet - h2 / 2, f.outlet + h2 / 2}) {
+    if (edge < f.casingLow + 0.5 || edge > f.casingHigh - 0.5) continue;
+    ++inside;
+    EXPECT_EQ(Covered(f.lines, b1 - s2 / 2, edge, b1 + s2 / 2, edge), seen) << "the outlet's edge at " << edge;
+  }
+  EXPECT_GT(inside, 0) << "an edge of the outlet within the casing box";
+}
+
 struct ViewCase {
   const char* example;
   const char* file;
   std::vector<int> views;  // -1 the plan, else the rotation of the side view
+  std::vector<int> outletSeen;
 };
 
 TEST(RadialFanViews, ThePlanMainAndBackViewDrawTheSameFanPartForPart) {
   for (const ViewCase& c :
-       {ViewCase{"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan.hdw", {-1}},
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "placed.hdw", {-1}},
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "section.hdw", {2}},
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "back.hdw", {-1}},
-        ViewCase{"vediruvavor-15-radial-fan-four-views", "vediruvavor-15-radial-fan-four-views.hdw", {0, 2}}}) {
+       {// Left rotation at 90: the outlet faces across the shaft, away from the main view's eye.
+        ViewCase{"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan.hdw", {-1}, {}},
+        ViewCase{"vediruvavor-15-radial-fan-four-views", "vediruvavor-15-radial-fan-four-views.hdw", {0, 2}, {2}},
+        // Right rotation at 0: the outlet faces up, through a section and back.
+        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "placed.hdw", {-1}, {-1}},
+        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "section.hdw", {2}, {}},
+        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "back.hdw", {-1}, {-1}}}) {
     SCOPED_TRACE(std::string(c.example) + "/" + c.file);
     const auto doc = Saved(c.example, c.file);
     ASSERT_TRUE(doc);
@@ -207,6 +225,8 @@ TEST(RadialFanViews, ThePlanMainAndBackViewDrawTheSameFanPartForPart) {
       SCOPED_TRACE(f.plan ? "plan" : f.rotation == 0 ? "main view" : "back view");
       ASSERT_GT(f.dims[kL], f.dims[kB1] + f.dims[kS2] / 2 + 100) << "a fan with room for its motor";
       ExpectParts(f);
+      const int view = f.plan ? -1 : f.rotation;
+      ExpectOutletEdges(f, std::find(c.outletSeen.begin(), c.outletSeen.end(), view) != c.outletSeen.end());
     }
   }
 }
