@@ -40,7 +40,7 @@ const std::map<std::string, int>& ElementOfExample() {
       {"vediruvavor-15-radial-fan-edit-size", types::kRadialFan},
       {"vediruvavor-15-radial-fan-host-steps", types::kRadialFan},
       {"vediruvavor-15-radial-fan-host-mirror-scale", types::kRadialFan},
-      {"vediruvavor-15-radial-fan-four-views", types::kRadialFan},
+      {"vediruvavor-15-radial-fan-section-four-views", types::kRadialFan},
       {"vediruvavor-16-rect-insert", types::kFlexRect},
       {"vediruvavor-17-round-insert", types::kFlexRound},
       {"vediruvavor-18-cut-in", types::kRectCutIn},

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "vediruvavor/dbfiles/element_types.h"
 #include "example_runs.h"
+#include "vediruvavor/dbfiles/element_types.h"
 
 // The radial fan seen across its shaft, as the saved drawings show it: the plan, the main and the
 // back view each draw the same parts at the same places along the shaft.
@@ -21,8 +21,8 @@ constexpr double kNear = 0.01;
 constexpr int kCentreLine = 3;  // the shaft's axis, not an outline
 
 // Where the fan's own 429-byte record keeps what the drawing is measured against.
-constexpr std::size_t kRotation = 28, kAxis = 30, kSupportHeight = 213, kDims = 229, kOutlet = 265,
-                      kCasingAcross = 281, kCasingUp = 289;
+constexpr std::size_t kRotation = 28, kAxis = 30, kSupportHeight = 213, kDims = 229, kOutlet = 265, kCasingAcross = 281,
+                      kCasingUp = 289;
 enum Dim { kD, kS2, kH2, kH, kHH, kBigD, kA1, kB1, kL };
 
 struct Line {
@@ -103,7 +103,8 @@ std::vector<FanAcrossShaft> FansAcrossShaft(const host::Document& doc) {
 bool Covered(const std::vector<Line>& lines, double a0, double c0, double a1, double c1) {
   const bool alongShaft = std::fabs(c0 - c1) < kNear;
   const double fixed = alongShaft ? c0 : a0;
-  const double from = alongShaft ? std::min(a0, a1) : std::min(c0, c1), to = alongShaft ? std::max(a0, a1) : std::max(c0, c1);
+  const double from = alongShaft ? std::min(a0, a1) : std::min(c0, c1),
+               to = alongShaft ? std::max(a0, a1) : std::max(c0, c1);
   std::vector<std::pair<double, double>> spans;
   for (const Line& l : lines) {
     const bool same = alongShaft ? std::fabs(l.c0 - fixed) < kNear && std::fabs(l.c1 - fixed) < kNear
@@ -156,13 +157,17 @@ void ExpectParts(const FanAcrossShaft& f) {
   for (const Part& p : PartsOf(f)) {
     SCOPED_TRACE(p.name);
     if (p.ends) {
-      EXPECT_TRUE(Covered(f.lines, p.a0, p.c0, p.a0, p.c1)) << "no face at " << p.a0 << " from " << p.c0 << " to " << p.c1;
-      EXPECT_TRUE(Covered(f.lines, p.a1, p.c0, p.a1, p.c1)) << "no face at " << p.a1 << " from " << p.c0 << " to " << p.c1;
+      EXPECT_TRUE(Covered(f.lines, p.a0, p.c0, p.a0, p.c1))
+          << "no face at " << p.a0 << " from " << p.c0 << " to " << p.c1;
+      EXPECT_TRUE(Covered(f.lines, p.a1, p.c0, p.a1, p.c1))
+          << "no face at " << p.a1 << " from " << p.c0 << " to " << p.c1;
     }
     if (p.sides) {
       // The terminal box stands on the body's line.
-      EXPECT_TRUE(Covered(f.lines, p.a0, p.c0, p.a1, p.c0)) << "no side at " << p.c0 << " from " << p.a0 << " to " << p.a1;
-      EXPECT_TRUE(Covered(f.lines, p.a0, p.c1, p.a1, p.c1)) << "no side at " << p.c1 << " from " << p.a0 << " to " << p.a1;
+      EXPECT_TRUE(Covered(f.lines, p.a0, p.c0, p.a1, p.c0))
+          << "no side at " << p.c0 << " from " << p.a0 << " to " << p.a1;
+      EXPECT_TRUE(Covered(f.lines, p.a0, p.c1, p.a1, p.c1))
+          << "no side at " << p.c1 << " from " << p.a0 << " to " << p.a1;
     }
   }
   // Nothing of the fan's outline reaches past L or behind the inlet.
@@ -205,14 +210,16 @@ struct ViewCase {
 };
 
 TEST(RadialFanViews, ThePlanMainAndBackViewDrawTheSameFanPartForPart) {
-  for (const ViewCase& c :
-       {// Left rotation at 90: the outlet faces across the shaft, away from the main view's eye.
-        ViewCase{"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan.hdw", {-1}, {}},
-        ViewCase{"vediruvavor-15-radial-fan-four-views", "vediruvavor-15-radial-fan-four-views.hdw", {0, 2}, {2}},
-        // Right rotation at 0: the outlet faces up, through a section and back.
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "placed.hdw", {-1}, {-1}},
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "section.hdw", {2}, {}},
-        ViewCase{"vediruvavor-106-radial-fan-section-and-back", "back.hdw", {-1}, {-1}}}) {
+  for (const ViewCase& c : {// Left rotation at 90: the outlet faces across the shaft, away from the main view's eye.
+                            ViewCase{"vediruvavor-15-radial-fan", "vediruvavor-15-radial-fan.hdw", {-1}, {}},
+                            ViewCase{"vediruvavor-15-radial-fan-section-four-views",
+                                     "vediruvavor-15-radial-fan-section-four-views.hdw",
+                                     {0, 2},
+                                     {2}},
+                            // Right rotation at 0: the outlet faces up, through a section and back.
+                            ViewCase{"vediruvavor-106-radial-fan-section-and-back", "placed.hdw", {-1}, {-1}},
+                            ViewCase{"vediruvavor-106-radial-fan-section-and-back", "section.hdw", {2}, {}},
+                            ViewCase{"vediruvavor-106-radial-fan-section-and-back", "back.hdw", {-1}, {-1}}}) {
     SCOPED_TRACE(std::string(c.example) + "/" + c.file);
     const auto doc = Saved(c.example, c.file);
     ASSERT_TRUE(doc);

@@ -290,8 +290,7 @@ void CVentRad::AcrossShaftLine(double along0, double cross0, double along1, doub
 // The parts that stand along the shaft, the same in the plan and in the main and back views.
 void CVentRad::DrawAlongShaft(double casingLow, double casingHigh, bool plan) const {
   const double d = Dim(kRadD1), h = Dim(kRadH);
-  const RadialFanLayout layout =
-      LayoutRadialFan(d, Dim(kRadS2), Dim(kRadB1), Dim(kRadL), Dim(kRadD));
+  const RadialFanLayout layout = LayoutRadialFan(d, Dim(kRadS2), Dim(kRadB1), Dim(kRadL), Dim(kRadD));
   const auto box = [this](const ShaftPart& p, double low, double high, bool left, bool right, bool bottom, bool top) {
     if (bottom) AcrossShaftLine(p.from, low, p.to, low);
     if (top) AcrossShaftLine(p.from, high, p.to, high);
