@@ -13,6 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ventilation_system_steps.h"
+
 // Each kind of equipment and damper at the end of a duct run and cut into one, the run drawn right,
 // up, left, down and slanted: taken into a section by command 106 and back, the plan must be the one
 // placed, line for line, every insert included, and the bill (109) the same; in the section each
@@ -23,13 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-const char* kSystemSteps = R"([
-  {"form": "TProjektCfgDlg"}, {"click": "pButtonFolder"}, {"request": "openfile", "value": {"name": "project"}},
-  {"click": "pButtonOk"}, {"message": true, "button": "OK", "text": "Cоздана папка"},
-  {"form": "TSNewVDlg"}, {"click": "pButtonNewLayer"}, {"form": "TSNewLayerDlg"},
-  {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
-  {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
 
 const char* kBillSteps = R"([{"form": "TNBuilDlg"}, {"click": "pButtonOk"}])";
 
@@ -265,7 +260,7 @@ class VentilationRoundTrip : public testing::TestWithParam<Case> {
     const Case& c = GetParam();
     const Kind& k = c.kind;
     const double a = c.direction.angle;
-    json input = json::parse(kSystemSteps);
+    json input = json::parse(kVentilationSystemSteps);
     input.push_back(k.rectRun ? json{{"form", "TConRectDlg"}} : json{{"form", "TConCirDlg"}});
     input.push_back({{"choose", "pComboBoxS1"}, {"item", std::to_string(k.s)}});
     if (k.rectRun) input.push_back({{"choose", "pComboBoxH1"}, {"item", std::to_string(k.h)}});

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "example_runs.h"
+#include "ventilation_system_steps.h"
 
 // Every element kind taken into a section and back by command 106, as a user does: each element
 // example is played again in a system of its own (command 103, a floor at level 0), then the drawing
@@ -27,14 +28,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// The new system's forms: a project folder, a floor "Этаж 1" at level 0, the picture menu left.
-const char* kSystemSteps = R"([
-  {"form": "TProjektCfgDlg"}, {"click": "pButtonFolder"}, {"request": "openfile", "value": {"name": "project"}},
-  {"click": "pButtonOk"}, {"message": true, "button": "OK", "text": "Cоздана папка"},
-  {"form": "TSNewVDlg"}, {"click": "pButtonNewLayer"}, {"form": "TSNewLayerDlg"},
-  {"type": "pEditMarka", "text": "Этаж 1"}, {"type": "pEditHeight", "text": "0"}, {"click": "pButtonOk"},
-  {"form": "TSNewVDlg"}, {"click": "pButtonOk"}, {"form": "TMenuDlg"}, {"key": "Escape"}])";
 
 // No kind stays in the plan: the radial fan, whose views are one fan turned about the vertical, goes
 // in with its inserts as the other fans do.
@@ -221,7 +214,7 @@ class VentilationSections : public testing::TestWithParam<Case> {
   // Plays the element example again in a system of its own, saved as place/placed.hdw.
   void Place(const std::string& name) {
     json example = json::parse(Bytes(fs::path(EXAMPLES_DIR) / (name + ".json")));
-    json steps = json::parse(kSystemSteps);
+    json steps = json::parse(kVentilationSystemSteps);
     json input = example["input"];
     if (!input.empty() && input[0].value("form", "") == "TProjektCfgDlg") input.erase(input.begin(), input.begin() + 2);
     for (const json& s : input) steps.push_back(s);
