@@ -110,6 +110,22 @@ TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_NE(result.error.find("no document"), std::string::npos);
 }
 
+TEST_F(Session, ATurnOfTheSelectionGivesACentreAndAnAngle) {
+  const auto turn = [&](const std::string& step) { return Script(R"({"document": null, "commands": [)" + step + "]}"); };
+  const auto steps = turn(R"({"rotate": "selection", "about": [10, 20], "angle": 30}, {"rotate": 2, "about": [1, 2], "angle": 5})").commands;
+  ASSERT_EQ(steps.size(), 2u);
+  const auto* selection = std::get_if<host::RotateSelectionStep>(&steps[0]);
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->x, 10);
+  EXPECT_EQ(selection->y, 20);
+  EXPECT_EQ(selection->angle, 30);
+  EXPECT_TRUE(std::holds_alternative<host::RotateStep>(steps[1])) << "a macro's own turn stays";
+  for (const char* bad : {R"({"rotate": "all", "about": [0, 0], "angle": 30})", R"({"rotate": "selection", "angle": 30})",
+                          R"({"rotate": "selection", "about": [0, 0], "angle": "30"})",
+                          R"({"rotate": "selection", "about": [0, 0], "angle": 30, "by": 1})"})
+    EXPECT_THROW(turn(bad), host::ScriptError) << bad;
+}
+
 TEST_F(Session, MessageBoxesAreAnsweredFromTheScript) {
   auto circles = [] {
     int n = 0;

@@ -6,8 +6,11 @@
 #include "hostapi/types.h"
 
 // The host's own editing tools on a selection that holds library macros (hostapi/lib_external_object.h):
-// the session runner uses them for a script's {"select": [...]}, {"move": [dx, dy]}, {"rotate": N} and
-// {"delete": [...]}, library tests to move elements as a person would.
+// the session runner uses them for a script's {"select": [...]}, {"move": [dx, dy]}, {"rotate": N},
+// {"rotate": "selection", ...} and {"delete": [...]}, library tests to move elements as a person would.
+// Every step's numbers are where the person picks them, in the current view: an object of another view
+// takes the step carried into its own view through both views' placements, so the sheet changes as one,
+// and the sinks are told the step's numbers on the sheet.
 
 namespace host {
 
@@ -37,6 +40,9 @@ DT_API int CopySelection(double dx, double dy);
 // specification objects naming what goes lose it, and one left naming nothing goes too. No library
 // object is called: nothing is left to edit. Answers how many selected objects went.
 DT_API int DeleteSelection();
+// Turns the selected objects about (xc, yc) by `angle` degrees, each once: the sinks are told before
+// and after each (kObjectBeforeRotate, kObjectRotated), then the libraries as a move tells them.
+DT_API int RotateSelection(double xc, double yc, double angle);
 // Turns one library macro about (xc, yc) and calls the second method of its library's object, when
 // the library gives one, with the macro under edit; false for a macro without a library.
 DT_API bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle);

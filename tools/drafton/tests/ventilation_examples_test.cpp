@@ -200,6 +200,36 @@ TEST(VentilationExamples, AFansInsertsStayTiedToItThroughTheHostsSteps) {
   }
 }
 
+// A whole system turned as the selection (ducts, a tee, a damper, a duct fan, a grille and a radial
+// fan with its two flexible inserts, a quarter turn about a point off it): every element stands where
+// the turn takes its insertion point, each insert on its fan's connection (turned once, not again with
+// its fan), and the system's specification is the unturned one's, row for row.
+TEST(VentilationExamples, AWholeSystemTurnedAsTheSelectionKeepsItsPlacesAndItsSpecification) {
+  const char* example = "vediruvavor-109-specification-system-turned";
+  const auto placed = Saved(example, "placed.hdw");
+  const auto turned = Saved(example, "turned.hdw");
+  ASSERT_TRUE(placed && turned);
+  const std::vector<Element> before = Elements(*placed), after = Elements(*turned);
+  ASSERT_EQ(before.size(), 10u);
+  ASSERT_EQ(after.size(), before.size()) << "nothing made twice or lost";
+  ASSERT_EQ(OfType(before, types::kFlexRect).size(), 1u);
+  ASSERT_EQ(OfType(before, types::kFlexRound).size(), 1u);
+  for (const Element& e : before) {
+    // A quarter turn about (800, 400).
+    const double x = 800 - (e.y - 400), y = 400 + (e.x - 800);
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [&](const Element& t) {
+      return t.type == e.type && std::fabs(t.x - x) < kNear && std::fabs(t.y - y) < kNear;
+    })) << "no element " << e.type << " at " << x << ", " << y << " (placed at " << e.x << ", " << e.y << ")";
+  }
+  const auto unturned = Saved("vediruvavor-109-specification-system", "vediruvavor-109-specification-system.hsp");
+  const auto bill = Saved(example, std::string(example) + ".hsp");
+  ASSERT_TRUE(unturned && bill);
+  ASSERT_EQ(bill->objects.size(), 8u);
+  ASSERT_EQ(bill->objects.size(), unturned->objects.size());
+  for (std::size_t i = 0; i < bill->objects.size(); ++i)
+    EXPECT_TRUE(bill->objects[i].data == unturned->objects[i].data) << "row " << i + 1 << " differs";
+}
+
 // An insert the person deleted stays deleted when the fan is edited to another size: only the
 // connection that kept its insert gets one, at the larger casing's end.
 TEST(VentilationExamples, AFanEditedToAnotherSizeMakesOnlyTheInsertsItHad) {

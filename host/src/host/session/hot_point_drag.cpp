@@ -7,7 +7,9 @@
 #include "hostapi/boundary.h"
 #include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
+#include "host/api_model.h"
 #include "host/library_loader.h"
+#include "host/motion/view_carry.h"
 
 namespace host {
 namespace {
@@ -82,20 +84,23 @@ bool Drag(dt::reference macro, int index, bool byValue, Target&& target) {
   });
 }
 
+
 }  // namespace
 
 bool DragHotPoint(dt::reference macro, int index, double x, double y, bool byValue) {
+  const Pt to = CarryInto(dt::api::Docs(), ObjectRef{macro}).Point({x, y});
   return Drag(macro, index, byValue, [&](const dt::MacroFrame& f, const dt::LibHotPoint&, double& lx, double& ly) {
-    const dt::MathPoint l = f.ToLocal(x, y);
+    const dt::MathPoint l = f.ToLocal(to.x, to.y);
     lx = l.x;
     ly = l.y;
   });
 }
 
 bool DragHotPointBy(dt::reference macro, int index, double dx, double dy, bool byValue) {
+  const Pt by = CarryInto(dt::api::Docs(), ObjectRef{macro}).Vector({dx, dy});
   return Drag(macro, index, byValue, [&](const dt::MacroFrame& f, const dt::LibHotPoint& offered, double& lx, double& ly) {
     const dt::MathPoint d = f.ToDocument(offered.x, offered.y);
-    const dt::MathPoint l = f.ToLocal(d.x + dx, d.y + dy);
+    const dt::MathPoint l = f.ToLocal(d.x + by.x, d.y + by.y);
     lx = l.x;
     ly = l.y;
   });

@@ -321,6 +321,10 @@ struct StepRunner {
     CopySelection(c.dx, c.dy);
     return "copy";
   }
+  std::string operator()(const RotateSelectionStep& c) const {
+    RotateSelection(c.x, c.y, c.angle);
+    return "rotate selection";
+  }
   std::string operator()(const RotateStep& c) const {
     const std::string what = "rotate " + std::to_string(c.macro);
     if (!RotateLibraryMacro(NumberedMacro(c.macro, what), c.x, c.y, c.angle))

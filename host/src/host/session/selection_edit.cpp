@@ -21,6 +21,7 @@
 #include "host/motion/object_copy.h"
 #include "host/motion/object_motion.h"
 #include "host/motion/text_mirror.h"
+#include "host/motion/view_carry.h"
 #include "host/render/view_map.h"
 #include "ui/driver.h"
 
@@ -34,6 +35,13 @@ std::string OffsetText(double v) {
   s.erase(s.find_last_not_of('0') + 1);
   if (!s.empty() && s.back() == '.') s.pop_back();
   return s;
+}
+
+// The step's numbers on the sheet, as the 2D object sinks are told them: a sink carries them into
+// the view of the object it hears of.
+ViewCarry OntoSheet() {
+  const Document* doc = dt::api::Docs().Active();
+  return doc ? CarryOntoSheet(*doc) : ViewCarry{};
 }
 
 // The library of a macro with the macro's command; false for a macro without a library.
@@ -304,59 +312,78 @@ int SelectObjectsOfType(int type) {
 }
 
 int MoveSelection(double dx, double dy) {
+  const Pt onSheet = OntoSheet().Vector({dx, dy});
   dt::Object2DNotifyResult after;
   after.type = dt::kObjectMoved;
-  after.x0 = dx, after.y0 = dy;
+  after.x0 = onSheet.x, after.y0 = onSheet.y;
   const SelectionStep step{"move", ByPair(dx, dy), dt::kObjectBeforeMove, after, AfterNotice::kEachChanged,
                            Told::kChanged};
   return RunSelectionStep(step, [&](dt::reference o) {
-           dt::MoveObj(o, dx, dy);
+           const Pt d = CarryInto(dt::api::Docs(), ObjectRef{o}).Vector({dx, dy});
+           dt::MoveObj(o, d.x, d.y);
            return true;
          }).told;
 }
 
 int ScaleSelection(double kx, double ky, double xc, double yc) {
   if (!(kx > 0) || !(ky > 0)) return 0;
+  const ViewCarry sheet = OntoSheet();
+  const Pt centre = sheet.Point({xc, yc});
+  const auto factors = sheet.Factors(kx, ky).value_or(std::pair{kx, ky});
   dt::Object2DNotifyResult after;
   after.type = dt::kObjectScaled;
-  after.pairX = kx, after.pairY = ky;
-  after.x1 = xc, after.y1 = yc;
+  after.pairX = factors.first, after.pairY = factors.second;
+  after.x1 = centre.x, after.y1 = centre.y;
   // The libraries learn of it as of a move: what they store of their macros' ends the sinks scaled.
   const SelectionStep step{"scale", ByPair(kx, ky), dt::kObjectBeforeScale, after, AfterNotice::kEachChanged,
                            Told::kChanged};
   return RunSelectionStep(step, [&](dt::reference o) {
-           dt::MoveObj(o, -xc, -yc);
-           if (dt::Mtr(0, 0, 0, kx, ky)) {
+           const ViewCarry carry = CarryInto(dt::api::Docs(), ObjectRef{o});
+           const auto k = carry.Factors(kx, ky);
+           if (!k) {
+             // Unequal factors across a view turned against the current one would shear what it holds.
+             ui::TheDriver().Trace("scale: object " + std::to_string(o) +
+                                   " stays: its view is turned across the current view's axes");
+             return false;
+           }
+           const Pt c = carry.Point({xc, yc});
+           dt::MoveObj(o, -c.x, -c.y);
+           if (dt::Mtr(0, 0, 0, k->first, k->second)) {
              dt::TransformObj(o);
              dt::DeleteMtr();
            }
-           dt::MoveObj(o, xc, yc);
+           dt::MoveObj(o, c.x, c.y);
            return true;
          }).changed;
 }
 
 int MirrorSelection(double x1, double y1, double x2, double y2) {
+  const ViewCarry sheet = OntoSheet();
+  const Pt a = sheet.Point({x1, y1}), b = sheet.Point({x2, y2});
   dt::Object2DNotifyResult after;
   after.type = dt::kObjectMirrored;
-  after.x1 = x1, after.y1 = y1, after.x0 = x2, after.y0 = y2;
+  after.x1 = a.x, after.y1 = a.y, after.x0 = b.x, after.y0 = b.y;
   // The libraries learn of it as of a move: each redraws its macros where they stand now, the mirror
   // kept in their frames, so what they store follows the drawing.
   const SelectionStep step{"mirror", "", dt::kObjectBeforeMirror, after, AfterNotice::kEachChanged, Told::kChanged};
   return RunSelectionStep(step, [&](dt::reference o) {
-           if (MirrorPlainText(o, x1, y1, x2, y2)) return true;
+           const ViewCarry carry = CarryInto(dt::api::Docs(), ObjectRef{o});
+           const Pt p = carry.Point({x1, y1}), q = carry.Point({x2, y2});
+           if (MirrorPlainText(o, p.x, p.y, q.x, q.y)) return true;
            const std::vector<TextBefore> texts = TextsOf(o);
-           if (!dt::SymmetryObj(o, x1, y1, x2, y2, false)) return false;
+           if (!dt::SymmetryObj(o, p.x, p.y, q.x, q.y, false)) return false;
            TurnFramesOver(dt::api::Docs(), {ObjectRef{o}});
-           KeepTextsReadable(texts, x1, y1, x2, y2);
+           KeepTextsReadable(texts, p.x, p.y, q.x, q.y);
            return true;
          }).changed;
 }
 
 int CopySelection(double dx, double dy) {
+  const Pt onSheet = OntoSheet().Vector({dx, dy});
   dt::Object2DNotifyResult after;
   after.type = dt::kObjectMoved;
   after.copy = true;
-  after.x0 = dx, after.y0 = dy;
+  after.x0 = onSheet.x, after.y0 = onSheet.y;
   // The libraries learn of their copies as of a move, the copies selected as the moved objects are.
   const SelectionStep step{"copy", ByPair(dx, dy), kNoNotice, after, AfterNotice::kOnceForAll,
                            Told::kChangedSelected};
@@ -368,7 +395,8 @@ int CopySelection(double dx, double dy) {
     CopyNames names;
     Acted acted;
     for (const dt::reference o : selected) {
-      if (const ObjectRef copy = CopyWithParts(docs, ObjectRef{o}, Motion{{}, 0, dx, dy}, names))
+      const Pt d = CarryInto(dt::api::Docs(), ObjectRef{o}).Vector({dx, dy});
+      if (const ObjectRef copy = CopyWithParts(docs, ObjectRef{o}, Motion{{}, 0, d.x, d.y}, names))
         acted.changed.push_back(copy.value());
     }
     dt::EndGroup();
@@ -402,6 +430,28 @@ int DeleteSelection() {
          }).changed;
 }
 
+int RotateSelection(double xc, double yc, double angle) {
+  const Pt onSheet = OntoSheet().Point({xc, yc});
+  dt::Object2DNotifyResult after;
+  after.type = dt::kObjectRotated;
+  after.angle = angle * 3.14159265358979323846 / 180;
+  after.x1 = onSheet.x, after.y1 = onSheet.y;
+  // Every sink hears of each selected object before anything turns: what it would carry with one (a
+  // fan's inserts) and is itself selected turns once, by the host.
+  const SelectionStep step{"rotate", " about (" + OffsetText(xc) + ", " + OffsetText(yc) + ") by " + OffsetText(angle),
+                           dt::kObjectBeforeRotate, after, AfterNotice::kEachChanged, Told::kChanged};
+  return RunSelectionStep(step, [&](dt::reference o) {
+           std::vector<TextBefore> texts = TextsOf(o);
+           if (const ObjectPlace at = dt::api::Docs().Locate(ObjectRef{o});
+               at && !at.object->owner && std::holds_alternative<TextData>(at.object->data))
+             texts.push_back({at.object->ref, std::get<TextData>(at.object->data)});
+           const Pt c = CarryInto(dt::api::Docs(), ObjectRef{o}).Point({xc, yc});
+           if (!dt::RotateObj(o, c.x, c.y, angle)) return false;
+           KeepTurnedTextsReadable(texts);
+           return true;
+         }).changed;
+}
+
 bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle) {
   std::string path;
   int command = 0;
@@ -411,11 +461,13 @@ bool RotateLibraryMacro(dt::reference macro, double xc, double yc, double angle)
   n.type = dt::kObjectBeforeRotate;
   NotifyObject2D(macro, n);
   const std::vector<TextBefore> texts = TextsOf(macro);
-  dt::RotateObj(macro, xc, yc, angle);
+  const Pt c = CarryInto(dt::api::Docs(), ObjectRef{macro}).Point({xc, yc});
+  dt::RotateObj(macro, c.x, c.y, angle);
   KeepTurnedTextsReadable(texts);
+  const Pt onSheet = OntoSheet().Point({xc, yc});
   n.type = dt::kObjectRotated;
   n.angle = angle * 3.14159265358979323846 / 180;
-  n.x1 = xc, n.y1 = yc;
+  n.x1 = onSheet.x, n.y1 = onSheet.y;
   NotifyObject2D(macro, n);
   // A library without a library object has nothing to redraw: its macro stays turned, as after a move.
   WithExternalObject(path, command, [&](dt::ILibExternalObject& object) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -205,6 +206,21 @@ CopyStep CopyStep::Read(const nlohmann::json& c) {
   const auto by = PointOf(c.at(kField));
   if (c.size() != 1 || !by) throw ScriptError("a copy gives the offset: {\"copy\": [dx, dy]}");
   return CopyStep{by->first, by->second};
+}
+
+bool RotateSelectionStep::Takes(const nlohmann::json& c) { return c.at(kField).is_string(); }
+
+RotateSelectionStep RotateSelectionStep::Read(const nlohmann::json& c) {
+  const auto about = PointOf(c.value("about", nlohmann::json()));
+  const auto& angle = c.value("angle", nlohmann::json());
+  if (c.at(kField) != "selection" || c.size() != 3 || !about || !angle.is_number() ||
+      !std::isfinite(angle.get<double>()))
+    throw ScriptError("a turn of the selection gives a centre and an angle: "
+                      "{\"rotate\": \"selection\", \"about\": [x, y], \"angle\": 90}");
+  RotateSelectionStep rotate;
+  std::tie(rotate.x, rotate.y) = *about;
+  rotate.angle = angle.get<double>();
+  return rotate;
 }
 
 RotateStep RotateStep::Read(const nlohmann::json& c) {

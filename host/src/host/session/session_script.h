@@ -137,6 +137,15 @@ struct RotateStep {
   double angle = 0;
 };
 
+// {"rotate": "selection", "about": [x, y], "angle": a}: the host's tool turns the selection as one.
+struct RotateSelectionStep {
+  static constexpr const char* kField = "rotate";
+  static bool Takes(const nlohmann::json& step);
+  static RotateSelectionStep Read(const nlohmann::json& step);
+  double x = 0, y = 0;
+  double angle = 0;
+};
+
 // {"objectTexts": N, "upper": "...", "lower": "..."}: the object library's stand-in (plandir/dtobject.dtw,
 // loaded for the rest of the run) answers those marker texts for the N-th top-level object of the
 // active document (1 = the first made).
@@ -159,7 +168,8 @@ struct ViewStep {
 // Every kind of step. A JSON object is read as the first kind after `CommandStep` whose field it holds
 // (and that `Takes` it, where a kind shares its field); an object holding none is a malformed edit.
 using ScriptStep = std::variant<CommandStep, DragStep, SelectTypeStep, SelectStep, DeleteStep, SaveStep, MoveStep,
-                                ScaleStep, MirrorStep, CopyStep, RotateStep, ObjectTextsStep, ViewStep, EditStep>;
+                                ScaleStep, MirrorStep, CopyStep, RotateSelectionStep, RotateStep, ObjectTextsStep,
+                                ViewStep, EditStep>;
 
 // Whether the step runs a command of the script's library (the host's own tools and edits need none:
 // an edit loads its macro's library).

@@ -20,4 +20,10 @@ class MacroSink : public dt::IObject2DNotify {
   std::uint32_t cookie_ = 0;
 };
 
+// The host tells a step's numbers on the sheet, one notice for every view a selection spans. A sink
+// that redoes the step on what it keeps of an object (its ends, its inserts) works in that object's
+// view, and carries the notice there first: a move's shift and a copy's (point 0), a turn's or a
+// scaling's centre (point 1) and a scaling's factors, a mirror line's two points.
+dt::Object2DNotifyResult NoticeInViewOf(dt::reference object, const dt::Object2DNotifyResult& onSheet);
+
 }  // namespace libkit

@@ -16,12 +16,13 @@ namespace {
 
 class MotionSink final : public libkit::MacroSink {
  public:
+  // The host tells the step on the sheet; an incline keeps its ends in its own view.
   bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
     const bool motion = result.type == dt::kObjectMoved || result.type == dt::kObjectRotated ||
                         result.type == dt::kObjectMirrored || result.type == dt::kObjectScaled;
     if (!motion || !BindSymdocHost() || !HasActiveDocument()) return true;
     if (!result.copy) {
-      InclineFollowsMotion(static_cast<std::int32_t>(object), result);
+      InclineFollowsMotion(static_cast<std::int32_t>(object), libkit::NoticeInViewOf(object, result));
       return true;
     }
     // A copy is told once for the whole selection: its copies took the sources' ends along unmoved.
@@ -30,7 +31,7 @@ class MotionSink final : public libkit::MacroSink {
     std::vector<std::int32_t> macros;
     for (const dt::reference copy : dt::GroupMembers(result.newObjects))
       if (dt::ObjectType(copy) == dt::MACRO_OBJ) macros.push_back(static_cast<std::int32_t>(copy));
-    for (const std::int32_t copy : macros) InclineFollowsMotion(copy, moved);
+    for (const std::int32_t copy : macros) InclineFollowsMotion(copy, libkit::NoticeInViewOf(copy, moved));
     // A copied reference never refills its source's view.
     DetachCopiedViews(macros);
     return true;

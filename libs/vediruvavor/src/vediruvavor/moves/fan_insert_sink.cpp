@@ -87,7 +87,9 @@ std::set<std::int32_t>& SinkCarried() {
 // told before are the host's to move.
 class FanInsertSink final : public libkit::MacroSink {
  public:
-  bool Notify(dt::reference object, const dt::Object2DNotifyResult& result) override {
+  bool Notify(dt::reference object, const dt::Object2DNotifyResult& onSheet) override {
+    // The inserts stand in the fan's view: the step is redone there.
+    const dt::Object2DNotifyResult result = onSheet.copy ? onSheet : libkit::NoticeInViewOf(object, onSheet);
     switch (result.type) {
       case dt::kObjectBeforeMove:
       case dt::kObjectBeforeRotate:
@@ -179,8 +181,9 @@ class FanInsertSink final : public libkit::MacroSink {
     for (const dt::reference copy : dt::GroupMembers(result.newObjects)) {
       if (!IsFanType(VentObjectType(copy))) continue;
       Frame::Instance().EnsureObjects();
-      for (const std::int32_t source : SinkTiedInserts(copy, sources, result.x0, result.y0)) {
-        const dt::reference made = dt::CopyObj(source, 0, 0, 0, result.x0, result.y0);
+      const dt::Object2DNotifyResult local = libkit::NoticeInViewOf(copy, result);
+      for (const std::int32_t source : SinkTiedInserts(copy, sources, local.x0, local.y0)) {
+        const dt::reference made = dt::CopyObj(source, 0, 0, 0, local.x0, local.y0);
         if (made != 0) SinkCarried().insert(SinkRedraw(made));
       }
     }
