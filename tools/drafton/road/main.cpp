@@ -38,6 +38,7 @@
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
+#include "hostapi/object_picking.h"
 #include "host/persist/document_json.h"
 #include "host/render/render.h"
 
@@ -93,7 +94,35 @@ struct Box {
   bool ok = false;
 };
 
-// The boxes of the document's library macros, in the order the host numbers them.
+// A view's placement on the sheet; the system view's is the sheet's own.
+struct Placement {
+  double x = 0, y = 0, scale = 1, angle = 0;
+};
+Placement PlacementOf(dt::reference view) {
+  dt::ViewRecord v{};
+  if (view == 0 || dt::ViewNumber(view) == 0 || !dt::GetViewParam(view, v) || !(v.scale > 0)) return {};
+  return {v.x, v.y, v.scale, v.angle};
+}
+
+// A box of a macro's view carried into the current view, where the host's steps take their numbers:
+// through both views' placements, so the steps are checked on the sheet a user sees, a sheet of views
+// at different scales changing as one.
+Box InCurrentView(Box b, dt::reference view) {
+  const Placement from = PlacementOf(view), to = PlacementOf(dt::CurrentView());
+  if (!b.ok || (from.x == to.x && from.y == to.y && from.scale == to.scale && from.angle == to.angle)) return b;
+  const double a = from.angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  const double t = -to.angle * M_PI / 180, tc = std::cos(t), ts = std::sin(t);
+  Box carried{1e300, 1e300, -1e300, -1e300, true};
+  for (const auto& [x, y] : {std::pair{b.x0, b.y0}, std::pair{b.x1, b.y0}, std::pair{b.x0, b.y1}, std::pair{b.x1, b.y1}}) {
+    const double sx = from.x + from.scale * (x * c - y * s) - to.x, sy = from.y + from.scale * (x * s + y * c) - to.y;
+    const double lx = (sx * tc - sy * ts) / to.scale, ly = (sx * ts + sy * tc) / to.scale;
+    carried.x0 = std::min(carried.x0, lx), carried.x1 = std::max(carried.x1, lx);
+    carried.y0 = std::min(carried.y0, ly), carried.y1 = std::max(carried.y1, ly);
+  }
+  return carried;
+}
+
+// The boxes of the document's library macros in its current view, in the order the host numbers them.
 std::vector<Box> MacroBoxes(const fs::path& document) {
   std::vector<Box> boxes;
   const dt::reference doc = dt::OpenDocument(fs::absolute(document).string(), true);
@@ -101,7 +130,7 @@ std::vector<Box> MacroBoxes(const fs::path& document) {
   for (const dt::reference m : host::LibraryMacros()) {
     Box b;
     b.ok = dt::GetObjGabaritRect(m, b.x0, b.y0, b.x1, b.y1);
-    boxes.push_back(b);
+    boxes.push_back(InCurrentView(b, dt::ObjectView(m)));
   }
   dt::CloseDocument(doc);
   return boxes;
