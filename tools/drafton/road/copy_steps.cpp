@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "edit_answers.h"
 
@@ -58,6 +59,27 @@ json MovedBy(json v, double dx, double dy) {
   if (v.is_structured())
     for (auto& item : v) item = MovedBy(item, dx, dy);
   return v;
+}
+
+// The copy's offset, given in the current view as the host's tools take it, in the frame of the view
+// (by number) a copy stands in: carried through both views' placements, the sheet copied as one.
+std::pair<double, double> OffsetInView(const Canon& doc, int view, double dx, double dy) {
+  struct Placement {
+    double x = 0, y = 0, scale = 1, angle = 0;
+    bool operator==(const Placement&) const = default;
+  };
+  const auto placement = [&](int number) {
+    Placement p;
+    if (number <= 0 || !doc.rest.contains("views")) return p;
+    for (const json& v : doc.rest["views"])
+      if (v.value("number", -1) == number && v.value("scale", 1.0) > 0)
+        p = {v.value("x", 0.0), v.value("y", 0.0), v.value("scale", 1.0), v.value("angle", 0.0)};
+    return p;
+  };
+  const Placement from = placement(doc.rest.value("currentView", 0)), to = placement(view);
+  if (from == to) return {dx, dy};
+  const double a = (from.angle - to.angle) * M_PI / 180, k = from.scale / to.scale;
+  return {k * (dx * std::cos(a) - dy * std::sin(a)), k * (dx * std::sin(a) + dy * std::cos(a))};
 }
 
 std::string Clipped(const json& v) {
@@ -143,6 +165,7 @@ Findings CopiedDrawingFindings(const Canon& before, const Canon& copied, double 
       continue;
     }
     std::string shown;
+    const auto [ox, oy] = OffsetInView(before, before.objects[static_cast<std::size_t>(from[0])].value("view", 0), dx, dy);
     for (std::size_t j = from.size() == 1 ? 0 : 1; j < from.size(); ++j) {
       json expected = before.objects[static_cast<std::size_t>(from[j])];
       json got = copied.objects[static_cast<std::size_t>(to[j])];
@@ -151,7 +174,7 @@ Findings CopiedDrawingFindings(const Canon& before, const Canon& copied, double 
         expected = {{"placement", expected["data"].value("placement", json())}};
         got = {{"placement", got["data"].value("placement", json())}};
       }
-      expected = MovedBy(expected, dx, dy);
+      expected = MovedBy(expected, ox, oy);
       for (auto it = expected.begin(); it != expected.end(); ++it) {
         const json& other = got.contains(it.key()) ? got[it.key()] : json();
         if (it.value().is_object() && other.is_object()) {
