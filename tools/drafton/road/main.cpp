@@ -489,6 +489,12 @@ class Road {
     if (!mirrored || !edited || !dragged || !moved) {
       step.Fault("picture", "the picture", "unread", "    " + error + "\n");
     } else {
+      // The host's mirror itself: the unmirrored drawing reflected in the line on the sheet.
+      if (!unmirrored_) unmirrored_ = road::PictureOf(reopenedPath_, &error);
+      if (unmirrored_)
+        road::Add(step.found, road::ReflectedFindings(*unmirrored_, *mirrored, line.x0, line.y0, line.x1, line.y1, "mirrored picture"));
+      else
+        step.Fault("picture", "the unmirrored picture", "unread", "    " + error + "\n");
       if (editedAny)
         road::Add(step.found, road::StepFindings(*mirrored, *edited, true, "edited picture"));
       // Without an edit or a rebuild the drag draws the mirror's macros again first.
@@ -564,6 +570,7 @@ class Road {
   fs::path original_;
   fs::path reopenedPath_;
   std::optional<road::Canon> reopened_;
+  std::optional<road::Picture> unmirrored_;  // the reopened drawing's picture, read once a mirror needs it
   std::optional<OkEdit> okInput_;
   std::vector<OkEdit> okEdits_;  // every macro whose edit asks no more than OK, with its answers
   std::vector<Box> boxes_;

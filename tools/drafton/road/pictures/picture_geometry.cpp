@@ -12,6 +12,7 @@
 
 #include "host/persist/document_json.h"
 #include "host/render/render.h"
+#include "host/render/view_map.h"
 
 namespace road {
 namespace {
@@ -144,7 +145,11 @@ bool Same(const Item& a, const Item& b, bool turnedOver = false) {
 // A move and a turn of the sheet: p -> turn(p) + by.
 struct Rigid {
   double c = 1, s = 0, dx = 0, dy = 0;
-  Pt Apply(Pt p) const { return {p.x * c - p.y * s + dx, p.x * s + p.y * c + dy}; }
+  bool reflects = false;  // a mirror in a line at half the turn's angle instead
+  Pt Apply(Pt p) const {
+    if (reflects) return {p.x * c + p.y * s + dx, p.x * s - p.y * c + dy};
+    return {p.x * c - p.y * s + dx, p.x * s + p.y * c + dy};
+  }
 };
 
 bool Starts(const std::string& kind, const char* what) { return kind.rfind(what, 0) == 0; }
@@ -170,6 +175,13 @@ Item Moved(const Item& item, const Rigid& r) {
     for (std::size_t k = 0; k < m.v.size(); k += 2) point(m.v, k);
     if (!Before({m.v[0], m.v[1]}, {m.v[6], m.v[7]}))
       for (std::size_t k = 0; k < 4; k += 2) std::swap(m.v[k], m.v[6 - k]), std::swap(m.v[k + 1], m.v[7 - k]);
+  } else if (Starts(item.kind, "points ")) {
+    // A set of points, whichever way round.
+    std::vector<Pt> points;
+    for (std::size_t k = 0; k + 1 < m.v.size(); k += 2) points.push_back(r.Apply({m.v[k], m.v[k + 1]}));
+    std::sort(points.begin(), points.end(), Before);
+    m.v.clear();
+    for (const Pt& p : points) m.v.insert(m.v.end(), {p.x, p.y});
   } else if (Starts(item.kind, "text ")) {
     point(m.v, 0);
     for (std::size_t k = 0; k + 1 < m.also.size(); k += 2) point(m.also, k);
@@ -318,6 +330,98 @@ Findings Grouped(const Unmatched& u, const Picture& before, const Picture& after
 
 }  // namespace
 
+Findings ReflectedFindings(const Picture& unmirrored, const Picture& mirrored, double x0, double y0, double x1, double y1,
+                           const std::string& check, std::size_t most) {
+  // The line is given in the current view's frame, as a user picks it; the sheet is mirrored in it.
+  const double turn = unmirrored.viewAngle * kDegree;
+  const auto onSheet = [&](double x, double y) {
+    return Pt{unmirrored.viewX + (x * std::cos(turn) - y * std::sin(turn)) * unmirrored.viewScale,
+              unmirrored.viewY + (x * std::sin(turn) + y * std::cos(turn)) * unmirrored.viewScale};
+  };
+  const Pt a = onSheet(x0, y0), b = onSheet(x1, y1);
+  const double along = 2 * std::atan2(b.y - a.y, b.x - a.x);
+  Rigid r{std::cos(along), std::sin(along), 0, 0, true};
+  const Pt at = r.Apply(a);
+  r.dx = a.x - at.x, r.dy = a.y - at.y;
+  // What the document draws, not the sheet's frame and title block, which stay; what the host lays
+  // out anew by what defines it.
+  const auto drawn = [](const Picture& p) {
+    std::set<dt::reference> laidOut;
+    std::map<dt::reference, std::multiset<std::string>> words;
+    for (const Picture::Measured& d : p.measured) laidOut.insert(d.object);
+    for (const DisplayItem& o : p.outlines) laidOut.insert(o.object);
+    // A text as a whole, by the middle of all it draws in its own frame: the host keeps its lines in
+    // reading order and its symbols upright where the mirror put its box.
+    struct Box {
+      double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, height = 0;
+    };
+    std::map<dt::reference, Box> boxes;
+    const auto extend = [&](dt::reference object, Pt q) {
+      const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
+      Box& b = boxes[object];
+      const double u = q.x * c + q.y * s, v = -q.x * s + q.y * c;
+      b.u0 = std::min(b.u0, u), b.u1 = std::max(b.u1, u), b.v0 = std::min(b.v0, v), b.v1 = std::max(b.v1, v);
+    };
+    const auto point = [&](dt::reference object, const PathOp& op) {
+      if (op.kind == PathOp::kArc) {
+        for (const double a : {op.a1, op.a2}) extend(object, OnCircle(op.centre, op.r, a));
+      } else if (op.kind != PathOp::kClose) {
+        extend(object, op.p);
+      }
+    };
+    DisplayList list;
+    for (const DisplayItem& d : p.list.items) {
+      if (!p.viewOf.count(d.object)) continue;  // the sheet's own: its frame, title block, requirements
+      const auto* t = std::get_if<host::render::TextRun>(&d.shape);
+      if (p.textTurns.count(d.object)) {
+        if (t) {
+          if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+          words[d.object].insert(t->text);
+          boxes[d.object].height = std::max(boxes[d.object].height, t->height);
+          const double c = std::cos(t->angle * kDegree), s = std::sin(t->angle * kDegree);
+          for (const auto& [u, v] : {std::pair{0.0, 0.0}, {t->width, 0.0}, {0.0, t->height}, {t->width, t->height}})
+            extend(d.object, {t->p.x + u * c - v * s, t->p.y + u * s + v * c});
+        } else if (const auto* stroke = std::get_if<host::render::Stroke>(&d.shape)) {
+          for (const PathOp& op : stroke->path.ops) point(d.object, op);
+        } else if (const auto* fill = std::get_if<host::render::Fill>(&d.shape)) {
+          for (const PathOp& op : fill->path.ops) point(d.object, op);
+        }
+      } else if (!laidOut.count(d.object)) {
+        list.items.push_back(d);
+      } else if (t && t->text.find_first_not_of(' ') != std::string::npos) {
+        words[d.object].insert(t->text);
+      }
+    }
+    list.items.insert(list.items.end(), p.outlines.begin(), p.outlines.end());
+    std::vector<Item> items;
+    for (Item& item : Geometry(list))
+      if (item.object != 0) items.push_back(std::move(item));
+    const auto named = [&](std::string kind, dt::reference object) {
+      kind += " \"";
+      for (const std::string& w : words[object]) kind += w + "\" \"";
+      kind.pop_back(), kind.pop_back();
+      return kind;
+    };
+    for (const Picture::Measured& d : p.measured) {
+      Item item{named("points " + d.what, d.object), {}, kSame, d.object, {}};
+      for (const Pt& q : d.points) item.v.insert(item.v.end(), {q.x, q.y});
+      items.push_back(Moved(item, Rigid{}));
+    }
+    for (const auto& [object, b] : boxes) {
+      if (b.u0 > b.u1) continue;
+      const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
+      const double u = (b.u0 + b.u1) / 2, v = (b.v0 + b.v1) / 2;
+      const auto box = p.paragraphs.find(object);
+      const Pt middle = box != p.paragraphs.end() ? box->second : Pt{u * c - v * s, u * s + v * c};
+      items.push_back({named("points text", object), {middle.x, middle.y}, std::max(kSame, b.height / 2), object, {}});
+    }
+    return items;
+  };
+  std::vector<Item> reflected = drawn(unmirrored);
+  for (Item& item : reflected) item = Moved(item, r);
+  return Grouped(Match(reflected, drawn(mirrored), true), unmirrored, mirrored, check, most);
+}
+
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most) {
   return Shown(StepFindings(before, after, mirroredBefore, "picture", most));
 }
@@ -421,6 +525,85 @@ Findings TextsToTurnFindings(const Picture& picture, const std::string& check, s
   return found;
 }
 
+namespace {
+
+// The map of a view's coordinates to the sheet as the host draws them (the system view one to one).
+host::render::ViewMap SheetMapOf(const host::Document& doc, host::ViewRef view) {
+  const host::View* v = view ? doc.FindView(view) : nullptr;
+  if (!v || v->number == 0) return {};
+  return {{v->x, v->y}, std::isfinite(v->scale) && v->scale > 0 ? v->scale : 1, v->angle};
+}
+
+// What the host lays out anew, by what defines it on the sheet: a dimension, a leader, a level mark, a
+// text's turn (and a paragraph's box), a hatch's outline.
+void AddLaidOut(Picture& picture, const host::Object& o, const host::render::ViewMap& map) {
+  using host::DimKind;
+  if (const auto* d = std::get_if<host::DimensionData>(&o.data)) {
+    static const char* const kinds[] = {"linear", "angular", "radial", "diametral", "arc"};
+    std::ostringstream what;
+    const auto kind = static_cast<std::size_t>(d->kind);
+    what << (kind < std::size(kinds) ? kinds[kind] : "dimension") << " " << std::round(d->value * 1000) / 1000;
+    Picture::Measured m{o.ref.value(), what.str(), {}};
+    const Pt c = map.Apply(d->centre);
+    const double r = map.Length(d->radius), turn = map.Angle(d->angle) * kDegree;
+    const Pt u{std::cos(turn) * r, std::sin(turn) * r};
+    switch (d->kind) {
+      case DimKind::kLinear: m.points = {map.Apply(d->p1), map.Apply(d->p2)}; break;
+      case DimKind::kAngular:
+      case DimKind::kArc: m.points = {map.Apply(d->p1), map.Apply(d->p2), c}; break;
+      case DimKind::kRadial: m.points = {c, {c.x + u.x, c.y + u.y}}; break;
+      case DimKind::kDiametral: m.points = {{c.x - u.x, c.y - u.y}, {c.x + u.x, c.y + u.y}}; break;
+    }
+    picture.measured.push_back(std::move(m));
+  } else if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
+    // Its shelf and the texts on it and under it go the way the layout reads them.
+    Picture::Measured m{o.ref.value(), "leader", {map.Apply(l->origin)}};
+    for (const Pt& q : l->points) m.points.push_back(map.Apply(q));
+    for (const Pt& q : l->branches) m.points.push_back(map.Apply(q));
+    picture.measured.push_back(std::move(m));
+  } else if (const auto* mark = std::get_if<host::LevelMarkData>(&o.data)) {
+    // Its sign stands on the marked point and reads upright, its shelf on the side the layout gives it.
+    picture.measured.push_back({o.ref.value(), "level mark", {map.Apply(mark->point)}});
+  } else if (const auto* t = std::get_if<host::TextData>(&o.data)) {
+    picture.textTurns[o.ref.value()] = map.Angle(t->angle);
+    // A paragraph is placed by its box, whatever part of it its lines fill.
+    if (t->boxWidth > 0 && t->boxHeight > 0) {
+      const double turn = map.Angle(t->angle) * kDegree, height = t->height > 0 ? t->height : 3.5;
+      const double u = t->boxWidth / 2, v = height - t->boxHeight / 2;
+      const Pt at = map.Apply(t->p);
+      picture.paragraphs[o.ref.value()] = {at.x + u * std::cos(turn) - v * std::sin(turn), at.y + u * std::sin(turn) + v * std::cos(turn)};
+    }
+  } else if (const auto* h = std::get_if<host::HatchData>(&o.data)) {
+    host::render::Stroke outline;
+    outline.pen.rgb = static_cast<std::uint32_t>(h->style);  // hatches of another style differ
+    Path& path = outline.path;
+    for (const host::BoundaryPiece& b : h->boundary) {
+      switch (b.kind) {
+        case host::BoundaryPiece::kSegment:
+          path.MoveTo(map.Apply(b.segment.a)), path.LineTo(map.Apply(b.segment.b));
+          break;
+        case host::BoundaryPiece::kArc: {
+          const Pt c = map.Apply(b.arc.c);
+          const double r = map.Length(b.arc.r);
+          path.MoveTo(OnCircle(c, r, map.Angle(b.arc.a1)));
+          path.Arc(c, r, map.Angle(b.arc.a1), map.Angle(b.arc.a2), b.arc.dir >= 0);
+          break;
+        }
+        case host::BoundaryPiece::kCircle: {
+          const Pt c = map.Apply(b.circle.c);
+          const double r = map.Length(b.circle.r);
+          path.MoveTo(OnCircle(c, r, 0));
+          path.Arc(c, r, 0, 360, true);
+          break;
+        }
+      }
+    }
+    picture.outlines.push_back({outline, o.ref.value(), 0});
+  }
+}
+
+}  // namespace
+
 std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error) {
   const auto doc = host::LoadDocumentFile(document, error);
   if (!doc) return std::nullopt;
@@ -439,7 +622,10 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
   std::map<dt::reference, int> macros;
   std::map<dt::reference, std::uint32_t> views;
   picture.currentView = doc->currentView.value();
+  const host::render::ViewMap current = SheetMapOf(*doc, doc->currentView);
+  picture.viewX = current.origin.x, picture.viewY = current.origin.y, picture.viewScale = current.scale, picture.viewAngle = current.angle;
   doc->objects.ForEach([&](const host::Object& o) {
+    AddLaidOut(picture, o, SheetMapOf(*doc, o.view));
     owners[o.ref.value()] = o.owner.value();
     views[o.ref.value()] = o.view.value();
     const auto* m = std::get_if<host::MacroData>(&o.data);

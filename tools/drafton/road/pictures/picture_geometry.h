@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "findings.h"
 #include "host/render/display_list.h"
@@ -37,6 +38,21 @@ struct Picture {
   std::map<dt::reference, int> macroOf;
   std::map<dt::reference, std::uint32_t> viewOf;
   std::uint32_t currentView = 0;  // the view a host step's points are given in
+  double viewX = 0, viewY = 0, viewScale = 1, viewAngle = 0;  // its place on the sheet (angle in degrees)
+  // What the host lays out anew after a step, by what defines it, on the sheet: a dimension by what it
+  // measures and its defining points (its text and extension lines go where the layout puts them), a
+  // leader by its points (its shelf and texts read the way the layout turns them), a level mark by its
+  // marked point, a text object as a whole (its lines and symbols read where the mirror put its box), a
+  // hatch by its outline (its lines are drawn at their own angle).
+  struct Measured {
+    dt::reference object = 0;
+    std::string what;               // its kind, and a dimension's measured value
+    std::vector<host::Pt> points;  // its defining points, in any order
+  };
+  std::vector<Measured> measured;
+  std::map<dt::reference, double> textTurns;    // every text object's turn on the sheet, degrees
+  std::map<dt::reference, host::Pt> paragraphs;  // a paragraph's box middle on the sheet
+  std::vector<host::render::DisplayItem> outlines;  // each hatch's boundary, a stroke of the hatch
 };
 std::optional<Picture> PictureOf(const std::filesystem::path& document, std::string* error);
 
@@ -57,6 +73,16 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
 // heights elsewhere) or its texts changed ("texts changed").
 Findings StepFindings(const Picture& before, const Picture& after, bool mirroredBefore, const std::string& check,
                       std::size_t most = 6);
+// Where `mirrored`, the whole drawing mirrored by the host in the line (x0, y0)-(x1, y1) of the current
+// view of `unmirrored`, is not `unmirrored` reflected in that line on the sheet: every view's drawing
+// as the sheet shows it, the sheet's own parts left out. A text object by the middle of all it draws
+// (a paragraph by its box) and its words, a plain text run by the middle of its box or that box turned
+// over about its base line; a dimension by its kind, value, words and defining points, a leader by its
+// points and words, a level mark by its point, a hatch by its outline. Findings of `check` as
+// StepFindings gives them.
+Findings ReflectedFindings(const Picture& unmirrored, const Picture& mirrored, double x0, double y0, double x1, double y1,
+                           const std::string& check, std::size_t most = 6);
+
 // The findings shown.
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most = 6);
 

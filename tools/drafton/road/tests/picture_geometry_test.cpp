@@ -197,4 +197,91 @@ TEST(RoadSteps, AViewOfARegionIsTheSameDrawingMovedAndTurnedNotMirrored) {
   EXPECT_NE(road::StepDifferences(drawing.picture, moved.picture, true), "");
 }
 
+// A sheet of two views: the drawing (the current view, at the sheet's origin, 1:1) with a line, a
+// text, a dimension and a hatch, and a 2:1 detail of it at (130, 100) with a line, each view's
+// objects placed on the sheet as `at` puts them.
+template <class At>
+Sketch SheetOfViews(At at, At detailAt, bool textTurnedOver) {
+  Sketch s;
+  s.picture.currentView = kDrawing;
+  const auto line = [&](dt::reference o, std::pair<double, double> a, std::pair<double, double> b, std::uint32_t view) {
+    s.Line(o, a.first, a.second, b.first, b.second, view);
+  };
+  line(1, at(20, 40), at(80, 40), kDrawing);
+  line(2, detailAt(130 + 2 * 20, 100), detailAt(130 + 2 * 60, 100 + 2 * 10), kRegionView);
+  // A text 10 long, 3.5 high: its box's middle at (35, 51.75); mirrored, the host keeps its letters
+  // readable in the reflected box, or leaves them turned over about the base line.
+  const auto [tx, ty] = at(35, textTurnedOver ? 48.25 : 51.75);
+  s.Text(3, "Ф 1", tx - 5, ty - 1.75);
+  road::Picture::Measured d{4, "linear 60", {}};
+  for (const auto& [x, y] : {at(20, 40), at(80, 40)}) d.points.push_back({x, y});
+  s.picture.measured.push_back(d);
+  s.picture.viewOf[4] = kDrawing, s.picture.macroOf[4] = 0;
+  Stroke outline;
+  const auto [hx0, hy0] = at(20, 10);
+  const auto [hx1, hy1] = at(40, 30);
+  outline.path.MoveTo({hx0, hy0}), outline.path.LineTo({hx1, hy0}), outline.path.LineTo({hx1, hy1}), outline.path.Close();
+  s.picture.outlines.push_back({outline, 5});
+  s.picture.viewOf[5] = kDrawing, s.picture.macroOf[5] = 0;
+  return s;
+}
+
+TEST(RoadSteps, AMirroredSheetIsTheUnmirroredOneReflectedViewsIncluded) {
+  using At = std::pair<double, double> (*)(double, double);
+  const At same = [](double x, double y) { return std::pair{x, y}; };
+  // The mirror in x = 200 of the current view reflects the whole sheet there.
+  const At sheet = [](double x, double y) { return std::pair{400 - x, y}; };
+  const Sketch before = SheetOfViews(same, same, false);
+  const auto found = [&](const Sketch& after) { return road::Shown(road::ReflectedFindings(before.picture, after.picture, 200, 0, 200, 10, "m")); };
+  EXPECT_EQ(found(SheetOfViews(sheet, sheet, false)), "");
+  EXPECT_EQ(found(SheetOfViews(sheet, sheet, true)), "");
+  // The detail mirrored in the line taken in its own frame (x = 200 of a 2:1 view at 130: the sheet's
+  // x = 530) lands off the sheet.
+  const At ownFrame = [](double x, double y) { return std::pair{1060 - x, y}; };
+  const std::string off = found(SheetOfViews(sheet, ownFrame, false));
+  EXPECT_NE(off.find("drawn otherwise"), std::string::npos) << off;
+  EXPECT_NE(off.find("line stroke"), std::string::npos) << off;
+  // Left unmirrored, or mirrored in another line, the drawing is found too.
+  EXPECT_NE(found(SheetOfViews(same, sheet, false)), "");
+  const At y = [](double x, double v) { return std::pair{x, 80 - v}; };
+  EXPECT_NE(found(SheetOfViews(y, y, false)), "");
+}
+
+// The host lays a dimension out again (its text over its line, the extension lines with it) and draws
+// a hatch's lines at their own angle: both are compared by what defines them.
+TEST(RoadSteps, AMirroredDimensionAndHatchAreComparedByWhatDefinesThem) {
+  using At = std::pair<double, double> (*)(double, double);
+  const At same = [](double x, double y) { return std::pair{x, y}; };
+  const At sheet = [](double x, double y) { return std::pair{400 - x, y}; };
+  Sketch before = SheetOfViews(same, same, false), after = SheetOfViews(sheet, sheet, false);
+  // Their drawn lines anywhere: not compared.
+  before.Line(4, 20, 45, 80, 45), after.Line(4, 320, 35, 380, 35);
+  before.Line(5, 20, 10, 40, 30), after.Line(5, 380, 12, 365, 27);
+  const auto found = [&](const Sketch& a) { return road::Shown(road::ReflectedFindings(before.picture, a.picture, 200, 0, 200, 10, "m")); };
+  EXPECT_EQ(found(after), "");
+  // A dimension measuring otherwise, or from another point, and a hatch of another outline are found.
+  Sketch value = after, point = after, outline = after;
+  value.picture.measured[0].what = "linear 61";
+  point.picture.measured[0].points[0].x += 1;
+  auto& path = std::get<Stroke>(outline.picture.outlines[0].shape).path;
+  path.ops[1].p.x -= 1;
+  for (const Sketch* s : {&value, &point, &outline}) EXPECT_NE(found(*s), "");
+}
+
+// A text of two lines mirrored in y = 40 keeps its first line on top where the mirror put its box; one
+// left where it was is found.
+TEST(RoadSteps, AMirroredTextOfTwoLinesReadsInItsReflectedBox) {
+  const auto twoLines = [](double top) {
+    Sketch s;
+    s.picture.textTurns[7] = 0;
+    s.Text(7, "I", 10, top), s.Text(7, "II", 10, top - 5.5);
+    return s;
+  };
+  const Sketch before = twoLines(60);
+  const auto found = [&](const Sketch& a) { return road::Shown(road::ReflectedFindings(before.picture, a.picture, 0, 40, 10, 40, "m")); };
+  // Its box from 54.5 to 63.5, reflected from 16.5 to 25.5.
+  EXPECT_EQ(found(twoLines(22)), "");
+  EXPECT_NE(found(twoLines(60)), "");
+}
+
 }  // namespace
