@@ -8,9 +8,10 @@
 // edited with OK and the library's rebuild run (after the mirrors in x and in the slanted line), its
 // first hot points dragged where they are, is drawn as the mirror drew it, reads without turning the
 // sheet and keeps its bill;
-// moved whole, each macro's box moves with it; every macro turned by the host's rotate step, the run
-// saves them all; the whole drawing copied bills every macro twice, each copy by its own entries, the
-// copies deleted bill it once again, and a copy and its original each change alone.
+// moved whole, each macro's box moves with it; the whole drawing turned as one, then each macro edited
+// with OK and the library's rebuild run, stands where the unturned drawing turned puts it and keeps its
+// bill; the whole drawing copied bills every macro twice, each copy by its own entries, the copies
+// deleted bill it once again, and a copy and its original each change alone.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
 //
@@ -35,6 +36,7 @@
 #include "judging.h"
 #include "pictures/picture_geometry.h"
 #include "rebuild_steps.h"
+#include "turn_steps.h"
 #include "host/macro_editing.h"
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
@@ -154,7 +156,7 @@ class Road {
       steps_.push_back(Copy());
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
-      steps_.push_back(Rotate());
+      for (Step& s : Turns()) steps_.push_back(std::move(s));
       for (road::StepFound& s : road::CopyAllSteps(runner_, original_, *reopened_, width_ + std::max(50.0, width_ / 2)))
         steps_.push_back(Step{s.name, std::move(s.found), s.notRun});
     }
@@ -393,12 +395,11 @@ class Road {
     std::string name;
     double x0, y0, x1, y1;
     bool edits;  // the macros are edited with OK after this mirror
-    bool turns;  // and the host's rotate turns them at the end of its run
   };
 
   // Lines through the middle of the drawing's macros: one along y (a mirror in x), one along x (a
   // mirror in y), one at 30 degrees. The edits, the longest part of a run, follow the mirror in x and
-  // the slanted one (a turn and a mirror at once); the rotate rides on the run of the mirror in y.
+  // the slanted one (a turn and a mirror at once).
   std::vector<Line> MirrorLines() {
     boxes_ = MacroBoxes(reopenedPath_);
     Box all;
@@ -410,9 +411,9 @@ class Road {
     const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
     width_ = all.x1 - all.x0;
     middle_ = {cx, cy};
-    return {{"mirror in x", cx, cy, cx, cy + 100, true, false},
-            {"mirror in y", cx, cy, cx + 100, cy, false, true},
-            {"mirror slanted", cx, cy, cx + 86.6025, cy + 50, true, false}};
+    return {{"mirror in x", cx, cy, cx, cy + 100, true},
+            {"mirror in y", cx, cy, cx + 100, cy, false},
+            {"mirror slanted", cx, cy, cx + 86.6025, cy + 50, true}};
   }
 
   // The drawing whose bill the mirrored one must have: the unmoved one, with the library's rebuild
@@ -435,7 +436,7 @@ class Road {
   // The whole drawing (lines, texts, dimensions, leaders and macros, as a window round it selects them)
   // mirrored in the line, then each macro whose edit asks no more than OK edited with OK (where the
   // line says so), their first hot points dragged where they stand, then the whole drawing moved by an
-  // offset, then (where the line says so) each macro turned by the host's rotate, in one run.
+  // offset, in one run.
   Step Mirror(const Line& line) {
     Step step{line.name, {}, ""};
     const std::size_t count = reopened_->libraryMacros.size();
@@ -449,7 +450,7 @@ class Road {
       input.insert(input.end(), e.input.begin(), e.input.end());
     }
     // Then the library's own rebuild of what it drew, in the run of the edits.
-    json script = OpenScript(original_, (line.turns ? "rotated" : "moved") + ext);
+    json script = OpenScript(original_, "moved" + ext);
     const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
     if (const road::Rebuild* rebuild = road::RebuildOf(library); rebuild && line.edits) {
       script["library"] = library;
@@ -464,15 +465,10 @@ class Road {
     commands.push_back({{"save", "dragged" + ext}});
     commands.push_back({{"select", all}});
     commands.push_back({{"move", {dx, 0}}});
-    commands.push_back({{"save", "moved" + ext}});
-    if (line.turns)
-      for (std::size_t i = 1; i <= count; ++i)
-        commands.push_back({{"rotate", static_cast<int>(i)}, {"about", {middle_->first + dx, middle_->second}}, {"angle", 30}});
     script["commands"] = commands;
     std::string folder = line.name;
     std::replace(folder.begin(), folder.end(), ' ', '-');
     const road::Answered a = road::AnswerWithOk(runner_, folder, script, input);
-    if (line.turns) turned_ = Turned{runner_.work / folder / ("rotated" + ext), a.ok, line.name};
     if (!a.ok) {
       step.Fault("run", "the run", a.asksMore ? "an edit asks more than OK" : "failed", "    " + a.question + "\n");
       return step;
@@ -535,26 +531,22 @@ class Road {
     return step;
   }
 
-  // Every macro turned by the host's rotate step, one after the other, at the end of the run of the
-  // mirror that turns them: the run finishes and saves them all.
-  Step Rotate() {
-    Step step{"rotate", {}, ""};
-    if (!turned_) {
-      step.notRun = "no library macro has an extent";
-      return step;
+  // The whole drawing selected and turned as one by 30, 90 and 180 degrees about a point right of it
+  // and below its middle, then every macro edited with OK and the library's rebuild run.
+  std::vector<Step> Turns() {
+    std::vector<Step> steps;
+    if (!middle_) {
+      steps.push_back(Step{"turn", {}, "no library macro has an extent"});
+      return steps;
     }
-    if (!turned_->ok) {
-      step.Fault("run", "the run", "failed", "    the run of the " + turned_->by + " that turns them failed\n");
-      return step;
-    }
-    std::string error;
+    std::vector<road::OkAnswers> edits;
+    for (const OkEdit& e : okEdits_) edits.push_back({e.macro, e.input});
     const std::size_t count = reopened_->libraryMacros.size();
-    const auto rotated = road::ReadCanon(turned_->saved, &error);
-    if (!rotated)
-      step.Fault("document", "the saved document", "unread", "    " + error + "\n");
-    else if (rotated->libraryMacros.size() != count)
-      step.Fault("library macros", "the turned macros", "count", "    " + std::to_string(count) + " library macros became " + std::to_string(rotated->libraryMacros.size()) + "\n");
-    return step;
+    const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
+    for (road::StepFound& s : road::TurnSteps(runner_, original_, *reopened_, edits, library, middle_->first + width_ + 100,
+                                              middle_->second - 100, {30, 90, 180}))
+      steps.push_back(Step{s.name, std::move(s.found), s.notRun});
+    return steps;
   }
 
   struct OkEdit {
@@ -576,12 +568,6 @@ class Road {
   std::vector<Box> boxes_;
   double width_ = 0;             // of the box of every macro
   std::optional<std::pair<double, double>> middle_;  // of that box
-  struct Turned {
-    fs::path saved;  // what the run saved once every macro was turned
-    bool ok;
-    std::string by;  // the mirror step whose run turned them
-  };
-  std::optional<Turned> turned_;
   std::optional<Copied> copied_;
   std::optional<fs::path> unmovedBill_;  // the unmoved drawing rebuilt, once a line asked for it
   std::vector<Step> steps_;

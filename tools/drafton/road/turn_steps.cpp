@@ -23,12 +23,10 @@ ViewPlace PlaceOfView(const Canon& c, int number) {
   return {};
 }
 
-// A point of view `from` on the sheet, then in view `to`.
-std::pair<double, double> CarriedInto(double x, double y, const ViewPlace& from, const ViewPlace& to) {
-  const double a = from.angle * M_PI / 180, t = -to.angle * M_PI / 180;
-  const double sx = from.x + from.scale * (x * std::cos(a) - y * std::sin(a)) - to.x;
-  const double sy = from.y + from.scale * (x * std::sin(a) + y * std::cos(a)) - to.y;
-  return {(sx * std::cos(t) - sy * std::sin(t)) / to.scale, (sx * std::sin(t) + sy * std::cos(t)) / to.scale};
+// A point of a view on the sheet.
+std::pair<double, double> OnSheet(double x, double y, const ViewPlace& view) {
+  const double a = view.angle * M_PI / 180;
+  return {view.x + view.scale * (x * std::cos(a) - y * std::sin(a)), view.y + view.scale * (x * std::sin(a) + y * std::cos(a))};
 }
 
 // Two angles the same turn within a thousandth of a degree.
@@ -38,7 +36,8 @@ bool SameTurn(double a, double b) {
 }
 
 // The points (pairs of numbers) of a macro's drawn parts, texts aside (a library lays its texts out
-// anew to read from the bottom of the sheet), in its view.
+// anew to read from the bottom of the sheet), in its view. A hatch's origin is where its pattern
+// starts, no point of the drawing.
 void PointsOf(const json& v, std::vector<std::pair<double, double>>& out) {
   if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
     out.emplace_back(v[0].get<double>(), v[1].get<double>());
@@ -48,6 +47,12 @@ void PointsOf(const json& v, std::vector<std::pair<double, double>>& out) {
     for (const auto& item : v) PointsOf(item, out);
 }
 
+void DrawnPointsOf(const json& o, std::vector<std::pair<double, double>>& out) {
+  const json data = o.value("data", json());
+  if (o.value("kind", "") == "hatch") PointsOf(data.value("boundary", json()), out);
+  else PointsOf(data, out);
+}
+
 std::vector<std::pair<double, double>> DrawnPoints(const Canon& c, int place) {
   std::vector<std::pair<double, double>> points;
   const std::vector<int> parts = WithParts(c, place);
@@ -55,7 +60,7 @@ std::vector<std::pair<double, double>> DrawnPoints(const Canon& c, int place) {
     const json& o = c.objects[static_cast<std::size_t>(parts[j])];
     const std::string kind = o.value("kind", "");
     if (kind == "macro" || kind == "text") continue;
-    PointsOf(o.value("data", json()), points);
+    DrawnPointsOf(o, points);
   }
   return points;
 }
@@ -85,37 +90,45 @@ Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const 
                          std::to_string(turned.libraryMacros.size()) + "\n"});
     return found;
   }
-  const int current = before.rest.value("currentView", 0);
-  const ViewPlace here = PlaceOfView(before, current);
+  // On the sheet: the turn in the current view is the same turn about that point's place on the sheet
+  // (a view scales and turns, never mirrors); each macro read through its own document's view, so a
+  // view a library lays out again is followed where it goes.
+  const ViewPlace here = PlaceOfView(before, before.rest.value("currentView", 0));
+  const auto centre = OnSheet(turn.x, turn.y, here);
+  const double cx = centre.first, cy = centre.second;
   const double a = turn.angle * M_PI / 180;
+  const auto turnedPoint = [&](std::pair<double, double> p) {
+    const auto [x, y] = p;
+    return std::pair{cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a), cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a)};
+  };
   // Macro k of `before` against macro m of `turned`.
   const auto at = [&](std::size_t k, std::size_t m) {
     Findings found;
     const json& was = before.objects[static_cast<std::size_t>(before.libraryMacros[k])];
     const json& is = turned.objects[static_cast<std::size_t>(turned.libraryMacros[m])];
     const std::string object = "macro " + std::to_string(k + 1);
-    const ViewPlace own = PlaceOfView(before, was.value("view", 0));
-    const auto centre = CarriedInto(turn.x, turn.y, here, own);
-    const double cx = centre.first, cy = centre.second;
-    const auto turnedPoint = [&](double x, double y) {
-      return std::pair{cx + (x - cx) * std::cos(a) - (y - cy) * std::sin(a), cy + (x - cx) * std::sin(a) + (y - cy) * std::cos(a)};
-    };
+    const ViewPlace wasView = PlaceOfView(before, was.value("view", 0)), isView = PlaceOfView(turned, is.value("view", 0));
     // A drawn macro is where its drawing is (several libraries place a macro drawn in sheet terms at the
     // origin): the span of its drawn points, those of the unturned one turned.
     const auto from = DrawnPoints(before, before.libraryMacros[k]);
     if (!from.empty()) {
       Span want, got;
       for (const auto& [x, y] : from) {
-        const auto [tx, ty] = turnedPoint(x, y);
+        const auto [tx, ty] = turnedPoint(OnSheet(x, y, wasView));
         want.Take(tx, ty);
       }
-      for (const auto& [x, y] : DrawnPoints(turned, turned.libraryMacros[m])) got.Take(x, y);
-      const double tolerance = 0.05;
+      for (const auto& [x, y] : DrawnPoints(turned, turned.libraryMacros[m])) {
+        const auto [sx, sy] = OnSheet(x, y, isView);
+        got.Take(sx, sy);
+      }
+      // Five hundredths of a millimetre in the macro's own view.
+      const double tolerance = 0.05 * wasView.scale;
       if (std::fabs(got.x0 - want.x0) > tolerance || std::fabs(got.y0 - want.y0) > tolerance ||
           std::fabs(got.x1 - want.x1) > tolerance || std::fabs(got.y1 - want.y1) > tolerance) {
         std::ostringstream s;
         s << "    its drawing spans (" << got.x0 << ", " << got.y0 << ")-(" << got.x1 << ", " << got.y1
-          << "), the unturned drawing turned (" << want.x0 << ", " << want.y0 << ")-(" << want.x1 << ", " << want.y1 << ")\n";
+          << ") on the sheet, the unturned drawing turned (" << want.x0 << ", " << want.y0 << ")-(" << want.x1 << ", "
+          << want.y1 << ")\n";
         found.push_back({check, object, "off its turned place", s.str()});
       }
       return found;
@@ -123,21 +136,21 @@ Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const 
     const json& p = was["data"].value("placement", json());
     const json& q = is["data"].value("placement", json());
     if (!p.is_array() || p.size() != 2 || !q.is_array() || q.size() != 2) return found;
-    // A macro of no drawing by its placement and angle (a turn keeps its angle through a view that
-    // scales and turns without mirroring).
-    const auto [ex, ey] = turnedPoint(p[0].get<double>(), p[1].get<double>());
-    const double gx = q[0].get<double>(), gy = q[1].get<double>();
-    const double tolerance = 1e-3 * std::max(1.0, std::max(std::fabs(ex), std::fabs(ey)));
+    // A macro of no drawing by its placement and angle on the sheet.
+    const auto [ex, ey] = turnedPoint(OnSheet(p[0].get<double>(), p[1].get<double>(), wasView));
+    const auto [gx, gy] = OnSheet(q[0].get<double>(), q[1].get<double>(), isView);
+    const double tolerance = 1e-3 * std::max(wasView.scale, std::max(std::fabs(ex), std::fabs(ey)));
     if (std::fabs(gx - ex) > tolerance || std::fabs(gy - ey) > tolerance) {
       std::ostringstream s;
-      s << "    placed at (" << gx << ", " << gy << "), the unturned drawing turned puts it at (" << ex << ", " << ey
-        << "): " << std::hypot(gx - ex, gy - ey) << " mm off\n";
+      s << "    placed at (" << gx << ", " << gy << ") on the sheet, the unturned drawing turned puts it at (" << ex << ", "
+        << ey << "): " << std::hypot(gx - ex, gy - ey) << " mm off\n";
       found.push_back({check, object, "off its turned place", s.str()});
     }
-    const double wasAngle = was["data"].value("angle", 0.0), isAngle = is["data"].value("angle", 0.0);
+    const double wasAngle = was["data"].value("angle", 0.0) + wasView.angle;
+    const double isAngle = is["data"].value("angle", 0.0) + isView.angle;
     if (!SameTurn(isAngle, wasAngle + turn.angle)) {
       std::ostringstream s;
-      s << "    its angle " << isAngle << ", the unturned drawing turned gives " << wasAngle + turn.angle << "\n";
+      s << "    its angle on the sheet " << isAngle << ", the unturned drawing turned gives " << wasAngle + turn.angle << "\n";
       found.push_back({check, object, "turned otherwise", s.str()});
     }
     return found;

@@ -26,10 +26,11 @@ class RoadTurn : public ::testing::Test {
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
-  // A sheet with the system view and a detail view at (300, 235) drawn 2:1.
-  road::Canon Read(const json& objects) {
+  // A sheet with the system view and a detail view at (300, 235) drawn 2:1 (or where `detail` puts it).
+  road::Canon Read(const json& objects, const json& detail = {{"x", 300.0}, {"y", 235.0}, {"angle", 0.0}}) {
     const json views = json::array({{{"ref", 2}, {"number", 0}, {"x", 0.0}, {"y", 0.0}, {"scale", 1.0}, {"angle", 0.0}},
-                                    {{"ref", 117}, {"number", 1}, {"x", 300.0}, {"y", 235.0}, {"scale", 2.0}, {"angle", 0.0}}});
+                                    {{"ref", 117}, {"number", 1}, {"x", detail["x"]}, {"y", detail["y"]}, {"scale", 2.0},
+                                     {"angle", detail["angle"]}}});
     std::ofstream(dir_ / "doc.hdw") << json{{"objects", objects}, {"views", views}, {"currentView", 2}}.dump();
     std::string error;
     auto c = road::ReadCanon(dir_ / "doc.hdw", &error);
@@ -61,6 +62,34 @@ TEST_F(RoadTurn, EveryMacroStandsWhereTheUnturnedDrawingTurnedPutsIt) {
       before, Read(json::array({turnedFan, turnedInsert, Macro(3, 117, 500 + 0, -490, 90)})), turn, "turned");
   ASSERT_EQ(g.size(), 1u) << road::Shown(g);
   EXPECT_EQ(g[0].object, "macro 3");
+}
+
+// A drawn macro of the detail view: a hatched square, its pattern starting at the view's origin.
+json HatchedSquare(double x0, double y0, double x1, double y1, double x2, double y2, double x3, double y3) {
+  const auto side = [](double ax, double ay, double bx, double by) {
+    return json{{"kind", "segment"}, {"segment", {{"a", {ax, ay}}, {"b", {bx, by}}}}};
+  };
+  return json::array(
+      {Macro(1, 117, 0, 0, 0),
+       {{"ref", 5}, {"owner", 1}, {"kind", "hatch"}, {"view", 117},
+        {"data", {{"angle", 45.0}, {"origin", {0.0, 0.0}}, {"step", 3.0},
+                  {"boundary", {side(x0, y0, x1, y1), side(x1, y1, x2, y2), side(x2, y2, x3, y3), side(x3, y3, x0, y0)}}}}}});
+}
+
+TEST_F(RoadTurn, ADrawnMacroIsFoundOnTheSheetWhereverItsViewNowStands) {
+  // The square (10, 0)-(20, 10) of the detail view spans (320, 235)-(340, 255) on the sheet; turned by
+  // 90 about (500, 0) it spans (245, -180)-(265, -160).
+  const road::Canon before = Read(HatchedSquare(10, 0, 20, 0, 20, 10, 10, 10));
+  const road::TurnAbout turn{500, 0, 90};
+  // Turned in its view, the pattern's start left where it was.
+  EXPECT_TRUE(road::TurnedPositionFindings(before, Read(HatchedSquare(-17.5, -207.5, -17.5, -197.5, -27.5, -197.5, -27.5, -207.5)), turn, "turned").empty());
+  // Drawn again where it was in a view its library placed anew at (245, -180), turned by 90: the same place.
+  const json moved = {{"x", 245.0}, {"y", -180.0}, {"angle", 90.0}};
+  EXPECT_TRUE(road::TurnedPositionFindings(before, Read(HatchedSquare(0, -10, 10, -10, 10, 0, 0, 0), moved), turn, "edited").empty());
+  // Drawn again where it was before the turn in the unmoved view: off.
+  const road::Findings f = road::TurnedPositionFindings(before, Read(HatchedSquare(10, 0, 20, 0, 20, 10, 10, 10)), turn, "edited");
+  ASSERT_EQ(f.size(), 1u) << road::Shown(f);
+  EXPECT_EQ(f[0].what, "off its turned place");
 }
 
 }  // namespace
