@@ -3,7 +3,9 @@
 # or still there: it draws what it drew with a copy of those settings before the move, and afterwards
 # nothing in the settings folder, its links included, names the first installation.
 #   cmake -DDRAFTON=<program> -DSCRIPT=<script.json> -DOUT=<folder> [-DKEEP_FIRST=ON]
-#         [-DGONE=<path inside the installation>] [-DEXPECT_ERROR=<text>] -P cmake/moved_installation_test.cmake
+#         [-DGONE=<path inside the installation>] [-DEXPECT_ERROR=<text>] [-DSAVED=<pattern>]
+#         -P cmake/moved_installation_test.cmake
+# SAVED names the files compared before and after the move (drawings, *.hdw, unless it says otherwise).
 # GONE is taken out of the second installation before its run, which must then fail and say
 # EXPECT_ERROR: the library names what it cannot find instead of going on without it.
 set(ENV{DRAFTON_FIXED_TIME} 1767268800)
@@ -74,7 +76,10 @@ if(NOT run_rc EQUAL 0)
 endif()
 
 # The same drawings before and after the move.
-file(GLOB drawings RELATIVE ${OUT}/before ${OUT}/before/*.hdw)
+if(NOT DEFINED SAVED)
+  set(SAVED *.hdw)
+endif()
+file(GLOB drawings RELATIVE ${OUT}/before ${OUT}/before/${SAVED})
 if(NOT drawings)
   message(FATAL_ERROR "the run before the move saved no drawing")
 endif()

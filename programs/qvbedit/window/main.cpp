@@ -1,6 +1,6 @@
 // The QVBedit program: the catalogue-database editor. Run by a person it would show its main window;
 // here a session script acts for the person:
-//   QVBedit --script S.json --out DIR [--trace] [--strict] [--spreadsheet absent|foreign] [file.qvb]
+//   QVBedit --script S.json --out DIR [--settings DIR] [--trace] [--strict] [--spreadsheet absent|foreign] [file.qvb]
 // The script's "input" steps drive the forms; every file the run writes, the registry and the files
 // handed to other programs stay under DIR, and so do the workbooks the spreadsheet application is left
 // showing. --spreadsheet plays a machine without the spreadsheet application, or one whose new workbooks
@@ -24,10 +24,10 @@
 namespace {
 
 const char* kUsage =
-    "usage: QVBedit [--script S.json --out DIR [--trace] [--strict] [--spreadsheet absent|foreign]] [file.qvb]\n";
+    "usage: QVBedit [--script S.json --out DIR [--settings DIR] [--trace] [--strict] [--spreadsheet absent|foreign]] [file.qvb]\n";
 
 struct Options {
-  std::string script, out, file, spreadsheet;
+  std::string script, out, settings, file, spreadsheet;
   bool trace = false, strict = false;
 };
 
@@ -36,6 +36,7 @@ bool Parse(int argc, char** argv, Options& o) {
     const std::string a = argv[i];
     if (a == "--script" && i + 1 < argc) o.script = argv[++i];
     else if (a == "--out" && i + 1 < argc) o.out = argv[++i];
+    else if (a == "--settings" && i + 1 < argc) o.settings = argv[++i];
     else if (a == "--spreadsheet" && i + 1 < argc) o.spreadsheet = argv[++i];
     else if (a == "--trace") o.trace = true;
     else if (a == "--strict") o.strict = true;
@@ -69,9 +70,11 @@ int main(int argc, char** argv) {
   }
   const std::string out = options.out.empty() ? std::string(".") : options.out;
   platform::EnsureFolder(out);
-  // The run's own settings folder holds the registry the program writes.
-  platform::SetFolder(platform::kSysFolder, platform::JoinPath(out, "settings"));
-  platform::EnsureFolder(platform::JoinPath(out, "settings"));
+  // The run's own settings folder (or the one the run names, kept from run to run) holds the
+  // registry the program writes.
+  const std::string settings = options.settings.empty() ? platform::JoinPath(out, "settings") : options.settings;
+  platform::SetFolder(platform::kSysFolder, settings);
+  platform::EnsureFolder(settings);
   driver.SetStrict(options.strict);
   driver.SetFileFolder(out);
   // A run with --out keeps what its dialogs name in that folder.

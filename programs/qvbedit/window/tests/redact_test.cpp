@@ -60,6 +60,24 @@ TEST_F(RedactTest, FirstStartRegistersTheFileTypeInOrderAndASecondStartWritesNot
   EXPECT_EQ(fs::last_write_time(platform::RegistryFilePath()), written);
 }
 
+TEST_F(RedactTest, AStartRegistersItselfWhereTheRegisteredProgramsFolderIsGoneAndLeavesAnotherCopy) {
+  const std::string command = "HKCR\\QVBfile\\shell\\Open\\command";
+  const std::string ours = "\"" + std::string(QVBEDIT_DATA_DIR) + "\\QVBedit.exe\" %1";
+  Start();
+  Close();
+  // Another copy still installed keeps the file type, as on any first start beside it.
+  const std::string other = "\"" + run_.string() + "\\QVBedit.exe\" %1";
+  platform::RegSetString(command, "", other);
+  Start();
+  Close();
+  EXPECT_EQ(platform::RegGetString(command, ""), other);
+  // The installation that registered it moved away: this one takes the file type over.
+  platform::RegSetString(command, "", "\"" + (run_ / "removed installation").string() + "\\QVBedit.exe\" %1");
+  Start();
+  EXPECT_EQ(platform::RegGetString(command, ""), ours);
+  EXPECT_EQ(platform::RegGetString("HKCR\\.qvb", ""), "QVBfile");
+}
+
 TEST_F(RedactTest, AnUnwritableRegistryOrAMissingFileDoesNotStopTheProgram) {
   std::ofstream((run_ / "blocker").string()) << "a file where the settings folder should be";
   platform::SetFolder(platform::kSysFolder, (run_ / "blocker" / "settings").string());

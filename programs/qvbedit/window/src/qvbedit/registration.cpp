@@ -1,5 +1,8 @@
 #include "qvbedit/registration.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/registry.h"
 #include "qvbedit/window_texts.h"
 
@@ -16,10 +19,29 @@ std::string GetRegistryString(std::string_view key, std::string_view name) {
   return value;
 }
 
+namespace {
+
+// The registered command names a program whose folder is gone (an installation moved or removed):
+// a double click would start nothing. Another copy still in its folder is left registered.
+bool NamesAGoneProgram(const std::string& command) {
+  if (command.size() < 2 || command[0] != '"') return false;
+  const auto close = command.find('"', 1);
+  if (close == std::string::npos) return false;
+  const std::string program = command.substr(1, close - 1);
+  const auto slash = program.find_last_of("\\/");
+  if (slash == std::string::npos || slash == 0) return false;
+  std::error_code error;
+  return std::filesystem::status(program.substr(0, slash), error).type() == std::filesystem::file_type::not_found;
+}
+
+}  // namespace
+
 bool RegisterFileType(std::string_view openCommand) {
   const std::string root = std::string(kClassesRoot) + "\\";
-  if (GetRegistryString(root + ".qvb", "") == kFileClass) return false;
   const std::string cls = root + kFileClass;
+  if (GetRegistryString(root + ".qvb", "") == kFileClass &&
+      !NamesAGoneProgram(GetRegistryString(cls + "\\shell\\Open\\command", "")))
+    return false;
   SetRegistryString(root + ".qvb", "", kFileClass);
   SetRegistryString(cls, "", kFileClassName);
   SetRegistryString(cls + "\\shell", "", kOpenVerb);

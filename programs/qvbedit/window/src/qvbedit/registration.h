@@ -5,8 +5,9 @@
 
 namespace qvbedit {
 
-// Registers ".qvb" as "QVBfile" opened by the program unless it already is: the five default values
-// under the registered file classes, in order. Failures are ignored. True when it wrote them.
+// Registers ".qvb" as "QVBfile" opened by the program unless it already is (and its command names a
+// program whose folder is still there): the five default values under the registered file classes,
+// in order. Failures are ignored. True when it wrote them.
 bool RegisterFileType(std::string_view openCommand);
 
 // The registry string routines of the program: a text stored as a string (an empty one as one
