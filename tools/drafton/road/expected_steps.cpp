@@ -449,8 +449,6 @@ constexpr const char* kRebuiltFragmentUnturned =
 // The symbols' rebuild draws a detail's mark where it stood before the turn.
 constexpr const char* kRebuiltDetailMarkUnturned =
     "the symbols' rebuild draws a detail's mark back where it stood before the turn";
-// A fan's or a damper's section turned with the drawing is drawn unturned by its edit.
-constexpr const char* kEditedSectionUnturned = "a section turned with the drawing is drawn unturned, elsewhere, by its edit";
 // Two pipes joined at an angle, turned by 30 degrees: the joined ends are cut otherwise.
 constexpr const char* kTurnedJoinCutOtherwise = "the joined ends of pipes turned by 30 degrees are cut otherwise than before the turn";
 
@@ -585,11 +583,6 @@ constexpr Accepted kOpenFaults[] = {
     {"utilnet-12-join", "turn 30", "turned", "macro 4", "off its turned place", kTurnedJoinCutOtherwise},
     {"utilnet-12-join", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kTurnedJoinCutOtherwise},
     {"utilnet-12-join", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kTurnedJoinCutOtherwise},
-    {"vediruvavor-24-roof-fan-section", "turn 30", "edited and rebuilt", "macro 1", "off its turned place", kEditedSectionUnturned},
-    {"vediruvavor-24-roof-fan-section", "turn 90", "edited and rebuilt", "macro 1", "off its turned place", kEditedSectionUnturned},
-    {"vediruvavor-24-roof-fan-section", "turn 180", "edited and rebuilt", "macro 1", "off its turned place", kEditedSectionUnturned},
-    {"vediruvavor-23-axial-fan-section", "turn 180", "edited and rebuilt", "macro 1", "off its turned place", kEditedSectionUnturned},
-    {"vediruvavor-27-fire-damper-break-section", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kEditedSectionUnturned},
     {"symdoc-texts-mirror-slanted", "turn 30", "edited and rebuilt", "macro 10", "off its turned place", kTurnedLevelMarkDrawnLevel},
     {"symdoc-texts-mirror-slanted", "turn 30", "edited and rebuilt", "macro 11", "off its turned place", kTurnedLevelMarkDrawnLevel},
     {"symdoc-texts-mirror-slanted", "turn 90", "edited and rebuilt", "macro 10", "off its turned place", kTurnedLevelMarkDrawnLevel},

@@ -340,7 +340,7 @@ bool CElement::ReadStored(std::int32_t object) {
   std::memset(&macro, 0, sizeof macro);
   if (!IsOwnObject(object, type)) return false;
   if (!StoredSizeAccepted(dt::GetMacroParamSize(object))) return false;
-  readMirrored = dt::GetMacroMirrored(object);
+  readPlaced = true;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(BlockSize()), 0);
   const int got = dt::GetMacroParam(object, bytes.data(), BlockSize());
   bytes.resize(static_cast<std::size_t>(std::max(got, 0)));

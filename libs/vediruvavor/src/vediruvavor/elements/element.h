@@ -112,8 +112,9 @@ class CElement {
   // The element's parameters from one of its placed objects; false for anything else.
   bool ReadStored(std::int32_t object);
   bool ReadStoredUnderEdit();
-  // Whether the host had mirrored the object last read: its frame's angle, not the view's, places it.
-  bool readMirrored = false;
+  // Whether the element was read back from its placed object: its stored angle is where it stands, at
+  // the angle it was placed at or where a host step (a turn, a mirror) left it, so an edit keeps it.
+  bool readPlaced = false;
   // The whole read-back of a placed element: stored block, host placement, geometry.
   CElemData ReadFromHost(std::int32_t object, bool takeHostPoint);
   // Draws the element for good at (x, y, angle) as one macro object and stores its block.

@@ -26,12 +26,6 @@ constexpr double kMatch = 0.1;
 constexpr double kPreviewD = 400, kPreviewLength = 250, kPreviewHeight = 486, kPreviewWidth = 400;
 
 
-// A fan seen from its side whose axis is not level: the section took it over lying along its
-// connections, at the angle of its run (see the rebuild).
-bool AxialFanRiser(const CElemMacro& m) {
-  return m.axis == 0 && m.orientation == 1 && std::fabs(std::remainder(static_cast<double>(m.angle), 180.0)) >= 0.1;
-}
-
 }  // namespace
 
 bool ShowVentOsDlg(int mode, CElemData& block, CRecordVentOs& row) {
@@ -203,11 +197,9 @@ std::vector<std::uint8_t> CVentOs::WriteBlock() const { return FanBlockBytes(mac
 
 void CVentOs::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (!TakeFanBlock(bytes, stored_)) return;
+  // The stored angle is where the fan stands: 0 as placed in a section, a riser's run, or where the
+  // host's turn or mirror of the drawing left it. An edit must not turn it back.
   macro = stored_.macro;
-  // In a section a fan stands at angle 0, but for one that lies along its connections (a riser the
-  // section took over) or one the host mirrored: its angle is what places it, and an edit must not
-  // turn it.
-  if (IsSectionView(CurrentViewRecord()) && !AxialFanRiser(macro) && !readMirrored) macro.angle = 0;
   row = stored_.row;
 }
 

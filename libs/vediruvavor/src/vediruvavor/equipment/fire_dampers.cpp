@@ -138,15 +138,15 @@ void CStopFireX::UnpackTail() {
 }
 
 bool CStopFireX::ShowDialog(int mode) {
-  // The form levels a damper in a section whose angle its installation does not allow; one the host
-  // mirrored stands at its frame's angle, on its ducts, and keeps it while its installation and axis
-  // stay.
+  // The form levels a damper in a section whose angle its installation does not allow; a placed one
+  // stands on its ducts at the angle it was placed at or where the host's turn or mirror left it, and
+  // keeps it while its installation and axis stay.
   const double angle = data.angle;
   const std::int16_t axis = data.axis;
   const int kind = InstallKind();
   const bool ok = type == types::kRoundFireDamper ? ShowStopFireDlg2(mode, data, sfx) : ShowStopFireDlg(mode, data, sfx);
   if (!ok) return false;
-  if (readMirrored && InstallKind() == kind && data.axis == axis) data.angle = angle;
+  if (readPlaced && InstallKind() == kind && data.axis == axis) data.angle = angle;
   storedFireIndex = FdRounded(data.dimension3);
   return true;
 }

@@ -194,9 +194,9 @@ std::vector<std::uint8_t> CVentRoof::WriteBlock() const { return FanBlockBytes(m
 
 void CVentRoof::ReadBlock(std::span<const std::uint8_t> bytes) {
   if (!TakeFanBlock(bytes, stored_)) return;
+  // The stored angle is where the fan stands: 0 as placed in a section, or where the host's turn or
+  // mirror of the drawing left it on its duct. An edit must not turn it back.
   macro = stored_.macro;
-  // A fan the host mirrored stands at its frame's angle; an edit must not turn it back.
-  if (IsSectionView(CurrentViewRecord()) && !readMirrored) macro.angle = 0;
   row = stored_.row;
 }
 
@@ -239,7 +239,7 @@ bool CVentRoof::ShowDialog(int mode) {
   if (ok) ApplyRow();
   if (IsSectionView(CurrentViewRecord())) {
     data.axis = 0;
-    if (!readMirrored) data.angle = 0;
+    if (!readPlaced) data.angle = 0;
   } else {
     data.axis = 1;
   }

@@ -1,0 +1,68 @@
+// A section turned with the whole drawing, then every element edited with OK, through `drafton run`:
+// each stays where and as the turn put it, its stored block byte for byte.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* kExample = "vediruvavor-106-section-turned-edit-ok";
+
+std::vector<json> LibraryMacros(const json& document) {
+  std::vector<json> out;
+  for (const json& o : document.value("objects", json::array()))
+    if (o.value("kind", "") == "macro" && o["data"].value("library", "").find("Vediruvavor") != std::string::npos)
+      out.push_back(o["data"]);
+  return out;
+}
+
+json ReadDocument(const fs::path& path) {
+  std::ifstream in(path);
+  return in ? json::parse(in) : json();
+}
+
+// The example places a round duct with its fire damper, an axial and a roof fan in a plan, takes them
+// into a section, adds axial fans in the section's four side views, turns everything by 30 degrees and
+// edits every element and insert with OK.
+TEST(TurnedSectionEdit, EveryElementStaysAsTheTurnLeftIt) {
+  const fs::path folder = fs::temp_directory_path() / ("vent-turned-section-" + std::to_string(::getpid()));
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const char* root = std::getenv("DRAFTON_ROOT");
+  const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
+  const fs::path log = folder / "run.log";
+  const std::string command = "'" + program + "' run '" + VENT_EXAMPLES_DIR + "/" + kExample + ".json' --strict --out '" +
+                              folder.string() + "' > '" + log.string() + "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream text(log);
+  ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+
+  const std::vector<json> turned = LibraryMacros(ReadDocument(folder / "turned.hdw"));
+  const std::vector<json> edited = LibraryMacros(ReadDocument(folder / (std::string(kExample) + ".hdw")));
+  fs::remove_all(folder);
+  // Two duct pieces, the damper, six fans and their eleven inserts.
+  ASSERT_EQ(turned.size(), 20u);
+  ASSERT_EQ(edited.size(), turned.size());
+  for (std::size_t k = 0; k < turned.size(); ++k) {
+    const json& was = turned[k];
+    const json& is = edited[k];
+    SCOPED_TRACE("macro " + std::to_string(k + 1) + ", command " + std::to_string(was.value("command", 0)));
+    EXPECT_EQ(is.value("command", 0), was.value("command", 0));
+    EXPECT_EQ(is["placement"], was["placement"]);
+    EXPECT_EQ(is["angle"], was["angle"]);
+    EXPECT_EQ(is["params"], was["params"]);
+  }
+}
+
+}  // namespace
