@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "assembly_sheet_fit.h"
 #include "example_runs.h"
 #include "host/persist/document_json.h"
 #include "hostapi/types.h"
@@ -593,7 +594,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, AssemblyHoles,
 // drawn on an assembly sheet: the sheet is the unmirrored node's sheet mirrored, whichever line it
 // was mirrored in, its holes round on their members and its texts upright; its macros alone
 // mirrored, the holes stay on the members too. Each case runs the plain example's script with the
-// mirror before command 9.
+// mirror before command 9. The line work is compared at the plain sheet's scales: where the
+// mirrored drawing's box gives the sheet others, the node is drawn again with the dialog's factors
+// that give the plain ones.
 struct MirroredSheetCase {
   const char* name;
   const char* plain;  // the example of the unmirrored node's sheet
@@ -636,10 +639,9 @@ std::vector<LinePiece> SheetLineWork(const host::Document& doc, const Map& moved
   return all;
 }
 
-TEST_P(MirroredSheets, AreThePlainSheetMirrored) {
-  const MirroredSheetCase& c = GetParam();
-  const auto plain = drafton_examples::SavedByName(c.plain);
-  ASSERT_TRUE(plain);
+// The plain example's script with the whole node (or its macros alone) mirrored before command 9,
+// then the steps `after`.
+nlohmann::json MirroredScript(const MirroredSheetCase& c, const nlohmann::json& after = nlohmann::json::array()) {
   std::ifstream in(std::filesystem::path(EXAMPLES_DIR) / (std::string(c.plain) + ".json"));
   nlohmann::json script = nlohmann::json::parse(in);
   nlohmann::json commands = nlohmann::json::array();
@@ -647,32 +649,74 @@ TEST_P(MirroredSheets, AreThePlainSheetMirrored) {
     if (step == 9) {
       commands.push_back(c.macrosOnly ? nlohmann::json{{"select", {{"type", dt::MACRO_OBJ}}}} : nlohmann::json{{"select", "all"}});
       commands.push_back({{"mirror", c.line}});
+      for (const auto& extra : after) commands.push_back(extra);
     }
     commands.push_back(step);
   }
   script["commands"] = commands;
   script["save"] = "sheet.hdw";
   script.erase("render");
-  const std::string drawing = script["document"]["open"];
-  std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / drawing, work_ / drawing);
-  std::ofstream(work_ / "script.json") << script.dump();
-  const char* root = std::getenv("DRAFTON_ROOT");
-  ASSERT_NE(root, nullptr);
-  const std::string command = "cd '" + work_.string() + "' && '" + root +
-                              "/bin/drafton' run script.json --strict --out out > run.log 2>&1";
-  ASSERT_EQ(std::system(command.c_str()), 0) << drafton_examples::FileText(work_ / "run.log");
-  std::string error;
-  const auto sheet = host::LoadDocumentFile(work_ / "out" / "sheet.hdw", &error);
-  ASSERT_TRUE(sheet) << error;
+  return script;
+}
 
-  const auto same = [](const host::Pt& p) { return p; };
-  const auto now = SheetLineWork(*sheet, same);
+// The script run in a folder of its own; the sheet it saved.
+std::optional<host::Document> RunSheet(const nlohmann::json& script, const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  const std::string drawing = script["document"]["open"];
+  std::filesystem::copy_file(std::filesystem::path(EXAMPLES_DIR) / drawing, folder / drawing);
+  std::ofstream(folder / "script.json") << script.dump();
+  const char* root = std::getenv("DRAFTON_ROOT");
+  if (!root) {
+    ADD_FAILURE() << "DRAFTON_ROOT is not set";
+    return std::nullopt;
+  }
+  const std::string command = "cd '" + folder.string() + "' && '" + root +
+                              "/bin/drafton' run script.json --strict --out out > run.log 2>&1";
+  if (std::system(command.c_str()) != 0) {
+    ADD_FAILURE() << drafton_examples::FileText(folder / "run.log");
+    return std::nullopt;
+  }
+  return Read(folder / "out" / "sheet.hdw");
+}
+
+// The mirrored sheet against the plain one turned over along `axis`, the two carried into one frame
+// by their marking lines: "" when each piece of line work stands where the plain sheet's mirror puts
+// it. Both must be drawn at the same scales, since a member is drawn across at the sheet's Y scale.
+std::string MirrorDifferences(const host::Document& plain, const host::Document& mirrored, int axis) {
+  const auto map = assembly_sheet_fit::PlainOntoMirrored(plain, mirrored, axis);
+  if (!map) return "no marking lines to read the sheets' fit from";
+  if (!map->Rigid())
+    return "drawn at " + std::to_string(std::fabs(map->x.scale)) + " x " + std::to_string(std::fabs(map->y.scale)) +
+           " the plain sheet's scales";
+  return Differences(SheetLineWork(plain, *map), SheetLineWork(mirrored, [](const host::Pt& p) { return p; }));
+}
+
+// The mirrored node's sheet as the script drew it, or, where its fit gave other scales than the
+// plain sheet's (a joint's leader texts hang under its shelf wherever the mirror put it, so the
+// drawing's box differs), the same node made again with the dialog's factors giving the plain scales.
+std::optional<host::Document> AtPlainScales(const nlohmann::json& script, const host::Document& plain,
+                                            const host::Document& sheet, int axis, const std::filesystem::path& folder) {
+  const auto map = assembly_sheet_fit::PlainOntoMirrored(plain, sheet, axis);
+  if (!map || map->Rigid()) return sheet;
+  nlohmann::json again = script;
+  if (!assembly_sheet_fit::AskPlainScales(again, *map)) {
+    ADD_FAILURE() << "the script never shows the scale dialog";
+    return std::nullopt;
+  }
+  return RunSheet(again, folder);
+}
+
+TEST_P(MirroredSheets, AreThePlainSheetMirrored) {
+  const MirroredSheetCase& c = GetParam();
+  const auto plain = drafton_examples::SavedByName(c.plain);
+  ASSERT_TRUE(plain);
+  const nlohmann::json script = MirroredScript(c);
+  const auto sheet = RunSheet(script, work_ / "mirrored");
+  ASSERT_TRUE(sheet);
   if (c.axis >= 0) {
-    const double middle = (Middle(now, c.axis) + Middle(SheetLineWork(*plain, same), c.axis)) / 2;
-    const auto expected = SheetLineWork(*plain, [&](const host::Pt& p) {
-      return c.axis == 0 ? host::Pt{2 * middle - p.x, p.y} : host::Pt{p.x, 2 * middle - p.y};
-    });
-    EXPECT_EQ(Differences(expected, now), "");
+    const auto compared = AtPlainScales(script, *plain, *sheet, c.axis, work_ / "at-plain-scales");
+    ASSERT_TRUE(compared);
+    EXPECT_EQ(MirrorDifferences(*plain, *compared, c.axis), "");
   }
   // Holes round, each on a member; texts those of the plain sheet, read from the bottom or the right.
   std::map<host::ObjectRef, std::vector<host::Pt>> outlines;
@@ -714,15 +758,15 @@ INSTANTIATE_TEST_SUITE_P(
         MirroredSheetCase{"members_in_x100", "girdex-assembly", {100, 0, 100, 100}, 0},
         // Members across the sheet's axes: the shoe's belt and braces, the spider's chord and ends.
         // Mirrored in y, a joint's leader texts still hang under its shelf, so the drawing's box the
-        // sheet is fitted to, and its scale, are not the plain one's mirrored: no line-work comparison.
-        MirroredSheetCase{"shoe_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, -1},
+        // sheet is fitted to, and its Y scale, are not the plain one's: compared at the plain scales.
+        MirroredSheetCase{"shoe_in_y200", "girdex-assembly-shoe", {0, 200, 100, 200}, 1},
         MirroredSheetCase{"shoe_in_x200", "girdex-assembly-shoe", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"shoe_slanted", "girdex-assembly-shoe", {200, 100, 286.6025, 150}, -1},
-        MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, -1},
+        MirroredSheetCase{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, 1},
         MirroredSheetCase{"spider_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, 0},
         MirroredSheetCase{"simple_in_y200", "girdex-assembly-simple", {0, 200, 100, 200}, 1},
         MirroredSheetCase{"gusset_in_x200", "girdex-assembly-gusset", {200, 0, 200, 100}, 0},
-        MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, -1},
+        MirroredSheetCase{"buttgusset_in_y180", "girdex-assembly-buttgusset", {0, 180, 100, 180}, 1},
         MirroredSheetCase{"cross_in_x200", "girdex-assembly-cross", {200, 0, 200, 100}, 0},
         MirroredSheetCase{"cross_polyline_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, 1},
         MirroredSheetCase{"cross_polyline_slanted", "girdex-assembly-cross-polyline", {200, 100, 286.6025, 150}, -1},
@@ -731,6 +775,85 @@ INSTANTIATE_TEST_SUITE_P(
         MirroredSheetCase{"spider_macros_in_x180", "girdex-assembly-spider", {180, 0, 180, 100}, -1, true},
         MirroredSheetCase{"cross_polyline_macros_in_y200", "girdex-assembly-cross-polyline", {0, 200, 100, 200}, -1, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The top-level library macros that hold no leader: the members, in list order.
+std::vector<host::ObjectRef> Members(const host::Document& sheet) {
+  std::vector<host::ObjectRef> members;
+  for (const host::Object& o : sheet.objects) {
+    const auto* m = std::get_if<host::MacroData>(&o.data);
+    if (!m || o.owner || m->library.empty()) continue;
+    const bool joint = std::any_of(sheet.objects.begin(), sheet.objects.end(), [&](const host::Object& part) {
+      return part.owner == o.ref && std::holds_alternative<host::LeaderData>(part.data);
+    });
+    if (!joint) members.push_back(o.ref);
+  }
+  return members;
+}
+
+// The sheet with one member's segments carried by `moved`, as a fault would draw it.
+host::Document WithMember(host::Document sheet, host::ObjectRef member,
+                          const std::function<host::Pt(const host::Pt&, const std::vector<host::SegmentData*>&)>& moved) {
+  std::vector<host::SegmentData*> parts;
+  for (host::Object& o : sheet.objects)
+    if (auto* s = std::get_if<host::SegmentData>(&o.data); s && o.owner == member) parts.push_back(s);
+  std::vector<host::SegmentData> carried;
+  for (const host::SegmentData* s : parts) carried.push_back({moved(s->a, parts), moved(s->b, parts)});
+  for (std::size_t i = 0; i < parts.size(); ++i) parts[i]->a = carried[i].a, parts[i]->b = carried[i].b;
+  return sheet;
+}
+
+// The comparison at the plain sheet's scales finds a member the mirror did not turn over and one off
+// its line: the spider mirrored in y = 210 with its chord (or an end member) turned back over within
+// its own box, or moved 0.5 mm square to its line; and the same node with its chord mirrored back
+// alone after the whole mirror, which lies turned back over on its line.
+TEST(MirroredSheetComparison, FindsAMemberLeftUnmirroredOrOffItsLine) {
+  const MirroredSheetCase c{"spider_in_y210", "girdex-assembly-spider", {0, 210, 100, 210}, 1};
+  const std::filesystem::path work = std::filesystem::temp_directory_path() /
+                                     ("drafton-mirrored-sheet-faults-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(work);
+  const auto plain = drafton_examples::SavedByName(c.plain);
+  ASSERT_TRUE(plain);
+  const nlohmann::json script = MirroredScript(c);
+  const auto sheet = RunSheet(script, work / "mirrored");
+  ASSERT_TRUE(sheet);
+  const auto compared = AtPlainScales(script, *plain, *sheet, c.axis, work / "at-plain-scales");
+  ASSERT_TRUE(compared);
+  ASSERT_EQ(MirrorDifferences(*plain, *compared, c.axis), "");
+
+  const std::vector<host::ObjectRef> members = Members(*compared);
+  ASSERT_EQ(members.size(), 5u);
+  const auto unmirrored = [](const host::Pt& p, const std::vector<host::SegmentData*>& parts) {
+    double low = 1e300, high = -1e300;
+    for (const host::SegmentData* s : parts) low = std::min({low, s->a.y, s->b.y}), high = std::max({high, s->a.y, s->b.y});
+    return host::Pt{p.x, low + high - p.y};
+  };
+  const auto offItsLine = [](const host::Pt& p, const std::vector<host::SegmentData*>& parts) {
+    host::Pt along{1, 0};
+    double longest = 0;
+    for (const host::SegmentData* s : parts)
+      if (const double l = std::hypot(s->b.x - s->a.x, s->b.y - s->a.y); l > longest)
+        longest = l, along = {(s->b.x - s->a.x) / l, (s->b.y - s->a.y) / l};
+    return host::Pt{p.x - 0.5 * along.y, p.y + 0.5 * along.x};
+  };
+  // Found in the line work, not in the scales.
+  const auto found = [&](const host::Document& sheet) {
+    const std::string d = MirrorDifferences(*plain, sheet, c.axis);
+    return d.find("pieces missing") != std::string::npos ? "" : "not found: " + d;
+  };
+  for (const std::size_t member : {std::size_t{0}, std::size_t{1}}) {
+    SCOPED_TRACE("member " + std::to_string(member + 1));
+    EXPECT_EQ(found(WithMember(*compared, members[member], unmirrored)), "");
+    EXPECT_EQ(found(WithMember(*compared, members[member], offItsLine)), "");
+  }
+
+  const nlohmann::json mirroredBack = MirroredScript(c, nlohmann::json::array({{{"select", {1}}}, {{"mirror", c.line}}}));
+  const auto backSheet = RunSheet(mirroredBack, work / "mirrored-back");
+  ASSERT_TRUE(backSheet);
+  const auto back = AtPlainScales(mirroredBack, *plain, *backSheet, c.axis, work / "mirrored-back-at-plain-scales");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(found(*back), "");
+  std::filesystem::remove_all(work);
+}
 
 }  // namespace
 }  // namespace mirror_examples
