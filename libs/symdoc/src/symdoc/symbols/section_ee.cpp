@@ -216,7 +216,8 @@ void CSectionEE::Draw() {
       if (X < 0) xt -= I * b + shownL;
       if (I < 0) xt += I * b + shownL;
       doc->MoveObject(text, xt, shownY + dy);
-      doc->RotateObject(text, K, shownY, X * 90);
+      // Reflected back after the turn, the text takes the frame's angle plus its own in either frame.
+      doc->RotateObject(text, K, shownY, TurnInRange(frame.angle * kDegreesPerRadian, X * 90));
       reflect(text);
     };
     place(top, c1, a);
@@ -236,7 +237,7 @@ void CSectionEE::Draw() {
     if (I < 0) xt -= 2 * b + W;
     if (X < 0) xt -= I * b + L;
     doc->MoveObject(text, xt, dy);
-    if (X < 0) doc->RotateObject(text, K, 0, 180);
+    if (X < 0) doc->RotateObject(text, K, 0, TurnInRange(frame.angle * kDegreesPerRadian, 180));
     reflect(text);
   };
   place(top, c1, a);

@@ -29,6 +29,18 @@ bool SheetFrame::Turned() const { return dt::UprightTextIn(HostFrame(*this), 0).
 
 Vec2 SheetFrame::Shown(Vec2 p) const { return {ShownX(p.x), ShownY(p.y)}; }
 
+double TurnInRange(double frame, double turn) {
+  const double sheet = frame + turn;
+  return sheet < 0 ? turn + 360 : sheet >= 360 ? turn - 360 : turn;
+}
+
+double HalfTurnInRange(const SheetFrame& frame, double local) {
+  // The host adds the frame's angle to a part's own (subtracts the part's in a mirrored frame) and
+  // keeps the sum as it comes.
+  const double sheet = frame.angle * kDegreesPerRadian + (frame.mirrored ? -1 : 1) * (local + 180);
+  return sheet >= 0 && sheet < 360 ? 180 : -180;
+}
+
 void TakeOutOfMirror(std::int32_t text, const SheetFrame& frame) {
   if (frame.mirrored && text != 0) dt::SymmetryObj(static_cast<dt::reference>(text), 0, 0, 1, 0, false);
 }
@@ -41,7 +53,7 @@ void KeepUpright(std::int32_t text, const SheetFrame& frame, Vec2 centre, double
     dt::SymmetryObj(ref, centre.x, centre.y, centre.x + std::cos(angle), centre.y + std::sin(angle), false);
   }
   if (dt::UprightTextIn(HostFrame(frame), angle * kDegreesPerRadian).turned)
-    doc->RotateObject(ref, centre.x, centre.y, 180);
+    doc->RotateObject(ref, centre.x, centre.y, HalfTurnInRange(frame, angle * kDegreesPerRadian));
 }
 
 void PlaceUpright(std::int32_t text, const SheetFrame& frame, Vec2 corner, double width, double height) {

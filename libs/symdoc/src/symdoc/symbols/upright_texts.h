@@ -31,6 +31,14 @@ struct SheetFrame {
   double ShownY(double y) const { return ShownDown() ? -y : y; }
 };
 
+// The half turn (+180 or -180 degrees) of a text laid along `local` degrees of the frame that leaves it
+// stored at a sheet angle in [0, 360) once the frame is placed: turned half round in a frame turned half
+// round, it would read 360 degrees.
+double HalfTurnInRange(const SheetFrame& frame, double local);
+// The turn (degrees, give or take a whole one) of a text lying along the frame's x axis that leaves it
+// at a sheet angle in [0, 360) in a frame at `frame` degrees.
+double TurnInRange(double frame, double turn);
+
 // Reflects a text in the frame's x axis when the frame is mirrored, so that the host's mirror of the
 // frame brings it back: laid out in the frame unmirrored, it reads and stands as there.
 void TakeOutOfMirror(std::int32_t text, const SheetFrame& frame);
