@@ -1,6 +1,8 @@
 #include "turn_steps.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 
 #include "edit_answers.h"
@@ -70,6 +72,35 @@ struct Span {
   void Take(double x, double y) { x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y); }
 };
 
+// A level mark: its block of 18 values, the library's command 31.
+bool IsLevelMark(const json& macro) {
+  const json& d = macro.value("data", json::object());
+  const json values = d.value("userParams", json::object()).value("values", json::array());
+  return d.value("command", 0) == 31 && d.value("library", "").find("Symdoc") != std::string::npos && values.size() >= 18;
+}
+
+// The first segment of a level mark (its level line, from the marked point) and its last text (its
+// value, drawn after the note).
+const json* FirstSegment(const Canon& c, int place) {
+  for (const int p : WithParts(c, place))
+    if (c.objects[static_cast<std::size_t>(p)].value("kind", "") == "segment") return &c.objects[static_cast<std::size_t>(p)];
+  return nullptr;
+}
+
+std::string LastText(const Canon& c, int place) {
+  std::string text;
+  for (const int p : WithParts(c, place)) {
+    const json& o = c.objects[static_cast<std::size_t>(p)];
+    if (o.value("kind", "") != "text") continue;
+    text.clear();
+    for (const auto& line : o["data"].value("lines", json::array()))
+      for (const auto& item : line.value("items", json::array())) text += item.value("text", "");
+  }
+  return text;
+}
+
+std::pair<double, double> PointOf(const json& v) { return {v[0].get<double>(), v[1].get<double>()}; }
+
 json TurnScript(const fs::path& document, const std::string& save) {
   return {{"document", {{"open", fs::absolute(document).string()}}}, {"save", save}};
 }
@@ -108,6 +139,43 @@ Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const 
     const json& is = turned.objects[static_cast<std::size_t>(turned.libraryMacros[m])];
     const std::string object = "macro " + std::to_string(k + 1);
     const ViewPlace wasView = PlaceOfView(before, was.value("view", 0)), isView = PlaceOfView(turned, is.value("view", 0));
+    // The symbols' rebuild draws a level mark anew level on the sheet, whatever turn its frame had: its
+    // shelf runs along the sheet and its value is the height its marked point now stands at. It is
+    // where its marked point is (the level line's start), its level line along the sheet, its value
+    // the height of that point in its view from its base.
+    const auto levelMark = [&]() -> std::optional<Findings> {
+      if (!IsLevelMark(was) || !IsLevelMark(is)) return std::nullopt;
+      const json* line = FirstSegment(turned, turned.libraryMacros[m]);
+      const json* wasLine = FirstSegment(before, before.libraryMacros[k]);
+      if (!line || !wasLine) return std::nullopt;
+      const auto [ax, ay] = PointOf((*line)["data"]["a"]);
+      const auto [bx, by] = PointOf((*line)["data"]["b"]);
+      const auto a = OnSheet(ax, ay, isView), b = OnSheet(bx, by, isView);
+      const auto [wx, wy] = PointOf((*wasLine)["data"]["a"]);
+      const auto want = turnedPoint(OnSheet(wx, wy, wasView));
+      const double tolerance = 0.05 * wasView.scale;
+      // Laid out again level: a turned mark's level line no longer runs along the sheet.
+      if (std::fabs(a.second - b.second) > tolerance) return std::nullopt;
+      Findings found;
+      if (std::fabs(a.first - want.first) > tolerance || std::fabs(a.second - want.second) > tolerance) {
+        std::ostringstream s;
+        s << "    its marked point stands at (" << a.first << ", " << a.second << ") on the sheet, the unturned drawing turned puts it at ("
+          << want.first << ", " << want.second << ")\n";
+        found.push_back({check, object, "off its turned place", s.str()});
+      }
+      const json& values = was["data"]["userParams"]["values"];
+      const double height = (ay - values[3].value("double", 0.0)) * 0.001 + values[7].value("double", 0.0);
+      const std::string text = LastText(turned, turned.libraryMacros[m]);
+      char* end = nullptr;
+      const double shown = std::strtod(text.c_str(), &end);
+      // Written with three decimals.
+      if (text.empty() || *end != 0 || std::fabs(shown - height) > 0.0005 + 1e-9) {
+        std::ostringstream s;
+        s << "    its value reads \"" << text << "\", the height of its marked point " << height << "\n";
+        found.push_back({check, object, "value otherwise", s.str()});
+      }
+      return found;
+    };
     // A drawn macro is where its drawing is (several libraries place a macro drawn in sheet terms at the
     // origin): the span of its drawn points, those of the unturned one turned.
     const auto from = DrawnPoints(before, before.libraryMacros[k]);
@@ -125,6 +193,7 @@ Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const 
       const double tolerance = 0.05 * wasView.scale;
       if (std::fabs(got.x0 - want.x0) > tolerance || std::fabs(got.y0 - want.y0) > tolerance ||
           std::fabs(got.x1 - want.x1) > tolerance || std::fabs(got.y1 - want.y1) > tolerance) {
+        if (const auto level = levelMark()) return *level;
         std::ostringstream s;
         s << "    its drawing spans (" << got.x0 << ", " << got.y0 << ")-(" << got.x1 << ", " << got.y1
           << ") on the sheet, the unturned drawing turned (" << want.x0 << ", " << want.y0 << ")-(" << want.x1 << ", "

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -90,6 +92,52 @@ TEST_F(RoadTurn, ADrawnMacroIsFoundOnTheSheetWhereverItsViewNowStands) {
   const road::Findings f = road::TurnedPositionFindings(before, Read(HatchedSquare(10, 0, 20, 0, 20, 10, 10, 10)), turn, "edited");
   ASSERT_EQ(f.size(), 1u) << road::Shown(f);
   EXPECT_EQ(f[0].what, "off its turned place");
+}
+
+// A level mark of the drawing view: its level line from the marked point (x, y) 30 along `angle`
+// degrees, its leader up 5 and a shelf, the value above; its base at y 0 with the value 0.
+json LevelMark(double x, double y, double angle, const std::string& value) {
+  const double c = std::cos(angle * M_PI / 180), s = std::sin(angle * M_PI / 180);
+  const auto at = [&](double u, double v) { return json::array({x + u * c - v * s, y + u * s + v * c}); };
+  json values = json::array();
+  for (int i = 0; i < 18; ++i) values.push_back({{"kind", 7}, {"double", 0.0}});
+  const auto segment = [&](int ref, double u0, double v0, double u1, double v1) {
+    return json{{"ref", ref}, {"owner", 1}, {"kind", "segment"}, {"view", 2}, {"data", {{"a", at(u0, v0)}, {"b", at(u1, v1)}}}};
+  };
+  return json::array(
+      {{{"ref", 1}, {"owner", 0}, {"kind", "macro"}, {"view", 2},
+        {"data", {{"library", "Symdoc\\Symdoc.dtw"}, {"command", 31}, {"placement", {x, y}}, {"angle", angle},
+                  {"userParams", {{"values", values}}}}}},
+       segment(2, 0, 0, 30, 0), segment(3, 30, 0, 30, 5), segment(4, 30, 5, 50, 5),
+       {{"ref", 5}, {"owner", 1}, {"kind", "text"}, {"view", 2},
+        {"data", {{"p", at(34, 6)}, {"angle", angle}, {"lines", {{{"items", {{{"text", value}}}}}}}}}}});
+}
+
+TEST_F(RoadTurn, ALevelMarkDrawnLevelAgainIsFoundByItsMarkedPointAndTheHeightItShows) {
+  // The mark at (100, 200) shows +0.200; turned by 30 about (500, 0) its point stands at
+  // (53.59, -26.79), where, drawn level again, it shows -0.027.
+  const road::Canon before = Read(LevelMark(100, 200, 0, "+0.200"));
+  const road::TurnAbout turn{500, 0, 30};
+  const double px = 500 + (100 - 500) * std::cos(M_PI / 6) - 200 * std::sin(M_PI / 6);
+  const double py = (100 - 500) * std::sin(M_PI / 6) + 200 * std::cos(M_PI / 6);
+  // Turned with the drawing, it is where the turn put it.
+  EXPECT_TRUE(road::TurnedPositionFindings(before, Read(LevelMark(px, py, 30, "+0.200")), turn, "turned").empty());
+  char height[16];
+  std::snprintf(height, sizeof height, "%.3f", py * 0.001);
+  EXPECT_TRUE(road::TurnedPositionFindings(before, Read(LevelMark(px, py, 0, height)), turn, "edited").empty())
+      << road::Shown(road::TurnedPositionFindings(before, Read(LevelMark(px, py, 0, height)), turn, "edited"));
+  // Level, but showing the height it had, or drawn level from where its point stood before the turn.
+  const road::Findings value = road::TurnedPositionFindings(before, Read(LevelMark(px, py, 0, "+0.200")), turn, "edited");
+  ASSERT_EQ(value.size(), 1u) << road::Shown(value);
+  EXPECT_EQ(value[0].what, "value otherwise");
+  const road::Findings place = road::TurnedPositionFindings(before, Read(LevelMark(100, 200, 0, "+0.200")), turn, "edited");
+  ASSERT_EQ(place.size(), 1u) << road::Shown(place);
+  EXPECT_EQ(place[0].what, "off its turned place");
+  // A turned mark whose line no longer runs along the sheet is judged by its drawing.
+  const road::Findings slanted = road::TurnedPositionFindings(before, Read(LevelMark(px, py, 10, height)), turn, "edited");
+  ASSERT_EQ(slanted.size(), 1u) << road::Shown(slanted);
+  EXPECT_EQ(slanted[0].what, "off its turned place");
+  EXPECT_NE(slanted[0].text.find("its drawing spans"), std::string::npos);
 }
 
 }  // namespace
