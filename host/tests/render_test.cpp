@@ -475,8 +475,13 @@ TEST(DisplayListTest, HatchIsClippedToItsBoundaryWithLinesAtItsStep) {
   for (const auto& op : ops) {
     if (op.kind == PathOp::kMove) ys.push_back(op.p.y);
   }
-  ASSERT_EQ(ys.size(), 7u);  // 0, 3, ... 18
-  for (std::size_t i = 0; i < ys.size(); ++i) EXPECT_NEAR(ys[i], 3.0 * static_cast<double>(i), 1e-9);
+  // 3, 6, ... 18 across the rectangle: the line at 0 runs along its edge, with the hatch on one side
+  // only, and is not drawn.
+  ASSERT_EQ(ys.size(), 6u);
+  for (std::size_t i = 0; i < ys.size(); ++i) {
+    EXPECT_NEAR(ys[i], 3.0 * static_cast<double>(i + 1), 1e-9);
+    EXPECT_NEAR(std::abs(ops[2 * i + 1].p.x - ops[2 * i].p.x), 30, 1e-9);
+  }
 
   // A step far too fine for the area is widened instead of making millions of lines.
   h.step = 1e-9;

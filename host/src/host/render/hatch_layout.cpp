@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "host/render/hatch_spans.h"
 #include "host/render/object_layout.h"
 
 namespace host::render {
@@ -233,15 +234,20 @@ void DrawHatch(Canvas& canvas, const HatchData& hatch, const ViewMap& map) {
     base = across(step);
     range();
   }
-  Path lines;
-  const double first = std::ceil(s0 / step), last = std::floor(s1 / step);
-  for (double k = first; k <= last && k - first <= kMaxHatchLines; k += 1) {
-    const Pt at = base + n * (k * step);
-    lines.MoveTo(at + u * t0);
-    lines.LineTo(at + u * t1);
-  }
+  HatchLines lines;
+  lines.base = base;
+  lines.u = u;
+  lines.n = n;
+  lines.step = step;
+  lines.first = std::ceil(s0 / step);
+  lines.last = std::min(std::floor(s1 / step), lines.first + kMaxHatchLines);
+  lines.t0 = t0;
+  lines.t1 = t1;
+  // The lines are laid inside the boundary, so none is drawn where the hatch is not; the clip
+  // trims their ends to it.
+  Path strokes = HatchSpans(boundary, lines, ThinPen().width);
   canvas.Clip(std::move(boundary));
-  canvas.Stroke(std::move(lines), ThinPen());
+  canvas.Stroke(std::move(strokes), ThinPen());
   canvas.Unclip();
 }
 
