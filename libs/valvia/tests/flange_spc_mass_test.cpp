@@ -61,7 +61,7 @@ TEST_F(FlangeSpcMass, ThePlacedFlangeBillsItsRowsMassForTheExecution) {
       {1, "0.25", "10", nullptr, "0.257"},
       {2, "6.3", "80", "6", "6.11"},   // weld neck, lens seat: its own column
       {2, "6.3", "80", "7", "6.07"},
-      {3, "1", "50", "2", "2.12"},     // loose flange with its ring, projection
+      {3, "1", "50", "2", "2.43"},     // loose flange with its ring, projection
   };
   for (const Case& c : cases) {
     const std::string name = "placed-" + std::to_string(c.command) + "-" + c.p + "-" + c.dy + "-" + (c.execution ? c.execution : "1");
@@ -70,7 +70,7 @@ TEST_F(FlangeSpcMass, ThePlacedFlangeBillsItsRowsMassForTheExecution) {
 }
 
 TEST_F(FlangeSpcMass, AnEditToAThickerSizeBillsItsMass) {
-  ASSERT_EQ(BilledMass("loose", Placed(3, FlangeForm("1", "50", "1"), "loose")), "2.38");
+  ASSERT_EQ(BilledMass("loose", Placed(3, FlangeForm("1", "50", "1"), "loose")), "2.74");
   json form = FlangeForm("1.6", "50", "1");
   form.push_back({{"click", "pButtonOk"}});
   const json edit = {{"document", {{"open", "loose.hdw"}}},
@@ -78,7 +78,7 @@ TEST_F(FlangeSpcMass, AnEditToAThickerSizeBillsItsMass) {
                      {"commands", json::array({{{"edit", 1}}})},
                      {"input", form},
                      {"save", "edited.hdw"}};
-  EXPECT_EQ(BilledMass("edited", edit), "2.56") << "the 1.6 MPa flange and ring, 15 and 13 mm thick";
+  EXPECT_EQ(BilledMass("edited", edit), "3.09") << "the 1.6 MPa flange and ring, 18 and 16 mm thick";
 }
 
 }  // namespace

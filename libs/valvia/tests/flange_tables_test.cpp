@@ -403,5 +403,31 @@ TEST(FlangeTables, EveryTypeRowWeighsWhatItsDimensionsGive) {
   }
 }
 
+// The loose flange and its ring thicken from one pressure to the next as the flat welded flange of
+// the same bore does: none of the series is held thinner than the others.
+TEST(FlangeTables, TheLooseFlangeThickensWithPressureAsTheFlatOneDoes) {
+  // By pressure, bore and pipe: a bore may have flat flanges for two pipes.
+  using Size = std::pair<double, double>;
+  std::map<std::pair<double, Size>, double> flat;
+  std::map<Size, double> flatLowest, looseLowest, ringLowest;
+  for (const auto& r : Table("12820.loa").num) {
+    flat[{r[0], {r[1], r[2]}}] = r[4];
+    flatLowest.emplace(Size{r[1], r[2]}, r[4]);
+  }
+  int compared = 0;
+  for (const auto& r : Table("12822.loa").num) {
+    const Size size{r[1], r[2]};
+    looseLowest.emplace(size, r[5]);
+    ringLowest.emplace(size, r[6]);
+    const auto it = flat.find({r[0], size});
+    if (it == flat.end()) continue;
+    ++compared;
+    const double rise = it->second - flatLowest[size];
+    EXPECT_EQ(r[5] - looseLowest[size], rise) << Describe({r[0], r[1]}) << ": the loose flange's b";
+    EXPECT_EQ(r[6] - ringLowest[size], rise) << Describe({r[0], r[1]}) << ": the ring's b1";
+  }
+  EXPECT_GT(compared, 0);
+}
+
 }  // namespace
 }  // namespace valvia::testing
