@@ -85,9 +85,6 @@ constexpr const char* kViewSavedBeforeTheRebuild =
 // a mirror in x moves no level.
 constexpr const char* kLevelValues = "the level mark's value is the height the mirror moved its level to";
 constexpr const char* kLevelShelves = "the level mark's shelf is as long as its new value";
-// A pipe run's end dragged without Ctrl lets go of the run it was joined to, and both ends are cut
-// square again (so without a mirror too): the mitres at the joined corners become square ends.
-constexpr const char* kJoinedEndsLetGo = "the drag lets the joined ends go: the corners' mitres are cut square";
 // A riser's centre lines run along the sheet's axes, as on every riser the library draws; the
 // slanted mirror had turned them by 60 degrees.
 constexpr const char* kRiserAxesAlongTheSheet = "the dragged run draws its riser's centre lines along the sheet's axes again";
@@ -257,33 +254,6 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
     {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 14", "texts changed", kLevelValues},
     {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 15", "drawn otherwise", kLevelShelves},
     {"symdoc-texts-turn", "mirror slanted", "edited picture", "macro 15", "texts changed", kLevelValues},
-    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror in x", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror in y", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-10-split", "mirror slanted", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in x", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror in y", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 3", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-12-join", "mirror slanted", "dragged picture", "macro 4", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror in x", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror in x", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror in y", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kJoinedEndsLetGo},
-    {"utilnet-2-hotpoints", "mirror slanted", "dragged picture", "macro 2", "drawn otherwise", kJoinedEndsLetGo},
     {"utilnet-2-segment", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kRiserAxesAlongTheSheet},
     {"utilnet-2-segment-mirror", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kRiserAxesAlongTheSheet},
     {"vediruvavor-106-radial-fan-90-section-and-back", "copy", "library macros", "the copy", "3 more", kRadialFanInserts},
@@ -430,23 +400,12 @@ constexpr const char* kMemberLinesReason = "the copied member's line and mark te
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
 // listed in the open issue until its library is mended, and then goes.
-// The pipe runs' ends let go by the drag (their mitres cut square) are joined again by the host's
-// move of the whole drawing: the moved runs reach the corners again, their boxes are not the dragged
-// ones moved.
-constexpr const char* kMoveJoinsWhatTheDragLetGo =
-    "the move of the whole drawing joins again the ends the drag let go: the runs' boxes are not the dragged ones moved";
-// The split pipe's mirror in a line across its runs: the run the split made is drawn again where it
-// stood before the mirror, and the run beside it loses a line.
-constexpr const char* kSplitRunLeftUnmirrored =
-    "the mirror draws the split-off run again unmirrored, where it stood, and the next run without one of its lines";
 // The symbols' rebuild draws a fragment's marks where they stood before the turn.
 constexpr const char* kRebuiltFragmentUnturned =
     "the symbols' rebuild draws a fragment's marks back where they stood before the turn";
 // The symbols' rebuild draws a detail's mark where it stood before the turn.
 constexpr const char* kRebuiltDetailMarkUnturned =
     "the symbols' rebuild draws a detail's mark back where it stood before the turn";
-// Two pipes joined at an angle, turned by 30 degrees: the joined ends are cut otherwise.
-constexpr const char* kTurnedJoinCutOtherwise = "the joined ends of pipes turned by 30 degrees are cut otherwise than before the turn";
 
 constexpr Accepted kOpenFaults[] = {
     {"symdoc-12-fragment-drag", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
@@ -518,28 +477,6 @@ constexpr Accepted kOpenFaults[] = {
     {"symdoc-5-detailref-rotate90-rebuild", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
     {"symdoc-5-detailref-rotate90-rebuild", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
     {"symdoc-5-detailref-rotate90-rebuild", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"utilnet-12-join", "turn 30", "turned", "macro 3", "off its turned place", kTurnedJoinCutOtherwise},
-    {"utilnet-12-join", "turn 30", "turned", "macro 4", "off its turned place", kTurnedJoinCutOtherwise},
-    {"utilnet-12-join", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kTurnedJoinCutOtherwise},
-    {"utilnet-12-join", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kTurnedJoinCutOtherwise},
-    {"utilnet-10-split", "mirror in x", "mirrored picture", "macro 2", "drawn otherwise", kSplitRunLeftUnmirrored},
-    {"utilnet-10-split", "mirror in x", "mirrored picture", "macro 3", "drawn otherwise", kSplitRunLeftUnmirrored},
-    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-10-split", "mirror in x", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-10-split", "mirror slanted", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 3", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror in x", "moved boxes", "macro 4", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-12-join", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-2-hotpoints", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-2-hotpoints", "mirror in x", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-2-hotpoints", "mirror slanted", "moved boxes", "macro 1", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
-    {"utilnet-2-hotpoints", "mirror slanted", "moved boxes", "macro 2", "not moved with the drawing", kMoveJoinsWhatTheDragLetGo},
 };
 
 }  // namespace

@@ -85,7 +85,9 @@ TEST_F(ObjectEvents, EachTypeTakesItsTransformationIntoTheStoredPoints) {
   };
   for (const Case& c : cases) {
     const dt::reference object = Stored({0, 0}, {1000, 0});
-    Library() = LibraryState{Library().settings};
+    LibraryState fresh;
+    fresh.settings = Library().settings;
+    Library() = fresh;
     ObjectNotice n;
     n.type = c.type;
     n.point1 = c.point1;

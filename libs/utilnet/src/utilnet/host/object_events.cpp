@@ -1,5 +1,6 @@
 #include "utilnet/host/object_events.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "utilnet/commands/library_objects.h"
@@ -66,6 +67,34 @@ void AskForRebuild() {
 
 bool IsChangingNotice(int type) { return type >= 5 && type <= 15 && type % 2 == 1; }
 
+namespace {
+
+bool IsBeforeNotice(int type) { return type >= 2 && type <= 14 && type % 2 == 0; }
+
+// The host tells every object of a step before it acts and each one after: a macro told before waits
+// for its own notice after, and the first notice before of the next step starts afresh.
+void NoteAwaitedNotices(const std::vector<dt::reference>& macros, const ObjectNotice& n) {
+  LibraryState& state = Library();
+  std::vector<dt::reference>& awaiting = state.awaitingNotice;
+  const bool before = !n.copy && IsBeforeNotice(n.type);
+  if (before && !state.lastNoticeBefore) awaiting.clear();
+  state.lastNoticeBefore = before;
+  if (n.copy) return;
+  for (const dt::reference m : macros) {
+    const auto at = std::find(awaiting.begin(), awaiting.end(), m);
+    if (before && at == awaiting.end()) awaiting.push_back(m);
+    if (!before && at != awaiting.end()) awaiting.erase(at);
+  }
+}
+
+}  // namespace
+
+bool AwaitsNotice(dt::reference macro) {
+  const LibraryState& state = Library();
+  return state.noticeInHand &&
+         std::find(state.awaitingNotice.begin(), state.awaitingNotice.end(), macro) != state.awaitingNotice.end();
+}
+
 void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
   if (!Library().eventsEnabled) return;
   if (n.copy && !IsChangingNotice(n.type)) return;
@@ -75,7 +104,9 @@ void HandleObjectNotice(dt::reference object, const ObjectNotice& n) {
     NoticeInHand() { Library().noticeInHand = true; }
     ~NoticeInHand() { Library().noticeInHand = before; }
   } inHand;
-  for (const dt::reference m : MacrosOf(n.copy ? n.newObjects : object)) {
+  const std::vector<dt::reference> macros = MacrosOf(n.copy ? n.newObjects : object);
+  NoteAwaitedNotices(macros, n);
+  for (const dt::reference m : macros) {
     if (GetObjectCommand(m, -1) == -1) continue;
     const auto item = CreateItem(GetObjectCommand(m, -1), m);
     if (!item || !item->par) continue;

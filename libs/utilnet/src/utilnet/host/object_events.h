@@ -27,6 +27,8 @@ inline constexpr int kNoticeMirror = 15;
 
 // The six odd types from 5 to 15 change objects.
 bool IsChangingNotice(int type);
+// While a notice is in hand: the macro's own notice of the host's change has yet to come.
+bool AwaitsNotice(dt::reference macro);
 // The object handler for one notification about `object` (a macro or a group of objects).
 void HandleObjectNotice(dt::reference object, const ObjectNotice& notice);
 

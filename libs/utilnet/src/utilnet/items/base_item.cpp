@@ -6,6 +6,7 @@
 #include "utilnet/commands/library_objects.h"
 #include "utilnet/host/library_state.h"
 #include "utilnet/host/services.h"
+#include "utilnet/items/drawing_at_point.h"
 #include "hostapi/attributes.h"
 #include "hostapi/documents.h"
 #include "hostapi/host.h"
@@ -182,13 +183,27 @@ int CBaseItem::FindItemAt(dt::reference& found, const coord& point, int kindFilt
   if (search == 0) return -1;
   int result = -1;
   if (dt::FillGroup(search, dt::kFillCrossing, 0, point.x - a / 2, point.y - a / 2, point.x + a / 2, point.y + a / 2)) {
+    // The window takes what its box meets: a macro whose drawing reaches the square comes first, one
+    // that only its box brings (a slanted pipe beside the point) only when no other is there.
+    dt::reference byBox = 0;
+    int byBoxCommand = -1;
     for (const dt::reference o : dt::GroupObjects(search)) {
       if (dt::ObjectType(o) != dt::MACRO_OBJ) continue;
       const int command = GetObjectCommand(o, kindFilter == kItemNoKindFilter ? -1 : kindFilter);
       if (command == -1 || IsSameItem(o)) continue;
-      found = o;
-      result = command;
-      break;
+      if (DrawingMeetsSquare(o, point, a).value_or(true)) {
+        found = o;
+        result = command;
+        break;
+      }
+      if (byBox == 0) {
+        byBox = o;
+        byBoxCommand = command;
+      }
+    }
+    if (found == 0 && byBox != 0) {
+      found = byBox;
+      result = byBoxCommand;
     }
   }
   // The search group holds document objects: forget it, never delete what it holds.

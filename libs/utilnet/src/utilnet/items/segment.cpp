@@ -5,6 +5,7 @@
 #include "utilnet/commands/library_objects.h"
 #include "utilnet/host/identity.h"
 #include "utilnet/host/library_state.h"
+#include "utilnet/host/object_events.h"
 #include "utilnet/host/services.h"
 #include "utilnet/host/string_ids.h"
 #include "hostapi/draw.h"
@@ -214,6 +215,9 @@ bool CSegment::ConnectEnds(bool connect, int wantedKind) {
     dt::reference found = 0;
     const int foundKind = FindItemAt(found, end.pos, wantedKind);
     if (found == 0 || foundKind == -1) continue;
+    // A neighbour the host changed whose notice has yet to come is joined when it comes: its stored
+    // points are still the ones before the change (a run on a mirror's line would match them).
+    if (connect && AwaitsNotice(found)) continue;
     if (const auto other = CreateItem(foundKind, found)) {
       const bool answered = connect ? other->ConnectPoint(end, piece.angle, Level(), atStart, piece.IsVertical(),
                                                           &end.cutAngle)

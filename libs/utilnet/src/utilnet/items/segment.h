@@ -59,6 +59,8 @@ class CSegment : public CBaseItem {
   bool GetHotPointHint(int index, char* text) override;
   bool BeginHotPointEdit(int index) override;
   bool EndHotPointEdit(int index, int byValue) override;
+  // The end dragged by hot point `index` stands where the edit began with it, in plan and height.
+  bool EndStayed(int index) const;
   // Draws the segment anew (a temporary drawing has no fill) in place of its object.
   void RedrawInPlace(bool temporary);
   bool IsSameItem(dt::reference hostObject) override;

@@ -189,6 +189,15 @@ bool CSegment::RunValuePanel() {
   return ok;
 }
 
+bool CSegment::EndStayed(int k) const {
+  const std::size_t n = segPar.pieces.size();
+  if (n == 0 || savedPar.pieces.size() != n || (hotKind != 1 && hotKind != 2) || (k != 0 && k != static_cast<int>(n)))
+    return false;
+  const SegPt& now = hotKind == 1 ? segPar.pieces.front().start : segPar.pieces.back().end;
+  const SegPt& was = hotKind == 1 ? savedPar.pieces.front().start : savedPar.pieces.back().end;
+  return now.pos == was.pos && now.z == was.z;
+}
+
 bool CSegment::EndHotPointEdit(int k, int byValue) {
   const int n = static_cast<int>(segPar.pieces.size());
   const bool lengthPoint = segPar.IsLengthPoint(k);
@@ -234,7 +243,10 @@ bool CSegment::EndHotPointEdit(int k, int byValue) {
     DropPanelSinks();
     PropertyManagerObject::ReleaseControls();
   }
-  if (ok || !lengthPoint) {
+  // A drag that leaves its end where the edit found it (by nothing, or a cancelled panel) changes
+  // nothing: the join the edit let go at its start holds again.
+  const bool endStayed = EndStayed(k);
+  if (ok || !lengthPoint || endStayed) {
     if (n > 0 && (hotKind == 1 || hotKind == 2)) {
       const bool atStart = hotKind == 1;
       SegPt& end = atStart ? segPar.pieces.front().start : segPar.pieces.back().end;
