@@ -11,6 +11,7 @@
 #include "libkit/library_dir.h"
 #include "libkit/testing/host_test.h"
 #include "platform/host_executable.h"
+#include "platform/paths.h"
 #include "utilnet/settings/lib_param.h"
 
 namespace utilnet::testing {
@@ -57,6 +58,23 @@ class UtilnetTest : public libkit::testing::HostTest {
   static void Touch(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "x";
+  }
+};
+
+// A session as drafton run makes it: the installed host, a new sheet, the library's settings read,
+// and the run's own settings folder (a run copies the installed one into it).
+class InstalledSessionTest : public UtilnetTest {
+ protected:
+  void SetUp() override {
+    UtilnetTest::SetUp();
+    UseInstalledHost();
+    NewSheet();
+    ASSERT_TRUE(utilnet::Settings().Load());
+    platform::SetFolder(3, "");
+  }
+  void TearDown() override {
+    platform::SetHostExecutablePath("");
+    UtilnetTest::TearDown();
   }
 };
 

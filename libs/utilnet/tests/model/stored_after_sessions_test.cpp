@@ -20,20 +20,8 @@
 namespace utilnet {
 namespace {
 
-class StoredAfterSessions : public testing::UtilnetTest {
+class StoredAfterSessions : public testing::InstalledSessionTest {
  protected:
-  void SetUp() override {
-    UtilnetTest::SetUp();
-    UseInstalledHost();
-    NewSheet();
-    ASSERT_TRUE(utilnet::Settings().Load());
-    platform::SetFolder(3, "");  // a run copies the installed settings folder into its own
-  }
-  void TearDown() override {
-    platform::SetHostExecutablePath("");
-    UtilnetTest::TearDown();
-  }
-
   // Runs the example as drafton run does (into run/<folder>, the example's name by default); its
   // document stays the active one.
   void RunExample(const std::string& name, const std::string& folder = {}) {

@@ -42,20 +42,8 @@ coord Turned(const coord& p, const coord& about, double degrees) {
   return q;
 }
 
-class WholeDrawingSteps : public testing::UtilnetTest {
+class WholeDrawingSteps : public testing::InstalledSessionTest {
  protected:
-  void SetUp() override {
-    UtilnetTest::SetUp();
-    UseInstalledHost();
-    NewSheet();
-    ASSERT_TRUE(utilnet::Settings().Load());
-    platform::SetFolder(3, "");  // a run copies the installed settings folder into its own
-  }
-  void TearDown() override {
-    platform::SetHostExecutablePath("");
-    UtilnetTest::TearDown();
-  }
-
   // The example with its library commands and only the first `hostSteps` of the host's steps after
   // them, run as drafton run does; what its library macros draw.
   Drawn RunWithSteps(const std::string& example, std::size_t hostSteps) {
