@@ -1,6 +1,9 @@
 // The shipped vessel-flange and manhole tables walked row by row: a manhole's cover flange is the
-// mate of its neck flange, and the manhole's bolts are those the flanges are bored for.
+// mate of its neck flange, its tongue enters the neck flange's groove, the manhole's bolts are those
+// the flanges are bored for, and every flange weighs what is drawn of it.
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/loa_parser.h"
+#include "ziru/flanges/flng_vess.h"
 #include "test_support.h"
 
 namespace ziru {
@@ -100,6 +104,171 @@ TEST(VesselFlangeTables, EveryManholeBoltsItsCoverToItsNeck) {
     ++rows;
   }
   EXPECT_GT(rows, 0);
+}
+
+// The sealing-face features as the library draws them in section (upper half): a groove is two
+// walls from the face with a bottom joining them; a tongue is two walls from its tip with the
+// flange's front leaving each wall outwards, nothing between them.
+struct Drawn {
+  double inner = 0, outer = 0, depth = 0;  // radii of the walls; the groove's depth, the tongue's height
+  bool found = false;
+};
+
+bool Eq(double a, double b) { return std::fabs(a - b) < 1e-6; }
+
+struct FaceLines {
+  std::vector<std::pair<double, double>> walls;          // (radius, far end), from the face x = 0
+  std::vector<std::tuple<double, double, double>> ups;   // (x, lower y, upper y) of lines across x
+};
+
+FaceLines Lines(const testing::RecordingCanvas& c, double bore) {
+  FaceLines f;
+  for (const auto& i : c.items) {
+    if (i.kind != "line" || i.style != kStyleMain) continue;
+    const Pt a = i.points[0], b = i.points[1];
+    if (Eq(a.y, b.y) && a.y > bore + 0.5 && Eq(std::min(a.x, b.x), 0) && std::max(a.x, b.x) > 0)
+      f.walls.emplace_back(a.y, std::max(a.x, b.x));
+    if (Eq(a.x, b.x) && a.x > 0) f.ups.emplace_back(a.x, std::min(a.y, b.y), std::max(a.y, b.y));
+  }
+  std::sort(f.walls.begin(), f.walls.end());
+  return f;
+}
+
+Drawn Groove(const FaceLines& f) {
+  for (const auto& [x, lo, hi] : f.ups)
+    for (const auto& [y1, x1] : f.walls)
+      for (const auto& [y2, x2] : f.walls)
+        if (y1 < y2 && Eq(x1, x) && Eq(x2, x) && Eq(lo, y1) && Eq(hi, y2)) return {y1, y2, x, true};
+  return {};
+}
+
+Drawn Tongue(const FaceLines& f) {
+  for (std::size_t k = 0; k + 1 < f.walls.size(); ++k) {
+    const auto [y1, x1] = f.walls[k];
+    const auto [y2, x2] = f.walls[k + 1];
+    if (!Eq(x1, x2)) continue;
+    bool below = false, above = false, between = false;
+    for (const auto& [x, lo, hi] : f.ups) {
+      if (!Eq(x, x1)) continue;
+      below |= Eq(hi, y1) && lo < y1;
+      above |= Eq(lo, y2) && hi > y2;
+      between |= lo < y2 - 1e-6 && hi > y1 + 1e-6 && !(Eq(hi, y1) || Eq(lo, y2));
+    }
+    if (below && above && !between) return {y1, y2, x1, true};
+  }
+  return {};
+}
+
+class FlangeFaces : public testing::HostTest {
+ protected:
+  // The flange of a standard as a manhole takes it (part mode, the next pressure class), drawn in
+  // section.
+  static Drawn Face(const char* standard, double py, double dy, bool groove) {
+    CFlngVess f(kFlangeKind13620);
+    f.SetPartMode(true);
+    EXPECT_TRUE(f.OpenTables());
+    FlngRow13620 r = f.Row13620();
+    std::memset(r.gost, 0, sizeof r.gost);
+    std::memcpy(r.gost, standard, std::strlen(standard));
+    r.pressure = static_cast<float>(py);
+    r.dDuct = static_cast<float>(dy);
+    f.SetRow13620(r);
+    EXPECT_TRUE(f.LookupFlange(false)) << standard << " Py " << py << " Dy " << dy;
+    f.SetAnnotate(false);
+    f.SetAxis(false);
+    testing::RecordingCanvas c;
+    f.Draw(c, 1);
+    f.CloseTables();
+    const FaceLines lines = Lines(c, dy / 2);
+    return groove ? Groove(lines) : Tongue(lines);
+  }
+};
+
+constexpr double kFit = 1.0;     // the groove's walls stand this far outside the tongue's, each side
+constexpr double kGasket = 3.0;  // the gasket between the faces: raised faces, or tongue and groove bottom
+
+// Every tongue of 13.622-73 enters the groove of the 13.621-73 flange of its pressure and bore, clear
+// of both walls; the groove stays inside its raised face and outside the bore.
+TEST_F(FlangeFaces, EveryTongueFitsTheGrooveOfItsMate) {
+  int pairs = 0;
+  for (const Row& t : Table("13620.loa")) {
+    if (t.text[0] != "13.622-73") continue;
+    const double py = t.num[1], dy = t.num[2];
+    const Drawn tongue = Face("13.622-73", py, dy, false), groove = Face("13.621-73", py, dy, true);
+    ASSERT_TRUE(tongue.found && groove.found) << At(t) << ": no tongue or no groove drawn";
+    EXPECT_NEAR(tongue.inner - groove.inner, kFit, 0.5) << At(t) << ": the tongue's inner wall against the groove's";
+    EXPECT_NEAR(groove.outer - tongue.outer, kFit, 0.5) << At(t) << ": the tongue's outer wall against the groove's";
+    EXPECT_GT(groove.inner, dy / 2) << At(t) << ": the groove opens into the bore";
+    ++pairs;
+  }
+  EXPECT_EQ(pairs, 18);
+}
+
+// Every sealing face stands inside the bolt holes, and a groove inside its raised face.
+TEST(VesselFlangeTables, EveryFaceStandsInsideTheBoltHoles) {
+  for (const Row& r : Table("13620.loa")) {
+    const double D2 = r.num[4], D3 = r.num[5], D4 = r.num[6], d = r.num[11];
+    const std::string& g = r.text[0];
+    const double edge = g == "13.620-73" ? D3 / 2 + 3  // the raised face's chamfer meets the plate
+                        : g == "13.621-73" ? D4 / 2
+                        : g == "13.622-73" ? D3 / 2
+                                           : 0;
+    EXPECT_LT(edge, (D2 - d) / 2) << At(r) << ": the face runs into the bolt holes";
+    if (g == "13.621-73") EXPECT_GE(D4 / 2 - D3 / 2, 2) << At(r) << ": the groove cuts the raised face's edge";
+  }
+}
+
+// 13616.loa, 0-based: 5 height, 8 neck length, 10 cover rise over the joint. The neck flange's face
+// stands at the neck length, the cover flange's (a tongue's tip) at the joint.
+TEST_F(FlangeFaces, EveryManholeCoverMeetsItsNeck) {
+  int rows = 0;
+  for (const Row& m : Table("13616.loa")) {
+    const std::string what = m.text[0] + " Dy " + m.text[2] + " Py " + m.text[3];
+    const double neck = m.num[8], joint = m.num[5] - m.num[10];
+    if (m.text[0] == "13616") {
+      EXPECT_NEAR(joint - neck, kGasket, 1e-6) << what << ": the raised faces stand apart";
+    } else {
+      const Drawn groove = Face("13.621-73", m.num[3], m.num[2], true);
+      const Drawn tongue = Face("13.622-73", m.num[3], m.num[2], false);
+      ASSERT_TRUE(groove.found && tongue.found) << what;
+      EXPECT_LT(joint, neck) << what << ": the tongue stops short of the groove";
+      EXPECT_NEAR(joint - (neck - groove.depth), kGasket, 1e-6) << what << ": the gasket under the tongue";
+      EXPECT_GT(joint + tongue.depth, neck) << what << ": the faces meet before the tongue presses the gasket";
+      EXPECT_GT(tongue.inner, groove.inner) << what;
+      EXPECT_LT(tongue.outer, groove.outer) << what;
+    }
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
+
+// A flange weighs its section as drawn, turned about the axis, in steel: the plate less the bolt
+// holes and the shell's seat of the neck wall and length, with the raised face (chamfered at 45
+// degrees to the plate), the raised face less its groove, the tongue, or the bore's round.
+double DrawnMass(const Row& r) {
+  const std::string& g = r.text[0];
+  const double rb = r.num[2] / 2, D1 = r.num[3], D3 = r.num[5], D4 = r.num[6], a = r.num[7], b = r.num[8];
+  const double S = r.num[9], h = r.num[10], d = r.num[11], n = r.num[13];
+  const double f1 = g == "13.622-73" ? 6 : 0, f2 = g == "13.622-73" ? 6 : g == "13.556-73" ? 0 : 3;
+  const double plate = f1 + b - f2;
+  auto ring = [](double ro, double ri) { return M_PI * (ro * ro - ri * ri); };
+  double v = ring(D1 / 2, rb) * plate - n * M_PI * d * d / 4 * plate - ring(rb + S, rb) * h;
+  if (g == "13.620-73") {
+    const double q = D3 / 2;
+    v += M_PI * f2 * (q * q + q * (q + f2) + (q + f2) * (q + f2)) / 3 - M_PI * rb * rb * f2;
+  } else if (g == "13.621-73") {
+    v += ring(D4 / 2, rb) * f2 - ring(D3 / 2, D3 / 2 - a) * 5;
+  } else if (g == "13.622-73") {
+    v += ring(D3 / 2, D3 / 2 - a) * f1;
+  } else {
+    const double R = 5, centroid = R * (10 - 3 * M_PI) / (12 - 3 * M_PI);
+    v -= 2 * M_PI * (rb + centroid) * (1 - M_PI / 4) * R * R;
+  }
+  return v * 7850e-9;
+}
+
+TEST(VesselFlangeTables, EveryFlangeWeighsWhatIsDrawn) {
+  for (const Row& r : Table("13620.loa")) EXPECT_NEAR(r.num[14], DrawnMass(r), 0.006) << At(r);
 }
 
 }  // namespace
