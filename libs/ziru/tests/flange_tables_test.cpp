@@ -71,17 +71,18 @@ TEST(VesselFlangeTables, EveryFlangeRowFitsItsBolts) {
   }
 }
 
-// The tongue flange and the groove flange of one pressure and bore bolt together hole for hole.
-TEST(VesselFlangeTables, TheGrooveFlangeIsTheTongueFlangesMate) {
+// The groove flange (13.621-73) and the tongue flange (13.622-73) of one pressure and bore bolt
+// together hole for hole.
+TEST(VesselFlangeTables, TheTongueFlangeIsTheGrooveFlangesMate) {
   const auto flanges = Table("13620.loa");
   int pairs = 0;
-  for (const Row& tongue : flanges) {
-    if (tongue.text[0] != "13.621-73") continue;
-    const Row* groove = NextClass(flanges, "13.622-73", tongue.num[2], tongue.num[1]);
-    ASSERT_TRUE(groove) << At(tongue) << " has no groove flange";
-    EXPECT_EQ(groove->num[1], tongue.num[1]) << At(tongue) << ": the mate is of another pressure";
+  for (const Row& groove : flanges) {
+    if (groove.text[0] != "13.621-73") continue;
+    const Row* tongue = NextClass(flanges, "13.622-73", groove.num[2], groove.num[1]);
+    ASSERT_TRUE(tongue) << At(groove) << " has no tongue flange";
+    EXPECT_EQ(tongue->num[1], groove.num[1]) << At(groove) << ": the mate is of another pressure";
     for (int c : {3, 4, 8, 11, 12, 13})
-      EXPECT_EQ(groove->num[c], tongue.num[c]) << At(tongue) << " column " << c + 1;
+      EXPECT_EQ(tongue->num[c], groove.num[c]) << At(groove) << " column " << c + 1;
     ++pairs;
   }
   EXPECT_GT(pairs, 0);
