@@ -1,5 +1,6 @@
 #include "expected_steps.h"
 
+#include <span>
 
 namespace road {
 namespace {
@@ -103,6 +104,11 @@ constexpr const char* kScheduleDrawnUnmirrored =
 // The copy's specification object takes no position leader (the original's stays the original's), and
 // the element's edit asks for the leader of one that has none.
 constexpr const char* kCopyWithoutLeader = "the copy has no position leader: its edit asks for the leader's point";
+// The symbols' rebuild fills a detail view again with its marker over the region it shows (a view the
+// host mirrored at its origin, as a new one): a marker the example dragged aside, or mirrored without
+// the view's region, stands over the region again.
+constexpr const char* kDetailMarkerOverItsRegion =
+    "the symbols' rebuild lays the detail view's marker out over its region again, where the example had moved it off";
 
 // Steps whose document rightly differs from what the road expects: each entry one difference of one
 // object of one example's step (findings.h names them), with why. Every other finding of the step
@@ -224,6 +230,12 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
     {"symdoc-5-detailref-mirror", "edit", "macro 4 edited", "macro 4", "parts", kSymbolTextsUprightAgain},
     {"symdoc-5-detailref-mirror", "mirror in x", "edited picture", "no macro", "drawn otherwise", kViewSavedBeforeTheRebuild},
     {"symdoc-5-detailref-mirror", "mirror slanted", "edited picture", "no macro", "drawn otherwise", kViewSavedBeforeTheRebuild},
+    {"symdoc-5-detailref-mirror", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
+    {"symdoc-5-detailref-mirror", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
+    {"symdoc-5-detailref-mirror", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
+    {"symdoc-5-detailref-sheet-steps", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
+    {"symdoc-5-detailref-sheet-steps", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
+    {"symdoc-5-detailref-sheet-steps", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kDetailMarkerOverItsRegion},
     {"symdoc-texts-mirror-slanted", "mirror in y", "dragged picture", "macro 10", "texts changed", kLevelValues},
     {"symdoc-texts-mirror-slanted", "mirror in y", "dragged picture", "macro 11", "texts changed", kLevelValues},
     {"symdoc-texts-mirror-slanted", "mirror slanted", "edited picture", "macro 10", "drawn otherwise", kLevelShelves},
@@ -400,83 +412,14 @@ constexpr const char* kMemberLinesReason = "the copied member's line and mark te
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
 // listed in the open issue until its library is mended, and then goes.
-// The symbols' rebuild draws a fragment's marks where they stood before the turn.
-constexpr const char* kRebuiltFragmentUnturned =
-    "the symbols' rebuild draws a fragment's marks back where they stood before the turn";
-// The symbols' rebuild draws a detail's mark where it stood before the turn.
-constexpr const char* kRebuiltDetailMarkUnturned =
-    "the symbols' rebuild draws a detail's mark back where it stood before the turn";
+// A break line of a turned fragment view, mirrored and dragged in place, gains a segment (the same
+// with the view turned by the host alone: the symbols' rebuild is not in it).
+constexpr const char* kTurnedBreakLineDraggedOtherwise =
+    "a break line of a turned fragment view, mirrored and then dragged in place, is drawn with a segment more";
 
 constexpr Accepted kOpenFaults[] = {
-    {"symdoc-12-fragment-drag", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-drag", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-drag", "turn 90", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-drag", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-drag", "turn 180", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-drag", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 90", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 180", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 90", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 180", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-edit", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 90", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 180", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-slanted-rebuild", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-rebuild", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-mirror-y-edit", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 30", "edited and rebuilt", "macro 6", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 90", "edited and rebuilt", "macro 6", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-12-fragment-copy-rebuild", "turn 180", "edited and rebuilt", "macro 6", "off its turned place", kRebuiltFragmentUnturned},
-    {"symdoc-5-detailref-copy-rebuild", "turn 30", "edited and rebuilt", "macro 7", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-copy-rebuild", "turn 90", "edited and rebuilt", "macro 7", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-copy-rebuild", "turn 180", "edited and rebuilt", "macro 7", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-edit", "turn 30", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-edit", "turn 90", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-edit", "turn 180", "edited and rebuilt", "macro 3", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-rebuild-detail", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-rebuild-detail", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-rebuild-detail", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror-slanted-rebuild", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-mirror", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate30-rebuild", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate30-rebuild", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate30-rebuild", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-sheet-steps", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-sheet-steps", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-sheet-steps", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref", "turn 30", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref", "turn 90", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref", "turn 180", "edited and rebuilt", "macro 4", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate90-rebuild", "turn 30", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate90-rebuild", "turn 90", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
-    {"symdoc-5-detailref-rotate90-rebuild", "turn 180", "edited and rebuilt", "macro 5", "off its turned place", kRebuiltDetailMarkUnturned},
+    {"symdoc-12-fragment-turn-rebuild", "mirror in y", "dragged picture", "macro 3", "drawn otherwise",
+     kTurnedBreakLineDraggedOtherwise},
 };
 
 }  // namespace
@@ -491,8 +434,7 @@ const EditLeftOut* EditAskingMore(const std::string& example, const std::string&
 
 namespace {
 
-template <std::size_t N>
-std::vector<Accepted> Of(const Accepted (&table)[N], const std::string& example, const std::string& step) {
+std::vector<Accepted> Of(std::span<const Accepted> table, const std::string& example, const std::string& step) {
   std::vector<Accepted> found;
   for (const Accepted& e : table)
     if (example == e.example && step == e.step) found.push_back(e);

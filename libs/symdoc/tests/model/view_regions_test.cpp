@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -125,6 +128,95 @@ TEST_F(ViewRegionsTest, ACopiedReferenceNeverRefillsItsSourcesView) {
     ASSERT_TRUE(after.count(before.begin()->first)) << copied;
     EXPECT_FALSE(before.begin()->second.empty());
     EXPECT_TRUE(after.at(before.begin()->first) == before.begin()->second) << copied << ": the original's view changed";
+  }
+}
+
+// The whole sheet turned as one selection, then the library's rebuild: the detail or fragment view's
+// region, contour or frame, break lines and marker stand where the turn put them (the view itself never
+// moves), and its texts read from the bottom or the right of the sheet.
+TEST_F(ViewRegionsTest, AViewRebuiltStaysWhereTheSheetsTurnPutIt) {
+  struct Drawn {
+    std::vector<host::Pt> points;  // ends of the view's segments and centres of its circles, on the sheet
+    std::vector<double> textAngles;  // sheet degrees
+  };
+  // The placing example's script with `steps` run after its commands.
+  const auto run = [](const std::string& example, const std::string& steps, const std::filesystem::path& out) {
+    std::ifstream in(std::string(SYMDOC_EXAMPLES_DIR) + "/" + example + ".json");
+    std::string script((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = script.find("\"commands\"");
+    const std::size_t open = script.find('[', at), close = script.find(']', open);
+    if (at == std::string::npos || close == std::string::npos) {
+      ADD_FAILURE() << "no command list";
+      return Drawn{};
+    }
+    script.insert(close, steps);
+    std::filesystem::create_directories(out);
+    std::ofstream(out / "script.json") << script;
+    host::inspect::Reset();
+    std::ostringstream log;
+    const auto result = host::testing::RunScript((out / "script.json").string(), (out / "run").string(), true, log);
+    EXPECT_TRUE(result.ok) << steps << ": " << result.error << "\n" << log.str();
+    Drawn drawn;
+    const host::Document* doc = host::inspect::ActiveDocument();
+    if (!doc) return drawn;
+    for (const host::View& v : doc->views) {
+      if (v.number == 0) continue;
+      const double a = v.angle * std::acos(-1.0) / 180;
+      const auto sheet = [&](host::Pt p) {
+        return host::Pt{v.x + v.scale * (p.x * std::cos(a) - p.y * std::sin(a)),
+                        v.y + v.scale * (p.x * std::sin(a) + p.y * std::cos(a))};
+      };
+      for (const host::Object& o : doc->objects) {
+        if (o.view != v.ref) continue;
+        if (const auto* s = std::get_if<host::SegmentData>(&o.data)) {
+          drawn.points.push_back(sheet(s->a)), drawn.points.push_back(sheet(s->b));
+        } else if (const auto* c = std::get_if<host::CircleData>(&o.data)) {
+          drawn.points.push_back(sheet(c->c));
+        } else if (const auto* t = std::get_if<host::TextData>(&o.data)) {
+          drawn.textAngles.push_back(std::fmod(std::fmod(v.angle + t->angle, 360) + 360, 360));
+        }
+      }
+    }
+    return drawn;
+  };
+  const auto turn = [](double cx, double cy, double degrees) {
+    const double a = degrees * std::acos(-1.0) / 180;
+    return [=](host::Pt p) {
+      return host::Pt{cx + (p.x - cx) * std::cos(a) - (p.y - cy) * std::sin(a),
+                      cy + (p.x - cx) * std::sin(a) + (p.y - cy) * std::cos(a)};
+    };
+  };
+  struct Case {
+    const char* step;
+    std::function<host::Pt(host::Pt)> map;
+  } cases[] = {
+      {R"({"rotate": "selection", "about": [280, 170], "angle": -25})", turn(280, 170, -25)},
+      {R"({"rotate": "selection", "about": [450, 120], "angle": 90})", turn(450, 120, 90)},
+      {R"({"rotate": "selection", "about": [300, 150], "angle": 180})", turn(300, 150, 180)},
+  };
+  std::filesystem::copy_file(testing::InstalledRoot() + "/sys/graphic.pmn", Settings() / "graphic.pmn");
+  const auto folder = Settings().parent_path() / "sheet-steps";
+  for (const std::string example : {"symdoc-5-detailref", "symdoc-12-fragment", "symdoc-12-fragment-slanted-unturned"}) {
+    const Drawn placed = run(example, "", folder / example / "placed");
+    ASSERT_GT(placed.points.size(), 8u) << example;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      const std::string steps = std::string(R"(, {"select": "all"}, )") + c.step + ", 4";
+      const Drawn rebuilt = run(example, steps, folder / example / std::to_string(i));
+      EXPECT_EQ(rebuilt.points.size(), placed.points.size()) << example << ", " << c.step;
+      for (const host::Pt& p : placed.points) {
+        const host::Pt want = c.map(p);
+        const bool found = std::any_of(rebuilt.points.begin(), rebuilt.points.end(), [&](const host::Pt& q) {
+          return std::hypot(q.x - want.x, q.y - want.y) < 1e-6;
+        });
+        EXPECT_TRUE(found) << example << ", " << c.step << ": nothing of the rebuilt view at (" << want.x << ", "
+                           << want.y << ")";
+      }
+      EXPECT_EQ(rebuilt.textAngles.size(), placed.textAngles.size()) << example << ", " << c.step;
+      for (const double angle : rebuilt.textAngles)
+        EXPECT_TRUE(angle <= 90 + 1e-6 || angle > 270 + 1e-6)
+            << example << ", " << c.step << ": a text at " << angle << " degrees";
+    }
   }
 }
 

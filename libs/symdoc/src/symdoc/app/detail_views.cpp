@@ -32,10 +32,12 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
     auto& doc = appbase::GetDocument2D();
     const int before = doc->CurrentViewNumber(0);
     if (doc->MakeViewCurrent(d.viewNumber)) {
+      const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
+      const dt::MacroFrame frame = ViewContentFrame(view);
       // Only the view is emptied: the drawing around it stays.
-      DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
+      DeleteViewObjects(view);
       d.detailScale = GetViewScale();
-      if (d.detailScale > 0) reference.FillDetailView();
+      if (d.detailScale > 0) reference.FillDetailView(frame);
       doc->MakeViewCurrent(before);
     }
     return;
@@ -44,6 +46,9 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
   const bool scaled = std::abs(d.detailScale) <= kDvNoScale || SetViewScale(d.detailScale, doc->ViewOfNumber(d.viewNumber));
   if (!scaled || !doc->MakeViewCurrent(d.viewNumber)) return;
   const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
+  // The host turns and moves a view's objects, never the view: they are laid out again where its
+  // steps took them.
+  const dt::MacroFrame frame = ViewContentFrame(view);
   if (marker) {
     DeleteFirstMacroOfSizeInView(kMarkerEeBlockSize, view);
   } else {
@@ -54,14 +59,12 @@ void RePlaceDetailView(CExternalElement& reference, std::int32_t document, bool 
   SaveLayerStates(nullptr);
   if (d.detailScale > 0) {
     if (marker) {
-      double w = 0, h = 0;
-      reference.BoundarySize(w, h);
       if (d.markerInView) {
-        double x = 0, y = 10 / d.detailScale + h / 2;
-        reference.PlaceViewMarker(&x, &y);
+        double x = 0, y = reference.ViewMarkerLift(frame);
+        reference.PlaceViewMarker(&x, &y, frame);
       }
     } else {
-      reference.FillDetailView();
+      reference.FillDetailView(frame);
     }
   }
   LockAllLayers();

@@ -9,6 +9,7 @@
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
 #include "appbase/binding/lib_messages.h"
+#include "hostapi/objects.h"
 
 namespace symdoc {
 namespace {
@@ -254,13 +255,14 @@ std::int32_t PasteRegion(Vec2 offset) {
   return static_cast<std::int32_t>(group);
 }
 
-std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro) {
+std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro, const dt::MacroFrame& frame) {
   auto& doc = appbase::GetDocument2D();
   macro = 0;
   if (!doc) return pasted;
   doc->BeginMacro(1);
   macro = doc->EndText();
   if (macro == 0) return pasted;
+  if (!frame.IsIdentity()) dt::RecordMacroPlacement(macro, frame.origin.x, frame.origin.y, frame.angle);
   for (dt::reference o : ObjectsIn(dt::automation::kAnyObjectType, pasted)) {
     doc->GroupItem(pasted, o);
     doc->AddToMacro(macro, o);
@@ -271,6 +273,22 @@ std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro) {
   const dt::reference holder = doc->EndGroup();
   doc->AddToGroup(holder, macro);
   return static_cast<std::int32_t>(holder);
+}
+
+std::int32_t ViewContentHolder(std::int32_t view) {
+  auto& doc = appbase::GetDocument2D();
+  if (!doc || view == 0) return 0;
+  for (dt::reference macro : ObjectsIn(dt::automation::kMacroObjectType, view))
+    if (doc->UserParamsSize(macro) == 0) return static_cast<std::int32_t>(macro);
+  return 0;
+}
+
+dt::MacroFrame ViewContentFrame(std::int32_t view) {
+  const std::int32_t holder = ViewContentHolder(view);
+  if (holder == 0) return {};
+  const dt::MacroFrame frame = dt::MacroFrame::Of(holder);
+  // A mirrored view is filled again at its origin, as a new one is.
+  return frame.mirrored ? dt::MacroFrame{} : frame;
 }
 
 void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline) {

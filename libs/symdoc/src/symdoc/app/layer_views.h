@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/macro_frame.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/shared_functions.h"
 
@@ -48,8 +49,15 @@ bool CopyRegion(const RegionRecord& region, int messageId, bool quiet);
 // parts at its own placement; the group, 0 when nothing was pasted.
 std::int32_t PasteRegion(Vec2 offset);
 // Moves a pasted group's parts into a new macro (in `macro`, 0 when none could be begun) and answers
-// the stored group that holds it; the pasted group itself while there is no macro.
-std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro);
+// the stored group that holds it; the pasted group itself while there is no macro. The macro is
+// recorded at `frame` (its parts stay where they lie): the next re-placement reads it back.
+std::int32_t HoldPastedAsMacro(std::int32_t pasted, std::int32_t& macro, const dt::MacroFrame& frame = {});
+// Where the host's steps took a view's content since it was filled: the frame of the macro that holds
+// its pasted region (laid out unmoved and unturned, the host keeps its placement up to date); the
+// view's own frame when there is none or the host mirrored it.
+dt::MacroFrame ViewContentFrame(std::int32_t view);
+// That macro (no library's block); 0 when the view has none.
+std::int32_t ViewContentHolder(std::int32_t view);
 // Keeps of the holder only what the outline drawn by `drawOutline` encloses; the outline goes, and the
 // rest of the drawing is never touched.
 void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline);

@@ -403,31 +403,40 @@ void CExternalElement::CreateDetailView(double x, double y) {
   RestoreLayerStates(app.savedLayers);
 }
 
-bool CExternalElement::FillDetailView() {
+bool CExternalElement::FillDetailView(const dt::MacroFrame& frame) {
   auto& doc = appbase::GetDocument2D();
   CExternalElementData& d = Ref();
   if (!doc) return false;
-  const dt::reference pasted = PasteRegion({-d.x, -d.y});
+  const double ox = frame.origin.x, oy = frame.origin.y;
+  const dt::reference pasted = PasteRegion({ox - d.x, oy - d.y});
   if (pasted == 0) return false;
   std::int32_t macro = 0;
-  const dt::reference holder = HoldPastedAsMacro(pasted, macro);
+  const dt::reference holder = HoldPastedAsMacro(pasted, macro, frame);
   // The view shows what the boundary encloses as it is drawn: turned with the reference's frame.
-  TrimToOutline(holder, [this] { DrawBoundaryAsPlaced(0, 0); });
+  TrimToOutline(holder, [this, ox, oy] { DrawBoundaryAsPlaced(ox, oy); });
   SetCurrentLayerByName(kEeRefBoundaryLayer, d.inputType == kInputReplaceView);
   if (d.contourInView) {
-    for (dt::reference part : DrawBoundaryAsPlaced(0, 0)) doc->AddToGroup(holder, part);
+    for (dt::reference part : DrawBoundaryAsPlaced(ox, oy)) doc->AddToGroup(holder, part);
   }
   doc->DissolveGroup(holder, 1);
   if (d.markerInView) {
-    double w = 0, h = 0;
-    BoundarySize(w, h);
-    double mx = 0, my = kEeRefMarkerGapMm / d.detailScale + h / 2;
-    PlaceViewMarker(&mx, &my);
+    double mx = 0, my = ViewMarkerLift(frame);
+    PlaceViewMarker(&mx, &my, frame);
   }
   return true;
 }
 
-bool CExternalElement::PlaceViewMarker(double* x, double* y) {
+double CExternalElement::ViewMarkerLift(const dt::MacroFrame& frame) {
+  CExternalElementData& d = Ref();
+  const double angle = d.angle;
+  d.angle -= frame.angle * kRadiansPerDegree;
+  double w = 0, h = 0;
+  BoundarySize(w, h);
+  d.angle = angle;
+  return kEeRefMarkerGapMm / d.detailScale + h / 2;
+}
+
+bool CExternalElement::PlaceViewMarker(double* x, double* y, const dt::MacroFrame& frame) {
   CSymdocApp& app = GetSymdocApp();
   const CExternalElementData& d = Ref();
   CMarkerEE marker;
@@ -439,7 +448,10 @@ bool CExternalElement::PlaceViewMarker(double* x, double* y) {
   // Its paper sizes suit the view it stands in.
   const double scale = app.viewScale;
   app.viewScale = d.detailScale;
-  m.SetPoint(x, y);
+  const dt::MathPoint at = frame.ToDocument(*x, *y);
+  double px = at.x, py = at.y;
+  m.SetPoint(&px, &py);
+  m.angle = frame.angle * kRadiansPerDegree;
   marker.BuildGroup(true, false, 0);
   marker.Store(true, true, true);
   app.viewScale = scale;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/macro_frame.h"
 #include "symdoc/base/font_params.h"
 #include "symdoc/symbols/element.h"
 
@@ -76,8 +77,15 @@ class CExternalElement : public CElement {
   void SetShelfStart(double x, double y);
   bool FindBoundaryPoint();
   bool CopyBoundaryRegion();
-  bool FillDetailView();
-  bool PlaceViewMarker(double* x, double* y);
+  // Fills the current view with the boundary's region, laid out in `frame` of the view (where the host's
+  // steps took its content since it was filled: the region is pasted as the drawing has it, so it only
+  // moves; the marker moves and turns with the frame).
+  bool FillDetailView(const dt::MacroFrame& frame = {});
+  // The marker at (x, y) of `frame`, along its x axis.
+  bool PlaceViewMarker(double* x, double* y, const dt::MacroFrame& frame = {});
+  // Where the view's marker stands over the boundary in `frame`: its height as the view showed it when
+  // filled, before the host turned the frame.
+  double ViewMarkerLift(const dt::MacroFrame& frame);
   void CreateDetailView(double x, double y);
   // Draws the boundary about the given centre with the reference's sizes.
   void DrawBoundary(double cx, double cy, double scale = 1.0) const;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "symdoc/app/layer_views.h"
+#include "symdoc/app/rebuild.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
 #include "symdoc/base/host_texts.h"
@@ -356,48 +357,147 @@ void CFragment::PlaceFragmentView(double x, double y) {
   RestoreLayerStates(app.savedLayers);
 }
 
-bool CFragment::FillFragmentView() {
+bool CFragment::FillFragmentView(const FragmentViewLayout* layout) {
   double minX = 0, maxY = 0, maxX = 0, minY = 0;
   FragmentRect(minX, maxY, maxX, minY);
   const dt::reference pasted =
       PasteRegion({-(minX + std::fabs(maxX - minX) / 2), -(minY + std::fabs(maxY - minY) / 2)});
   if (pasted == 0) return false;
-  FinishFragmentView(pasted, {0, 0});
+  FinishFragmentView(pasted, layout ? *layout : NewViewLayout());
   return true;
 }
 
-void CFragment::FinishFragmentView(dt::reference pasted, Vec2 at) {
+FragmentViewLayout CFragment::NewViewLayout() const {
+  const CFragmentData& d = Ref();
+  FragmentViewLayout layout;
+  if (!d.rotateFragment) return layout;
+  // The turn follows the brace as drawn: in a mirrored frame its tip points to the other side.
+  double a = d.angle, sigma = Mirrored() ? -d.tipSide : d.tipSide;
+  if (std::fabs(std::fabs(a) - 3 * kFrPi / 2) <= kFrTiny) {
+    a = a >= 0 ? -kFrPi / 2 : kFrPi / 2;
+  } else if (std::fabs(std::fabs(a) - kFrPi) <= kFrTiny) {
+    a = 0, sigma = -d.tipSide;
+  }
+  const double h = std::fabs(a);
+  double turn = 0;
+  if (h <= kFrTiny) {
+    turn = 0;
+  } else if (std::fabs(h - kFrPi / 2) <= kFrTiny) {
+    turn = a * sigma;
+  } else {
+    if (h > kFrPi) a += kFrPi;
+    NormalizeAngle(a);
+    turn = std::fabs(a) > kFrPi / 2 ? -(a + kFrPi) : -a;
+  }
+  if (std::fabs(turn) > kFrTiny) layout.contentTurn = turn * kDegreesPerRadian;
+  return layout;
+}
+
+namespace {
+
+struct FrSide {
+  int bit;
+  Vec2 start;
+  double length, angle;
+};
+
+// The break lines of a frame of half sizes w, h about the origin, as a new view lays them out.
+std::vector<FrSide> FrSides(double w, double h) {
+  return {{kBreakTop, {-w, h}, 2 * w, 0},
+          {kBreakBottom, {-w, -h}, 2 * w, 0},
+          {kBreakLeft, {-w, -h}, 2 * h, kFrPi / 2},
+          {kBreakRight, {w, -h}, 2 * h, kFrPi / 2}};
+}
+
+bool FrSameTurn(double a, double b) { return std::fabs(std::remainder(a - b, 360.0)) < 1e-3; }
+
+}  // namespace
+
+double CFragment::LayoutAngle(const dt::MacroFrame& frame) const {
+  return frame.AngleToLocal(Ref().angle * kDegreesPerRadian) * kRadiansPerDegree;
+}
+
+FragmentViewLayout CFragment::ViewLayout(std::int32_t view) const {
+  auto& doc = appbase::GetDocument2D();
+  const CFragmentData& d = Ref();
+  const std::int32_t holder = ViewContentHolder(view);
+  const dt::MacroFrame held = dt::MacroFrame::Of(holder);
+  // A mirrored view is filled again at its origin, as a new one is.
+  if (!doc || holder == 0 || held.IsIdentity() || held.mirrored) return NewViewLayout();
+  struct Anchor {
+    dt::MathPoint at;
+    double angle;
+  };
+  std::vector<Anchor> anchors;
+  for (dt::reference macro : ObjectsIn(dt::automation::kMacroObjectType, view)) {
+    double x = 0, y = 0, degrees = 0;
+    if (doc->UserParamsSize(macro) == kCutLineBlockSize && doc->ReadPlacement(macro, x, y, degrees))
+      anchors.push_back({{x, y}, degrees});
+  }
+  const double w = std::fabs(d.frameX2 - d.frameX1) / 2, h = std::fabs(d.frameY2 - d.frameY1) / 2;
+  const double near = 1e-3 * std::max(1.0, std::max(w, h));
+  // Where a frame puts a side's break line: its start and direction.
+  const auto explains = [&](const dt::MacroFrame& frame, const Anchor& anchor) {
+    const double a = d.rotateFragment ? 0 : LayoutAngle(frame);
+    for (const FrSide& side : FrSides(w, h)) {
+      if (!(d.breakSides & side.bit)) continue;
+      const Vec2 start = FrTurn(side.start, a);
+      const dt::MathPoint at = frame.ToDocument(start.x, start.y);
+      if (std::hypot(at.x - anchor.at.x, at.y - anchor.at.y) < near &&
+          FrSameTurn(frame.AngleToDocument((side.angle + a) * kDegreesPerRadian), anchor.angle))
+        return true;
+    }
+    return false;
+  };
+  // The layout's frame: its origin is the holder's; the region's own turn hides the host's in the
+  // holder's angle, which the break lines, laid along the layout's axes, tell apart.
+  dt::MacroFrame best = held;
+  if (d.rotateFragment) best.angle = held.angle - NewViewLayout().contentTurn;
+  int bestCount = 0;
+  for (const Anchor& anchor : anchors) {
+    for (const FrSide& side : FrSides(w, h)) {
+      if (!d.rotateFragment || !(d.breakSides & side.bit)) continue;
+      const dt::MacroFrame frame{held.origin, anchor.angle - side.angle * kDegreesPerRadian, false};
+      const int count = static_cast<int>(
+          std::count_if(anchors.begin(), anchors.end(), [&](const Anchor& a) { return explains(frame, a); }));
+      if (count > bestCount) best = frame, bestCount = count;
+    }
+  }
+  if (best.IsIdentity()) return NewViewLayout();
+  return {best, held.angle - best.angle};
+}
+
+void CFragment::FinishFragmentView(dt::reference pasted, const FragmentViewLayout& layout) {
   auto& doc = appbase::GetDocument2D();
   auto& host = appbase::GetDraftonObject();
   if (!doc || !host) return;
   CFragmentData& d = Ref();
+  const dt::MacroFrame& frame = layout.frame;
   std::int32_t macro = 0;
   const dt::reference holder = HoldPastedAsMacro(pasted, macro);
-  if (d.rotateFragment && macro != 0) {
-    // The turn follows the brace as drawn: in a mirrored frame its tip points to the other side.
-    double a = d.angle, sigma = Mirrored() ? -d.tipSide : d.tipSide;
-    if (std::fabs(std::fabs(a) - 3 * kFrPi / 2) <= kFrTiny) {
-      a = a >= 0 ? -kFrPi / 2 : kFrPi / 2;
-    } else if (std::fabs(std::fabs(a) - kFrPi) <= kFrTiny) {
-      a = 0, sigma = -d.tipSide;
-    }
-    const double h = std::fabs(a);
-    double turn = 0;
-    if (h <= kFrTiny) {
-      turn = 0;
-    } else if (std::fabs(h - kFrPi / 2) <= kFrTiny) {
-      turn = a * sigma;
-    } else {
-      if (h > kFrPi) a += kFrPi;
-      NormalizeAngle(a);
-      turn = std::fabs(a) > kFrPi / 2 ? -(a + kFrPi) : -a;
-    }
-    if (std::fabs(turn) > kFrTiny) doc->RotateObject(macro, 0, 0, turn * kDegreesPerRadian);
+  if (macro != 0) {
+    if (std::fabs(layout.contentTurn) > kFrTiny * kDegreesPerRadian) doc->RotateObject(macro, 0, 0, layout.contentTurn);
+    if (frame.origin.x != 0 || frame.origin.y != 0) doc->MoveObject(macro, frame.origin.x, frame.origin.y);
+    // The holder stands as the host's steps would have left it: the next re-placement reads them off it.
+    dt::RecordMacroPlacement(macro, frame.origin.x, frame.origin.y, frame.angle + layout.contentTurn);
   }
-  TrimToOutline(holder, [this, at] { DrawFrameAt(true, false, at); });
+  const double w = std::fabs(d.frameX2 - d.frameX1) / 2, h = std::fabs(d.frameY2 - d.frameY1) / 2;
+  const double a = d.rotateFragment ? 0 : LayoutAngle(frame);
+  TrimToOutline(holder, [&] {
+    doc->BeginMacro(1);
+    if (w > kFrTiny && h > kFrTiny) {
+      const Vec2 corners[4] = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+      for (int i = 0; i < 4; ++i) {
+        const Vec2 p = FrTurn(corners[i], a), q = FrTurn(corners[(i + 1) % 4], a);
+        const dt::MathPoint from = frame.ToDocument(p.x, p.y), to = frame.ToDocument(q.x, q.y);
+        doc->DrawLine(from.x, from.y, to.x, to.y, kFrLineStyle);
+      }
+    }
+    doc->EndText();
+  });
   doc->DissolveGroup(holder, 1);
   SetCurrentLayerByName(TableText(kStrFrBoundaryLayer), d.inputType == kInputReplaceView);
-  AddBreakLinesAndMarker(at);
+  AddBreakLinesAndMarker(layout);
 }
 
 void CFragment::DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at) {
@@ -418,34 +518,30 @@ void CFragment::DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at) {
   if (macro != 0 && !atFragmentScale && !d.rotateFragment) doc->RotateObject(macro, at.x, at.y, d.angle * kDegreesPerRadian);
 }
 
-void CFragment::AddBreakLinesAndMarker(Vec2 at) {
+void CFragment::AddBreakLinesAndMarker(const FragmentViewLayout& layout) {
   auto& doc = appbase::GetDocument2D();
   if (!doc) return;
   const CFragmentData& d = Ref();
   CSymdocApp& app = GetSymdocApp();
+  const dt::MacroFrame& frame = layout.frame;
   const double w = std::fabs(d.frameX2 - d.frameX1) / 2, h = std::fabs(d.frameY2 - d.frameY1) / 2;
+  // Without the fragment's turn the layout follows the brace as it stood when the view was filled.
+  const double a = d.rotateFragment ? 0 : LayoutAngle(frame);
   // The sizes on paper suit the view the break lines and the marker stand in.
   const double kept = app.viewScale;
   app.viewScale = d.fragmentScale > 0 ? d.fragmentScale : kFragmentFallbackScale;
   if (w > kFrTiny && h > kFrTiny) {
-    struct Side {
-      int bit;
-      Vec2 start;
-      double length, angle;
-    } sides[] = {{kBreakTop, {at.x - w, at.y + h}, 2 * w, 0},
-                 {kBreakBottom, {at.x - w, at.y - h}, 2 * w, 0},
-                 {kBreakLeft, {at.x - w, at.y - h}, 2 * h, kFrPi / 2},
-                 {kBreakRight, {at.x + w, at.y - h}, 2 * h, kFrPi / 2}};
-    for (const Side& side : sides) {
+    for (const FrSide& side : FrSides(w, h)) {
       if (!(d.breakSides & side.bit)) continue;
       CCutLine line;
       CCutLineData& l = line.Line();
       l.kind = kCutStraight, l.normal = 0, l.obj = -1;
-      Vec2 start = side.start;
-      double angle = side.angle;
-      if (!d.rotateFragment) start = FrTurn(start, d.angle), angle += d.angle;
+      const Vec2 local = FrTurn(side.start, a);
+      const dt::MathPoint at = frame.ToDocument(local.x, local.y);
+      Vec2 start{at.x, at.y};
       l.SetPoint(&start.x, &start.y);
-      l.angle = angle, l.length = side.length;
+      l.angle = frame.AngleToDocument((side.angle + a) * kDegreesPerRadian) * kRadiansPerDegree;
+      l.length = side.length;
       line.BuildGroup(true, false, 0);
       line.Store(true, true, true);
       line.ClearGroup();
@@ -457,10 +553,16 @@ void CFragment::AddBreakLinesAndMarker(Vec2 at) {
     const std::int32_t t = DrawTextLine(0, 0, 0, text, d.labelFont);
     if (t != 0) {
       const double s = app.viewScale;
-      const double length = doc->TextLength(t) / s;
-      const double c = std::cos(d.angle), sn = std::sin(d.angle);
+      const double length = doc->TextLength(t) / s, height = d.labelFont.height / s;
+      const double c = std::cos(a), sn = std::sin(a);
       const double e = d.rotateFragment ? h : std::max(std::fabs(-h * c + w * sn), std::fabs(h * c + w * sn));
-      doc->MoveObject(t, at.x - length / 2, at.y + kFrMarkerGapMm / s + e);
+      // The text's box over the frame, carried where the host's steps took the layout, reading upright.
+      const dt::MathPoint centre = frame.ToDocument(0, kFrMarkerGapMm / s + e + height / 2);
+      const dt::UprightText upright = dt::UprightTextIn({{0, 0}, frame.angle, false}, 0);
+      const double r = upright.angle * kRadiansPerDegree;
+      if (std::fabs(std::remainder(upright.angle, 360.0)) > 1e-9) doc->RotateObject(t, 0, 0, upright.angle);
+      doc->MoveObject(t, centre.x - (length / 2 * std::cos(r) - height / 2 * std::sin(r)),
+                      centre.y - (length / 2 * std::sin(r) + height / 2 * std::cos(r)));
     }
   }
   app.viewScale = kept;
@@ -687,11 +789,15 @@ void RePlaceFragmentView(CFragment& fragment, bool marker) {
   // The marker alone would be replaced by its kind; the fragment always fills its view again, and only
   // the objects of its own view go.
   (void)marker;
-  DeleteViewObjects(static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber)));
+  const auto view = static_cast<std::int32_t>(doc->ViewOfNumber(d.viewNumber));
+  // The host turns and moves a view's objects, never the view: they are laid out again where its
+  // steps took them.
+  const FragmentViewLayout layout = fragment.ViewLayout(view);
+  DeleteViewObjects(view);
   doc->SetCurrentLayer(0);
   d.fragmentScale = GetViewScale();
   SaveLayerStates(nullptr);
-  if (d.fragmentScale > 0) fragment.FillFragmentView();
+  if (d.fragmentScale > 0) fragment.FillFragmentView(&layout);
   LockAllLayers();
   doc->SetCurrentLayer(0);
   doc->MakeViewCurrent(previous);

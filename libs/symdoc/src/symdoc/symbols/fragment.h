@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "hostapi/macro_frame.h"
 #include "symdoc/base/font_params.h"
 #include "symdoc/base/shared_functions.h"
 #include "symdoc/symbols/element.h"
@@ -51,6 +52,15 @@ class CFragmentData : public CElementData {
   std::int32_t viewNumber = -1;
 };
 
+// How a fragment view is laid out: the frame its layout (region centred on the origin, frame, break
+// lines and marker as a new view has them) stands in within the view, where the host's steps took the
+// view's objects since it was filled, and the turn (degrees) the region, pasted as the drawing has it,
+// takes about the origin.
+struct FragmentViewLayout {
+  dt::MacroFrame frame;
+  double contentTurn = 0;
+};
+
 // A curly brace along a part of the drawing with its label at the tip; optionally the framed region
 // shown again at another scale in a view of its own.
 class CFragment : public CElement {
@@ -83,7 +93,15 @@ class CFragment : public CElement {
   bool Mirrored() const;
   bool PrepareFragmentRegion();
   void PlaceFragmentView(double x, double y);
-  bool FillFragmentView();
+  // Fills the current view with the framed region, laid out as `layout` says (by default as a new view).
+  bool FillFragmentView(const FragmentViewLayout* layout = nullptr);
+  // A new view's layout: unmoved, the region turned so that the brace lies horizontal (when asked).
+  FragmentViewLayout NewViewLayout() const;
+  // The layout of the view as the host's steps left it, read before it is emptied: the frame of the
+  // macro that holds its region, the break lines (laid along the layout's axes) telling the turn the
+  // host gave it from the one the layout gave the region. A view the host left alone or mirrored is
+  // laid out anew.
+  FragmentViewLayout ViewLayout(std::int32_t view) const;
 
   std::uint32_t clickStep = 0;
   std::int32_t braceGroup = 0;
@@ -93,9 +111,11 @@ class CFragment : public CElement {
   void DrawLabel();
   // The frame rectangle; `flipped` draws it over the frame's x axis (a mirrored frame drawn unmirrored).
   void DrawFrameRect(bool flipped = false);
-  void FinishFragmentView(dt::reference pasted, Vec2 at);
+  void FinishFragmentView(dt::reference pasted, const FragmentViewLayout& layout);
   void DrawFrameAt(bool ownMacro, bool atFragmentScale, Vec2 at);
-  void AddBreakLinesAndMarker(Vec2 at);
+  void AddBreakLinesAndMarker(const FragmentViewLayout& layout);
+  // The brace's angle (radians) before the host's steps took the layout's frame.
+  double LayoutAngle(const dt::MacroFrame& frame) const;
   dt::reference FramePhantom(Vec2 at);
   // (x, y) of the document in the brace frame.
   Vec2 ToFrame(double x, double y) const;
