@@ -1,6 +1,7 @@
 // The shipped vessel-flange and manhole tables walked row by row: a manhole's cover flange is the
 // mate of its neck flange, its tongue enters the neck flange's groove, the manhole's bolts are those
-// the flanges are bored for, and every flange weighs what is drawn of it.
+// the flanges are bored for and reach through both flanges and their nuts, its hinge arms sit on the
+// flanges' backs, and every flange weighs what is drawn of it.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,7 @@
 
 #include "tables/loa_parser.h"
 #include "ziru/flanges/flng_vess.h"
+#include "ziru/manholes/hatch13616.h"
 #include "test_support.h"
 
 namespace ziru {
@@ -241,6 +243,97 @@ TEST_F(FlangeFaces, EveryManholeCoverMeetsItsNeck) {
     ++rows;
   }
   EXPECT_GT(rows, 0);
+}
+
+// A manhole of every 13616.loa row as drawn in its main view: the right-hand bolt of the front half,
+// the nuts (or the head) that clamp it, and the hinge arms on the right.
+struct Span {
+  double lo = 1e9, hi = -1e9;
+  void Take(double a, double b) { lo = std::min({lo, a, b}), hi = std::max({hi, a, b}); }
+  bool Empty() const { return lo > hi; }
+};
+
+struct DrawnManhole {
+  Span boltThread;         // the thin thread lines of the bolt: its ends
+  Span lowerNut, upperNut;  // the across-corners sides of the neck-side nut and the cover-side nut or head
+  std::vector<Span> arms;   // the arms' outer ends, across the flange backs' normal
+};
+
+DrawnManhole DrawManhole(const Hatch13616& m) {
+  testing::RecordingCanvas c;
+  m.Draw(c, 0);
+  const HatchRecord& r = m.r;
+  const double D = m.NeckFlange()->Row13620().D1, D1 = m.NeckFlange()->Row13620().D2;
+  const double xb = D1 / 2 * std::cos(Hatch13616::FrontBoltAngles(r.boltCount).front() * M_PI / 180);
+  const double joint = double(r.height) - r.coverRise, xa = D / 2 - r.armLength;
+  DrawnManhole d;
+  for (const auto& i : c.items) {
+    if (i.kind != "line") continue;
+    const Pt a = i.points[0], b = i.points[1];
+    if (!Eq(a.x, b.x)) continue;
+    if (i.style == kStyleThin && std::fabs(a.x - xb) < r.boltD / 2.0) d.boltThread.Take(a.y, b.y);
+    if (i.style == kStyleMain && std::fabs(a.x - (xb + r.nutE / 2.0)) < 1e-6)
+      (std::max(a.y, b.y) <= joint ? d.lowerNut : d.upperNut).Take(a.y, b.y);
+    if (i.style == kStyleMain && std::fabs(a.x - xa) < 0.01 && Eq(std::fabs(a.y - b.y), r.armLow)) {
+      Span s;
+      s.Take(a.y, b.y);
+      d.arms.push_back(s);
+    }
+  }
+  return d;
+}
+
+// The shortest length of the bolt and stud series that leaves this much beyond the nuts.
+constexpr double kSeries[] = {50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 110, 115, 120, 125, 130,
+                              140, 150, 160, 170, 180, 190, 200, 220, 240, 260, 280, 300};
+constexpr double kEndPitches = 2;  // the thread beyond each nut, in pitches
+
+TEST_F(FlangeFaces, EveryManholeBoltReachesThroughItsNutsAndTheHingeArmsSitOnTheFlanges) {
+  int rows = 0;
+  for (const Row& row : Table("13616.loa")) {
+    const std::string what = row.text[0] + " Dy " + row.text[2] + " Py " + row.text[3];
+    Hatch13616 m(kGost13616);
+    ASSERT_TRUE(m.OpenTables());
+    m.r.Gost = static_cast<std::int16_t>(row.num[0]);
+    m.r.Dy = static_cast<float>(row.num[2]);
+    m.r.Py = static_cast<float>(row.num[3]);
+    m.LookupRowByNumber(true);
+    m.SetAxis(false);
+    const HatchRecord& r = m.r;
+    ASSERT_TRUE(r.Gost == row.num[0] && r.Dy == row.num[2] && r.Py == static_cast<float>(row.num[3])) << what;
+    const bool stud = r.Gost == kGost13618;
+    const double tongue = r.Gost == kGost13616 ? 0 : Face("13.622-73", r.Py, r.Dy, false).depth;
+    const double neckBack = double(r.neckLength) - m.NeckFlange()->Row13620().b;
+    const double coverBack = double(r.height) - r.coverRise + tongue + m.CoverFlange()->Row13620().b;
+    const double nut = 1.44 * r.headK, beyond = kEndPitches * r.pitch;
+    const DrawnManhole d = DrawManhole(m);
+    m.CloseTables();
+    ASSERT_FALSE(d.boltThread.Empty() || d.lowerNut.Empty() || d.upperNut.Empty()) << what;
+
+    // The nuts (the head) seat on the flanges' backs; the drawn bolt is as long as its length.
+    EXPECT_NEAR(d.lowerNut.hi, neckBack, 1e-3) << what;
+    EXPECT_NEAR(d.upperNut.lo, coverBack, 1e-3) << what;
+    EXPECT_NEAR(d.lowerNut.hi - d.lowerNut.lo, nut, 1e-3) << what;
+    const double top = stud ? d.boltThread.hi : d.upperNut.lo;
+    EXPECT_NEAR(top - d.boltThread.lo, r.boltLength, 1e-3) << what << ": the drawn bolt against its length";
+    // It passes through the clamp and the nuts with a thread end beyond each.
+    const double clamp = coverBack - neckBack, need = clamp + (stud ? 2 * (nut + beyond) : nut + beyond);
+    EXPECT_GE(d.lowerNut.lo - d.boltThread.lo, beyond - 1e-3) << what << ": no thread beyond the nut";
+    if (stud) EXPECT_GE(d.boltThread.hi - d.upperNut.hi, beyond - 1e-3) << what << ": no thread beyond the nut";
+    EXPECT_GE(r.boltLength, need - 1e-3) << what;
+    const double* shortest = std::find_if(std::begin(kSeries), std::end(kSeries), [&](double l) { return l >= need; });
+    ASSERT_NE(shortest, std::end(kSeries)) << what;
+    EXPECT_EQ(r.boltLength, *shortest) << what << ": not the series length that fits";
+
+    // One arm rises from each flange's back: the cover's up, the neck's down.
+    ASSERT_EQ(d.arms.size(), 2u) << what;
+    const Span& lower = d.arms[0].lo < d.arms[1].lo ? d.arms[0] : d.arms[1];
+    const Span& upper = d.arms[0].lo < d.arms[1].lo ? d.arms[1] : d.arms[0];
+    EXPECT_NEAR(upper.lo, coverBack, 1e-3) << what << ": the cover's arm off its flange";
+    EXPECT_NEAR(lower.hi, neckBack, 1e-3) << what << ": the neck's arm off its flange";
+    ++rows;
+  }
+  EXPECT_EQ(rows, 9);
 }
 
 // A flange weighs its section as drawn, turned about the axis, in steel: the plate less the bolt

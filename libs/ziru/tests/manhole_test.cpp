@@ -44,7 +44,7 @@ TEST_F(Manhole, DefaultsAndBlock) {
   ASSERT_TRUE(pressure.FillSpc(texts));
   EXPECT_EQ(texts.designation, "13.616-400-6-ХХ");
   EXPECT_EQ(texts.name, "Люк");
-  EXPECT_EQ(texts.mass, "58.4");
+  EXPECT_EQ(texts.mass, "58.9");
   // The top view offers base point 0 alone.
   pressure.SetView(2);
   EXPECT_FALSE(pressure.CanBase(1));
@@ -102,7 +102,7 @@ TEST_F(Manhole, PressureLookupsSetTheParts) {
   // 13618 is never lined: the flag adds nothing.
   m.r.gummed = 1;
   m.LookupRowByNumber(true);
-  EXPECT_FLOAT_EQ(m.r.boltLength, 110);
+  EXPECT_FLOAT_EQ(m.r.boltLength, 130);
   EXPECT_EQ(m.PyList(), (std::vector<std::string>{"1"}));
   m.r.Gost = kGost13616;
   m.r.gummed = 0;

@@ -92,10 +92,10 @@ void Hatch13616::SetStandardDefaults(HatchRecord& rec, int standard) {
     rec.Dy = 400, rec.Py = 0.6f;
     SetField(rec.designation, sizeof rec.designation, "13.616-400-6-ХХ");
     rec.height = 428, rec.boreD = 400, rec.wall = 6, rec.neckLength = 230, rec.insertDepth = 15, rec.coverRise = 195;
-    rec.boltD = 20, rec.nutE = 31.2f, rec.nutS = 27, rec.pitch = 2.5f, rec.headK = 12.5f, rec.boltLength = 80;
+    rec.boltD = 20, rec.nutE = 31.2f, rec.nutS = 27, rec.pitch = 2.5f, rec.headK = 12.5f, rec.boltLength = 90;
     rec.boltCount = 16;
     rec.handleLength = 125, rec.handleHeight = 60, rec.handleLeg = 0, rec.handleBend = 0, rec.handleRod = 8;
-    rec.plateThickness = 0, rec.mass = 58.4f;
+    rec.plateThickness = 0, rec.mass = 58.9f;
     rec.hingeBlockEnd = 54, rec.hingeOffset = 25, rec.hingeBlockHeight = 50, rec.pinD = 34, rec.pinFlats = 24;
     rec.pinTop = 70, rec.rodBottom = 85, rec.rodD = 36, rec.recessDepth = 10, rec.recessWidth = 45;
     rec.lowerBlockEnd = 60, rec.armLength = 55, rec.armWidth = 10, rec.armLow = 12.5f, rec.armHigh = 25;

@@ -15,6 +15,7 @@ constexpr double kThreadDepth = 0.5412765877;
 // The same for the hinge's threaded rod (its pitch folded in).
 constexpr double kRodThreadDepth = 1.6238297631;
 constexpr double kNutHeightFactor = 1.44;
+constexpr double kTongueHeight = 6;  // a 13.622-73 tongue over its plate
 constexpr double kManholeMarkHeight = 40;
 constexpr double kTopMarkHeight = 50;
 
@@ -204,18 +205,22 @@ class ManholeDrawing {
     const double bn = Bn(), bc = Bc();
     const double yA = Plain() ? double(r_.height) - r_.handleHeight : double(r_.neckLength) - bn;
     const double yB = Plain() ? double(r_.neckLength) - bn : double(r_.height) - r_.coverRise + bc;
-    const double clamp = std::fabs(yA - yB);
-    const double nutH = kNutHeightFactor * r_.headK;
-    const double end = r_.boltLength - (clamp + nutH);
     const bool lifted = r_.Gost == kGost13617 || r_.Gost == kGost13618;
+    // The head (13618: the second nut) seats on the tongue flange's back, the tongue's height above
+    // its plate; the bolt's length runs from there, a stud's over both nuts and both ends.
+    const double yHead = lifted ? yB + kTongueHeight : yB;
+    const double clamp = std::fabs(yA - yHead);
+    const double nutH = kNutHeightFactor * r_.headK;
+    const bool stud = r_.Gost == kGost13618;
+    const double end = stud ? (r_.boltLength - clamp - 2 * nutH) / 2 : r_.boltLength - (clamp + nutH);
     for (double theta : HatchFrontBoltAngles(r_.boltCount)) {
       double x = 0;
       if (!BoltX(theta, x)) continue;
       ShiftedCanvas nut(c, x, yA, Plain() ? 0 : 180);
       HatchNutWithBoltEnd(nut, r_.nutE, r_.nutS, nutH, r_.boltD, end, r_.pitch);
       HatchBoltStub(nut, r_.boltD);
-      ShiftedCanvas head(c, x, lifted ? yB + 6 : yB, Plain() ? 180 : 0);
-      if (r_.Gost == kGost13618) HatchNutWithBoltEnd(head, r_.nutE, r_.nutS, nutH, r_.boltD, end, r_.pitch);
+      ShiftedCanvas head(c, x, yHead, Plain() ? 180 : 0);
+      if (stud) HatchNutWithBoltEnd(head, r_.nutE, r_.nutS, nutH, r_.boltD, end, r_.pitch);
       else HatchNutSide(head, r_.nutE, r_.nutS, r_.headK);
       HatchBoltStub(head, r_.boltD);
     }
@@ -276,7 +281,8 @@ class ManholeDrawing {
     const double gap = g == kGost13618 ? 16 : 3;
     const double yl = -r_.recessDepth - gap, yb = yl - r_.hingeBlockHeight;
     const double k1 = g == kGost13616 ? 8 : g == kGost13617 ? 2 : 10;
-    const double k2 = g == kGost13616 ? -11 : g == kGost13617 ? -6 : -16;
+    // The arms' ends on the flange backs: the cover's k1 below the frame, the neck's k2 and its b.
+    const double k2 = g == kGost13616 ? -11 : g == kGost13617 ? -6 : -14;
     const double ho = r_.hingeOffset, xa = -ho - r_.armLength, bc = Bc(), bn = Bn();
     const double pin = r_.pinD / 2.0, rod = r_.rodD / 2.0;
     // Upper bracket, its recess, the lower bracket.
