@@ -52,7 +52,7 @@ TEST(PlateFlangeTable, EveryRowIsTheVesselFlangeOfItsSize) {
     const double n = Num(r[17]), bolt = Num(r[14].substr(1));
     EXPECT_LT(D2 + d, D1) << at << ": the holes break through the rim";
     EXPECT_LT(D4, D2 - d) << at << ": the face runs into the holes";
-    EXPECT_GT(D4, D3) << at << ": the recess is no wider than the projection";
+    EXPECT_EQ(D4 - D3, 2) << at << ": the projection stands 1 mm inside the recess's wall";
     EXPECT_EQ(Dn, dy + 2 * s) << at;
     EXPECT_GT(H, b) << at;
     EXPECT_GE(d - bolt, 2) << at;

@@ -207,6 +207,84 @@ TEST_F(FlangeFaces, EveryTongueFitsTheGrooveOfItsMate) {
   EXPECT_EQ(pairs, 18);
 }
 
+// A GOST 28759 flange of one execution, looked up as the dialog does, drawn in section.
+FaceLines Drawn28759(float gost, int perform, double py, double dy, FlngRow28759* found) {
+  CFlngVess f(kFlangeKind28759);
+  EXPECT_TRUE(f.OpenTables());
+  FlngRow28759 r = f.Row28759();
+  r.gost = gost;
+  r.perform = static_cast<std::int16_t>(perform);
+  r.pressure = static_cast<float>(py);
+  r.dDuct = static_cast<float>(dy);
+  f.SetRow28759(r);
+  EXPECT_TRUE(f.LookupFlange(false)) << gost << " execution " << perform << " Py " << py << " Dy " << dy;
+  *found = f.Row28759();
+  f.SetAxis(false);
+  testing::RecordingCanvas c;
+  f.Draw(c, 1);
+  f.CloseTables();
+  return Lines(c, dy / 2);
+}
+
+// A recess (its wall from the face down to a step across the whole bore) and a projection (its wall
+// from the face out to the plate's front, nothing inside it but the bore).
+Drawn Recess(const FaceLines& f) {
+  for (const auto& [y, x] : f.walls)
+    for (const auto& [ux, lo, hi] : f.ups)
+      if (Eq(ux, x) && Eq(lo, -y) && Eq(hi, y)) return {0, y, x, true};
+  return {};
+}
+
+Drawn Projection(const FaceLines& f) {
+  if (f.walls.size() != 1) return {};
+  const auto [y, x] = f.walls.front();
+  for (const auto& [ux, lo, hi] : f.ups)
+    if (Eq(ux, x) && Eq(lo, y) && hi > y) return {0, y, x, true};
+  return {};
+}
+
+// GOST 28759.2 pairs its groove (execution 2) with its tongue (3), 28759.3 its recess (1) with its
+// projection (2) and its groove (3) with its tongue (4). At every pressure and bore the male face
+// enters its mate 1 mm clear of each wall, stands higher than the female is deep, and both stay
+// outside the bore and inside the bolt holes.
+TEST_F(FlangeFaces, EveryGost28759FaceFitsItsMate) {
+  struct Pair {
+    const char* standard;
+    float gost;
+    int female, male;
+    bool grooved;
+  };
+  int pairs = 0;
+  for (const Pair& p : {Pair{"28759.2", 28759.2f, 2, 3, true}, Pair{"28759.3", 28759.3f, 3, 4, true},
+                        Pair{"28759.3", 28759.3f, 1, 2, false}}) {
+    for (const Row& t : Table("GST28759.loa")) {
+      if (t.text[0] != p.standard) continue;
+      const double py = t.num[2], dy = t.num[3];
+      const std::string at = std::string(p.standard) + " executions " + std::to_string(p.female) + "/" +
+                             std::to_string(p.male) + " Py " + t.text[2] + " Dy " + t.text[3];
+      FlngRow28759 fr{}, mr{};
+      const FaceLines female = Drawn28759(p.gost, p.female, py, dy, &fr);
+      const FaceLines male = Drawn28759(p.gost, p.male, py, dy, &mr);
+      const Drawn hole = p.grooved ? Groove(female) : Recess(female);
+      const Drawn peg = p.grooved ? Tongue(male) : Projection(male);
+      ASSERT_TRUE(hole.found && peg.found) << at << ": no groove or no tongue drawn";
+      EXPECT_EQ(mr.D1, fr.D1) << at;
+      EXPECT_EQ(mr.D2, fr.D2) << at;
+      EXPECT_EQ(mr.n, fr.n) << at;
+      EXPECT_NEAR(hole.outer - peg.outer, kFit, 0.5) << at << ": the outer walls";
+      if (p.grooved) {
+        EXPECT_NEAR(peg.inner - hole.inner, kFit, 0.5) << at << ": the inner walls";
+        EXPECT_GT(hole.inner, dy / 2) << at << ": the groove opens into the bore";
+      }
+      EXPECT_GT(peg.depth, hole.depth) << at << ": the faces meet before the gasket is pressed";
+      EXPECT_LT(hole.outer, (fr.D2 - fr.d) / 2) << at << ": the groove runs into the bolt holes";
+      EXPECT_LT(peg.outer, (mr.D2 - mr.d) / 2) << at << ": the tongue runs into the bolt holes";
+      ++pairs;
+    }
+  }
+  EXPECT_EQ(pairs, 28 + 35 + 35);
+}
+
 // Every sealing face stands inside the bolt holes, and a groove inside its raised face.
 TEST(VesselFlangeTables, EveryFaceStandsInsideTheBoltHoles) {
   for (const Row& r : Table("13620.loa")) {

@@ -118,7 +118,7 @@ TEST_F(Flange, LookupTakesTheNextPressureClassAndCorrectsRows) {
   ASSERT_TRUE(f.LookupFlange(false));
   EXPECT_EQ(f.Row28759().perform, 2);
   EXPECT_FLOAT_EQ(f.Row28759().D4, f.Row28759().R);
-  EXPECT_FLOAT_EQ(f.Row28759().R, 457);
+  EXPECT_FLOAT_EQ(f.Row28759().R, 456);
 
   r = f.Row28759();
   r.perform = 4;
