@@ -411,16 +411,8 @@ constexpr MemberLeft kMemberLinesLeftByDelete[] = {
 constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay with their attributes";
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
-// listed in the open issue until its library is mended, and then goes.
-// A break line of a turned fragment view, mirrored and dragged in place, gains a segment (the same
-// with the view turned by the host alone: the symbols' rebuild is not in it).
-constexpr const char* kTurnedBreakLineDraggedOtherwise =
-    "a break line of a turned fragment view, mirrored and then dragged in place, is drawn with a segment more";
-
-constexpr Accepted kOpenFaults[] = {
-    {"symdoc-12-fragment-turn-rebuild", "mirror in y", "dragged picture", "macro 3", "drawn otherwise",
-     kTurnedBreakLineDraggedOtherwise},
-};
+// listed in the open issue until its library is mended, and then goes. None is open.
+constexpr std::span<const Accepted> kOpenFaults{};
 
 }  // namespace
 

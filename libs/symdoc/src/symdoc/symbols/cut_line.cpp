@@ -25,6 +25,7 @@ enum Value { kA, kB, kC, kD, kNormal, kShowArea, kFixedStep, kKind, kLength, kDe
 constexpr int kCutPromptProperty = 1;
 constexpr int kCutResultToReset = 10;
 constexpr double kShortest = 0.1;  // document units: no zigzag below it
+constexpr double kNoDepth = 1e-9;  // document units: a removal area no deeper has none
 // How near the first point an element must lie for the line to stand square to it (mm on paper).
 constexpr double kPickRadius = 5;
 
@@ -161,10 +162,25 @@ void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea, double side) 
   const double b = d.sizeB / s, c = d.sizeC / s, pitch = d.sizeD / s;
   const double sigma = (d.depth >= 0 ? 1.0 : -1.0) * side;
   const double len = d.length;
+  // An area of no depth encloses nothing: its outline would lie over the line itself, where a turned
+  // frame's rounding opens a sliver that cuts every line crossing it.
+  const double h = -d.depth / s * side;
+  const bool area = removalArea && std::fabs(h) > kNoDepth;
+  // A run of the line along its axis. The area's sides meet it at ends of its pieces, not inside one:
+  // turned into the drawing a point inside a segment falls off it by a rounding, and the area opens.
+  const auto axis = [&](double from, double to) {
+    for (const double at : {-1.0, len + 1}) {
+      if (area && from < at && at < to) {
+        doc->DrawLine(from, 0, at, 0, kCutLineStyle);
+        from = at;
+      }
+    }
+    doc->DrawLine(from, 0, to, 0, kCutLineStyle);
+  };
   if (d.kind == kCutStraight) {
     const ZigzagLayout z = LayOutZigzags(len, b, a, pitch, d.fixedStep != 0);
     const double bw = z.width, ah = z.height;
-    doc->DrawLine(-c, 0, len < 1 ? 0 : z.margin, 0, kCutLineStyle);
+    axis(-c, len < 1 ? 0 : z.margin);
     double g = 0;
     if (len >= kShortest) {
       g = z.margin;
@@ -173,26 +189,25 @@ void CCutLine::DrawOutline(bool curvedOverhangs, bool removalArea, double side) 
         doc->DrawLine(g + bw / 4, -ah * sigma, g + 3 * bw / 4, ah * sigma, kCutLineStyle);
         doc->DrawLine(g + 3 * bw / 4, ah * sigma, g + bw, 0, kCutLineStyle);
         if (i + 1 < z.count) {
-          doc->DrawLine(g + bw, 0, g + pitch, 0, kCutLineStyle);
+          axis(g + bw, g + pitch);
           g += pitch;
         } else {
           g += bw;
         }
       }
     }
-    doc->DrawLine(g, 0, len + c, 0, kCutLineStyle);
+    axis(g, len + c);
   } else if (len >= kShortest) {
     a = std::min(a, len / 4);
     doc->DrawArcBy3Points(0, 0, len / 4, -a * sigma, len / 2, 0, kCutLineStyle);
     doc->DrawArcBy3Points(len / 2, 0, 3 * len / 4, a * sigma, len, 0, kCutLineStyle);
     if (d.kind == kCutCylindrical) doc->DrawArcBy3Points(len / 2, 0, 3 * len / 4, -a * sigma, len, 0, kCutLineStyle);
     if (curvedOverhangs) {
-      doc->DrawLine(-c, 0, 0, 0, kCutLineStyle);
-      doc->DrawLine(len, 0, len + c, 0, kCutLineStyle);
+      axis(-c, 0);
+      axis(len, len + c);
     }
   }
-  if (removalArea) {
-    const double h = -d.depth / s * side;
+  if (area) {
     doc->DrawLine(-1, 0, -1, h, kCutLineStyle);
     doc->DrawLine(len + 1, 0, len + 1, h, kCutLineStyle);
     doc->DrawLine(-1, h, len + 1, h, kCutLineStyle);
