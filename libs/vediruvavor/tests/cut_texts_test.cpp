@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drafton_run.h"
+
 #include "platform/codepage.h"
 #include "vediruvavor/base/records.h"
 
@@ -56,15 +58,8 @@ class CutTextsTest : public ::testing::Test {
         {"form": "TSNewLayerDlg"}, {"click": "pButtonOk"}, {"form": "TSNewVDlg"}, {"click": "pButtonOk"},
         {"form": "TMenuDlg"}, {"key": "Escape"}]})");
     std::ofstream(folder_ / "system.json") << script.dump();
-    const char* root = std::getenv("DRAFTON_ROOT");
-    const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
-    const fs::path log = folder_ / "run.log";
-    const std::string command = "'" + program + "' run '" + (folder_ / "system.json").string() + "' --strict --out '" +
-                                folder_.string() + "' > '" + log.string() + "' 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream text(log);
-    const std::string output{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(status, 0) << output;
+    const vediruvavor::testing::DraftonRun run = vediruvavor::testing::RunDrafton(folder_ / "system.json", folder_);
+    EXPECT_EQ(run.status, 0) << run.output;
     std::ifstream saved(folder_ / "system.hdw");
     return saved ? nlohmann::json::parse(saved) : nlohmann::json();
   }

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drafton_run.h"
 #include "vediruvavor/dbfiles/element_types.h"
 
 namespace {
@@ -62,15 +63,10 @@ TEST(FreePickInSystem, OnlyWhatMayStartAnywhereIsPlacedAwayFromTheRun) {
   const fs::path folder = fs::temp_directory_path() / ("vent-free-pick-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const char* root = std::getenv("DRAFTON_ROOT");
-  const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
-  const fs::path log = folder / "run.log";
-  const std::string command = "'" + program + "' run '" + VENT_EXAMPLES_DIR + "/" + kExample + ".json' --strict --trace --out '" +
-                              folder.string() + "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream text(log);
-  const std::string trace{std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>()};
-  ASSERT_EQ(status, 0) << trace;
+  const vediruvavor::testing::DraftonRun run =
+      vediruvavor::testing::RunDrafton(fs::path(VENT_EXAMPLES_DIR) / (std::string(kExample) + ".json"), folder, true);
+  const std::string& trace = run.output;
+  ASSERT_EQ(run.status, 0) << trace;
   const std::vector<Placed> placed = PlacedElements(folder / (std::string(kExample) + ".hdw"));
   fs::remove_all(folder);
 

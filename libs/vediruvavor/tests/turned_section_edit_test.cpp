@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drafton_run.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,14 +41,9 @@ TEST(TurnedSectionEdit, EveryElementStaysAsTheTurnLeftIt) {
   const fs::path folder = fs::temp_directory_path() / ("vent-turned-section-" + std::to_string(::getpid()));
   fs::remove_all(folder);
   fs::create_directories(folder);
-  const char* root = std::getenv("DRAFTON_ROOT");
-  const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
-  const fs::path log = folder / "run.log";
-  const std::string command = "'" + program + "' run '" + VENT_EXAMPLES_DIR + "/" + kExample + ".json' --strict --out '" +
-                              folder.string() + "' > '" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream text(log);
-  ASSERT_EQ(status, 0) << std::string(std::istreambuf_iterator<char>(text), std::istreambuf_iterator<char>());
+  const vediruvavor::testing::DraftonRun run =
+      vediruvavor::testing::RunDrafton(fs::path(VENT_EXAMPLES_DIR) / (std::string(kExample) + ".json"), folder);
+  ASSERT_EQ(run.status, 0) << run.output;
 
   const std::vector<json> turned = LibraryMacros(ReadDocument(folder / "turned.hdw"));
   const std::vector<json> edited = LibraryMacros(ReadDocument(folder / (std::string(kExample) + ".hdw")));
