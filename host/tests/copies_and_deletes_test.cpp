@@ -192,12 +192,7 @@ TEST_F(CopiesAndDeletes, AGroupPastedWithItsSpecificationObjectNamesThePastedMac
   dt::EndGroup();
   for (const dt::reference o : {macro, spc, leader}) dt::AddObjGroup(group, o);
   ASSERT_TRUE(dt::HandOverGroup(group, dt::kTransferCopy));
-  dt::DocumentRecord r;
-  dt::ZeroRecord(r);
-  r.type = dt::kDocSheetStandard;
-  r.sheet.styleNumber = 1;
-  r.sheet.format.standard = {3, 1, 1};
-  ASSERT_NE(dt::CreateDocument(r), 0);
+  ASSERT_NE(NewA3Sheet(), 0);
   ASSERT_TRUE(dt::StoreTmpGroup(dt::TakeOverGroup()));
   const auto spcs = Spcs();
   ASSERT_EQ(spcs.size(), 1u) << "the pasted object alone";

@@ -12,6 +12,7 @@
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
 #include "ui/driver.h"
+#include "sheet_fixture.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ class SelectionGroupsTest : public ::testing::Test {
     host::inspect::Reset();
     ui::TheDriver().Reset();
     ui::TheDriver().SetTraceSink([this](const std::string& line) { trace_.push_back(line); });
-    dt::DocumentRecord r;
-    dt::ZeroRecord(r);
-    r.type = dt::kDocSheetStandard;
-    r.sheet.styleNumber = 1;
-    r.sheet.format.standard = {3, 1, 1};
-    ASSERT_NE(dt::CreateDocument(r), 0);
+    ASSERT_NE(NewA3Sheet(), 0);
   }
   void TearDown() override {
     ui::TheDriver().SetTraceSink(nullptr);
