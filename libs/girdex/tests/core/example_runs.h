@@ -107,6 +107,7 @@ class ExampleRuns : public RunFolders {
         if (reversed) std::reverse(d["points"].begin(), d["points"].end());
       }
     }
+    if (drawingEdit) drawingEdit(doc);
     std::ofstream(folder / drawing, std::ios::binary) << doc.dump(1);
     nlohmann::json steps = nlohmann::json::array();
     bool hasProject = false;
@@ -130,7 +131,19 @@ class ExampleRuns : public RunFolders {
     script.erase("render");
     return libkit::testing::RunScriptJson(folder / (name + ".json"), script, folder);
   }
+
+  // Changes the drawing as laid, before the run opens it (a view added, say).
+  std::function<void(nlohmann::json&)> drawingEdit;
 };
+
+// One example of each joint kind's node.
+inline const char* const kNodes[] = {"girdex-joint-simple", "girdex-joint-butt",   "girdex-joint-spider",
+                                     "girdex-joint-cross",  "girdex-joint-gusset", "girdex-joint-buttgusset",
+                                     "girdex-joint-shoe"};
+
+// Command 8's answers: every detail, documents not opened.
+inline const nlohmann::json kDetailing = nlohmann::json::parse(R"([
+    {"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false}, {"click": "#1"}])");
 
 // Commands 57 (CNC files of every member) and 8 (every detail, documents not opened) with their answers.
 inline const nlohmann::json kCncAndDetails = nlohmann::json::array({57, 8});

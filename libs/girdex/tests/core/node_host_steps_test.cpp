@@ -21,10 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kNodes[] = {"girdex-joint-simple", "girdex-joint-butt",   "girdex-joint-spider",
-                              "girdex-joint-cross",  "girdex-joint-gusset", "girdex-joint-buttgusset",
-                              "girdex-joint-shoe"};
-
 // The host step on every kind of object a node is drawn of, one kind after another.
 nlohmann::json Whole(const nlohmann::json& step) {
   nlohmann::json steps = nlohmann::json::array();
@@ -75,8 +71,6 @@ nlohmann::json MirrorOf(const nlohmann::json& line, bool whole, int macros) {
   return nlohmann::json::array({{{"select", whole ? nlohmann::json("all") : Macros(macros)}}, {{"mirror", line}}});
 }
 
-const nlohmann::json kDetailing = nlohmann::json::parse(R"([
-    {"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false}, {"click": "#1"}])");
 const nlohmann::json kControl = nlohmann::json::parse(R"([
     {"form": "Контроль конструкции", "check": "#403", "value": true}, {"click": "#1"}])");
 

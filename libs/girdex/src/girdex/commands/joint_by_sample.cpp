@@ -10,6 +10,7 @@
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
 #include "hostapi/attributes.h"
+#include "hostapi/documents.h"
 #include "hostapi/messages.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
@@ -77,6 +78,8 @@ void JointBySample() {
   }
   // The sample's own values, under a new id; the user picks where the new joint goes.
   unit->base.id = girdex1::RANDNUMBER();
+  // The new joint goes into the current view, whichever view holds the sample.
+  unit->view = dt::DocumentType(dt::ActiveDocument()) != dt::kDocFragment ? dt::CurrentView() : 0;
   unit->editMode = false;
   unit->contour = 0;
   unit->Create(sample.get());

@@ -176,7 +176,11 @@ bool BaseUnit::LoadMacroBlock(dt::reference macro) {
   const int size = dt::GetMacroParamSize(macro);
   if (size <= 0) return false;
   std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  return dt::GetMacroParam(macro, bytes.data(), size) > 0 && LoadBlock(bytes.data(), bytes.size());
+  if (dt::GetMacroParam(macro, bytes.data(), size) <= 0 || !LoadBlock(bytes.data(), bytes.size())) return false;
+  // A stored joint holds its members in its own view, whichever view is current.
+  if (macro != 0 && view != 0)
+    if (const dt::reference own = dt::ObjectView(macro)) view = own;
+  return true;
 }
 
 bool BaseUnit::BlockIsSound() const {

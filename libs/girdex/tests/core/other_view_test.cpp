@@ -1,0 +1,97 @@
+// A user works in whichever view is current: with another view of the sheet current, detailing,
+// control and the lists of a node find every joint's members in the joint's own view and write what
+// they write with the system view current.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "example_runs.h"
+
+namespace girdex::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An empty view of the sheet at another scale, place and angle; the system view stays current.
+void AddView(nlohmann::json& doc) {
+  int ref = 0;
+  const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
+    if (j.is_object()) {
+      if (j.contains("ref") && j["ref"].is_number_integer()) ref = std::max(ref, j["ref"].get<int>());
+      for (const auto& [k, v] : j.items()) walk(v);
+    } else if (j.is_array()) {
+      for (const nlohmann::json& v : j) walk(v);
+    }
+  };
+  walk(doc);
+  doc["views"].push_back({{"angle", 30.0}, {"name", "Вид 2"}, {"number", 1}, {"ref", ref + 1}, {"scale", 0.5},
+                          {"state", 1}, {"x", 250.0}, {"y", 150.0}});
+}
+
+const nlohmann::json kOtherView = {{"currentView", "Вид 2"}};
+
+// Every object of each document the run wrote (the saved construction aside), by its kind and
+// data rounded to a hundredth, references left out.
+nlohmann::json Rounded(const nlohmann::json& j) {
+  if (j.is_number_float()) return std::round(j.get<double>() * 100) / 100 + 0.0;
+  if (j.is_array()) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const nlohmann::json& v : j) out.push_back(Rounded(v));
+    return out;
+  }
+  if (!j.is_object()) return j;
+  nlohmann::json out = nlohmann::json::object();
+  for (const auto& [k, v] : j.items())
+    if (k != "ref" && k != "owner" && k != "objects" && k != "macro" && k != "group" && k != "view") out[k] = Rounded(v);
+  return out;
+}
+std::map<std::string, std::multiset<std::string>> Documents(const fs::path& folder, const std::string& extension) {
+  std::map<std::string, std::multiset<std::string>> docs;
+  for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+    if (e.path().extension() != extension || e.path().filename() == "out.hdw") continue;
+    auto& objects = docs[e.path().filename().string()];
+    for (const nlohmann::json& o : ReadJson(e.path())["objects"])
+      objects.insert(nlohmann::json{o["kind"], Rounded(o["data"])}.dump());
+  }
+  return docs;
+}
+
+TEST_F(ExampleRuns, DetailingWithAnotherViewCurrentWritesTheSheetsOfTheSystemView) {
+  drawingEdit = AddView;
+  for (const char* node : kNodes) {
+    SCOPED_TRACE(node);
+    const auto plain = Run("plain", node, {}, nlohmann::json::array({8}), kDetailing);
+    ASSERT_TRUE(plain.ok) << plain.error;
+    const auto expected = Documents(folder, ".hdw");
+    const auto run = Run("view", node, {}, nlohmann::json::array({kOtherView, 8}), kDetailing);
+    ASSERT_TRUE(run.ok) << run.error;
+    EXPECT_EQ(Documents(folder, ".hdw"), expected);
+  }
+}
+
+TEST_F(ExampleRuns, ControlAndListsWithAnotherViewCurrentFindWhatTheyFindInTheSystemView) {
+  drawingEdit = AddView;
+  const nlohmann::json control = nlohmann::json::parse(R"([
+      {"form": "Контроль конструкции", "check": "#403", "value": true}, {"click": "#1"},
+      {"message": "OK", "text": "Ошибок не найдено"}])");
+  for (const char* node : kNodes) {
+    SCOPED_TRACE(node);
+    const auto checked = Run("control", node, {}, nlohmann::json::array({kOtherView, 20}), control);
+    EXPECT_TRUE(checked.ok) << checked.error;
+    // The hardware list walks every joint and its members' bolts.
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array({53}), {}).ok);
+    const auto expected = Documents(folder, ".hsp");
+    ASSERT_FALSE(expected.empty());
+    const auto run = Run("view", node, {}, nlohmann::json::array({kOtherView, 53}), {});
+    ASSERT_TRUE(run.ok) << run.error;
+    EXPECT_EQ(Documents(folder, ".hsp"), expected);
+  }
+}
+
+}  // namespace
+}  // namespace girdex::testing
