@@ -5,6 +5,7 @@
 #include "roda/browser/browser.h"
 #include "roda/geometry/host_geometry.h"
 #include "roda/geometry/plan_lines.h"
+#include "roda/rebuild/plan_views.h"
 #include "roda/styles/style_previews.h"
 
 namespace roda {
@@ -60,8 +61,10 @@ bool CBrowser::Styles() {
   columnStyles.Save(kBothParts);
   stairStyles.Save(kBothParts);
   if (!ok) return false;
-  RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
-  RebuildStairs(kOwnDisplay, kOwnDisplay);
+  InEveryPlanView(context_, [&] {
+    RebuildWalls(kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, kOwnDisplay, false);
+    RebuildStairs(kOwnDisplay, kOwnDisplay);
+  });
   return true;
 }
 

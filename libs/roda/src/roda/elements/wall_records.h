@@ -63,6 +63,8 @@ class CSlotData final : public CElementData {
   void CopyParams(CSlotData& from) { CopyArchived(from); }
   std::vector<int> BlockSizes() const override { return {kBlockSize}; }
   static constexpr int kBlockSize = 327;
+  // An older window's record, still read where a drawing holds one.
+  static constexpr int kOlderBlockSize = 323;
 
   std::string mark = "ОК1";
   std::int32_t anchor = 1;

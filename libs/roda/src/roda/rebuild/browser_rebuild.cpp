@@ -2,6 +2,7 @@
 #include "roda/app/context.h"
 #include "roda/app/dialog_hooks.h"
 #include "roda/browser/browser.h"
+#include "roda/rebuild/plan_views.h"
 #include "roda/rebuild/wall_network.h"
 
 namespace roda {
@@ -21,9 +22,11 @@ bool CBrowser::Rebuild() {
   RebuildChoice apply;
   RebuildSettings& kept = context_.settings.rebuildSettings;
   if (!dialog || !dialog(context_.settings, kept, apply)) return false;
-  RebuildWalls(apply.walls ? kept.wallDrawMode : kOwnDisplay, kept.wallBaseLineMode, 1 - kept.wallThin,
-               apply.columns ? kept.columnDrawMode : kOwnDisplay, 1 - kept.columnThin);
-  RebuildStairs(apply.stairs ? kept.stairView : kOwnDisplay, 1 - kept.stairThin);
+  InEveryPlanView(context_, [&] {
+    RebuildWalls(apply.walls ? kept.wallDrawMode : kOwnDisplay, kept.wallBaseLineMode, 1 - kept.wallThin,
+                 apply.columns ? kept.columnDrawMode : kOwnDisplay, 1 - kept.columnThin);
+    RebuildStairs(apply.stairs ? kept.stairView : kOwnDisplay, 1 - kept.stairThin);
+  });
   return true;
 }
 

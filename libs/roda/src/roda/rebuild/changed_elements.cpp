@@ -91,6 +91,7 @@ std::vector<std::uint8_t> WallNetwork::ContextKey() const {
   const LibrarySettings& app = browser_.Context().settings;
   libkit::ArchiveWriter out;
   out.Real(app.viewScale);
+  out.Int(view_);
   out.Real(app.wallExtension);
   out.Real(app.joinTolerance);
   return out.Data();

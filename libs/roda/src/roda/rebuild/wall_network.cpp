@@ -7,6 +7,7 @@
 #include "roda/app/context.h"
 #include "roda/axes/coord_axe.h"
 #include "roda/grids/coord_mesh.h"
+#include "roda/rebuild/plan_views.h"
 #include "roda/base/ids.h"
 #include "appbase/binding/host_binding.h"
 #include "roda/browser/browser.h"
@@ -33,7 +34,6 @@ void TakeResolvedStyle(NetWall& w, const CWallStyle* style) {
   }
   w.bounds = BoundaryOffsets(w.layers, w.data.baseOffset);
 }
-constexpr int kOlderWindowBlock = 323;  // read when the window record takes it
 constexpr int kColumnOutlineStyle = 1, kColumnThinStyle = 11, kColumnHatchBoundary = 2;
 
 bool InRange(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
@@ -175,6 +175,7 @@ bool WallNetwork::CollectElements() {
   const auto iterator = host && doc ? host->NewIterator() : nullptr;
   if (!iterator || !iterator->Prepare(dt::automation::kMacroObjectType, 0)) return false;
   listsCurrent_ = false;
+  view_ = CurrentViewNumberOf(doc);
   wallGrid_.Clear();
   walls.clear();
   columns.clear();
@@ -199,6 +200,8 @@ bool WallNetwork::CollectElements() {
   ReadRecords<CSlotData> windowsRead;
   ReadRecords<CDoorData> doorsRead;
   for (const dt::reference r : objects) {
+    // The plan of the current view alone: another view's walls are another plan.
+    if (!InViewNumber(doc, r, view_)) continue;
     const int size = doc->UserParamsSize(r);
     if (size == CWallData::kBlockSize) {
       NetWall w;
@@ -216,7 +219,7 @@ bool WallNetwork::CollectElements() {
       if (!browser_.columnStyles.Resolve(c.data.styleName)) continue;
       c.mirrored = dt::GetMacroMirrored(r);
       columns.push_back(std::move(c));
-    } else if (size == kOlderWindowBlock || size == CSlotData::kBlockSize) {
+    } else if (size == CSlotData::kOlderBlockSize || size == CSlotData::kBlockSize) {
       NetWindow w;
       const auto read = [&] { return w.data.ReadParams(doc, *windowParams_, r, true, kCmdWindow); };
       w.mirrored = dt::GetMacroMirrored(r);
@@ -363,6 +366,7 @@ void WallNetwork::RedrawAxesAndGrids() {
     return cmd ? *cmd : 0;
   };
   for (const dt::reference r : objects) {
+    if (!InViewNumber(doc, r, view_)) continue;
     const int size = doc->UserParamsSize(r);
     if (size == CCoordAxeData::kBlockSize) {
       CCoordAxeData a;
@@ -434,6 +438,7 @@ void WallNetwork::RebuildWalls(int wallDraw, int wallBaseLine, int wallThick, in
                                bool whole, dt::reference placed) {
   const RodaContext& context = browser_.Context();
   const LibrarySettings& app = context.settings;
+  view_ = CurrentViewNumberOf(Document());
   // Within the command that placed it, nothing but the command changed the drawing since the last
   // rebuild: the lists are the drawing's with the placed wall added (placing stays linear).
   const bool onlyPlaced = placed != 0 && !whole && listsCurrent_ && listsEntry_ == context.entryCount &&

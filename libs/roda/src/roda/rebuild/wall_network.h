@@ -69,6 +69,8 @@ class WallNetwork {
   std::int32_t nextContourId = ContourIds::kRange * 3;
   double scale = 0;
   bool scaleChanged = false;
+  // The number of the view whose plan the lists hold.
+  int view_ = 0;
 
  private:
   // The point where boundary i of wall a meets boundary j of wall b, in a's frame; (0, 0) when parallel.

@@ -10,7 +10,8 @@
 namespace roda {
 
 std::string RoomMenuFilePath(const LibrarySettings& settings) {
-  return platform::ResolvePath(settings.folder + kRoomMenuFile);
+  // A file that is gone keeps its name, so that the message about it says which file it is.
+  return platform::ResolvePathForWrite(settings.folder + kRoomMenuFile);
 }
 
 std::string FileOpenErrorText(const std::string& path, int error) {

@@ -5,6 +5,7 @@
 #include "roda/browser/browser.h"
 #include "roda/elements/redraw_in_place.h"
 #include "roda/elements/stair_room_records.h"
+#include "roda/rebuild/plan_views.h"
 #include "roda/stairs/stair_drawing.h"
 
 // The controller's redrawing of every stair of the drawing from its record and style.
@@ -23,8 +24,9 @@ void CBrowser::RebuildStairs(int view, int thick) {
   for (dt::reference r = iterator->Step("F"); r != 0 && doc->Exists(r); r = iterator->Step("N")) objects.push_back(r);
   iterator->Delete();
   stairs.clear();
+  const int inView = CurrentViewNumberOf(doc);
   for (const dt::reference r : objects) {
-    if (doc->UserParamsSize(r) != CLadderData::kBlockSize) continue;
+    if (!InViewNumber(doc, r, inView) || doc->UserParamsSize(r) != CLadderData::kBlockSize) continue;
     CLadderData stair;
     if (!stair.ReadParams(doc, *params, r, true, kCmdStair)) continue;
     if (!stairStyles.Resolve(stair.styleName)) continue;
