@@ -208,7 +208,7 @@ TEST_F(FlangeFaces, EveryTongueFitsTheGrooveOfItsMate) {
 }
 
 // A GOST 28759 flange of one execution, looked up as the dialog does, drawn in section.
-FaceLines Drawn28759(float gost, int perform, double py, double dy, FlngRow28759* found) {
+testing::RecordingCanvas Section28759(float gost, int perform, double py, double dy, FlngRow28759* found) {
   CFlngVess f(kFlangeKind28759);
   EXPECT_TRUE(f.OpenTables());
   FlngRow28759 r = f.Row28759();
@@ -223,7 +223,11 @@ FaceLines Drawn28759(float gost, int perform, double py, double dy, FlngRow28759
   testing::RecordingCanvas c;
   f.Draw(c, 1);
   f.CloseTables();
-  return Lines(c, dy / 2);
+  return c;
+}
+
+FaceLines Drawn28759(float gost, int perform, double py, double dy, FlngRow28759* found) {
+  return Lines(Section28759(gost, perform, py, dy, found), dy / 2);
 }
 
 // A recess (its wall from the face down to a step across the whole bore) and a projection (its wall
@@ -283,6 +287,90 @@ TEST_F(FlangeFaces, EveryGost28759FaceFitsItsMate) {
     }
   }
   EXPECT_EQ(pairs, 28 + 35 + 35);
+}
+
+// Nuts and washers of the flanges' bolts (GOST 5915, GOST 11371), by thread: across flats and the
+// washer's outer diameter.
+struct NutSize {
+  double thread, flats, washer;
+};
+constexpr NutSize kNuts[] = {{16, 24, 30}, {20, 30, 37}, {24, 36, 44}, {27, 41, 50}, {30, 46, 56}, {36, 55, 66}};
+
+// What a nut needs at the bolt circle: its across-corners or its washer, whichever is wider.
+double NutRoom(double thread) {
+  for (const NutSize& n : kNuts)
+    if (n.thread == thread) return std::max(n.flats / std::cos(M_PI / 6), n.washer);
+  return 0;
+}
+
+// The drawn section of a flange, upper half: the plate's rim from its front to its back, the face
+// standing before the plate, the bolt hole's inner edge and where the back's seat for the nuts begins.
+struct DrawnFlange {
+  double front = 1e9, back = -1e9;  // x of the rim
+  double face = 0;                  // the face's largest radius before the plate (its chamfer's foot)
+  double surface = 0;               // the sealing surface's largest radius, at x = 0
+  double holeEdge = 0;              // the hole's line nearest the axis
+  double seat = 0;                  // the back face's inner end, where the neck leaves it
+};
+
+DrawnFlange Measure(const testing::RecordingCanvas& c, const FlngRow28759& r) {
+  DrawnFlange d;
+  const double rim = r.D1 / 2.0, edge = (r.D2 - r.d) / 2.0;
+  std::vector<std::pair<Pt, Pt>> lines;
+  for (const auto& i : c.items)
+    if (i.kind == "line" && i.style == kStyleMain) lines.emplace_back(i.points[0], i.points[1]);
+  for (const auto& [a, b] : lines)
+    if (Eq(a.y, rim) && Eq(b.y, rim)) d.front = std::min({d.front, a.x, b.x}), d.back = std::max({d.back, a.x, b.x});
+  for (const auto& [a, b] : lines) {
+    if (std::max(a.x, b.x) <= d.front + 1e-6 && std::min(a.x, b.x) < d.front - 1e-6)
+      d.face = std::max({d.face, a.y, b.y});
+    for (const Pt& p : {a, b})
+      if (Eq(p.x, 0)) d.surface = std::max(d.surface, p.y);
+    if (Eq(a.y, edge) && Eq(b.y, edge) && Eq(std::max(a.x, b.x), d.back)) d.holeEdge = edge;
+    // The back face runs from the rim down to the neck (a flat flange's back runs to the axis: the
+    // shell passing through it is the obstacle).
+    if (Eq(a.x, d.back) && Eq(b.x, d.back) && (Eq(a.y, rim) || Eq(b.y, rim)))
+      d.seat = std::max(d.seat, std::max(0.0, Eq(a.y, rim) ? b.y : a.y));
+  }
+  return d;
+}
+
+// Every row of every standard and execution: the face, its chamfer's foot included, stays inside the
+// bolt holes (the sealing surface at least 2 mm inside), the nut with its washer seats on the back
+// between the neck (a flat flange: the shell through it) and the rim, and neighbouring nuts clear
+// each other.
+TEST_F(FlangeFaces, EveryGost28759FaceClearsTheBoltHolesAndTheNutsSeat) {
+  struct Standard {
+    const char* name;
+    float gost;
+    int executions;
+  };
+  int drawn = 0;
+  for (const Standard& s : {Standard{"28759.2", 28759.2f, 3}, Standard{"28759.3", 28759.3f, 4},
+                            Standard{"28759.4", 28759.4f, 1}}) {
+    for (const Row& t : Table("GST28759.loa")) {
+      if (t.text[0] != s.name) continue;
+      for (int e = 1; e <= s.executions; ++e) {
+        const std::string at = std::string(s.name) + " execution " + std::to_string(e) + " Py " + t.text[2] +
+                               " Dy " + t.text[3];
+        FlngRow28759 r{};
+        const testing::RecordingCanvas c = Section28759(s.gost, e, t.num[2], t.num[3], &r);
+        ASSERT_EQ(r.pressure, static_cast<float>(t.num[2])) << at;
+        const DrawnFlange d = Measure(c, r);
+        ASSERT_LT(d.front, d.back) << at << ": no rim drawn";
+        ASSERT_GT(d.holeEdge, 0) << at << ": no bolt hole drawn";
+        ASSERT_GT(d.face, r.dDuct / 2) << at << ": no face drawn";
+        EXPECT_LE(d.face, d.holeEdge + 1e-6) << at << ": the raised face runs into the bolt holes";
+        EXPECT_LE(d.surface, d.holeEdge - 2) << at << ": the sealing surface reaches the bolt holes";
+        const double room = NutRoom(r.db), obstacle = s.gost == 28759.2f ? r.dDuct / 2 + r.R : d.seat;
+        ASSERT_GT(room, 0) << at << ": no nut of M" << r.db;
+        EXPECT_GE(r.D2 / 2 - room / 2, obstacle) << at << ": the nut stands on the neck";
+        EXPECT_GE(M_PI * r.D2 / r.n, room) << at << ": neighbouring nuts overlap";
+        ++drawn;
+      }
+    }
+  }
+  EXPECT_EQ(drawn, 28 * 3 + 35 * 4 + 28);
 }
 
 // Every sealing face stands inside the bolt holes, and a groove inside its raised face.
