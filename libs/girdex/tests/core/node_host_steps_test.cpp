@@ -9,6 +9,7 @@
 #include <iterator>
 #include <utility>
 #include <vector>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -505,6 +506,102 @@ TEST_F(ExampleRuns, DetailingNamesAJointWhoseMembersItCannotFind) {
   // The members' parts, none of the joint's.
   EXPECT_LT(parts.size(), all.size());
   EXPECT_TRUE(std::includes(all.begin(), all.end(), parts.begin(), parts.end()));
+}
+
+
+// The whole drawing turned about one point in steps, each a turn of the whole selection.
+nlohmann::json TurnedInSteps(const std::vector<double>& angles) {
+  nlohmann::json steps = nlohmann::json::array();
+  for (const double a : angles) {
+    steps.push_back({{"select", "all"}});
+    steps.push_back({{"rotate", "selection"}, {"about", {220, 96}}, {"angle", a}});
+  }
+  return steps;
+}
+
+// Turns summing past a full turn, and the one turn to the same place.
+struct StepsAndOne {
+  std::vector<double> steps;
+  double once;
+};
+const StepsAndOne kPastAFullTurn[] = {{{-180, -270}, 270}, {{180, 270}, 90}, {{90, 90, 90, 90, 90}, 90}, {{-450}, 270}};
+
+// Turned in steps past a full turn, each member and then the joint edited with OK twice over: every
+// joint kind draws what one turn to the same place and the same edits draw (a vertical marking line
+// whose last bits the steps moved once turned the butt joint over across its axis).
+TEST_F(MirroredNodes, TurnedInStepsPastAFullTurnAndEditedDrawWhatOneTurnDraws) {
+  for (const char* node : {"girdex-joint-simple", "girdex-joint-butt", "girdex-joint-cross", "girdex-joint-cross-flanges",
+                           "girdex-joint-gusset", "girdex-joint-spider", "girdex-joint-buttgusset",
+                           "girdex-joint-cross-polyline", "girdex-joint-shoe"}) {
+    SCOPED_TRACE(node);
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    const auto edited = [&](const char* name, nlohmann::json commands) {
+      nlohmann::json input = nlohmann::json::array();
+      AddOkEdits(node, macros, commands, input);
+      const auto run = Run(name, node, {}, commands, input, WithoutDetailing);
+      EXPECT_TRUE(run.ok) << run.error;
+      return MacroParts(ReadJson(folder / "out.hdw"));
+    };
+    for (const StepsAndOne& turn : kPastAFullTurn) {
+      SCOPED_TRACE(nlohmann::json(turn.steps).dump());
+      EXPECT_EQ(edited("steps", TurnedInSteps(turn.steps)), edited("once", TurnedInSteps({turn.once})));
+    }
+  }
+}
+
+// What an assembly sheet draws, whatever the ids of its macros: every object but the macros, its
+// numbers rounded, an angle read within a turn, a segment whichever way drawn.
+std::multiset<std::string> SheetDrawing(const nlohmann::json& doc) {
+  std::multiset<std::string> drawn;
+  const std::function<nlohmann::json(const nlohmann::json&, const std::string&)> round = [&](const nlohmann::json& j,
+                                                                                         const std::string& key) {
+    if (j.is_number_float()) {
+      const double v = key == "angle" ? std::fmod(std::fmod(j.get<double>(), 360.0) + 360.0, 360.0) : j.get<double>();
+      return nlohmann::json(std::round(v * 100) / 100 + 0.0);
+    }
+    nlohmann::json out = j.is_array() ? nlohmann::json::array() : nlohmann::json::object();
+    if (j.is_array())
+      for (const nlohmann::json& v : j) out.push_back(round(v, ""));
+    else if (j.is_object())
+      for (const auto& [k, v] : j.items()) out[k] = round(v, k);
+    else
+      return j;
+    return out;
+  };
+  for (const nlohmann::json& o : doc["objects"]) {
+    if (o["kind"] == "macro") continue;
+    nlohmann::json d = round(o["data"], "");
+    if (o["kind"] == "segment" && d["b"] < d["a"]) std::swap(d["a"], d["b"]);
+    drawn.insert(nlohmann::json{o["kind"], d}.dump());
+  }
+  return drawn;
+}
+
+// The assembly sheet of a node turned in steps past a full turn and edited is the sheet of the node
+// turned once to the same place.
+TEST_F(ExampleRuns, AssemblySheetOfANodeTurnedInStepsIsThatOfOneTurn) {
+  const nlohmann::json assembly = nlohmann::json::parse(R"([
+      {"form": "Коэффициенты  масштабирования", "click": "#1"}, {"message": "No"}])");
+  for (const char* node : kNodes) {
+    SCOPED_TRACE(node);
+    ASSERT_TRUE(Run("plain", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing).ok);
+    const int macros = LibraryMacros(ReadJson(folder / "out.hdw"));
+    const auto sheet = [&](const char* name, const std::vector<double>& turns) {
+      nlohmann::json commands = TurnedInSteps(turns), input = nlohmann::json::array();
+      AddOkEdits(node, macros, commands, input);
+      commands.push_back(ids::kCmdAssembly);
+      const auto run = Run(name, node, {}, commands, Then(input, assembly), WithoutDetailing);
+      EXPECT_TRUE(run.ok) << run.error;
+      for (const fs::directory_entry& e : fs::directory_iterator(folder))
+        if (e.path().filename().string().ends_with("МС.hdw")) return SheetDrawing(ReadJson(e.path()));
+      ADD_FAILURE() << "no assembly sheet in " << folder;
+      return std::multiset<std::string>{};
+    };
+    const std::multiset<std::string> once = sheet("once", {270});
+    EXPECT_FALSE(once.empty());
+    EXPECT_EQ(sheet("steps", {-180, -270}), once);
+  }
 }
 
 }  // namespace

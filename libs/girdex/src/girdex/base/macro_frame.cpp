@@ -1,4 +1,5 @@
 #include "girdex/base/macro_frame.h"
+#include "girdex/base/directions.h"
 
 #include <cmath>
 
@@ -21,7 +22,8 @@ MacroFrame FrameOf(dt::reference macro) {
   const dt::MacroFrame host = dt::MacroFrame::Of(macro);
   frame.x = host.origin.x;
   frame.y = host.origin.y;
-  frame.angle = host.angle;
+  // Kept within a turn: a macro placed in the frame again stores no angle past a full turn.
+  frame.angle = WithinTurn(host.angle);
   frame.mirrored = host.mirrored;
   frame.used = frame.mirrored || std::fabs(std::remainder(frame.angle, 360.0)) > kTurnTolerance;
   return frame;

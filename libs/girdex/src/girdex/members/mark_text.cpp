@@ -1,4 +1,5 @@
 #include "girdex/members/mark_text.h"
+#include "girdex/base/directions.h"
 
 #include <cmath>
 #include <vector>
@@ -35,8 +36,7 @@ dt::reference MakeMarkText(double x, double y, double angle, const std::string& 
 
 void PlaceMarkText(Profile& m) {
   const ProfileStruct& b = m.block;
-  double a = std::atan2(b.y2 - b.y1, b.x2 - b.x1) / kTextDegree;
-  if (a < 0) a += 360.0;
+  const double a = SteadyDirection(std::atan2(b.y2 - b.y1, b.x2 - b.x1) / kTextDegree);
   const double half = std::hypot(b.x2 - b.x1, b.y2 - b.y1) / 2;
   // Over the middle of the member at the distance `height`, reading from left to right.
   const bool back = a >= 90 && a < 270;
@@ -103,7 +103,7 @@ bool TakeMarkText(Profile& m) {
     if (dt::TextPlace(t, x, y, angle)) {
       m.markX = x;
       m.markY = y;
-      m.markAngle = angle;
+      m.markAngle = WithinTurn(angle);
     }
     DeleteWithAttrs(t);
   }

@@ -1,4 +1,5 @@
 #include "girdex/joints/butt/joint_unit.h"
+#include "girdex/base/directions.h"
 #include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
@@ -38,7 +39,7 @@ ProfileStruct ButtBlockOf(dt::reference line) { return Profile(ResolveMarkingLin
 }  // namespace
 
 bool IsFlangeReversed(const Segment& line, const ProfileStruct& member) {
-  const double a = SegmentAngle(line);
+  const double a = SteadyDirection(SegmentAngle(line));
   const bool reversed = a > 90 && a <= 270;
   if (ProfileKind(member.gost) == kKindAngle && (member.flags & profile_flag::kFlangeUp)) return !reversed;
   return reversed;
@@ -151,7 +152,9 @@ void JointUnit::ComputeGeometry() {
 double JointUnit::AxisAngle() const {
   const Segment& s = segments[0];
   const bool up = s.a.y < s.b.y;
-  double angle = SegmentAngle(up ? Segment{s.a, s.b} : Segment{s.b, s.a});
+  // Read steadily, as `IsFlangeReversed` reads the line: a vertical line whose last bits a turn in
+  // steps moved would otherwise turn the joint over across its axis.
+  double angle = SteadyDirection(SegmentAngle(up ? Segment{s.a, s.b} : Segment{s.b, s.a}));
   if (angle > 90) angle += 180;
   if (IsFlangeReversed(segments[0], ButtBlockOf(profiles[0]))) angle -= 180;
   return angle;

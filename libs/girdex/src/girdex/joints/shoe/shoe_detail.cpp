@@ -1,4 +1,5 @@
 #include "girdex/joints/shoe/shoe_detail.h"
+#include "girdex/base/directions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ struct ShoeDetailRun {
   // The belt's marking line moved by the offset o beyond it and cut with the contour.
   void CutAcross(double o) {
     if (!beltValid || unit.contour == 0) return;
-    double a = dt::AngleOf(belt.x1, belt.y1, belt.x2, belt.y2);
+    double a = SteadyDirection(dt::AngleOf(belt.x1, belt.y1, belt.x2, belt.y2));
     if (a > 180) a -= 180;
     const Pt attach{unit.base.attachX, unit.base.attachY};
     const bool firstAtJoint = SamePoint({belt.x1, belt.y1}, attach);

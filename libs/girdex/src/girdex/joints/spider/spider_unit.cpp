@@ -1,4 +1,5 @@
 #include "girdex/joints/spider/spider_unit.h"
+#include "girdex/base/directions.h"
 #include "girdex/base/records.h"
 #include "girdex/joints/base/mark_rewrite.h"
 
@@ -183,7 +184,7 @@ bool SpiderUnit::CollectProfiles() {
     slot[static_cast<std::size_t>(q)] = profiles[i];
     endAtJoint[static_cast<std::size_t>(q)] = e;
     endMarks[static_cast<std::size_t>(q)] = s;
-    markAngle[static_cast<std::size_t>(q)] = SpiderMarkAngle(q, dt::AngleOf(s.x1, s.y1, s.x2, s.y2));
+    markAngle[static_cast<std::size_t>(q)] = SpiderMarkAngle(q, SteadyDirection(dt::AngleOf(s.x1, s.y1, s.x2, s.y2)));
   }
   for (std::size_t q = 0; q < 4; ++q) profiles[q + 1] = slot[q];
   if (std::any_of(slot.begin(), slot.end(), [](dt::reference r) { return r == 0; }))

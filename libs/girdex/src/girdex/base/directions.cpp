@@ -1,0 +1,27 @@
+#include "girdex/base/directions.h"
+
+#include <cmath>
+
+namespace girdex {
+namespace {
+
+// Far below any drawn slope (1e-9 degrees is 2e-5 mm over a kilometre), far above the rounding of
+// coordinates turned in steps.
+constexpr double kQuarterSlack = 1e-9;
+
+}  // namespace
+
+double WithinTurn(double degrees) {
+  if (!std::isfinite(degrees)) return degrees;
+  const double a = std::fmod(degrees, 360.0);
+  return a < 0 ? (a + 360.0 >= 360.0 ? 0.0 : a + 360.0) : a;
+}
+
+double SteadyDirection(double degrees) {
+  double a = WithinTurn(degrees);
+  const double quarter = std::round(a / 90) * 90;
+  if (std::fabs(a - quarter) < kQuarterSlack) a = quarter;
+  return a >= 360 ? a - 360 : a;
+}
+
+}  // namespace girdex
