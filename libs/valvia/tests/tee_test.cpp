@@ -1,14 +1,23 @@
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <vector>
 
 #include "valvia/base/command_table.h"
+#include "valvia/base/number_text.h"
 #include "valvia/fittings/tee.h"
 #include "hostapi/objects.h"
 #include "valvia/pipeline/pipeline.h"
+#include "tables/loa_parser.h"
 #include "test_support.h"
 
 namespace valvia::testing {
 namespace {
+
+using nlohmann::json;
 
 class Tee : public ConfiguredTest {
  protected:
@@ -67,6 +76,54 @@ TEST_F(Tee, TheOlderTeeStaysEditableFromItsCommand) {
   EXPECT_TRUE(read.GetAxis());
   EXPECT_FALSE(read.GetTrend());
   EXPECT_EQ(read.Header().version, 3);
+}
+
+// The shipped rows of the older tee's table, as numbers.
+std::vector<std::vector<double>> TeeRows() {
+  std::ifstream in(InstalledLibrary() + "/Load/17376.loa", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  tables::LoaError error;
+  const auto table = tables::ParseLoa(bytes.str(), &error);
+  std::vector<std::vector<double>> rows;
+  if (!table) return rows;
+  for (std::size_t r = 0; r < table->RowCount(); ++r) {
+    std::vector<double> v;
+    for (std::size_t c = 0; c < table->CellCount(r); ++c) v.push_back(std::atof(std::string(table->Cell(r, c)).c_str()));
+    rows.push_back(v);
+  }
+  return rows;
+}
+
+TEST_F(Tee, EveryRunBoreChosenAloneTakesTheRowTheFormShows) {
+  const auto rows = TeeRows();
+  ASSERT_FALSE(rows.empty());
+  std::set<double> bores;
+  for (const auto& row : rows) bores.insert(row[0]);
+  for (const double dy : bores) {
+    SCOPED_TRACE(dy);
+    CTee tee;
+    Steps(json::array({{{"form", "TTeeDlg"}}, {{"choose", "pComboBoxDuct1"}, {"item", DoubleToStr(dy)}},
+                       {{"click", "pButtonOk"}}}));
+    ASSERT_TRUE(tee.Edit());
+    const TeeParams& r = tee.Rec();
+    EXPECT_EQ(r.dyRun, dy);
+    // The record is one whole row of its bores, pressure and wall: sizes and mass alike.
+    const int pressure = r.medium == 1 ? 9 : r.medium == 3 ? 10 : 8;
+    bool found = false;
+    for (const auto& row : rows) {
+      if (row[0] != r.dyRun || row[1] != r.dyBranch || std::fabs(row[6] - r.s) > 1e-4 ||
+          std::fabs(row[pressure] - r.p) > 1e-4)
+        continue;
+      found = true;
+      EXPECT_FLOAT_EQ(r.dnRun, row[2]);
+      EXPECT_FLOAT_EQ(r.dnBranch, row[3]);
+      EXPECT_FLOAT_EQ(r.l, row[4]);
+      EXPECT_FLOAT_EQ(r.h, row[5]);
+      EXPECT_FLOAT_EQ(r.m, row[11]);
+    }
+    EXPECT_TRUE(found) << "no row Dy " << r.dyRun << " dy " << r.dyBranch << " s " << r.s << " P " << r.p;
+  }
 }
 
 TEST_F(Tee, BasePointsViewsAndMenus) {

@@ -305,6 +305,8 @@ void TTeeDlg::DuctChange(ui::TObject*) {
   ReadRow();
   if (tee_->GetMode() != kModePipeDock) FillBranchDy();
   FillPressure();
+  // The branch and pressure lists moved to the run's own sizes: the row is the one they now show.
+  ReadRow();
   UpdateCaption();
   FillS();
 }
@@ -350,6 +352,7 @@ void TTeeDlg::AmbientClick(ui::TObject*) {
   tee_->Rec().medium = pRadioButtonAmbAcid->Checked() ? 1 : pRadioButtonAmbWater->Checked() ? 3 : 0;
   ReadRow();
   FillPressure();
+  ReadRow();
   FillS();
 }
 
