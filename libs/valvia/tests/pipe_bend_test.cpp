@@ -274,3 +274,37 @@ TEST_F(PipeBend, BothFormsAreLaidOutWithoutFaults) {
 
 }  // namespace
 }  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+TEST_F(PipeBend, TheOlderBendIsBilledTheMassOfTheAngleChosenLast) {
+  // Dy 40 s 2.5 of the 1983 table: 0.25, 0.16 and 0.12 kg at 90, 60 and 45 degrees.
+  struct Case {
+    std::vector<const char*> angles;  // chosen in this order
+    const char* billed;
+  };
+  for (const Case& c : {Case{{"45"}, "0.12"}, Case{{"60"}, "0.16"}, Case{{"90"}, "0.25"}, Case{{"45", "90"}, "0.25"},
+                        Case{{"90", "60"}, "0.16"}}) {
+    SCOPED_TRACE(c.billed);
+    services_ = {};
+    services_.makeSpc = true;
+    CPipeOtvod p;
+    p.SetCommand(27);
+    p.SetSpc(true);
+    p.Pipe().piece1 = p.Pipe().piece2 = 0;
+    json steps = json::array({{{"form", "pipeOtvodDlg"}}, {{"choose", "otvodThicknessCombo"}, {"item", "2.5"}}});
+    for (const char* angle : c.angles) steps.push_back({{"choose", "pOtvodAngleCombo"}, {"item", angle}});
+    steps.push_back({{"click", "pButtonOk"}});
+    Steps(steps);
+    ASSERT_TRUE(p.Edit());
+    ASSERT_FLOAT_EQ(p.Rec().bend.pass, 40);
+    ASSERT_FLOAT_EQ(p.Rec().bend.s, 2.5);
+    ASSERT_NE(p.Place(0, 0, 0), 0);
+    ASSERT_TRUE(p.CreateSpcObjects());
+    EXPECT_EQ(services_.mass, c.billed);
+  }
+}
+
+}  // namespace
+}  // namespace valvia::testing

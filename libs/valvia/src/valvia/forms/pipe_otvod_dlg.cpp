@@ -225,7 +225,10 @@ void TpipeOtvodDlg::BendThicknessChange(ui::TObject*) {
 
 void TpipeOtvodDlg::AngleChange(ui::TObject*) {
   if (updating) return;
-  pipe_->Rec().bend.angle = static_cast<int>(ComboValue(*pOtvodAngleCombo));
+  OtvodParams& b = pipe_->Rec().bend;
+  b.angle = static_cast<int>(ComboValue(*pOtvodAngleCombo));
+  // The row's three masses are the bend's at 90, 60 and 45 degrees: the bill weighs the chosen one.
+  pipe_->SetBendMass(b.angle, b.m1, b.m2, b.m3);
   UpdatePreview();
 }
 

@@ -115,6 +115,8 @@ bool CPipeOtvod::FillSpcObject() {
     if (rec_.pipe.m > 0.0001) host.SetSpcMassText(platform::Sprintf("%g", PipeMass()));
     return true;
   }
+  // A record stored before its angle's mass followed the angle weighs the angle it is drawn at.
+  SetBendMass(rec_.bend.angle, rec_.bend.m1, rec_.bend.m2, rec_.bend.m3);
   host.SetSpcItemOn(c, 2, false);
   host.SetSpcValue(c, 3, rec_.bend.angle, kPipeOtvodValueInt);
   host.SetSpcValue(c, 5, rec_.bend.di, kPipeOtvodValueReal);
