@@ -157,3 +157,22 @@ TEST_F(Valve, TheDialogTakesTheRowOfItsChoice) {
 
 }  // namespace
 }  // namespace valvia::testing
+
+namespace valvia::testing {
+namespace {
+
+TEST_F(Valve, TheSimplifiedMainViewOfThePlacementMenuOpensWithTheSimplifiedBoxChecked) {
+  // View 1 is what "Главный вид / упрощенно" places. Unchecking the box is a click only when it shows
+  // checked, and the click gives the full main view.
+  CValve valve;
+  ASSERT_TRUE(valve.SetView(1));
+  Steps({{{"form", "TValveDlg"}}, {{"click", "pButtonOk"}}});
+  ASSERT_TRUE(valve.Edit());
+  EXPECT_EQ(valve.GetView(), 1) << "an unchanged OK keeps the view";
+  Steps({{{"form", "TValveDlg"}}, {{"check", "simpleCheck"}, {"value", false}}, {{"click", "pButtonOk"}}});
+  ASSERT_TRUE(valve.Edit());
+  EXPECT_EQ(valve.GetView(), 0);
+}
+
+}  // namespace
+}  // namespace valvia::testing

@@ -147,7 +147,8 @@ template <class Valve>
 void TSimpleViewValveDlg<Valve>::ShowView() {
   const int view = valve_->GetView();
   pViewGroup->SetItemIndex(view == 2 || view == 3 ? 1 : view == 4 || view == 6 ? 2 : 0);
-  simpleCheck->SetChecked(view == 3 || view == 6 || view == options_.simpleMain);
+  // View 1 is the simplified main view the placement menu gives ("Главный вид / упрощенно").
+  simpleCheck->SetChecked(view == 1 || view == 3 || view == 6 || view == options_.simpleMain);
   pPointGroup->SetItemIndex(valve_->GetBasePoint() == 1 ? 1 : 0);
 }
 
