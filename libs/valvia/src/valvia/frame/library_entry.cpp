@@ -2,12 +2,14 @@
 // Everything runs behind the exception boundary.
 
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "valvia/base/command_table.h"
 #include "valvia/base/lib_strings.h"
 #include "valvia/base/number_text.h"
 #include "valvia/base/resource_ids.h"
+#include "valvia/frame/copy_sink.h"
 #include "valvia/frame/library_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -38,6 +40,18 @@ DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
 
 DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
   dt::Guarded("LIBRARYENTRY", [&] { valvia::LibraryCommand(static_cast<int>(command)); });
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library
+// then hears the person's copy of its elements, whether or not a command of it runs.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      valvia::UnadviseCopySink();
+      return true;
+    }
+    return valvia::AdviseCopySink();
+  });
 }
 
 // Tidies the fraction of a number text in place (it never grows).

@@ -35,7 +35,6 @@ double PointsModeTurn(CElement& element, double travel) {
 }
 
 constexpr int kMaxBasePoints = 6;
-constexpr int kMaxPipeLineId = 32767;
 constexpr int kPipeLineInterrupted = 10;
 
 CPipeLine* g_pipeline = nullptr;

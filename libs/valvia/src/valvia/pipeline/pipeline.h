@@ -13,6 +13,8 @@ namespace valvia {
 // The attribute a pipeline group keeps its record in, and the file that declares it.
 inline constexpr double kPipeLineAttrType = 140902446828.0;
 inline constexpr char kAttrFileName[] = "Valvia.lat";
+// A pipeline's identity: 1 + a random number below this.
+inline constexpr int kMaxPipeLineId = 32767;
 
 // What new elements are placed for.
 inline constexpr int kKindFirst = 0;     // the first element of a new pipeline
