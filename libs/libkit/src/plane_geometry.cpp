@@ -10,6 +10,21 @@ constexpr double kDegree = 0.017453292519943295;
 
 }  // namespace
 
+namespace {
+
+double InTurn(double angle, double turn) {
+  if (!std::isfinite(angle)) return 0;
+  double a = std::fmod(angle, turn);
+  if (a < 0) a += turn;
+  // A tiny negative angle comes out at a whole turn after the addition.
+  return a >= turn ? 0 : a;
+}
+
+}  // namespace
+
+double DegreesInTurn(double degrees) { return InTurn(degrees, 360.0); }
+double RadiansInTurn(double radians) { return InTurn(radians, 2 * 3.14159265358979323846); }
+
 double Distance2D(double x1, double y1, double x2, double y2) {
   return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }

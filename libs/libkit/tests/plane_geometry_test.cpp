@@ -1,9 +1,26 @@
 #include "libkit/plane_geometry.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace libkit {
 namespace {
+
+TEST(PlaneGeometry, AnglesComeWithinOneTurn) {
+  struct Case {
+    double in, out;
+  };
+  for (const Case c : {Case{0, 0}, Case{450, 90}, Case{-90, 270}, Case{-270, 90}, Case{720, 0}, Case{-360, 0},
+                       Case{359.5, 359.5}, Case{-1e-15, 0}, Case{810, 90}}) {
+    EXPECT_NEAR(DegreesInTurn(c.in), c.out, 1e-9) << c.in;
+    const double r = DegreesInTurn(c.in);
+    EXPECT_TRUE(r >= 0 && r < 360) << c.in;
+  }
+  EXPECT_NEAR(RadiansInTurn(-3.14159265358979323846 / 2), 3 * 3.14159265358979323846 / 2, 1e-12);
+  EXPECT_LT(RadiansInTurn(-1e-17), 2 * 3.14159265358979323846);
+  EXPECT_EQ(DegreesInTurn(std::nan("")), 0);
+}
 
 TEST(PlaneGeometry, PolarPointsAndPointsAlongALine) {
   double x = 0, y = 0;

@@ -9,6 +9,12 @@ struct PointRec {
   double y = 0;
 };
 
+// An angle brought within one turn: [0, 360) degrees, [0, 2 pi) radians. A stored angle may have
+// summed the host's turns past a full one (450, -270): whatever decides a side or a text's direction
+// from it reads it through these, so that turns in steps read as one turn to the same place.
+double DegreesInTurn(double degrees);
+double RadiansInTurn(double radians);
+
 double Distance2D(double x1, double y1, double x2, double y2);
 double Distance3D(double x1, double y1, double z1, double x2, double y2, double z2);
 // The distance from (x, y) to the segment, its nearer end when the foot falls outside it (a segment of

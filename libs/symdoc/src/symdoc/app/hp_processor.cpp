@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "symdoc/app/own_view.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
 
@@ -32,7 +33,9 @@ CHPProcessor::~CHPProcessor() {
 std::int32_t CHPProcessor::BeginEdit(std::int32_t value) { return symbol_ ? symbol_->HotPointOperation3(value) : 1; }
 
 std::int32_t CHPProcessor::HotPointsDone(std::int32_t a, std::int32_t b) {
-  return symbol_ ? symbol_->EndHotPointMove(a, b) : 1;
+  if (!symbol_) return 1;
+  const InViewOf own(symbol_->data->obj);
+  return symbol_->EndHotPointMove(a, b);
 }
 
 std::int32_t CHPProcessor::GetHotPoint(void* point, std::int32_t index) {
@@ -53,6 +56,8 @@ std::int32_t CHPProcessor::SetHotPoint(const void* point, std::int32_t index) {
   HotPointRecord record;
   record.x = in->x;
   record.y = in->y;
+  // A symbol of another view is dragged in its own view.
+  const InViewOf own(symbol_->data->obj);
   return symbol_->SetHotPoint(&record, index);
 }
 

@@ -6,7 +6,9 @@
 
 #include "symdoc/app/detail_views.h"
 #include "symdoc/app/layer_views.h"
+#include "symdoc/app/own_view.h"
 #include "symdoc/app/symdoc_app.h"
+#include "symdoc/base/host_ops.h"
 #include "symdoc/base/ids.h"
 #include "appbase/binding/host_binding.h"
 #include "symdoc/symbols/change_marker.h"
@@ -132,15 +134,23 @@ int RebuildAll(int mask) {
     if (reference) reference->Ref().shelfSide = reference->Ref().shelfStart[0] >= reference->Ref().centre[0] ? 1 : -1;
     if (reference) ownView(reference->Ref().viewNumber);
     if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) ownView(fragment->Ref().viewNumber);
+    // Drawn again in its own view, at its scale, whichever view is current; a reference's region is
+    // copied from there.
+    const InViewOf own(symbol->data->obj);
     if (auto* section = dynamic_cast<CSectionEE*>(symbol.get())) section->Ref().storedScale = DrawingScale();
     RedrawStored(*symbol);
     if (reference) RePlaceDetailView(*reference, 0, false);
     if (auto* fragment = dynamic_cast<CFragment*>(symbol.get())) RePlaceFragmentView(*fragment, false);
   }
   // Each break line drawn anew is cut again by the ones that stood after it, as it was when they were placed.
+  // A line cuts only what lies in its own view.
   std::vector<CCutLine*> lines;
+  std::vector<int> views;
   for (auto& symbol : kept) {
-    if (auto* line = dynamic_cast<CCutLine*>(symbol.get())) lines.push_back(line);
+    if (auto* line = dynamic_cast<CCutLine*>(symbol.get())) {
+      lines.push_back(line);
+      views.push_back(ViewNumberOf(line->data->obj));
+    }
   }
   // A later line clears nothing outside its own box, so only lines whose boxes meet are cut against
   // each other: each box is taken once (a line's box as drawn holds what is left of it after any cut).
@@ -150,13 +160,17 @@ int RebuildAll(int mask) {
   };
   std::vector<Boxed> boxes(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
+    const InViewOf own(lines[i]->data->obj);
     boxes[i].hasDrawn = BoxOfObject(lines[i]->data->obj, boxes[i].drawn);
     boxes[i].hasCleared = lines[i]->ClearedBox(boxes[i].cleared);
   }
   for (std::size_t i = 0; i < lines.size(); ++i) {
     for (std::size_t j = i + 1; j < lines.size(); ++j) {
+      if (views[j] != views[i]) continue;
       const bool apart = boxes[i].hasDrawn && boxes[j].hasCleared && !boxes[j].cleared.Meets(boxes[i].drawn);
-      if (!apart) lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
+      if (apart) continue;
+      const InViewOf own(lines[j]->data->obj);
+      lines[j]->ClearRemovalAreaOf(lines[i]->data->obj);
     }
   }
   RestoreLayerStates(app.savedLayers);

@@ -1,5 +1,6 @@
 #include "symdoc/base/host_ops.h"
 
+#include <cmath>
 #include <cstdint>
 #include <variant>
 
@@ -11,7 +12,8 @@ namespace symdoc {
 namespace {
 
 namespace param = dt::automation::param;
-constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
+constexpr int kDocumentTypeProperty = 4, kViewAngleProperty = 3, kViewScaleProperty = 4;
+constexpr double kRadiansPerDegreeOfView = 0.017453292519943295;
 constexpr int kDefaultLayer = 0, kCurrentLayerKind = 5;
 
 }  // namespace
@@ -56,6 +58,25 @@ double EntryViewScale() {
   if (edited == 0 || !doc) return GetViewScale();
   const int own = doc->CurrentViewNumber(edited);
   return doc->ViewOfNumber(own) != 0 ? GetViewScaleOf(own) : GetViewScale();
+}
+
+int ViewNumberOf(std::int32_t object) {
+  auto& doc = appbase::GetDocument2D();
+  return doc ? doc->CurrentViewNumber(object) : 0;
+}
+
+double ViewTurnOf(int viewNumber) {
+  if (DocumentType() == dt::kDocFragment) return 0;
+  auto& host = appbase::GetDraftonObject();
+  auto& doc = appbase::GetDocument2D();
+  const dt::reference view = host && doc ? doc->ViewOfNumber(viewNumber) : 0;
+  const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
+  if (!s) return 0;
+  s->Init();
+  if (!doc->ReadParams(view, *s, -1)) return 0;
+  const auto v = s->Property(kViewAngleProperty);
+  const auto* d = std::get_if<double>(&v);
+  return d && std::isfinite(*d) ? *d * kRadiansPerDegreeOfView : 0;
 }
 
 std::int32_t EditedObject() {

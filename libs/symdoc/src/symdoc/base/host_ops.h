@@ -12,6 +12,10 @@ double GetViewScaleOf(int viewNumber);
 // The scale a command or hot-point entry draws at: that of the edited symbol's own view in the host's
 // edit, else the current view's.
 double EntryViewScale();
+// The number of the view an object lies in (object 0: the current view's).
+int ViewNumberOf(std::int32_t object);
+// How far a view is turned on the sheet (radians); 0 when it cannot be read.
+double ViewTurnOf(int viewNumber);
 // The library macro the host is editing; 0 when none.
 std::int32_t EditedObject();
 // The host's length H of its marks (paper mm, positive); 3.5 when the host does not say.

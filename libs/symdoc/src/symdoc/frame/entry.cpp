@@ -6,6 +6,7 @@
 #include "symdoc/app/global_settings.h"
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/hp_processor.h"
+#include "symdoc/app/own_view.h"
 #include "symdoc/app/rebuild.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
@@ -65,6 +66,8 @@ int RunLibraryEntry(int command) {
   app.styleStore.LoadFromDocument();
   if (HasActiveDocument()) {
     app.currentCommand = command;
+    // A symbol of another view is edited in its own view: what it draws, copies and clears stays there.
+    const InViewOf own(EditedObject());
     switch (command) {
       case kCmdRebuild:
         RebuildAll(kRebuildEverything);

@@ -1,5 +1,7 @@
 #include "symdoc/levels/level_hp.h"
 
+#include "symdoc/app/own_view.h"
+#include "symdoc/base/host_ops.h"
 #include "symdoc/levels/level_mark.h"
 
 namespace symdoc {
@@ -35,6 +37,8 @@ std::int32_t CHP::SetHotPoint(const void* point, std::int32_t index) {
   if (!point) return 0;
   const auto* in = static_cast<const dt::LibHotPoint*>(point);
   double p[2] = {in->x, in->y};
+  // A mark of another view is dragged in its own view.
+  const InViewOf own(EditedObject());
   return LevelModel().SetMarkHotPoint(p, index);
 }
 

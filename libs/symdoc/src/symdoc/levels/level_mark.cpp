@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "symdoc/app/own_view.h"
 #include "symdoc/app/rebuild.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
@@ -13,6 +14,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "libkit/plane_geometry.h"
 #include "appbase/binding/lib_module.h"
 #include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
@@ -343,6 +345,7 @@ bool dtOrdDim::ReadMark(std::int32_t object) {
   auto* doc = LmDoc();
   if (!doc || !userParams || doc->ReadUserParams(object, *userParams) == 0 || !ReadParams()) return false;
   doc->ReadPlacement(object, placeX, placeY, placeAngle);
+  placeAngle = libkit::DegreesInTurn(placeAngle);
   placeMirrored = dt::GetMacroMirrored(object);
   markRef = object;
   return true;
@@ -751,6 +754,8 @@ int dtOrdDim::RebuildLevelMarks() {
   it->Delete();
   int rebuilt = 0;
   for (std::int32_t o : marks) {
+    // Drawn again in its own view, at its scale, whichever view is current.
+    const InViewOf own(o);
     if (!IsLevelMark(o) || !ReadMark(o)) continue;
     // A mark the host turned or mirrored is drawn anew upright where it stands, its value from there.
     MakeUpright();
@@ -779,6 +784,7 @@ int dtOrdDim::SetMarkHotPoint(double p[2], int index) {
   auto* doc = LmDoc();
   if (!doc) return 1;
   doc->ReadPlacement(EditedObject(), placeX, placeY, placeAngle);
+  placeAngle = libkit::DegreesInTurn(placeAngle);
   placeMirrored = dt::GetMacroMirrored(EditedObject());
   if (index != 0 && index != 1) return 1;
   dtOrdDimSettings& c = CurrentLevelSettings();

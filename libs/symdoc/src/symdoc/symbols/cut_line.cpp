@@ -111,6 +111,11 @@ bool CCutLineData::ReadParams(std::int32_t object) {
   if (!PositiveSize(a) || !PositiveSize(b) || !PositiveSize(c) || !PositiveSize(d) || len < 0) return false;
   if (k != kCutStraight && k != kCutCurved && k != kCutCylindrical) return false;
   sizeA = a, sizeB = b, sizeC = c, sizeD = d;
+  // The line decides nothing on its angle's range: it keeps the angle as stored (one drawn clockwise
+  // reads negative), where the other symbols read theirs within one turn.
+  auto& doc = appbase::GetDocument2D();
+  double px = 0, py = 0, degrees = 0;
+  if (doc && doc->ReadPlacement(object, px, py, degrees)) angle = degrees * kRadiansPerDegree;
   normal = nrm != 0, showRemovalArea = show != 0, fixedStep = fixed != 0;
   kind = k, length = len, depth = dep;
   return true;
@@ -274,10 +279,13 @@ void CCutLine::CutByLaterLines(std::int32_t macro) {
   if (!it || !it->Prepare(dt::automation::kMacroObjectType, 0)) return;
   std::vector<dt::reference> later;
   bool passed = false;
+  // A line of another view lies over other things of the sheet: it cuts nothing here.
+  const int view = doc->CurrentViewNumber(macro);
   for (dt::reference o = it->Step("F"); o != 0 && doc->Exists(o); o = it->Step("N")) {
     if (o == static_cast<dt::reference>(macro)) {
       passed = true;
-    } else if (passed && doc->UserParamsSize(o) == kCutLineBlockSize) {
+    } else if (passed && doc->UserParamsSize(o) == kCutLineBlockSize &&
+               doc->CurrentViewNumber(static_cast<std::int32_t>(o)) == view) {
       later.push_back(o);
     }
   }

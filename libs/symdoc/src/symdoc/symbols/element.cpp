@@ -9,6 +9,7 @@
 #include "appbase/binding/lib_messages.h"
 #include "appbase/binding/lib_module.h"
 #include "hostapi/macro_edit.h"
+#include "libkit/plane_geometry.h"
 
 namespace symdoc {
 namespace {
@@ -71,7 +72,8 @@ bool CElementData::ReadParams(std::int32_t object) {
   }
   double degrees = 0;
   if (!doc->ReadPlacement(object, x, y, degrees)) return false;
-  angle = degrees * kRadiansPerDegree;
+  // The host sums its turns (450, -270): a symbol decides its sides and texts on one turn.
+  angle = libkit::RadiansInTurn(degrees * kRadiansPerDegree);
   obj = object;
   layer = doc->LayerNumber(object != 0 ? object : EditedObject());
   return true;

@@ -14,6 +14,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "libkit/plane_geometry.h"
 #include "hostapi/objects.h"
 #include "symdoc/symbols/cut_line.h"
 #include "symdoc/symbols/external_element.h"
@@ -43,10 +44,7 @@ constexpr ItemKind kFrKinds[kFragmentItems] = {
     ItemKind::kInteger, ItemKind::kText,    ItemKind::kDouble,  ItemKind::kDouble,  ItemKind::kInteger,
     ItemKind::kInteger, ItemKind::kInteger, ItemKind::kInteger};
 
-double FrNormalised(double a) {
-  a = std::fmod(a, 2 * kFrPi);
-  return a < 0 ? a + 2 * kFrPi : a;
-}
+double FrNormalised(double a) { return libkit::RadiansInTurn(a); }
 
 Vec2 FrTurn(Vec2 v, double angle) {
   const double c = std::cos(angle), s = std::sin(angle);

@@ -10,6 +10,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "libkit/plane_geometry.h"
 #include "symdoc/symbols/leader_texts.h"
 #include "symdoc/symbols/slope_text.h"
 
@@ -319,7 +320,8 @@ void CIncline::Finish() {
 void CIncline::RePlace() {
   auto& doc = appbase::GetDocument2D();
   double degrees = 0;
-  if (doc && doc->ReadPlacement(data->obj, data->x, data->y, degrees)) data->angle = degrees * kRadiansPerDegree;
+  if (doc && doc->ReadPlacement(data->obj, data->x, data->y, degrees))
+    data->angle = libkit::RadiansInTurn(degrees * kRadiansPerDegree);
   BuildGroup(true, true, 0);
   Store(true, true, true);
   ClearGroup();
@@ -357,7 +359,7 @@ int CIncline::SetHotPoint(const void* point, int index) {
     BuildGroup(true, false, 0);
     doc->SetMacroPlacement(d.obj, u - r.x, (parallel ? c : 0) - r.y, beta * kDegreesPerRadian, 1);
     double degrees = 0;
-    if (doc->ReadPlacement(d.obj, d.x, d.y, degrees)) d.angle = degrees * kRadiansPerDegree;
+    if (doc->ReadPlacement(d.obj, d.x, d.y, degrees)) d.angle = libkit::RadiansInTurn(degrees * kRadiansPerDegree);
     Store(true, false, true);
     ClearGroup();
     return 1;

@@ -11,6 +11,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "libkit/plane_geometry.h"
 #include "symdoc/symbols/marker_ee.h"
 #include "symdoc/symbols/upright_texts.h"
 
@@ -193,7 +194,8 @@ void CSectionEE::Draw() {
   doc->ReopenMacro(macro);
   const double W = std::max(w1, w2), a = d.sizeA * k, b = d.sizeB * k;
   const double c1 = w1 < w2 ? (w2 - w1) / 2 : 0, c2 = w1 > w2 ? (w1 - w2) / 2 : 0;
-  const double x0 = LeaderStart(), H = d.font.height * k, an = d.angle;
+  // The sides are chosen on the angle within one turn: the input's may be negative, the host's summed past one.
+  const double x0 = LeaderStart(), H = d.font.height * k, an = libkit::RadiansInTurn(d.angle);
   // In a frame the host's mirror turned over, the texts are laid out for the reflected symbol as the
   // drawing shows it, then reflected back: they read as in any frame and keep their sides.
   const SheetFrame frame = SheetFrame::Of(d);
@@ -202,7 +204,7 @@ void CSectionEE::Draw() {
   if (d.markOrientation != kMarkVertical) {
     const double shownY = mirrored ? -d.leaderY : d.leaderY;
     const double I = SignOf(shownY);
-    const double X = (an > 0 && an <= kSePi) || (an >= -2 * kSePi && an <= -kSePi) ? -1 : 1;
+    const double X = an > 0 && an <= kSePi ? -1 : 1;
     const double F = d.side == 1 ? -1 : 1, K = x0 + F * d.leaderX, L = (W + b) * SignOf(d.leaderY);
     if (std::abs(d.leaderX) > kSeTiny) doc->DrawLine(x0, 0, K, 0, kSeLineStyle);
     if (std::abs(d.leaderY) > kSeTiny) {
@@ -225,7 +227,7 @@ void CSectionEE::Draw() {
     return;
   }
   const double I = d.side == 1 ? -1 : 1;
-  const double X = (an > -kSePi / 2 && an <= kSePi / 2) || an > 3 * kSePi / 2 || an < -3 * kSePi / 2 ? 1 : -1;
+  const double X = an <= kSePi / 2 || an > 3 * kSePi / 2 ? 1 : -1;
   const double K = x0 + I * d.leaderY, L = (W + b) * I;
   if (std::abs(d.leaderY) > kSeTiny) {
     doc->DrawLine(x0, 0, K, 0, kSeLineStyle);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+namespace symdoc {
+
+// Works in the view an object lies in while it lives: that view is current and the library draws at
+// its scale; the view and scale that were current come back after. A symbol redrawn, edited or
+// dragged with another view current is drawn in its own view, at its own scale, and the regions it
+// copies, pastes and clears are taken there. Object 0 (nothing stored yet) keeps the current view.
+class InViewOf {
+ public:
+  explicit InViewOf(std::int32_t object);
+  ~InViewOf();
+  InViewOf(const InViewOf&) = delete;
+  InViewOf& operator=(const InViewOf&) = delete;
+
+ private:
+  int previous_ = 0;
+  double scale_ = 0;
+  bool moved_ = false;
+};
+
+}  // namespace symdoc
