@@ -96,6 +96,36 @@ TEST_F(Session, AViewOfTheSheetMovesWhereTheUserPutsIt) {
   EXPECT_NE(fragment.error.find("only the views of a sheet move"), std::string::npos) << fragment.error;
 }
 
+// The user makes a view current by its number or its name: the next command draws into that view;
+// a view the document lacks, or a name two views share, fails the run saying so.
+TEST_F(Session, TheUserMakesAViewCurrentAndTheNextCommandDrawsIntoIt) {
+  const auto circleViews = [] {
+    std::vector<int> numbers;
+    const host::Document* doc = host::inspect::ActiveDocument();
+    for (const auto& o : doc->objects)
+      if (o.type == dt::CIRCLE_OBJ && std::get<host::CircleData>(o.data).r == 10)
+        numbers.push_back(doc->FindView(o.view)->number);
+    return numbers;
+  };
+  // Command 1 leaves its view "Plate" (1, at 1:2) current; command 2 draws a circle of radius 10.
+  const std::string head = R"({"document": {"new": "sheet", "format": "A3"}, "library": "Demolib", "commands": [1, )";
+  std::ostringstream log;
+  ASSERT_TRUE(host::RunSession(Script(head + R"({"currentView": 0}, 2, {"currentView": "Plate"}, 2, {"currentView": 1}, 2]})"),
+                               Options(), log).ok)
+      << log.str();
+  EXPECT_EQ(circleViews(), (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(host::inspect::ActiveDocument()->currentView, host::inspect::ActiveDocument()->views[1].ref);
+  for (const auto& [step, error] : {std::pair{R"({"currentView": 4})", "current view 4: the document has no such view"},
+                                    std::pair{R"({"currentView": "Вид 2"})", "current view \"Вид 2\": the document has no such view"}}) {
+    const auto failed = host::RunSession(Script(head + step + "]}"), Options(), log);
+    EXPECT_NE(failed.error.find(error), std::string::npos) << failed.error;
+    EXPECT_NE(failed.error.find("1 \"Plate\""), std::string::npos) << "the error lists the views: " << failed.error;
+  }
+  for (const char* bad : {R"({"currentView": -1})", R"({"currentView": ""})", R"({"currentView": 1.5})",
+                          R"({"currentView": 1, "to": [0, 0]})"})
+    EXPECT_THROW(Script(R"({"document": null, "commands": [)" + std::string(bad) + "]}"), host::ScriptError) << bad;
+}
+
 TEST_F(Session, ScriptErrorsNameWhatIsWrong) {
   EXPECT_THROW(Script(R"({"document": {"new": "sheet", "format": "B4"}})"), host::ScriptError);
   EXPECT_THROW(Script(R"({"command": 3})"), host::ScriptError);

@@ -108,6 +108,26 @@ void MoveSheetView(int number, double x, double y) {
   view->y = y;
 }
 
+// The user makes a view of the active document current by its number or its name; answers its number.
+int MakeViewCurrentByUser(const CurrentViewStep& step) {
+  Document* doc = Model::Get().documents.Active();
+  const std::string what =
+      "current view " + (step.number >= 0 ? std::to_string(step.number) : "\"" + step.name + "\"");
+  if (!doc) throw ScriptError(what + ": the run has no document");
+  const auto matches = [&](const View& v) { return step.number >= 0 ? v.number == step.number : v.name == step.name; };
+  const auto count = std::ranges::count_if(doc->views, matches);
+  if (count != 1) {
+    std::string known;
+    for (const View& v : doc->views)
+      known += (known.empty() ? "" : ", ") + std::to_string(v.number) + " \"" + v.name + "\"";
+    throw ScriptError(what + (count == 0 ? ": the document has no such view" : ": the document has several views so named") +
+                      " (its views: " + known + ")");
+  }
+  const View& view = *std::ranges::find_if(doc->views, matches);
+  doc->currentView = view.ref;
+  return view.number;
+}
+
 std::string SettingsFolder(const SessionScript& script, const RunOptions& options) {
   if (!options.settingsDir.empty()) return options.settingsDir;
   const std::string named = script.settingsFolder.empty() ? std::string("settings") : script.settingsFolder;
@@ -338,6 +358,11 @@ struct StepRunner {
   std::string operator()(const ViewStep& c) const {
     MoveSheetView(c.view, c.x, c.y);
     return "view " + std::to_string(c.view);
+  }
+  std::string operator()(const CurrentViewStep& c) const {
+    const int number = MakeViewCurrentByUser(c);
+    if (trace) *trace << "current view: " << number << "\n";
+    return "current view " + std::to_string(number);
   }
 };
 

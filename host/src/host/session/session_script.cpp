@@ -257,6 +257,20 @@ ViewStep ViewStep::Read(const nlohmann::json& c) {
   return view;
 }
 
+CurrentViewStep CurrentViewStep::Read(const nlohmann::json& c) {
+  const auto& which = c.at(kField);
+  CurrentViewStep step;
+  if (c.size() == 1 && which.is_string() && !which.get<std::string>().empty()) {
+    step.name = which.get<std::string>();
+    return step;
+  }
+  if (c.size() == 1 && which.is_number_integer()) step.number = WholeNumber(which, "a current view's number");
+  if (step.number < 0)
+    throw ScriptError("a current view is named by its number (0 the system view) or its name: "
+                      "{\"currentView\": 2} or {\"currentView\": \"Вид 2\"}, not " + c.dump());
+  return step;
+}
+
 SessionScript ReadSessionScript(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError("cannot read the script " + path);

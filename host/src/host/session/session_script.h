@@ -165,11 +165,21 @@ struct ViewStep {
   double x = 0, y = 0;
 };
 
+// {"currentView": N} or {"currentView": "name"}: the user makes view N of the document (0 the system
+// view) or the view of that name current, as one does in the host: what a command draws next goes into
+// it at its scale, and the tools' points are picked in it.
+struct CurrentViewStep {
+  static constexpr const char* kField = "currentView";
+  static CurrentViewStep Read(const nlohmann::json& step);
+  int number = -1;   // the view's number, or -1 for a view by name
+  std::string name;  // the view's name where no number is given
+};
+
 // Every kind of step. A JSON object is read as the first kind after `CommandStep` whose field it holds
 // (and that `Takes` it, where a kind shares its field); an object holding none is a malformed edit.
 using ScriptStep = std::variant<CommandStep, DragStep, SelectTypeStep, SelectStep, DeleteStep, SaveStep, MoveStep,
                                 ScaleStep, MirrorStep, CopyStep, RotateSelectionStep, RotateStep, ObjectTextsStep,
-                                ViewStep, EditStep>;
+                                ViewStep, CurrentViewStep, EditStep>;
 
 // Whether the step runs a command of the script's library (the host's own tools and edits need none:
 // an edit loads its macro's library).

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "example_runs.h"
+#include "host/model/document.h"
+
+// A sheet of two views, the main one at 1:1 and "Вид 2" at 1:2 at (250, 150): the user makes a view
+// current with the session's step and runs a command there; what the command adds goes into that view,
+// where the user picked it on the sheet.
+
+// Named, since the unity build puts this file beside other example tests.
+namespace current_view_examples {
+namespace {
+
+const host::View* ViewOf(const host::Document& doc, const host::Object& o) {
+  for (const host::View& v : doc.views)
+    if (v.ref == o.view) return &v;
+  return nullptr;
+}
+
+// The document's top-level library macros, in the order made.
+std::vector<const host::Object*> Macros(const host::Document& doc) {
+  std::vector<const host::Object*> macros;
+  for (const auto& o : doc.objects)
+    if (!o.owner && std::holds_alternative<host::MacroData>(o.data)) macros.push_back(&o);
+  return macros;
+}
+
+TEST(CurrentViewExamples, ACommandRunInTheViewMadeCurrentPlacesItsSymbolThere) {
+  // A slope mark picked at (100, 200) with "Вид 2" current, another at (165, 115) in the main view.
+  const auto doc = drafton_examples::SavedByName("symdoc-17-slope-current-view");
+  ASSERT_TRUE(doc);
+  const auto macros = Macros(*doc);
+  ASSERT_EQ(macros.size(), 2u);
+  struct Want {
+    const char* view;
+    host::Pt placement;
+  };
+  const Want wants[] = {{"Вид 2", {100, 200}}, {"Системный вид", {165, 115}}};
+  for (std::size_t i = 0; i < 2; ++i) {
+    const host::View* view = ViewOf(*doc, *macros[i]);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->name, wants[i].view) << "macro " << i + 1;
+    const auto& macro = std::get<host::MacroData>(macros[i]->data);
+    EXPECT_NEAR(macro.placement.x, wants[i].placement.x, 1e-9) << "macro " << i + 1;
+    EXPECT_NEAR(macro.placement.y, wants[i].placement.y, 1e-9) << "macro " << i + 1;
+    for (const auto& part : doc->objects)
+      if (part.owner == macros[i]->ref) EXPECT_EQ(part.view, macros[i]->view) << "a part of macro " << i + 1;
+  }
+  EXPECT_EQ(doc->currentView, doc->views.back().ref) << "\"Вид 2\" made current again, by its number";
+}
+
+}  // namespace
+}  // namespace current_view_examples
