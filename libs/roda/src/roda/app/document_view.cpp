@@ -9,7 +9,21 @@ namespace roda {
 namespace {
 
 namespace param = dt::automation::param;
-constexpr int kDocumentTypeProperty = 4, kViewScaleProperty = 4;
+constexpr int kDocumentTypeProperty = 4, kViewAngleProperty = 3, kViewScaleProperty = 4;
+
+// A number property of the document's current view; `fallback` without a view or the property.
+double CurrentViewProperty(const appbase::DocumentDriver& doc, int property, double fallback) {
+  if (!doc || DocumentType(doc) == kSheetOrFragmentOnly) return fallback;
+  auto& host = appbase::GetDraftonObject();
+  const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
+  const auto s = view != 0 && host ? host->NewParamStruct(param::kView) : nullptr;
+  if (!s) return fallback;
+  s->Init();
+  if (!doc->ReadParams(view, *s, -1)) return fallback;
+  const auto v = s->Property(property);
+  const auto* d = std::get_if<double>(&v);
+  return d ? *d : fallback;
+}
 
 }  // namespace
 
@@ -25,16 +39,10 @@ int DocumentType(const appbase::DocumentDriver& doc) {
 }
 
 double CurrentViewScale(const appbase::DocumentDriver& doc) {
-  if (!doc || DocumentType(doc) == kSheetOrFragmentOnly) return 1.0;
-  auto& host = appbase::GetDraftonObject();
-  const dt::reference view = doc->ViewOfNumber(doc->CurrentViewNumber(0));
-  const auto s = view != 0 ? host->NewParamStruct(param::kView) : nullptr;
-  if (!s) return 1.0;
-  s->Init();
-  if (!doc->ReadParams(view, *s, -1)) return 1.0;
-  const auto v = s->Property(kViewScaleProperty);
-  const auto* d = std::get_if<double>(&v);
-  return d && *d > 0 ? *d : 1.0;
+  const double scale = CurrentViewProperty(doc, kViewScaleProperty, 1.0);
+  return scale > 0 ? scale : 1.0;
 }
+
+double CurrentViewAngle(const appbase::DocumentDriver& doc) { return CurrentViewProperty(doc, kViewAngleProperty, 0.0); }
 
 }  // namespace roda

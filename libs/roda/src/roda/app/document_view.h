@@ -13,5 +13,7 @@ inline constexpr std::int16_t kSheetOrFragmentOnly = 3;
 int DocumentType(const appbase::DocumentDriver& doc);
 // The scale of the document's current view (1 when it has none).
 double CurrentViewScale(const appbase::DocumentDriver& doc);
+// The turn of the document's current view on the sheet, degrees (0 when it has none).
+double CurrentViewAngle(const appbase::DocumentDriver& doc);
 
 }  // namespace roda

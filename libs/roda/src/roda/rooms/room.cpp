@@ -9,6 +9,7 @@
 
 #include "roda/app/dialog_hooks.h"
 #include "roda/app/context.h"
+#include "roda/app/document_view.h"
 #include "roda/base/ids.h"
 #include "roda/base/strings.h"
 #include "appbase/binding/host_binding.h"
@@ -353,20 +354,28 @@ void CRoom::Redraw(CRoomData& record) {
   const dt::reference old = record.objectRef != 0 && doc->Exists(record.objectRef) ? record.objectRef : 0;
   frameAngle_ = old != 0 ? record.angle : 0;
   frameMirrored_ = old != 0 && dt::GetMacroMirrored(old);
+  // A label of another view is drawn anew in its own view, at that view's scale.
+  const int current = doc->CurrentViewNumber(0);
+  const int own = old != 0 ? doc->CurrentViewNumber(static_cast<int>(old)) : current;
+  const double scale = context_.settings.viewScale;
+  if (own != current && doc->MakeViewCurrent(own)) context_.settings.viewScale = CurrentViewScale(doc);
   Room() = record;
   group = 0;
   Draw(true, false, 0);
   StoreParams(0);
   group = 0;
   ReplaceDrawn(doc, Room().objectRef, old);
+  if (own != current && doc->MakeViewCurrent(current)) context_.settings.viewScale = scale;
   frameAngle_ = 0;
   frameMirrored_ = false;
   record = Room();
 }
 
 bool CRoom::FrameTurnsTextsOver() const {
-  // Texts along the frame's x axis would read upside down or from the left.
-  return dt::UprightTextIn(dt::MacroFrame{{0, 0}, frameAngle_, frameMirrored_}, 0).turned;
+  // Texts along the frame's x axis would read upside down or from the left on the sheet, the turn of
+  // the view the label is drawn in with the frame's.
+  const double onSheet = CurrentViewAngle(Document()) + frameAngle_;
+  return dt::UprightTextIn(dt::MacroFrame{{0, 0}, onSheet, frameMirrored_}, 0).turned;
 }
 
 void CRoom::LabelText(const std::string& line, const double* at, int flag, double narrowing, double width) const {
