@@ -121,7 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The settings every command reads, each value one no dialog gives.
 constexpr const char* kDamagedSettings =
     "[DTA_FORM]\r\nnWxf=2147483647\r\nnHyf=2147483647\r\nnHzf=-2147483648\r\n"
+    "lstWxHyf=2147483647|\r\nlstHzf=0|\r\n"
     "[DTA_ARM]\r\nnStepArmWork=2147483647\r\nnOutPutArmWork=2147483647\r\nnStepArmOther=0\r\n"
+    "lstStepArm=2147483647|0|\r\nlstOutPutArm=2147483647|\r\n"
     "[DTA_DLG_GRID]\r\nnWxf=2147483647\r\ndProtectArm=2147483647\r\ndProtectGrid=-2147483648\r\n"
     "[DTA_DLG_AMBRASURE]\r\ndProtectArm=2147483647\r\ndProtectGrid=2147483647\r\n"
     "[DTA_SCELETONE]\r\nnCountPiece=2147483647\r\nnOutPutLeft=2147483647\r\nnOutPutRight=-2147483648\r\n"

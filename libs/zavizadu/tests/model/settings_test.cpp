@@ -78,6 +78,20 @@ TEST_F(SettingsTest, ListsComeFromTheFileOrTheirBuiltInValues) {
   EXPECT_NE(IniText().find("lstOutPutArm=45|90|120|"), std::string::npos) << IniText();
 }
 
+// A list keeps the bounds its single value has: an entry no dialog accepts is left out, and a list of
+// none but such entries reads as the built-in one.
+TEST_F(SettingsTest, ListsLeaveOutEntriesPastTheBoundsOfTheirSingleValues) {
+  WriteIni("[DTA_ARM]\nlstStepArm=2147483647|0|150|99999999999|\nlstOutPutArm=-20001|-25|20000|\n"
+           "[DTA_FORM]\nlstWxHyf=200001|-1|\nlstHzf=300|200000|\n");
+  const CArmLists& arm = Cfg().GetArmLists();
+  EXPECT_EQ(arm.lstStepArm.values, (std::vector<std::int32_t>{150}));
+  EXPECT_EQ(arm.lstStepArm.text, "150\n");
+  EXPECT_EQ(arm.lstOutPutArm.values, (std::vector<std::int32_t>{-25, 20000}));
+  const CFormLists& form = Cfg().GetFormLists();
+  EXPECT_EQ(form.lstWxHyf.size(), 16u) << "the built-in sizes";
+  EXPECT_EQ(form.lstHzf, (std::vector<std::int32_t>{300, 200000}));
+}
+
 TEST_F(SettingsTest, BarDefaultsKeepTheCyrillicClassByteExact) {
   const CArmParam& work = Cfg().GetArmWork();
   EXPECT_EQ(work.strClass, "\xD0\x90-III");  // Cyrillic А, Latin -III

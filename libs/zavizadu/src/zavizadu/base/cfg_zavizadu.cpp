@@ -231,8 +231,8 @@ const CFormLists& CCfgZavizadu::GetFormLists() {
   CFormLists& lists = Cached(formLists_);
   CIntList wxhyf;
   CIntList hzf;
-  ReadIntList(kSectionForm, "lstWxHyf", BuiltInWxHyf(), wxhyf);
-  ReadIntList(kSectionForm, "lstHzf", BuiltInHzf(), hzf);
+  ReadIntList(kSectionForm, "lstWxHyf", BuiltInWxHyf(), 1, kMostFormSize, wxhyf);
+  ReadIntList(kSectionForm, "lstHzf", BuiltInHzf(), 1, kMostFormSize, hzf);
   lists.lstWxHyf = wxhyf.values;
   lists.lstHzf = hzf.values;
   std::string text;
@@ -283,16 +283,28 @@ void CCfgZavizadu::SaveArmOther(const CArmParam& bar, bool writeFile) {
 }
 
 void CCfgZavizadu::ReadIntList(const char* section, const char* key, const std::vector<std::int32_t>& builtIn,
-                               CIntList& list) {
+                               std::int32_t least, std::int32_t most, CIntList& list) {
   std::string text;
   ini_.ExchangeText(section, key, &text, "", false);
   list.values.clear();
-  for (const auto& part : SplitList(text)) list.values.push_back(std::atoi(part.c_str()));
+  bool dropped = false;
+  // A list keeps the bounds its single values have: an entry past them is left out, and a list left
+  // with none reads as the built-in one.
+  std::string kept;
+  for (const auto& part : SplitList(text)) {
+    const long value = std::strtol(part.c_str(), nullptr, 10);
+    if (value < least || value > most) {
+      dropped = true;
+      continue;
+    }
+    list.values.push_back(static_cast<std::int32_t>(value));
+    kept += std::to_string(value) + kListSeparator;
+  }
   if (list.values.empty()) {
     list.values = builtIn;
     list.text = LinesOfValues(builtIn);
   } else {
-    list.text = LinesOf(text);
+    list.text = LinesOf(dropped ? kept : text);
   }
 }
 
@@ -306,8 +318,8 @@ void CCfgZavizadu::WriteIntList(const char* section, const char* key, CIntList& 
 CArmLists& CCfgZavizadu::GetArmLists() {
   if (!armLists_) {
     armLists_ = std::make_unique<CArmLists>();
-    ReadIntList(kSectionArm, "lstStepArm", BuiltInSteps(), armLists_->lstStepArm);
-    ReadIntList(kSectionArm, "lstOutPutArm", BuiltInOutlets(), armLists_->lstOutPutArm);
+    ReadIntList(kSectionArm, "lstStepArm", BuiltInSteps(), 1, kMostBarValue, armLists_->lstStepArm);
+    ReadIntList(kSectionArm, "lstOutPutArm", BuiltInOutlets(), -kMostBarValue, kMostBarValue, armLists_->lstOutPutArm);
   }
   barCatalogue_.EnsureLoaded();
   return *armLists_;
@@ -419,7 +431,7 @@ const std::string& CCfgZavizadu::LoadSlabLibDir() {
 const std::vector<std::int32_t>& CCfgZavizadu::LoadDimProtectLayers() {
   if (dimProtectLayers_.empty()) {
     CIntList list;
-    ReadIntList(kSectionDimProtect, "lstDimProtectLayer", BuiltInDimProtect(), list);
+    ReadIntList(kSectionDimProtect, "lstDimProtectLayer", BuiltInDimProtect(), -kMostBarValue, kMostBarValue, list);
     dimProtectLayers_ = list.values;
   }
   return dimProtectLayers_;

@@ -103,7 +103,8 @@ class CCfgZavizadu {
   void ExchangeLength(const char* section, const std::string& key, std::int32_t* value, const char* def, bool write);
   void ExchangeArm(CArmParam& bar, bool work, bool write);
   void ExchangeDistrib(DistribParam& block, bool write);
-  void ReadIntList(const char* section, const char* key, const std::vector<std::int32_t>& builtIn, CIntList& list);
+  void ReadIntList(const char* section, const char* key, const std::vector<std::int32_t>& builtIn, std::int32_t least,
+                   std::int32_t most, CIntList& list);
   void WriteIntList(const char* section, const char* key, CIntList& list);
 
   appbase::CIniFile ini_;
