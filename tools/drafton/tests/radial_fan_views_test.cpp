@@ -170,6 +170,22 @@ void ExpectParts(const FanAcrossShaft& f) {
           << "no side at " << p.c1 << " from " << p.a0 << " to " << p.a1;
     }
   }
+  // In the plan the support's sides close it: each is open only under the casing box, and only where
+  // the box reaches past D/2 (a box ending on the side leaves it whole).
+  if (f.plan) {
+    const double half = f.dims[kBigD] / 2, l = f.dims[kL];
+    const double casingFrom = f.dims[kB1] - f.dims[kS2] / 2, casingTo = f.dims[kB1] + f.dims[kS2] / 2;
+    for (const auto& [side, beyond] : {std::pair{-half, f.casingLow < -half - 0.05}, std::pair{half, f.casingHigh > half + 0.05}}) {
+      SCOPED_TRACE("support side at " + std::to_string(side));
+      if (!beyond) {
+        EXPECT_TRUE(Covered(f.lines, 0, side, l, side)) << "the side is not drawn whole";
+        continue;
+      }
+      EXPECT_TRUE(Covered(f.lines, 0, side, casingFrom, side)) << "no side before the casing";
+      EXPECT_TRUE(Covered(f.lines, casingTo, side, l, side)) << "no side beyond the casing";
+      EXPECT_FALSE(Covered(f.lines, casingFrom + 1, side, casingTo - 1, side)) << "a side across the casing box";
+    }
+  }
   // Nothing of the fan's outline reaches past L or behind the inlet.
   for (const Line& l : f.lines) {
     EXPECT_TRUE(std::min(l.a0, l.a1) > -kNear && std::max(l.a0, l.a1) < f.dims[kL] + kNear)

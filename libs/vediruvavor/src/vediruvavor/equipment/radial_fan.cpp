@@ -32,6 +32,7 @@ constexpr int kCasingPosition = 1827, kLeftRotation = 1825, kRightRotation = 182
 constexpr int kStoredAngle = 1000;  // added to the casing angle of a block read from a placed fan
 constexpr int kPreviewMode = 3;
 constexpr double kCasingClearance = 30;
+constexpr double kSupportSideSlack = 0.05;  // a casing box ending this near the support's side ends on it
 constexpr float kShapeRatio = 0.1f;
 
 
@@ -300,13 +301,24 @@ void CVentRad::DrawAlongShaft(double casingLow, double casingHigh, bool plan) co
   const ShaftPart& casing = layout.casing;
   box(casing, casingLow, casingHigh, true, true, true, true);
   DrawOutletEdges(casing, casingLow, casingHigh, plan);
-  // The support: the pedestal from the inlet to L; in the plan D wide, left open where the casing
-  // box reaches past it.
+  // The support: the pedestal from the inlet to L; in the plan D wide, each side open only under
+  // the casing box where the box reaches past D/2 (a box ending on the side leaves it closed).
   const ShaftPart& support = layout.support;
   const double pedestal = std::max<double>(sel.supportHeight, 1.0);
-  if (plan) box(support, -support.width / 2, support.width / 2, true, true, casingLow > -support.width / 2,
-                casingHigh < support.width / 2);
-  else box(support, -h, -h + pedestal, true, true, true, true);
+  if (plan) {
+    const double side = support.width / 2;
+    box(support, -side, side, true, true, false, false);
+    const auto sideLine = [&](double across, bool hiddenUnderCasing) {
+      if (!hiddenUnderCasing) return AcrossShaftLine(support.from, across, support.to, across);
+      const double low = std::min(casing.from, casing.to), high = std::max(casing.from, casing.to);
+      if (low - support.from > kSupportSideSlack) AcrossShaftLine(support.from, across, std::min(low, support.to), across);
+      if (support.to - high > kSupportSideSlack) AcrossShaftLine(std::max(high, support.from), across, support.to, across);
+    };
+    sideLine(-side, casingLow < -side - kSupportSideSlack);
+    sideLine(side, casingHigh > side + kSupportSideSlack);
+  } else {
+    box(support, -h, -h + pedestal, true, true, true, true);
+  }
   if (layout.motor.empty()) return;
   // The housing and the motor as one stepped outline: each part's sides, a face at every step as
   // wide as the wider part; the housing's first face only where the casing box does not cover it.
