@@ -84,7 +84,7 @@ TEST_F(MarkPlacementTest, OkTwiceUpdatesTheSpecificationObjectsQuantity) {
     WriteAttrRow(s, attrtype::kLength, {6000.2}, false);
     dt::AddObjGroup(cable, s);
   }
-  std::vector<CCableSpecEntry> cables{{"ВВГ 3х1,5", cable, 0}};
+  std::vector<CCableSpecEntry> cables{{"ВВГ 3х1,5", cable, {}, 0}};
   const std::string styles = std::string(DADEZUVO_DATA) + "/Dadezuvo.lyt";
   const std::vector<std::vector<CCableSpecVariant>> variants{{DefaultCableVariant(styles, "ВВГ 3х1,5")}};
   ASSERT_EQ(WriteCableSpecifications(cables, 0.1, variants), 1);

@@ -1,3 +1,6 @@
+#include <numbers>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "dadezuvo/pointcalc/point_method.h"
@@ -60,20 +63,43 @@ TEST(ReliefLayoutTest, RowProfileIsClosedBelowItsBase) {
 TEST(ReliefLayoutTest, SideWallMarksTurnWithTheRoom) {
   struct Case {
     double angle, side;
-  } cases[] = {{45, -90}, {90, -90}, {0, 90}, {180, 90}, {0.005, 90}, {270, 90}};
+  } cases[] = {{45, -90}, {90, -90}, {0, 90}, {180, 90}, {0.005, 90}, {270, 90}, {135, -90}};
   for (const Case& c : cases) {
     const auto marks = WallMarks(6000, 4000, 500, 200, c.angle);
     EXPECT_EQ(marks[1].angle, c.side) << c.angle;
     EXPECT_EQ(marks[3].angle, c.side) << c.angle;
-    EXPECT_EQ(marks[0].angle, 0);
-    EXPECT_EQ(marks[2].angle, 0);
   }
   const auto marks = WallMarks(6000, 4000, 500, 200, 45);
+  EXPECT_EQ(marks[0].angle, 0);
+  EXPECT_EQ(marks[2].angle, 0);
   EXPECT_DOUBLE_EQ(marks[0].x, 2750);
   EXPECT_DOUBLE_EQ(marks[0].y, 44);
   EXPECT_DOUBLE_EQ(marks[2].y, 4000 - 200 + 35.2);
   EXPECT_DOUBLE_EQ(marks[1].x, 6000 - 220);
   EXPECT_DOUBLE_EQ(marks[1].y, 2250);  // turned by −90: half a width more along the side
+}
+
+// Every wall mark reads from the bottom or the right of the sheet, whatever the room's and the view's
+// angles: one that would read upside down stands turned half round in the same box.
+TEST(ReliefLayoutTest, WallMarksReadUprightOnTheSheet) {
+  const double w = 500, h = 200;
+  const auto centre = [&](const WallMark& m) {
+    const double r = m.angle * std::numbers::pi / 180;
+    return std::pair{m.x + (w * std::cos(r) - h * std::sin(r)) / 2, m.y + (w * std::sin(r) + h * std::cos(r)) / 2};
+  };
+  const auto plain = WallMarks(6000, 4000, w, h, 0);
+  for (const double room : {0.0, 30.0, 90.0, 150.0, 180.0, 200.0, 270.0, 330.0})
+    for (const double view : {0.0, 30.0, 90.0, 180.0, 270.0, -90.0, 450.0}) {
+      const auto marks = WallMarks(6000, 4000, w, h, room, view);
+      for (const WallMark& m : marks) EXPECT_FALSE(ReadsUpsideDown(room + view + m.angle)) << room << " " << view;
+      if (room == 0) {
+        // Only the way a mark reads changes: a length mark turned over keeps its box.
+        for (const std::size_t n : {0u, 2u}) {
+          EXPECT_NEAR(centre(marks[n]).first, centre(plain[n]).first, 1e-9) << view;
+          EXPECT_NEAR(centre(marks[n]).second, centre(plain[n]).second, 1e-9) << view;
+        }
+      }
+    }
 }
 
 TEST(ReliefLayoutTest, ResultViewFitsTheSheetField) {

@@ -256,6 +256,7 @@ std::string LibraryString(int id) {
       {9274, "Все объекты группы подключены"},
       // A command asked for while a library window keeps another one open.
       {9400, "Закройте окно библиотеки, чтобы начать другую команду"},
+      {9401, "Не удается записать"},
   };
   const auto it = table.find(id);
   return it == table.end() ? std::string() : it->second;

@@ -186,14 +186,27 @@ bool WriteBoardLink(dt::reference group, const CBoardRecord& board, int groupNum
   return attr.WriteRow(found, 0, "") != 0;
 }
 
-bool CopyBoardLink(dt::reference from, dt::reference to) {
+bool ReadBoardLink(dt::reference object, CBoardLink& link) {
   appbase::CLibAttr attr;
-  const int found = from != 0 ? attr.Find(from, boardattr::kLink, 0, 0, 0) : 0;
+  const int found = object != 0 ? attr.Find(object, boardattr::kLink, 0, 0, 0) : 0;
   if (found == 0 || attr.ReadRow(found, 0) == 0 || attr.ColumnCount() != kBoardLinkColumns) return false;
+  attr.GetText(link.name, 0);
+  attr.GetText(link.number, 1);
+  link.groupNumber = attr.GetColumnInt(2);
+  link.row = attr.GetColumnInt(3);
+  return true;
+}
+
+bool WriteBoardLink(dt::reference object, const CBoardLink& link) {
   CBoardRecord board;
-  attr.GetText(board.name, 0);
-  attr.GetText(board.number, 1);
-  return WriteBoardLink(to, board, attr.GetColumnInt(2), attr.GetColumnInt(3));
+  board.name = link.name;
+  board.number = link.number;
+  return WriteBoardLink(object, board, link.groupNumber, link.row);
+}
+
+bool CopyBoardLink(dt::reference from, dt::reference to) {
+  CBoardLink link;
+  return ReadBoardLink(from, link) && WriteBoardLink(to, link);
 }
 
 void DeleteBoardLink(dt::reference group) { DeleteBoardAttrs(group, boardattr::kLink); }

@@ -74,6 +74,13 @@ void StoreBoardLines(const CBoardRecord& board);
 
 // The board link of a consumer group: one row of the board name, number, group number and row.
 bool WriteBoardLink(dt::reference group, const CBoardRecord& board, int groupNumber, int row);
+// The board link an object or group carries: board name, number, group number, row; false without one.
+struct CBoardLink {
+  std::string name, number;
+  int groupNumber = 0, row = 0;
+};
+bool ReadBoardLink(dt::reference object, CBoardLink& link);
+bool WriteBoardLink(dt::reference object, const CBoardLink& link);
 // The board link of one object written on another; false when the first has none.
 bool CopyBoardLink(dt::reference from, dt::reference to);
 void DeleteBoardLink(dt::reference group);

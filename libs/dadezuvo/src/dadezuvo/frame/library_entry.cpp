@@ -2,11 +2,13 @@
 #include "dadezuvo/app/command_ids.h"
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/app/lib_strings_table.h"
+#include "dadezuvo/frame/copy_sink.h"
 #include "dadezuvo/frame/run_command.h"
 #include "dadezuvo/frame/menu_resources.h"
 #include "appbase/host/cursor_process.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
+#include "hostapi/library.h"
 
 namespace {
 
@@ -15,6 +17,7 @@ namespace {
 struct UnloadGuard {
   UnloadGuard() { dadezuvo::App(); }
   ~UnloadGuard() {
+    dadezuvo::UnadviseCopySink();
     dt::Guarded("unload", [] { dadezuvo::App().ExitInstance(); });
   }
 } g_unload;
@@ -42,4 +45,16 @@ DT_LIBRARY_EXPORT const dt::LibraryMenuItem* LIBRARYMENU(int* count) {
 DT_LIBRARY_EXPORT const std::uint16_t* LIBRARYTOOLBAR(int* count) {
   if (count) *count = static_cast<int>(dadezuvo::ToolbarCommands().size());
   return dadezuvo::ToolbarCommands().data();
+}
+
+// The host hands the library its automation object once loaded (null takes it back): the library then
+// hears the person's copy of its plan, whether or not a command of it runs.
+DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
+  return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
+    if (!root || !*root) {
+      dadezuvo::UnadviseCopySink();
+      return true;
+    }
+    return dadezuvo::AdviseCopySink();
+  });
 }

@@ -15,6 +15,8 @@
 #include "appbase/files/catalog_objects.h"
 #include "dadezuvo/app/command_ids.h"
 #include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/app/plan_view.h"
+#include "dadezuvo/grouplines/link_attrs.h"
 #include "dadezuvo/app/temp_objects.h"
 #include "dadezuvo/forms/group/group_dlg.h"
 #include "dadezuvo/forms/pointcalc/calc_pnt_dlg.h"
@@ -51,7 +53,18 @@ void DeleteScratchFragments() {
   }
 }
 
+// The elements of the plan a command works on: the rooms for the point calculation, the boards,
+// consumers and cables for the board and group-line commands.
+std::vector<dt::reference> PlanElements(int command) {
+  if (command == ids::kPointCalc) return VoreRooms();
+  if (command == ids::kBoard || command == ids::kGroupLine || command == ids::kWireMarks || command == ids::kCableSpec)
+    return AttrCarriers(attrtype::kObjectRecord);
+  return {};
+}
+
 void RunDocumentCommand(int command) {
+  // With another view current the plan is worked on in its own view.
+  const CInPlanView inPlan(PlanElements(command));
   if (command == ids::kLampGroup) RunGroupCommand();
   if (command == ids::kPointCalc) RunPointCalcCommand();
   if (command == ids::kBoard) RunBoardComposition();

@@ -153,7 +153,8 @@ std::string CableNamePrefix(std::string& prefix) {
   return prefix;
 }
 
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor) {
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
+                       const std::string& boardNumber) {
   std::vector<double> metres(cables.rows.size(), 0.0);
   std::vector<bool> used(cables.rows.size(), false);
   std::vector<CCableGroup> groups = FindCableGroups();
@@ -164,13 +165,14 @@ void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables,
     used[row] = true;
     if (run.runGroup == 0 || !dt::ExistObj(run.runGroup)) continue;
     const std::string& mark = cables.rows[row][cablecol::kMark];
+    // Each board lays its own cable of a mark: another board's (a copy's among them) is left as it is.
     dt::reference cable = 0;
     for (const CCableGroup& g : groups)
-      if (g.mark == mark) cable = g.group;
+      if (cable == 0 && g.mark == mark && (CableOfBoard(g.group, boardNumber) || g.board == boardNumber)) cable = g.group;
     if (cable == 0) {
       dt::NewGroup(0);
       cable = dt::EndGroup();
-      groups.push_back({mark, cable});
+      groups.push_back({mark, cable, boardNumber});
     }
     const std::vector<dt::reference> segments = dt::GroupObjects(run.runGroup);
     // A segment laid anew leaves the cable it belonged to.
@@ -238,7 +240,9 @@ CCableCalcResult RunCableCalculation(const CCableCalcInput& input) {
   walker.cables = input.cables;
   for (const dt::reference end : state.Category(groupcat::kChainEnds)) walker.CalculateCables(end, result.runs);
   DeleteAttrEverywhere(attrtype::kBoxCounter);
-  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance);
+  char boardNumber[64];
+  std::snprintf(boardNumber, sizeof boardNumber, "%.0f", state.BoardId());
+  PlaceCableLengths(result.runs, *input.cables, input.additional, 1.0 + input.allowance, boardNumber);
   ReleaseRuns(result.runs);
   appbase::EndProgress();
   result.status = CableCalcStatus::Done;

@@ -56,8 +56,10 @@ struct CCableCalcResult {
 CCableCalcResult RunCableCalculation(const CCableCalcInput& input);
 
 // Writes each used row's length (the sum of its runs, metres with two decimals; unused rows empty) and
-// puts the runs' segments (their lengths and conductors written by the result walk) under one cable
-// group per mark, the first segment of a run also carrying the additional length of its drops.
-void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor);
+// puts the runs' segments (their lengths and conductors written by the result walk) under the board's
+// cable group of their mark (the board of that number; one is made when it has none), the first
+// segment of a run also carrying the additional length of its drops.
+void PlaceCableLengths(std::vector<CCableRunRecord>& runs, CGroupCables& cables, double additional, double factor,
+                       const std::string& boardNumber);
 
 }  // namespace dadezuvo

@@ -1,6 +1,7 @@
 #include "dadezuvo/grouplines/cable_groups.h"
 
 #include "dadezuvo/app/dovozoze_app.h"
+#include "dadezuvo/boards/board_records.h"
 #include "dadezuvo/grouplines/link_attrs.h"
 #include "appbase/host/lib_attr.h"
 #include "hostapi/objects.h"
@@ -32,12 +33,18 @@ std::vector<CCableGroup> FindCableGroups() {
   for (const dt::reference group : AttrCarriers(attrtype::kCable)) {
     // A cable whose segments all went (laid anew as another, or deleted) is no cable of the plan.
     if (!dt::ExistObj(group) || dt::GroupObjects(group).empty()) continue;
-    const std::string mark = ReadCableMark(group);
-    bool known = false;
-    for (const CCableGroup& g : groups) known = known || g.mark == mark;
-    if (!known) groups.push_back({mark, group});
+    groups.push_back({ReadCableMark(group), group, {}});
   }
   return groups;
+}
+
+bool CableOfBoard(dt::reference group, const std::string& boardNumber) {
+  if (group == 0 || !dt::ExistObj(group)) return false;
+  for (const dt::reference segment : dt::GroupObjects(group)) {
+    CBoardLink link;
+    if (ReadBoardLink(segment, link) && link.number == boardNumber) return true;
+  }
+  return false;
 }
 
 void DropEmptyCableGroups() {
@@ -46,12 +53,6 @@ void DropEmptyCableGroups() {
       DeleteAttr(group, attrtype::kCable);
       dt::ClearGroup(group);
     }
-}
-
-dt::reference CableGroupOf(const std::string& mark) {
-  for (const CCableGroup& g : FindCableGroups())
-    if (g.mark == mark) return g.group;
-  return 0;
 }
 
 void SetSegmentLength(dt::reference object, double mm) { WriteAttrRow(object, attrtype::kLength, {mm}, false); }

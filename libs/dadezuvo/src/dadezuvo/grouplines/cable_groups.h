@@ -13,12 +13,15 @@ namespace dadezuvo {
 struct CCableGroup {
   std::string mark;
   dt::reference group = 0;
+  std::string board;  // the board number of a group made meanwhile, before any segment joins it
 };
-// Every cable group of the drawing, in drawing order, one per mark (the first found).
+// Every cable group of the drawing holding a segment, in drawing order: a board's cable of one mark
+// each (two boards, a plan and its copy among them, lay cables of a mark of their own).
 std::vector<CCableGroup> FindCableGroups();
+// Whether the cable is the board's: one of its segments carries the board link of that number.
+bool CableOfBoard(dt::reference group, const std::string& boardNumber);
 // Forgets the cable groups left without a segment, mark and all.
 void DropEmptyCableGroups();
-dt::reference CableGroupOf(const std::string& mark);
 bool WriteCableMark(dt::reference group, const std::string& mark);
 std::string ReadCableMark(dt::reference group);
 

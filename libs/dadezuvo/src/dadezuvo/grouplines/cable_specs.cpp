@@ -1,5 +1,7 @@
 #include "dadezuvo/grouplines/cable_specs.h"
 
+#include <algorithm>
+
 #include "dadezuvo/grouplines/cable_groups.h"
 #include "hostapi/host.h"
 #include "hostapi/objects.h"
@@ -40,16 +42,25 @@ CCableSpecVariant DefaultCableVariant(const std::string& styleLibrary, const std
 
 std::vector<CCableSpecEntry> CollectCableSpecs() {
   std::vector<CCableSpecEntry> cables;
-  for (const CCableGroup& g : FindCableGroups()) cables.push_back({g.mark, g.group, 0});
+  for (const CCableGroup& g : FindCableGroups()) {
+    auto known = std::find_if(cables.begin(), cables.end(), [&](const CCableSpecEntry& e) { return e.mark == g.mark; });
+    if (known == cables.end()) known = cables.insert(cables.end(), {g.mark, g.group, {}, 0});
+    known->groups.push_back(g.group);
+  }
   return cables;
+}
+
+int CableGroupLength(dt::reference group, double reserve) {
+  double sum = 0;
+  if (group != 0 && dt::ExistObj(group))
+    for (const dt::reference object : dt::GroupObjects(group)) sum += SegmentLength(object);
+  return CableSpecLength(sum, reserve);
 }
 
 int CableLengthOf(CCableSpecEntry& cable, double reserve) {
   if (cable.length != 0) return cable.length;
-  double sum = 0;
-  if (cable.group != 0 && dt::ExistObj(cable.group))
-    for (const dt::reference object : dt::GroupObjects(cable.group)) sum += SegmentLength(object);
-  cable.length = CableSpecLength(sum, reserve);
+  if (cable.groups.empty() && cable.group != 0) cable.groups.push_back(cable.group);
+  for (const dt::reference group : cable.groups) cable.length += CableGroupLength(group, reserve);
   return cable.length;
 }
 
@@ -69,21 +80,24 @@ int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserv
   int written = 0;
   for (std::size_t i = 0; i < cables.size() && i < variants.size(); ++i) {
     CCableSpecEntry& cable = cables[i];
-    const int length = CableLengthOf(cable, reserve);
-    if (length == 0 || cable.group == 0 || !dt::ExistObj(cable.group)) continue;
-    const std::string quantity = std::to_string(length);
-    for (const CCableSpecVariant& v : variants[i]) {
-      const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, cable.group, dt::kSpcGeometry, 1);
-      if (existing != 0 && dt::SpcObjectEdit(existing)) {
+    if (CableLengthOf(cable, reserve) == 0) continue;
+    for (const dt::reference group : cable.groups) {
+      const int length = CableGroupLength(group, reserve);
+      if (length == 0 || group == 0 || !dt::ExistObj(group)) continue;
+      const std::string quantity = std::to_string(length);
+      for (const CCableSpecVariant& v : variants[i]) {
+        const dt::reference existing = dt::GetSpcObjForGeom(v.library, v.style, group, dt::kSpcGeometry, 1);
+        if (existing != 0 && dt::SpcObjectEdit(existing)) {
+          dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+          if (dt::SpcObjectEnd() != 0) ++written;
+          continue;
+        }
+        if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
+        WriteVariantColumns(v);
         dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
+        dt::SpcIncludeReference(group, dt::kSpcGeometry);
         if (dt::SpcObjectEnd() != 0) ++written;
-        continue;
       }
-      if (!dt::SpcObjectCreate(v.library, v.style, v.section, v.subsection, 0, 0)) continue;
-      WriteVariantColumns(v);
-      dt::SpcChangeValue(kSpecColumnQuantity, kSpecFirstItem, quantity, dt::kSpcValueText);
-      dt::SpcIncludeReference(cable.group, dt::kSpcGeometry);
-      if (dt::SpcObjectEnd() != 0) ++written;
     }
   }
   return written;

@@ -31,15 +31,20 @@ CCableSpecVariant DefaultCableVariant(const std::string& styleLibrary, const std
 
 struct CCableSpecEntry {
   std::string mark;
-  dt::reference group = 0;
-  int length = 0;  // 0: not computed yet
+  dt::reference group = 0;          // the first cable of the mark: lit and read for its catalogue data
+  std::vector<dt::reference> groups;  // every board's cable of the mark
+  int length = 0;                   // 0: not computed yet
 };
-// The calculated cables of the drawing, one per mark.
+// The calculated cables of the drawing, one entry per mark.
 std::vector<CCableSpecEntry> CollectCableSpecs();
+// The mark's length: the sum of its boards' cables, each in whole metres as its specification takes it.
 int CableLengthOf(CCableSpecEntry& cable, double reserve);
+int CableGroupLength(dt::reference group, double reserve);
 
-// Writes every cable of a length above 0: for each of its variants the specification object already
-// linked to it gets the new quantity, else one is made. The number of objects written.
+// Writes every cable of a length above 0, each board's cable of a mark with its own length: for each
+// variant the specification object already linked to that cable gets the new quantity, else one is
+// made (a copied plan's cables keep the specification objects the host copied with them). The number
+// of objects written.
 int WriteCableSpecifications(std::vector<CCableSpecEntry>& cables, double reserve,
                              const std::vector<std::vector<CCableSpecVariant>>& variants);
 

@@ -91,6 +91,13 @@ int DropRunsToDeletedObjects() {
     DeleteAttr(segment, attrtype::kCatalogueLink);
     dt::DeleteObj(segment);
   }
+  // A switching mark goes with the object it marks: one whose object is gone marks nothing.
+  for (const dt::reference mark : AttrCarriers(attrtype::kMarkTexts)) {
+    const std::vector<AttrRow> tag = ReadAttrRows(mark, attrtype::kMarkTexts, 1);
+    if (!dt::ExistObj(mark) || (!tag.empty() && Numbered(records, tag[0][0]))) continue;
+    DeleteAttr(mark, attrtype::kMarkTexts);
+    dt::DeleteObj(mark);
+  }
   return static_cast<int>(gone.size());
 }
 

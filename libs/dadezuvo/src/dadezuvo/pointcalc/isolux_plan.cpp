@@ -76,10 +76,16 @@ void DeleteRoomOutput(const appbase::DocumentDriver& plan, int roomKey) {
 
 dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, double y, double angle, double a,
                             double b, int roomKey, double factor, const std::string& normText,
-                            const std::string& latFile, TextPlace* where) {
+                            const std::string& latFile, TextPlace* where, double viewAngle) {
   if (!document) return 0;
   const std::string text = normText + " " + appbase::LoadLibString(kTextLuxUnit);
-  const TextPlace place = NormTextPlace(x, y, angle, a, b, PaperTextLength(document, text), factor);
+  const double length = PaperTextLength(document, text);
+  TextPlace place = NormTextPlace(x, y, angle, a, b, length, factor);
+  // Centred in a room upside down on the sheet, it reads the other way round in the same box.
+  if (a > 0.001 && b > 0.01 && factor > 0 && ReadsUpsideDown(place.angle + viewAngle)) {
+    const WallMark turned = TurnedHalfRound({place.x, place.y, place.angle}, length / factor, kPlanTextHeight / factor);
+    place = {turned.x, turned.y, turned.angle};
+  }
   const dt::reference placed = DrawPlanText(document, place.x, place.y, place.angle, text);
   if (where) *where = place;
   TagRoomKey(placed, roomKey, latFile);

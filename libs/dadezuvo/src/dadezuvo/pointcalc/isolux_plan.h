@@ -26,10 +26,12 @@ void DeleteRoomOutput(const appbase::DocumentDriver& plan, int roomKey);
 
 // The normalized-illuminance text "<norm> лк": centred in the room of sides A x B at (x, y) turned by
 // angle (the text's paper width divided by factor), or, without room sizes, at (x, y) itself; tagged
-// with the room key. Its reference; where it stands into `where`.
+// with the room key; centred in a room that stands upside down on the sheet (its angle plus the view's
+// `viewAngle`) it reads the other way round in the same place. Its reference; where it stands into
+// `where`.
 dt::reference PlaceNormText(const appbase::DocumentDriver& document, double x, double y, double angle, double a,
                             double b, int roomKey, double factor, const std::string& normText,
-                            const std::string& latFile, TextPlace* where = nullptr);
+                            const std::string& latFile, TextPlace* where = nullptr, double viewAngle = 0);
 
 // Deletes the object when it is still there and forgets it.
 void ForgetObject(dt::reference& ref, const appbase::DocumentDriver& document);

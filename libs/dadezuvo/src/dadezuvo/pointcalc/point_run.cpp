@@ -16,6 +16,7 @@ namespace {
 constexpr int kTextAllBelow = 9325;
 constexpr int kTextCaption = 9095;
 constexpr int kTextReplaceFolder = 9326, kTextResultFolder = 9327;
+constexpr int kTextCannotWrite = 9401;
 constexpr const char* kUnknownError = "Ошибка 516";
 
 bool FolderExists(const std::string& folder) {
@@ -63,8 +64,16 @@ std::string ChooseResultFolder(const std::string& folder, bool timingLog) {
   const std::string fresh = NextResultFolder(folder, FolderTaken);
   std::error_code ec;
   std::filesystem::create_directories(platform::ResolvePathForWrite(fresh), ec);
+  if (!FolderExists(fresh)) {
+    ReportUnwritten(fresh);
+    return {};
+  }
   if (!timingLog) appbase::ShowInfo(fresh + "\n" + appbase::LoadLibString(kTextResultFolder), kTextCaption);
   return fresh + "\\";
+}
+
+void ReportUnwritten(const std::string& path) {
+  appbase::ShowWarning(appbase::LoadLibString(kTextCannotWrite) + "\n" + path, kTextCaption);
 }
 
 }  // namespace dadezuvo

@@ -20,7 +20,11 @@ std::string ResultBaseInRun(const std::string& base);
 
 // The folder of a calculation's results, ending in "\": a folder that exists is offered for reuse
 // (not while a timing log runs); else the next free one of folder.01, .02, ... is made and told. A
-// folder leading out of the run's folders is neither offered nor made.
+// folder leading out of the run's folders is neither offered nor made. A folder that cannot be made
+// is named in a message (ReportUnwritten) and answered empty: nothing is written.
 std::string ChooseResultFolder(const std::string& folder, bool timingLog);
+
+// Names a file or folder a command could not write: "Не удается записать" and the path.
+void ReportUnwritten(const std::string& path);
 
 }  // namespace dadezuvo

@@ -8,6 +8,7 @@
 #include "appbase/host/host_documents.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
+#include "dadezuvo/pointcalc/point_run.h"
 #include "dadezuvo/pointcalc/lux_text.h"
 #include "dadezuvo/pointcalc/result_layout.h"
 #include "dadezuvo/pointcalc/result_names.h"
@@ -195,8 +196,12 @@ std::string MakeResultDrawing(const ResultDrawingInput& input) {
   if (done && input.params.bGrid &&
       appbase::NewHostView(document, appbase::LoadLibString(kTextTableView), 1, 0, 0, 0, 0, 0) >= 0)
     DrawTableOfResults(document, input);
-  document->SaveAs(file);
+  const bool saved = document->SaveAs(file);
   document->Close();
+  if (!saved) {
+    ReportUnwritten(file);
+    return {};
+  }
   return done ? file : std::string();
 }
 

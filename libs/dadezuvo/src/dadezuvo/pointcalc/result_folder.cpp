@@ -1,5 +1,6 @@
 #include "dadezuvo/pointcalc/result_folder.h"
 
+#include <algorithm>
 
 namespace dadezuvo {
 
@@ -8,6 +9,7 @@ namespace {
 constexpr const char* kDrawingExtension = ".hdw";
 constexpr const char* kProjectsFolder = "Projects\\";
 constexpr int kMaxResultFolders = 100000;
+constexpr std::size_t kNumberingBytes = 6;  // ".99999"
 
 bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -43,10 +45,16 @@ std::string ResultFolderBase(const std::string& projectPath, const std::string& 
 }
 
 std::string RoomResultFolder(const std::string& base, const std::string& roomName, const std::string& roomNumber) {
-  std::string folder = base;
-  if (!roomName.empty()) folder += SafePathComponent(roomName);
-  if (!roomNumber.empty()) folder += "_" + SafePathComponent(roomNumber);
-  return folder;
+  std::string name = SafePathComponent(roomName);
+  const std::string number = roomNumber.empty() ? std::string() : "_" + SafePathComponent(roomNumber);
+  // The numbered folder ("<name>_<number>.NN", up to five digits) must be one name of the file system.
+  const std::size_t room = kMaxFolderNameBytes - std::min(kMaxFolderNameBytes, number.size() + kNumberingBytes);
+  if (name.size() > room) {
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80) --cut;  // a whole letter
+    name.resize(cut);
+  }
+  return base + name + number;
 }
 
 std::string NextResultFolder(const std::string& folder, const std::function<bool(const std::string&)>& exists) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 
 #include "libkit/plane_geometry.h"
 
@@ -20,19 +21,39 @@ constexpr double kMinRatioBase = 0.0001;
 
 }  // namespace
 
-double SideMarkAngle(double roomAngle) { return roomAngle > 0.01 && roomAngle < 90.01 ? -90 : 90; }
+double SideMarkAngle(double sheetAngle) {
+  const double s = std::fmod(std::fmod(sheetAngle, 360.0) + 360.0, 360.0);
+  return s > 0.01 && s < 179.99 ? -90 : 90;
+}
 
-std::array<WallMark, 4> WallMarks(double a, double b, double w, double h, double roomAngle) {
-  const double side = SideMarkAngle(roomAngle);
+bool ReadsUpsideDown(double sheetAngle) {
+  const double s = std::fmod(std::fmod(sheetAngle, 360.0) + 360.0, 360.0);
+  return s > 90.5 && s < 269.5;
+}
+
+WallMark TurnedHalfRound(const WallMark& mark, double w, double h) {
+  // The same box read the other way: its insertion point goes to the box's far corner.
+  const double r = mark.angle * std::numbers::pi / 180;
+  const double c = std::cos(r), s = std::sin(r);
+  return {mark.x + w * c - h * s, mark.y + w * s + h * c, mark.angle + 180};
+}
+
+std::array<WallMark, 4> WallMarks(double a, double b, double w, double h, double roomAngle, double viewAngle) {
+  const double sheet = roomAngle + viewAngle;
+  const double side = SideMarkAngle(sheet);
   // Turned by 90 a mark runs up from its point with its body towards −x; turned by −90 it runs down
   // from half a width above the middle with its body towards +x. Either way it lies 0.1·h..1.1·h
   // inside its wall.
   const bool up = side > 0;
   const double along = up ? (b - w) / 2 : (b + w) / 2;
-  return {{{(a - w) / 2, 0.22 * h, 0},
-           {a - 1.1 * h, along, side},
-           {(a - w) / 2, b - h + 0.176 * h, 0},
-           {up ? 1.1 * h : 0.1 * h, along, side}}};
+  std::array<WallMark, 4> marks{{{(a - w) / 2, 0.22 * h, 0},
+                                 {a - 1.1 * h, along, side},
+                                 {(a - w) / 2, b - h + 0.176 * h, 0},
+                                 {up ? 1.1 * h : 0.1 * h, along, side}}};
+  // A room standing upside down on the sheet reads its length marks the other way round, in their boxes.
+  for (WallMark& mark : marks)
+    if (ReadsUpsideDown(sheet + mark.angle)) mark = TurnedHalfRound(mark, w, h);
+  return marks;
 }
 
 TextPlace NormTextPlace(double x, double y, double angle, double a, double b, double width, double factor) {

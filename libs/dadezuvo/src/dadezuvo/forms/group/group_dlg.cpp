@@ -112,9 +112,12 @@ class RoomFinder final : public appbase::CObjWalker {
     if (library.find(kRoomLibraryText) == std::string::npos) return true;
     if (!name.empty() && name != LibraryString(kRoomTitleText)) return true;
     found = true;
-    return false;
+    rooms.push_back(object);
+    return all;
   }
   bool found = false;
+  bool all = false;  // every room, not the first alone
+  std::vector<dt::reference> rooms;
 };
 
 }  // namespace
@@ -452,6 +455,15 @@ bool HasVoreRooms() {
   RoomFinder finder;
   finder.Walk(document, 0, dt::MACRO_OBJ);
   return finder.found;
+}
+
+std::vector<dt::reference> VoreRooms() {
+  const auto& document = appbase::GetDocument2D();
+  if (!document) return {};
+  RoomFinder finder;
+  finder.all = true;
+  finder.Walk(document, 0, dt::MACRO_OBJ);
+  return finder.rooms;
 }
 
 bool RunGroupCommand() {

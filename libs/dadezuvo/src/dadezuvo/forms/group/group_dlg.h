@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "dadezuvo/group/group_count.h"
@@ -74,5 +75,7 @@ class CDlgGroup final : public CDlgGrpCalc, public ILampListOwner {
 bool RunGroupCommand();
 // Whether the active document holds a room of the building-plan library.
 bool HasVoreRooms();
+// The building-plan rooms of the drawing, in drawing order.
+std::vector<dt::reference> VoreRooms();
 
 }  // namespace dadezuvo

@@ -315,6 +315,7 @@ int CDlgCalcPnt::LoadPointMatrices(int test) {
   if (!timing->Active()) timing.reset();
   const std::string folder = ChooseResultFolder(
       RoomResultFolder(base, rooms_->GetValue(index + 1, roomcol::kName), room->numberText), timing != nullptr);
+  if (folder.empty()) return result_.code;  // named in a message: nothing written, nothing drawn
 
   ReliefDocumentsInput input;
   input.plan.plan = plan;

@@ -4,6 +4,7 @@
 #include "dadezuvo/forms/group/room_grid.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
 #include "dadezuvo/pointcalc/result_layout.h"
+#include "hostapi/documents.h"
 #include "hostapi/layers.h"
 #include "libkit/plane_geometry.h"
 
@@ -24,6 +25,9 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
   if (rooms.boundRefs.size() <= i) rooms.boundRefs.resize(i + 1, 0);
   if (rooms.frameRefs.size() <= i) rooms.frameRefs.resize(i + 1);
   const int layer = dt::CurrentLayerNumber();
+  // Texts read from the bottom or the right of the sheet: the view's own turn counts.
+  dt::ViewRecord view{};
+  const double viewAngle = dt::GetViewParam(dt::CurrentView(), view) ? view.angle : 0.0;
   // One isolux macro a room: each surface's replaces the one placed before (of this run or the last).
   ForgetObject(rooms.boundRefs[i], plan);
   bool placed = false;
@@ -52,7 +56,7 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
     const std::string word = appbase::LoadLibString(kTextWallMark);
     const double w = PaperTextLength(plan, word + " 1") / input.viewScale;
     const double h = kPlanTextHeight / input.viewScale;
-    const auto marks = WallMarks(room->length, room->width, w, h, room->angle);
+    const auto marks = WallMarks(room->length, room->width, w, h, room->angle, viewAngle);
     if (plan->BeginGroup(0)) {
       const dt::reference group = plan->EndGroup();
       for (std::size_t n = 0; n < marks.size(); ++n) {
@@ -78,7 +82,7 @@ bool DrawIsoluxOnPlan(const PlanOutputInput& input, dt::reference isolux, bool w
                                input.latFile, &place);
     else
       norm.ref = PlaceNormText(plan, room->x, room->y, room->angle, room->length, room->width, room->roomKey,
-                               input.viewScale, input.normText, input.latFile, &place);
+                               input.viewScale, input.normText, input.latFile, &place, viewAngle);
     norm.x = place.x;
     norm.y = place.y;
     norm.angle = place.angle;

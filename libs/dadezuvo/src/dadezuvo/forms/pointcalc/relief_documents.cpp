@@ -9,6 +9,7 @@
 #include "appbase/host/spec_objects.h"
 #include "dadezuvo/pointcalc/isolux_macro.h"
 #include "dadezuvo/pointcalc/isolux_plan.h"
+#include "dadezuvo/pointcalc/point_run.h"
 #include "dadezuvo/pointcalc/relief_builder.h"
 #include "dadezuvo/pointcalc/relief_setup.h"
 #include "dadezuvo/pointcalc/result_drawing.h"
@@ -67,8 +68,12 @@ void WriteSpecification(const CValueSpec& spec, ReliefDocuments& out) {
       line.CreateInSpecDocument(document, spec.section, 0);
     }
   }
-  document->SaveAs(spec.file);
+  const bool saved = document->SaveAs(spec.file);
   if (!document->Close()) appbase::FindOpenSpecDocument(spec.file, true);
+  if (!saved) {
+    ReportUnwritten(spec.file);
+    return;
+  }
   out.specifications.push_back(spec.file);
 }
 
@@ -135,11 +140,12 @@ ReliefDocuments BuildReliefAndDocuments(const ReliefDocumentsInput& input) {
     progress(appbase::LoadLibString(kTextLoftFor) + words);
     const ReliefOutcome outcome =
         Timed(input.timing, "Создать операцию по сечениям", [&] { return BuildSurfaceRelief(builder, relief); });
-    Timed(input.timing, "Cохранение документа 3D", [&] {
+    const bool partSaved = Timed(input.timing, "Cохранение документа 3D", [&] {
       const bool saved = builder.Save();
       return builder.Close() && saved;
     });
-    out.parts.push_back(partFile);
+    if (partSaved) out.parts.push_back(partFile);
+    else ReportUnwritten(partFile);
     spec.file = input.folder + SurfaceDocName(s, "hsp");
     spec.section = SurfaceSetupOf(s).specSection;
     specs.push_back(std::move(spec));
