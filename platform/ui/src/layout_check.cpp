@@ -16,6 +16,7 @@
 #include "ui/speedbutton.h"
 #include "layout_rules.h"
 #include "ui/text_metrics.h"
+#include "ui/wire_paint.h"
 
 namespace ui {
 
@@ -94,6 +95,19 @@ bool Frames(const TControl& frame, const TControl& c) {
   return r.Left >= f.Left && r.Top >= f.Top && r.Right <= f.Right && r.Bottom <= f.Bottom;
 }
 
+// A group box prints its caption over its frame's top line, in a band as high as a line of text: a
+// control lying in that band, its own or a sibling the group frames, prints over the caption or the line.
+constexpr int kGroupCaptionBand = static_cast<int>(WirePaint::kFontSize) + 2;
+
+bool CaptionedGroup(const TControl& c) {
+  return dynamic_cast<const TGroupBox*>(&c) != nullptr && !c.Caption().empty();
+}
+
+bool OverCaption(const TRect& group, const TRect& r) {
+  return std::min(r.Right, group.Right) > std::max(r.Left, group.Left) && r.Top < group.Top + kGroupCaptionBand &&
+         r.Bottom > group.Top;
+}
+
 void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
   std::vector<const TControl*> shown;
   const TRect room = ChildArea(parent);
@@ -109,14 +123,21 @@ void Walk(const TWinControl& parent, std::vector<std::string>& faults) {
       continue;
     }
     CheckText(*child, faults);
+    if (CaptionedGroup(parent) && OverCaption(Rect(0, 0, parent.Width(), parent.Height()), r))
+      faults.push_back(ControlLabel(*child) + " lies over the caption of " + ControlLabel(parent));
     if (auto* win = dynamic_cast<const TWinControl*>(child)) Walk(*win, faults);
     if (dynamic_cast<const TTabSheet*>(child) != nullptr) continue;
     if (r.Left < room.Left || r.Top < room.Top || r.Right > room.Right || r.Bottom > room.Bottom)
       faults.push_back(ControlLabel(*child) + " reaches outside " + ControlLabel(parent) + " (" + Place(r) + " in " +
                        Place(room) + ")");
-    for (const TControl* other : shown)
+    for (const TControl* other : shown) {
       if (Covers(*other, *child) && !StandIn(*other, *child) && !Frames(*other, *child) && !Frames(*child, *other))
         faults.push_back(ControlLabel(*child) + " covers " + ControlLabel(*other));
+      // A frame and what lies inside it, either made first.
+      for (const auto& [frame, inside] : {std::pair{other, child}, std::pair{child, other}})
+        if (CaptionedGroup(*frame) && Frames(*frame, *inside) && OverCaption(frame->BoundsRect(), inside->BoundsRect()))
+          faults.push_back(ControlLabel(*inside) + " lies over the caption of " + ControlLabel(*frame));
+    }
     shown.push_back(child);
   }
 }

@@ -137,6 +137,28 @@ TEST(LayoutCheck, AGroupBoxFramesTheSiblingsInsideItButNotOnesCrossingItsEdge) {
   EXPECT_TRUE(Mentions(LayoutFaults(form), "TEdit Across covers TGroupBox Frame"));
 }
 
+TEST(LayoutCheck, AControlInAGroupsCaptionBandPrintsOverTheCaption) {
+  // The caption stands over the frame's top line: a control of the group, or a sibling it frames,
+  // reaching into that band is drawn over them; one under it is not, nor is a group without a caption.
+  TForm form(nullptr);
+  form.SetClientWidth(400);
+  form.SetClientHeight(200);
+  auto* bases = NewControl<TGroupBox>(&form, &form, "Bases", "Привязка ", {8, 8, 148, 40});
+  NewControl<TRadioButton>(&form, bases, "Low", "Точка 1", {8, 16, 64, 17});
+  NewControl<TGroupBox>(&form, &form, "Frame", "Параметры штриховки ", {160, 8, 200, 100});
+  NewControl<TEdit>(&form, &form, "Inside", {180, 30, 96, 21});
+  auto* plain = NewControl<TGroupBox>(&form, &form, "Plain", "", {8, 120, 148, 40});
+  NewControl<TRadioButton>(&form, plain, "Uncaptioned", "Точка 2", {8, 8, 64, 17});
+  EXPECT_TRUE(LayoutFaults(form).empty()) << ::testing::PrintToString(LayoutFaults(form));
+  NewControl<TRadioButton>(&form, bases, "High", "Точка 2", {76, 4, 64, 17});
+  NewControl<TLabel>(&form, &form, "Label", "Труба по ГОСТ", {170, 12, 100, 13});
+  const auto faults = LayoutFaults(form);
+  EXPECT_TRUE(Mentions(faults, "TRadioButton High lies over the caption of TGroupBox Bases"));
+  EXPECT_TRUE(Mentions(faults, "TLabel Label lies over the caption of TGroupBox Frame"));
+  EXPECT_FALSE(Mentions(faults, "Low lies")) << ::testing::PrintToString(faults);
+  EXPECT_FALSE(Mentions(faults, "Inside lies")) << ::testing::PrintToString(faults);
+}
+
 // A dialog as its template lays it out: a preview picture with a field laid over it, a drop-down list
 // whose rectangle reaches down over the button row (the opened list's extent), and push-like boxes
 // showing icons whose captions are only their names.
