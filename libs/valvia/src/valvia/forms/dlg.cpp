@@ -53,6 +53,20 @@ void TBaseDlg::BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second)
   }
 }
 
+void TBaseDlg::LowerFrom(int top, int by) {
+  for (int i = 0; i < ControlCount(); ++i)
+    if (ui::TControl* c = Controls(i); c->Top() >= top) c->SetTop(c->Top() + by);
+  SetClientHeight(ClientHeight() + by);
+}
+
+void TBaseDlg::PlaceUnder(const ui::TControl& above, ui::TControl& group) {
+  constexpr int kGap = 4;
+  const int top = above.Top() + above.Height() + kGap;
+  if (top <= group.Top()) return;
+  LowerFrom(group.Top() + group.Height() + 1, top - group.Top());
+  group.SetTop(top);
+}
+
 void TBaseDlg::BindFlagBox(ui::TCheckBox* box, bool (CElement::*set)(bool), bool redraw) {
   box->OnClick = [this, box, set, redraw](ui::TObject*) {
     if (updating) return;

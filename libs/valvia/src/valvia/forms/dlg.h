@@ -63,6 +63,12 @@ class TBaseDlg : public libkit::TParamDlg {
   void BindTrendBox(ui::TCheckBox* box);
   // Binds the radios of base points 0 and 1: a click outside an update sets the element's base point.
   void BindBaseRadios(ui::TRadioButton* first, ui::TRadioButton* second);
+  // Makes room for a taller group: every control of the form from `top` down, the grid and the
+  // buttons with them, moves down by `by` and the form grows as much.
+  void LowerFrom(int top, int by);
+  // Puts `group` under `above` (a group's caption stands clear of what is over it), lowering what
+  // lies below the group's bottom edge as far as the group goes down.
+  void PlaceUnder(const ui::TControl& above, ui::TControl& group);
 
   int PreviewKind() const override;
   dt::reference MakePreviewGroup() override;

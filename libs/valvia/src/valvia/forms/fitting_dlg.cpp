@@ -45,10 +45,10 @@ void TFittingDlg::EnableCombo(ui::TComboBox* combo, bool enable) { EnableControl
 
 void TFittingDlg::AddHatch(float angle, float step) {
   pGroupBoxHatch = ui::NewControl<ui::TGroupBox>(this, this, "pGroupBoxHatch", "Параметры штриховки ", {8, 176, 148, 60});
-  pLabelHatchAngle = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 16, 70, 13});
-  pEditHatchAngle = ui::NewControl<TValidEdit>(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21});
-  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 38, 70, 13});
-  pEditHatchStep = ui::NewControl<TValidEdit>(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21});
+  pLabelHatchAngle = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 18, 70, 13});
+  pEditHatchAngle = ui::NewControl<TValidEdit>(this, pGroupBoxHatch, "pEditHatchAngle", {84, 14, 56, 21});
+  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 40, 70, 13});
+  pEditHatchStep = ui::NewControl<TValidEdit>(this, pGroupBoxHatch, "pEditHatchStep", {84, 36, 56, 21});
   pEditHatchAngle->SetMinValue(-360);
   pEditHatchAngle->SetMaxValue(360);
   pEditHatchStep->SetMinValue(0.01);
@@ -100,12 +100,6 @@ ui::TGroupBox* TFittingDlg::AddGroup(const char* name, const char* caption, ui::
 
 ui::TRadioButton* TFittingDlg::AddRadio(ui::TGroupBox* group, const char* name, const char* caption, int slot) {
   return ui::NewControl<ui::TRadioButton>(this, group, name, caption, {8, 16 + 18 * slot, 136, 17});
-}
-
-void TFittingDlg::LowerFrom(int top, int by) {
-  for (int i = 0; i < ControlCount(); ++i)
-    if (ui::TControl* c = Controls(i); c->Top() >= top) c->SetTop(c->Top() + by);
-  SetClientHeight(ClientHeight() + by);
 }
 
 void TFittingDlg::SetGridCaptions(std::initializer_list<int> ids) {

@@ -38,9 +38,6 @@ class TFittingDlg : public TBaseDlg {
   ui::TCheckBox* AddCheck(const char* name, const char* caption, int slot);
   ui::TGroupBox* AddGroup(const char* name, const char* caption, ui::TPlace place);
   ui::TRadioButton* AddRadio(ui::TGroupBox* group, const char* name, const char* caption, int slot);
-  // Makes room for a taller group: every control of the form from `top` down, the grid and the
-  // buttons with them, moves down by `by` and the form grows as much.
-  void LowerFrom(int top, int by);
   void SetGridCaptions(std::initializer_list<int> ids);
   void SetGridValues(const std::vector<std::string>& values);
   // Called with a valid angle and step whenever either field changes.

@@ -68,12 +68,14 @@ TFlangeDlg::TFlangeDlg(ui::TComponent* owner, CFlange* flange)
   pLeftViewRadio = AddRadio(pViewGroup, "pLeftViewRadio", "Вид слева", 1);
   pRightViewRadio = AddRadio(pViewGroup, "pRightViewRadio", "Вид справа", 2);
   pCutCheck = ui::NewControl<ui::TCheckBox>(this, pViewGroup, "pCutCheck", "Разрез", {96, 16, 50, 17});
-  pPointGroup = AddGroup("pPointGroup", "Привязка ", {164, 176, 140, 20});
-  pRadioButtonBase1 = ui::NewControl<ui::TRadioButton>(this, pPointGroup, "pRadioButtonBase1", "Точка 1", {4, 2, 64, 17});
-  pRadioButtonBase2 = ui::NewControl<ui::TRadioButton>(this, pPointGroup, "pRadioButtonBase2", "Точка 2", {70, 2, 64, 17});
+  pPointGroup = AddGroup("pPointGroup", "Привязка ", {164, 176, 140, 40});
+  pRadioButtonBase1 = ui::NewControl<ui::TRadioButton>(this, pPointGroup, "pRadioButtonBase1", "Точка 1", {4, 16, 64, 17});
+  pRadioButtonBase2 = ui::NewControl<ui::TRadioButton>(this, pPointGroup, "pRadioButtonBase2", "Точка 2", {70, 16, 64, 17});
   pAxisCheck = AddCheck("pAxisCheck", "Ось рисовать", 1);
   pAttrCheck = AddCheck("pAttrCheck", "Создать объект спецификации", 2);
   AddHatch(flange->Rec().hatchAngle, flange->Rec().hatchStep);
+  // The base-point group holds its caption over its radios: the flag boxes under it go lower.
+  LowerFrom(pAxisCheck->Top(), pPointGroup->Top() + pPointGroup->Height() + 4 - pAxisCheck->Top());
   TranslateControls(this);
   OnShow = ui::Bind(this, &TFlangeDlg::SetupWindow);
   pPressure->OnChange = ui::Bind(this, &TFlangeDlg::PressureChange);

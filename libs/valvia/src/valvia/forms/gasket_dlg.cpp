@@ -52,13 +52,14 @@ TPr15180Dlg::TPr15180Dlg(ui::TComponent* owner, CProk* prok)
   pTopRadio = AddRadio(pGroupBoxView, "pTopRadio", "Вид сверху", 1);
   pCutCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCutCheck", "Разрез", {150, 16, 80, 17});
   pSectionCheck = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pSectionCheck", "Сечение", {150, 34, 80, 17});
-  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {8, 150, 296, 24});
-  pRadioButtonBase1 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBase, "pRadioButtonBase1", "Точка 1", {8, 4, 64, 17});
-  pRadioButtonBase2 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBase, "pRadioButtonBase2", "Точка 2", {76, 4, 64, 17});
+  pGroupBoxBase = AddGroup("pGroupBoxBase", "Привязка ", {8, 150, 296, 40});
+  pRadioButtonBase1 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBase, "pRadioButtonBase1", "Точка 1", {8, 16, 64, 17});
+  pRadioButtonBase2 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBase, "pRadioButtonBase2", "Точка 2", {76, 16, 64, 17});
   pOs = AddCheck("pOs", "Ось рисовать", 1);
   pSpecObj = AddCheck("pSpecObj", "Создать объект спецификации", 2);
   ProkParams& r = prok->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
+  PlaceUnder(*pGroupBoxBase, *pGroupBoxHatch);
   TranslateControls(this);
   const int view = prok->GetView();
   (view == 2 ? pTopRadio : pViewRadio)->SetChecked(true);

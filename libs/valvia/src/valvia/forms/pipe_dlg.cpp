@@ -32,10 +32,10 @@ TPipeDlg::TPipeDlg(ui::TComponent* owner, CPipe* pipe) : TBaseDlg(owner, pipe), 
   pComboBox_S->SetStyle(ui::csDropDownList);
   pGroupBoxHatch = ui::NewControl<ui::TGroupBox>(this, this, "pGroupBoxHatch", "Параметры штриховки ", {8, 176, 148, 60});
   pLabelHatchAngle =
-      ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 16, 70, 13});
-  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
-  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 38, 70, 13});
-  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
+      ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 18, 70, 13});
+  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 14, 56, 21}, -360, 360);
+  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 40, 70, 13});
+  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 36, 56, 21}, 0.01, 100);
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {164, 176, 140, 17});
   pCheckBoxAttr =
       ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAttr", "Создать объект спецификации", {164, 196, 140, 17});
@@ -339,11 +339,20 @@ TPipe_SDlg::TPipe_SDlg(ui::TComponent* owner, CPipe* pipe) : TPipeDlg(owner, pip
       ui::NewControl<ui::TLabel>(this, this, "anglLabel", "Разворот второго изгиба, град.", {16, 206, 180, 13});
   anglCombo = ui::NewControl<ui::TComboBox>(this, this, "anglCombo", {200, 202, 96, 21});
   anglCombo->SetStyle(ui::csDropDownList);
+  // The pipe standard and the second bend's turn take the hatch group's rows: it goes under them.
+  PlaceUnder(*anglCombo, *pGroupBoxHatch);
+  // The flag boxes stand beside the hatch group, clear of those rows.
+  int flagTop = pGroupBoxHatch->Top();
+  for (ui::TCheckBox* box : {pCheckBoxAxis, pCheckBoxAttr, pCheckBoxTrend}) {
+    box->SetTop(flagTop);
+    flagTop += 20;
+  }
   pEditLength2 = NewNumberEdit(this, this, "pEditLength2", {200, 124, 96, 21}, 0.001, kMaxLength);
   // The angle stays 90: its edit is out of sight and out of the tab order.
   pEditAngle2->SetLeft(-1000);
   pEditAngle2->SetTabStop(false);
-  leftRadio->SetWidth(1);
+  // The S-bent pipe has no side view: its radio is not shown.
+  leftRadio->SetVisible(false);
   leftRadio->SetCaption("Вид слева");
   pCheckBoxPart1->SetCaption("");
   pCheckBoxPart2->SetCaption("Длина L2, мм");

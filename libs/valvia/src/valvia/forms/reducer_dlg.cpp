@@ -51,11 +51,11 @@ TReducerViewDlg::TReducerViewDlg(ui::TComponent* owner, CElement* element, bool 
   pRadioButtonRight = AddRadio(pGroupBoxView, "pRadioButtonRight", "Вид справа", 1);
   if (eccentric) topRadio = AddRadio(pGroupBoxView, "topRadio", "Вид сверху", 2);
   pCheckBoxCut = ui::NewControl<ui::TCheckBox>(this, pGroupBoxView, "pCheckBoxCut", "Разрез", {96, 16, 50, 17});
-  pGroupBoxBases = AddGroup("pGroupBoxBases", "Привязка ", {8, 176, 148, 24});
+  pGroupBoxBases = AddGroup("pGroupBoxBases", "Привязка ", {8, 176, 148, 40});
   pRadioButtonBase1 =
-      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase1", "Точка 1", {8, 4, 64, 17});
+      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase1", "Точка 1", {8, 16, 64, 17});
   pRadioButtonBase2 =
-      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 4, 64, 17});
+      ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 16, 64, 17});
   if (eccentric) pDirCheck = AddCheck("pDirCheck", "Изменить направление", 0);
   pCheckBoxAxis = AddCheck("pCheckBoxAxis", "Ось рисовать", 1);
   pCheckBoxAttr = AddCheck("pCheckBoxAttr", "Создать объект спецификации", 2);
@@ -152,6 +152,7 @@ TReducerDlg::TReducerDlg(ui::TComponent* owner, CReducer* reducer)
   ReducerParams& r = reducer->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
   pGroupBoxHatch->SetTop(204);
+  PlaceUnder(*pGroupBoxBases, *pGroupBoxHatch);
   LowerFrom(176, 18);
   TranslateControls(this);
   FillDy();
@@ -314,6 +315,7 @@ TReducerDlg_01::TReducerDlg_01(ui::TComponent* owner, CReducer_01* reducer)
   Reducer01Params& r = reducer->Rec();
   AddHatch(r.hatchAngle, r.hatchStep);
   pGroupBoxHatch->SetTop(204);
+  PlaceUnder(*pGroupBoxBases, *pGroupBoxHatch);
   TranslateControls(this);
   SetGridCaptions({6701, 6702, 6703, 6704});
   FillFrom(0);

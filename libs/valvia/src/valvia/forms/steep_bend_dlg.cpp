@@ -54,11 +54,12 @@ TSteepBendDlg<Bend>::TSteepBendDlg(ui::TComponent* owner, Bend* bend)
   pD = AddCombo("pD", "Наружный диамер D, мм", 2, "pLabelD");
   pS = AddCombo("pS", "Толщина стенки T, мм", 3, "pLabelS");
   pAng = AddCombo("pAng", "Угол, град.", 4);
-  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {8, 142, 146, 32});
-  viewRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "viewRadio", "Главный вид", {4, 12, 80, 17});
-  leftRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "leftRadio", "Вид слева", {84, 12, 60, 17});
+  pGroupBoxView = AddGroup("pGroupBoxView", "Вид ", {8, 142, 146, 40});
+  viewRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "viewRadio", "Главный вид", {4, 16, 80, 17});
+  leftRadio = ui::NewControl<ui::TRadioButton>(this, pGroupBoxView, "leftRadio", "Вид слева", {84, 16, 60, 17});
   pCutCheck = AddCheck("pCutCheck", "Разрез", 3);
   AddBaseFlagsAndHatch(bend->Rec().hatchAngle, bend->Rec().hatchStep);
+  PlaceUnder(*pGroupBoxView, *pGroupBoxHatch);
   TranslateControls(this);
   OnShow = ui::Bind(this, &TSteepBendDlg::SetupWindow);
   for (ui::TComboBox* c : {pPass, pComboBoxN, pD, pS, pAng}) c->OnChange = ui::Bind(this, &TSteepBendDlg::ComboChange);

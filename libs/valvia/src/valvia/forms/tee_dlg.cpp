@@ -73,10 +73,10 @@ TTeeDlgBase::TTeeDlgBase(ui::TComponent* owner, CTeeBase* tee, const char* name)
   pRadioButtonBase2 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase2", "Точка 2", {76, 18, 64, 17});
   pRadioButtonBase3 = ui::NewControl<ui::TRadioButton>(this, pGroupBoxBases, "pRadioButtonBase3", "Точка 3", {8, 42, 64, 17});
   pGroupBoxHatch = ui::NewControl<ui::TGroupBox>(this, this, "pGroupBoxHatch", "Параметры штриховки ", {8, 176, 148, 60});
-  pLabelHatchAngle = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 16, 70, 13});
-  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 12, 56, 21}, -360, 360);
-  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 38, 70, 13});
-  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 34, 56, 21}, 0.01, 100);
+  pLabelHatchAngle = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchAngle", "Угол, град.", {8, 18, 70, 13});
+  pEditHatchAngle = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchAngle", {84, 14, 56, 21}, -360, 360);
+  pLabelHatchStep = ui::NewControl<ui::TLabel>(this, pGroupBoxHatch, "pLabelHatchStep", "Шаг, мм", {8, 40, 70, 13});
+  pEditHatchStep = NewNumberEdit(this, pGroupBoxHatch, "pEditHatchStep", {84, 36, 56, 21}, 0.01, 100);
   pCheckBoxTrend = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxTrend", "Изменить направление", {164, 176, 140, 17});
   pCheckBoxAxis = ui::NewControl<ui::TCheckBox>(this, this, "pCheckBoxAxis", "Ось рисовать", {164, 196, 140, 17});
   pCheckBoxAttr =
