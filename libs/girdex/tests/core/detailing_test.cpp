@@ -272,10 +272,16 @@ TEST_F(Detailing, LengthsGetTheirDeviationsAndIgnoredProjectionsNoDocument) {
   }
 }
 
-TEST_F(Detailing, AMissingWorkingFolderMakesNoDocument) {
+TEST_F(Detailing, AMissingWorkingFolderMakesNoDocumentAndNamesIt) {
   Member(100, 1000, "K1");
   fs::remove_all(work);
-  RunDetailing();
+  Play(R"([{"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false},
+           {"click": "#1"}, {"message": "OK"}])");
+  library->Run(ids::kCmdDetailing);
+  dt::SetActiveDocument(construction);
+  std::string trace;
+  for (const std::string& line : trace_) trace += line + "\n";
+  EXPECT_TRUE(Traced("Не удаётся записать файл " + (fs::path(work) / "K1.hdw").string())) << trace;
   EXPECT_FALSE(fs::exists(work));
   EXPECT_EQ(dt::OpenDocuments(dt::kGraphicDocuments).size(), 1u);
 }

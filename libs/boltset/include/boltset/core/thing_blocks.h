@@ -156,7 +156,7 @@ static_assert(offsetof(StudPart, type) == 280 - 96);
 // The hole's own part (56 bytes; 152 with the common block).
 struct HolePart {
   double d;
-  double reserved104;
+  double pitch;  // the thread of the element screwed in, as its joint gives it; 3.0 in a new hole
   double threadedDepth;  // A: the thread the screwed-in element fills, x = 0 to A
   double holeDepth;      // B: the free thread below it, x = -B to 0
   std::uint8_t type;     // 0 blind, 1 through

@@ -33,7 +33,7 @@ void TApperture::Create() {
   ClearOwnPart();
   HolePart& p = Part();
   p.d = 36.0;
-  p.reserved104 = 3.0;
+  p.pitch = 3.0;
   p.threadedDepth = 20.0;
   p.holeDepth = 5.0;
   p.type = kHoleThrough;
@@ -41,7 +41,13 @@ void TApperture::Create() {
   p.hatchAngle = 45.0;
 }
 
-void TApperture::Assign(const TabstractThing& source) { AssignStored(source); }
+// The source is always a hole of this module: its joint's or its working copy's.
+void TApperture::Assign(const TabstractThing& source) {
+  AssignStored(source);
+  pitchGiven_ = static_cast<const TApperture&>(source).pitchGiven_;
+}
+
+double TApperture::DrawnPitch() const { return pitchGiven_ && Part().pitch > 0 ? Part().pitch : CoarsePitch(Part().d); }
 
 std::int32_t TApperture::Recalc() { return 0; }
 
@@ -84,7 +90,7 @@ void TApperture::DrawOutline(dt::reference& group) { Draw(group); }
 void TApperture::DrawBlindHalf(int s) {
   const HolePart& p = Part();
   const double d = p.d, A = p.threadedDepth, B = p.holeDepth;
-  const double w0 = d / 2 - 1.083 * CoarsePitch(d) / 2;
+  const double w0 = d / 2 - 1.083 * DrawnPitch() / 2;
   const double t = SizeByDiameter(d);
   const double tip = -B - t - w0 / 1.7;
   dt::LineSeg(-B, s * d / 2, 0, s * d / 2, kHoleThin);
@@ -114,7 +120,7 @@ void TApperture::DrawBlindHalf(int s) {
 void TApperture::DrawThroughHalf(int s) {
   const HolePart& p = Part();
   const double d = p.d, A = p.threadedDepth, B = p.holeDepth;
-  const double w0 = d / 2 - 1.083 * CoarsePitch(d) / 2;
+  const double w0 = d / 2 - 1.083 * DrawnPitch() / 2;
   dt::LineSeg(-B, s * d / 2, 0, s * d / 2, kHoleThin);
   dt::LineSeg(0, s * w0, -B, s * w0, kHoleMain);
   BreakLine({{A, s * (d - 2)}, {0, s * (d + 2)}, {-B, s * (d - 2)}});

@@ -27,12 +27,21 @@ class TApperture : public TStoredThing<TabstractThing, HolePart> {
 
   // The joint's own operations.
   void SetThreadedDepth(double x) { Part().threadedDepth = x; }
+  // The thread of the element screwed in: the hole is cut to its pitch from now on (until then, and
+  // in a hole no joint has given one, to the coarse pitch of its diameter).
+  void SetThreadPitch(double pitch) {
+    Part().pitch = pitch;
+    pitchGiven_ = true;
+  }
   // The end of the screwed-in element moves by x along the axis; the bottom of the hole stays.
   void GrowThreadedDepth(double x);
 
  private:
   void DrawBlindHalf(int s);
   void DrawThroughHalf(int s);
+  double DrawnPitch() const;
+
+  bool pitchGiven_ = false;
 };
 
 }  // namespace boltset

@@ -98,6 +98,19 @@ bool TGayka::SetDiameter(double d) {
 // one another.
 bool TGayka::MatchesSize(double diameter, double pitch) { return Part().d == diameter && Part().pitch == pitch; }
 
+bool TGayka::TakePitch(double pitch) {
+  NutPart& p = Part();
+  if (p.pitch == pitch) return true;
+  if (p.kind == kNut2038) return false;  // coarse only
+  const NutPart before = p;
+  p.finePitch = p.finePitch == 1 ? 0 : 1;
+  Recalc();
+  if (p.d == before.d && p.pitch == pitch) return true;
+  p = before;
+  Recalc();
+  return false;
+}
+
 double TGayka::GetHeight() { return Part().height; }
 double TGayka::GetEndPos() { return Common().x - Part().height; }
 std::int32_t TGayka::GetMenuId() { return AngleOff ? ids::kNutMenuNoAngle : ids::kNutMenu; }

@@ -35,6 +35,11 @@ class TGayka : public TFlatFastener<NutPart, std::uint8_t, kAttrNut, false> {
                           std::int32_t& count) override;
   std::int32_t FillSpcColumns(std::int32_t index) override;
 
+  // Takes the thread of this pitch at its diameter when its table has it (the coarse or, for
+  // OST 26-2041-96, the fine pitch); false, and the nut unchanged, when it has not.
+  bool TakePitch(double pitch);
+  double Pitch() const { return Part().pitch; }
+
   const std::string& TableFile() const { return tableFile_; }
   // The table and the number of its fields for a kind.
   static const char* TableOf(std::uint8_t kind);

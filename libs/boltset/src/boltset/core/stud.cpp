@@ -88,6 +88,18 @@ void Shpilka::CreateFromParam(const fAnyThingParam& param) {
   // Diameter, length and view stay for the caller, who recalculates.
 }
 
+bool Shpilka::TakePitch(double pitch) {
+  StudPart& p = Part();
+  if (p.pitch == pitch) return true;
+  const StudPart before = p;
+  p.finePitch = p.finePitch == 1 ? 0 : 1;
+  Recalc();
+  if (p.d == before.d && p.pitch == pitch) return true;
+  p = before;
+  Recalc();
+  return false;
+}
+
 std::int32_t Shpilka::Recalc() {
   StudPart& p = Part();
   StandardsTable table;

@@ -40,6 +40,11 @@ class Shpilka : public TThreadedFastener<StudPart, kAttrStud, false> {
   // The first listed length within 2 of x becomes L; false when none. Recalculates either way.
   bool SetNearestLength(double x);
 
+  // Takes the thread of this pitch at its diameter, coarse or fine, when its table has it; false,
+  // and the stud unchanged, when it has not.
+  bool TakePitch(double pitch);
+  double Pitch() const { return Part().pitch; }
+
   void SetVariant(std::int32_t v) { block_.common.variant = v; }
   // 1 to 3: which tables serve the stud (3 for OST 26-2039-96, else its type).
   int TableVariant() const;

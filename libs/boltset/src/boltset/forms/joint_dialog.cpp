@@ -405,17 +405,22 @@ void TfrmAssem::ToolClick(int index) {
 void TfrmAssem::DiameterChange() {
   if (updating || cmbDm->ItemIndex() < 0) return;
   const double d = ListValue(cmbDm->Items()[cmbDm->ItemIndex()]);
+  const double before = joint_.Common().jointDiameter;
   joint_.SetAllDiameters(d);
   joint_.Update();
   joint_.FitAll();
-  if (!joint_.CheckElementSizes(true)) {
+  // An element that does not come in the size (or on the base's thread) keeps the joint at the size
+  // it had: a stud is never left without the nut the user stacked on it.
+  if (!joint_.CheckElementSizes(false)) {
     ShowErrorMessage("Не для всех элементов удалось подобрать\n\rдиаметр Dm=" + NumberText(d) + "." + "\n\r" +
-                         "Эти элементы были удалены из сборки!",
+                         "Диаметр соединения не изменен.",
                      nullptr, 20, 2);
-    FillListItem();
-    joint_.Fields().packet = 0;
+    joint_.SetAllDiameters(before);
+    joint_.Update();
     joint_.FitAll();
+    FillCombo();
   }
+  FillListItem();
   Repaint();
 }
 
@@ -424,8 +429,17 @@ void TfrmAssem::EditSelected() {
   TabstractThing* thing = joint_.GetThing(row);
   if (thing != nullptr && thing->Edit()) {
     if (TBasePart* base = joint_.GetBaseElement()) {
-      joint_.SetAllDiameters(base->GetNominalDiameter());
+      // An edited base leads: its nuts take its thread where they have it; else it takes theirs.
+      const bool baseEdited = row == joint_.BaseIndex();
+      joint_.SetAllDiameters(base->GetNominalDiameter(), baseEdited);
+      if (!joint_.CheckElementSizes(false)) {
+        ShowErrorMessage("Гайки и базовый элемент не имеют общего шага резьбы\n\rдля диаметра Dm=" +
+                             NumberText(base->GetNominalDiameter()) + ".",
+                         nullptr, 20, 2);
+        joint_.AgreeThreads();
+      }
       FillCombo();
+      FillListItem();
     }
     joint_.FitAll();
   }

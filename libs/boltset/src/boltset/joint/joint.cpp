@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "boltset/core/hole.h"
+#include "boltset/core/nut.h"
+#include "boltset/core/stud.h"
 #include "boltset/core/dialog_hooks.h"
 #include "boltset/core/number_text.h"
 #include "boltset/core/resource_ids.h"
@@ -18,6 +20,8 @@ constexpr const char* kCannotFit =
 constexpr const char* kCannotFlip = "Невозможно перевернуть элемент!";
 constexpr const char* kCannotMove = "Невозможно переместить указанный элемент!";
 constexpr const char* kCannotFitBase = "Не удалось подобрать длину базового элемента!";
+constexpr const char* kNoCommonThread =
+    "Гайки и базовый элемент не имеют общего шага резьбы\n\rдля диаметра Dm=";
 constexpr double kUp = 90.0;
 constexpr double kDown = -90.0;
 constexpr double kMinHoleThread = 30.0;
@@ -30,6 +34,7 @@ bool IsBaseCommand(std::int32_t command) {
 bool IsNutCommand(std::int32_t command) { return command >= cmd::kNut2038 && command <= cmd::kNut9064; }
 
 void Refuse(const char* text) { ShowModelError(text); }
+void Refuse(const std::string& text) { ShowModelError(text); }
 
 // The sizes a joint may take through a hole of diameter x, best first: the listed entry just before
 // the first one not smaller than x (the first entry itself when that is the first), then the smaller
@@ -135,6 +140,7 @@ bool TAssmFix::SetBaseElement(std::int32_t id) {
     at = AddThing(std::move(thing));
   }
   fields_.baseIndex = at;
+  if (!AgreeThreads()) Refuse(kNoCommonThread + NumberText(Common().jointDiameter) + ".");
   return true;
 }
 
@@ -155,6 +161,12 @@ bool TAssmFix::AddAbove(std::int32_t id) {
   const std::int32_t at = fields_.baseIndex;
   InsertThingAt(at, std::move(thing));
   ++fields_.baseIndex;
+  if (!AgreeThreads()) {
+    RemoveElement(at);
+    AgreeThreads();
+    Refuse(kNoCommonThread + NumberText(Common().jointDiameter) + ".");
+    return false;
+  }
   if (!FitElement(at)) {
     RemoveElement(at);
     Refuse(kCannotFit);
@@ -178,6 +190,12 @@ bool TAssmFix::AddBelow(std::int32_t id) {
   thing->Common().standalone = 0;
   thing->Recalc();
   const std::int32_t at = AddThing(std::move(thing));
+  if (!AgreeThreads()) {
+    RemoveElement(at);
+    AgreeThreads();
+    Refuse(kNoCommonThread + NumberText(Common().jointDiameter) + ".");
+    return false;
+  }
   if (!FitElement(at)) {
     RemoveElement(at);
     Refuse(kCannotFit);
@@ -357,12 +375,13 @@ bool TAssmFix::SetDiameter(double x) {
   return false;
 }
 
-void TAssmFix::SetAllDiameters(double d) {
+void TAssmFix::SetAllDiameters(double d, bool baseLeads) {
   Common().jointDiameter = d;
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     GetThing(i)->SetDiameter(d);
     GetThing(i)->Recalc();
   }
+  AgreeThreads(baseLeads);
   Update();
 }
 
@@ -379,6 +398,57 @@ bool TAssmFix::CheckElementSizes(bool remove) {
     if (remove) RemoveElement(i);
   }
   return all;
+}
+
+bool TAssmFix::AgreeThreads(bool baseLeads) {
+  TBasePart* base = GetBaseElement();
+  if (base == nullptr) return true;
+  // Every child is made here by CreateThing: a nut or stud command means that class.
+  double d = 0, own = 0;
+  base->GetThreadSize(d, own);
+  // Only the nuts of the base's diameter: one of another size is the size check's to refuse (a joint
+  // sized through a hole passes such states on its way down the list).
+  std::vector<TGayka*> nuts;
+  for (std::int32_t i = 0; i < GetCount(); ++i) {
+    TabstractThing* thing = GetThing(i);
+    if (i != fields_.baseIndex && IsNutCommand(thing->Common().command) && static_cast<TGayka*>(thing)->Part().d == d)
+      nuts.push_back(static_cast<TGayka*>(thing));
+  }
+  Shpilka* stud = base->Common().command == cmd::kBolt ? nullptr : static_cast<Shpilka*>(base);
+  // The pitches to try, best first: the one the nuts share, the base's own, any other a nut has.
+  std::vector<double> pitches;
+  const auto offer = [&](double p) {
+    if (p > 0 && std::find(pitches.begin(), pitches.end(), p) == pitches.end()) pitches.push_back(p);
+  };
+  const bool led = baseLeads || stud == nullptr;
+  if (!led && !nuts.empty() &&
+      std::all_of(nuts.begin(), nuts.end(), [&](TGayka* n) { return n->Pitch() == nuts.front()->Pitch(); }))
+    offer(nuts.front()->Pitch());
+  offer(own);
+  if (!led)
+    for (TGayka* nut : nuts) offer(nut->Pitch());
+  std::vector<NutPart> before;
+  for (TGayka* nut : nuts) before.push_back(nut->Part());
+  const auto undoNuts = [&] {
+    for (std::size_t k = 0; k < nuts.size(); ++k) {
+      nuts[k]->Part() = before[k];
+      nuts[k]->Recalc();
+    }
+  };
+  bool agreed = nuts.empty();
+  for (double p : pitches) {
+    if (agreed) break;
+    if (p != own && (stud == nullptr || !stud->TakePitch(p))) continue;
+    agreed = std::all_of(nuts.begin(), nuts.end(), [&](TGayka* n) { return n->TakePitch(p); });
+    if (agreed) break;
+    undoNuts();
+    if (stud != nullptr) stud->TakePitch(own);
+  }
+  double pitch = 0;
+  base->GetThreadSize(d, pitch);
+  for (std::int32_t i = 0; i < GetCount(); ++i)
+    if (TApperture* hole = HoleAt(i)) hole->SetThreadPitch(pitch);
+  return agreed;
 }
 
 void TAssmFix::SetDrawAxisAll(bool on) {

@@ -64,8 +64,14 @@ class TAssmFix : public TAssembly {
   TBasePart* GetBaseElement() const;
   bool HasUpperThread();
   bool HasLowerThread();
-  void SetAllDiameters(double d);
+  // Every element at diameter d, on one thread (`AgreeThreads`).
+  void SetAllDiameters(double d, bool baseLeads = false);
   bool CheckElementSizes(bool remove);
+  // One thread for the base, its nuts and its holes. A stud takes the pitch its nuts share (or, when
+  // `baseLeads`, the nuts take the stud's where they have it); a bolt's nuts take the bolt's. The
+  // holes take the base's pitch. False, with the stack unchanged but for the holes, when the nuts and
+  // the base have no pitch in common.
+  bool AgreeThreads(bool baseLeads = false);
   void SetDrawAxisAll(bool on);
 
   // --- The stored block and the sets ---

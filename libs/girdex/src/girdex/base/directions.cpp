@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "libkit/plane_geometry.h"
+
 namespace girdex {
 namespace {
 
@@ -11,14 +13,8 @@ constexpr double kQuarterSlack = 1e-9;
 
 }  // namespace
 
-double WithinTurn(double degrees) {
-  if (!std::isfinite(degrees)) return degrees;
-  const double a = std::fmod(degrees, 360.0);
-  return a < 0 ? (a + 360.0 >= 360.0 ? 0.0 : a + 360.0) : a;
-}
-
 double SteadyDirection(double degrees) {
-  double a = WithinTurn(degrees);
+  double a = libkit::DegreesInTurn(degrees);
   const double quarter = std::round(a / 90) * 90;
   if (std::fabs(a - quarter) < kQuarterSlack) a = quarter;
   return a >= 360 ? a - 360 : a;

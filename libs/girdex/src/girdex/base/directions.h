@@ -2,10 +2,6 @@
 
 namespace girdex {
 
-// An angle brought within one turn, [0, 360) degrees: a stored angle the host's turns summed past a
-// full one (-450, 630) reads as the one turn to the same place.
-double WithinTurn(double degrees);
-
 // A direction (degrees) that decides a side: a line's direction or a stored angle, brought within
 // one turn [0, 360) and, within rounding of a quarter turn, made that quarter. A line the host turned
 // in steps past a full turn ends a few last bits off the one turned once to the same place; a

@@ -182,6 +182,7 @@ inline constexpr int kStrOnlySpecificationToDbf = 11186;
 inline constexpr int kStrSpecificationEmpty = 11187;
 inline constexpr int kStrDbfDone = 11188;
 inline constexpr int kStrDbfNoRecord = 11189;
+inline constexpr int kStrFileNotWritten = 11190;
 inline constexpr int kStrShoeAssemblyName = 11163;
 inline constexpr int kStrCncCaption = 14459;
 inline constexpr int kStrCncFolderLabel = 14460;

@@ -1,5 +1,5 @@
 #include "girdex/base/macro_frame.h"
-#include "girdex/base/directions.h"
+#include "libkit/plane_geometry.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ MacroFrame FrameOf(dt::reference macro) {
   frame.x = host.origin.x;
   frame.y = host.origin.y;
   // Kept within a turn: a macro placed in the frame again stores no angle past a full turn.
-  frame.angle = WithinTurn(host.angle);
+  frame.angle = libkit::DegreesInTurn(host.angle);
   frame.mirrored = host.mirrored;
   frame.used = frame.mirrored || std::fabs(std::remainder(frame.angle, 360.0)) > kTurnTolerance;
   return frame;

@@ -30,6 +30,7 @@ const char* OwnString(int id) {
       {ids::kStrDbfNoRecord,
        "Ни один объект спецификации не заполняет графы таблицы dBASE (Nkonstr, Nsek, Elem, Marka, Dlina, Npro, "
        "Massa1, Kolmel, Masel, Nompaket, Npakex, Kodmet): таблица не создана"},
+      {ids::kStrFileNotWritten, "Не удаётся записать файл %s"},
       {ids::kStrNoCoefTable, "Не найдена База Данных"},
       {ids::kStrNoTableFile, "Файл базы данных не найден"},
       {ids::kStrTableError, "Ошибка обращения к базе данных"},

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "girdex/base/ids.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex/base/strings.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/lists/list_document.h"
@@ -132,10 +133,16 @@ void SpecificationToDbfCommand() {
     if (!temp.empty()) platform::DeleteFile(temp);
     // Objects whose columns fill none of the table's are an export of nothing: no table is written,
     // and the person learns why (the specification is not empty).
-    if (!stop) dt::Error(Text(found ? ids::kStrDbfNoRecord : ids::kStrSpecificationEmpty));
-    return;  // a table that could not be made: nothing said
+    if (!stop)
+      dt::Error(Text(found ? ids::kStrDbfNoRecord : ids::kStrSpecificationEmpty));
+    else
+      SayNotWritten(file.empty() ? path : file);  // a table that could not be made
+    return;
   }
-  if (!DbfReplace(temp, file)) return;
+  if (!DbfReplace(temp, file)) {
+    SayNotWritten(file);
+    return;
+  }
   dt::Message(Text(ids::kStrDbfDone));
 }
 

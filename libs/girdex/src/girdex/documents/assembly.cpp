@@ -12,6 +12,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/macro_frame.h"
 #include "girdex/base/strings.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/doc_names.h"
 #include "girdex/documents/sheet_frame.h"
@@ -347,7 +348,8 @@ void AssemblyCommand() {
   sheet = AssemblySheet(sheet);
   const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
   // The working folder is the construction's: taken while it is the active document.
-  const std::string path = WritableDocumentPath(DocumentPath(project + Text(ids::kStrAssemblyName), ".hdw"));
+  const std::string wanted = DocumentPath(project + Text(ids::kStrAssemblyName), ".hdw");
+  const std::string path = WritableDocumentPath(wanted);
   ScaleFactors factors;
   dt::reference doc = 0;
   bool created = false;
@@ -373,8 +375,11 @@ void AssemblyCommand() {
     return;
   }
   StripAttributes();
-  // A sheet that cannot be written is not reported as made.
-  if (!path.empty()) dt::SaveDocument(doc, path);
+  // A sheet that cannot be written is named, not reported as made.
+  if (path.empty())
+    SayNotWritten(wanted);
+  else
+    SaveOrSay(doc, path);
   if (dt::YesNo(Text(ids::kStrCloseAssembly)) == 1) CloseAssemblyDocument(doc, construction);
 }
 

@@ -7,6 +7,7 @@
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex/documents/cnc_attributes.h"
 #include "girdex/documents/doc_names.h"
 #include "girdex/documents/sheet_layout.h"
@@ -78,9 +79,14 @@ CreatedDetail CreateDetailDocument(dt::DocumentRecord& record, int holes, const 
   CreatedDetail made;
   record.type = dt::kDocSheetStandard;
   const std::string file = name.empty() ? NextUnnamedDocument() : name;
-  made.path = WritableDocumentPath(DocumentPath(file, ".hdw"));
+  const std::string wanted = DocumentPath(file, ".hdw");
+  made.path = WritableDocumentPath(wanted);
   platform::PutFixedCp1251(record.fileName, sizeof record.fileName, made.path);
-  if (made.path.empty()) return made;  // no working folder: nothing is made
+  // No working folder it may write: nothing is made, and the part is named.
+  if (made.path.empty()) {
+    SayNotWritten(wanted);
+    return made;
+  }
   CloseOpenDocument(made.path);
   platform::PutFixedCp1251(record.author, sizeof record.author, Text(ids::kStrDrawingComment));
   record.sheet.styleNumber = DocumentMode() == kModeCnc ? kCncLayout : kDetailLayout;
@@ -90,6 +96,7 @@ CreatedDetail CreateDetailDocument(dt::DocumentRecord& record, int holes, const 
   record.sheet.format.standard.orientation = sheet.orientation;
   made.smallFormat = sheet.small;
   made.document = dt::CreateDocument(record);
+  if (made.document == 0) SayNotWritten(made.path);
   // A detail drawing carries the roughness sign of its unmarked surfaces.
   if (made.document != 0 && DocumentMode() == kModeDetailing)
     dt::SpecRough(kDetailRoughKind, kDetailRoughBracketed, kDetailRoughValue);

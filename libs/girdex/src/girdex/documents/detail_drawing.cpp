@@ -1,4 +1,5 @@
 #include "girdex/documents/detail_drawing.h"
+#include "girdex/documents/unwritten_file.h"
 
 #include <cmath>
 #include <cstdio>
@@ -72,7 +73,7 @@ std::string DimensionNumber(double value) {
 
 bool SaveDetailDocument(const CreatedDetail& document, bool close) {
   if (document.document == 0) return false;
-  const bool saved = dt::SaveDocument(document.document, document.path);
+  const bool saved = SaveOrSay(document.document, document.path);
   if (close) dt::CloseDocument(document.document);
   return saved;
 }

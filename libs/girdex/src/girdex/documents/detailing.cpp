@@ -8,6 +8,7 @@
 #include "girdex/base/ids.h"
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex/commands/step_holes.h"
 #include "girdex/base/dialog_hooks.h"
 #include "girdex/documents/detail_document.h"
@@ -333,6 +334,9 @@ void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
     const bool third = rec.viewCount == 3 && LoadDetailMember(rec.viewProfile2, second);
     doc = hidden ? dt::OpenDocument(rec.path, true) : rec.document;
     if (doc == 0 || !dt::SetActiveDocument(doc)) {
+      // The part's sheet is gone: this view cannot be written into it.
+      SayNotWritten(rec.path);
+      rec.unwritten = true;
       dt::SetActiveDocument(construction);
       return;
     }
@@ -378,8 +382,12 @@ void DrawProfileDetail(const DetailMember& m, DataDoc& rec) {
   }
   if (!cnc) WriteDetailTexts(m, diameters);
   const bool fresh = rec.viewCount == 1;
-  // A document that could not be written is not taken for made (no DXF file is made of it).
-  if (!dt::SaveDocument(doc, rec.path) && fresh) rec.document = 0;
+  // A document that could not be written, whichever view it was given, is named and not taken for
+  // made (no DXF file is made of it); its later views find none to add to.
+  if (!SaveOrSay(doc, rec.path)) {
+    rec.unwritten = true;
+    if (fresh) rec.document = 0;
+  }
   if (hidden) dt::CloseDocument(doc);
   dt::SetActiveDocument(construction);
 }
@@ -428,7 +436,7 @@ std::vector<dt::reference> MarkingLines() {
 std::vector<std::string> DocumentPaths(const std::vector<DataDoc>& list) {
   std::vector<std::string> paths;
   for (const DataDoc& d : list) {
-    if (d.document != 0 && !d.path.empty()) paths.push_back(d.path);
+    if (d.document != 0 && !d.unwritten && !d.path.empty()) paths.push_back(d.path);
   }
   return paths;
 }

@@ -22,6 +22,7 @@ struct DataDoc {
   bool smallFormat = false;
   dt::reference viewProfile1 = 0, viewProfile2 = 0;
   std::uint8_t projection1 = 0, projection2 = kNoProjection;
+  bool unwritten = false;  // a view could not be saved into the document
 };
 
 // The projection of a member (bits 3-5 of its flags): 0 main, 1 top, 2 bottom view, 3 ignore.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <optional>
 
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "hostapi/application7.h"
+#include "girdex/documents/unwritten_file.h"
 #include "hostapi/dxf_converter.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
@@ -47,6 +50,18 @@ std::vector<std::string> DxfTargets(const std::vector<std::string>& sources) {
   return targets;
 }
 
+namespace {
+
+// When the file was last written; none when there is no such file.
+std::optional<std::filesystem::file_time_type> WrittenAt(const std::string& path) {
+  std::error_code ec;
+  const std::filesystem::file_time_type t = std::filesystem::last_write_time(std::filesystem::path(path), ec);
+  if (ec) return std::nullopt;
+  return t;
+}
+
+}  // namespace
+
 bool ConvertToDxf(const std::vector<std::string>& sources) {
   if (sources.empty()) return true;
   const std::string file = dt::FullPathOf(dt::kFolderRoot, dt::kDxfConverterModule);
@@ -65,9 +80,13 @@ bool ConvertToDxf(const std::vector<std::string>& sources) {
   for (std::size_t i = 0; i < sources.size(); ++i) {
     const std::u16string source = platform::ToWide(sources[i]), target = platform::ToWide(targets[i]);
     std::int32_t status = 0;
-    // A document that fails to convert is not reported; the next one is converted.
+    // The converter's answer tells nothing: a file it did not write is named, and the next one is
+    // converted.
+    const std::optional<std::filesystem::file_time_type> before = WrittenAt(targets[i]);
     convert(converter, source.c_str(), target.c_str(), 0, 0, &status);
     dt::ResetResultCode();
+    const std::optional<std::filesystem::file_time_type> after = WrittenAt(targets[i]);
+    if (!after || after == before) SayNotWritten(targets[i]);
     called = true;
   }
   release(converter);

@@ -5,6 +5,7 @@
 
 #include "girdex/documents/detail_document.h"
 #include "girdex/documents/doc_names.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
 #include "hostapi/documents.h"
@@ -65,8 +66,13 @@ class SpcRow {
 
 dt::reference CreateListDocument(int style, std::string& path, const std::string& code, int mode) {
   const std::string project = FieldText(girdex1::_CFG()->GetProjectName(), 255);
-  path = WritableDocumentPath(DocumentPath(ListDocumentName(project, code), kListDocumentExtension));
-  if (path.empty()) return 0;  // no working folder: nothing is made
+  const std::string wanted = DocumentPath(ListDocumentName(project, code), kListDocumentExtension);
+  path = WritableDocumentPath(wanted);
+  // No working folder it may write: nothing is made, and the list is named.
+  if (path.empty()) {
+    SayNotWritten(wanted);
+    return 0;
+  }
   CloseOpenDocument(path, dt::kSpecificationDocuments);
   std::string library;
   girdex1::GETFULLNAME(library, kListStyleLibrary);
@@ -78,7 +84,9 @@ dt::reference CreateListDocument(int style, std::string& path, const std::string
   record.sheet.styleNumber = style;
   listStyleLibrary = library;
   listStyle = style;
-  return dt::CreateDocument(record);
+  const dt::reference document = dt::CreateDocument(record);
+  if (document == 0) SayNotWritten(path);
+  return document;
 }
 
 void WriteMarkRow(const DataStruct& row) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/documents/unwritten_file.h"
 #include "girdex1/attr_types.h"
 #include "girdex1/cfg_file.h"
 #include "girdex1/services.h"
@@ -141,7 +142,7 @@ void MarksOrMetalList(int command) {
   } else {
     for (const MetalStruct& row : metalRows) WriteMetalRow(row);
   }
-  dt::SaveDocument(document, path);
+  SaveOrSay(document, path);
 }
 
 void HardwareList() {
@@ -210,9 +211,9 @@ void HardwareList() {
   if ((go = GaugeStep(static_cast<std::uint32_t>(n * 1.15)) != 0))
     for (const DiamData& d : diameters) WriteSpringWasherRow(d);
   go = GaugeStep(static_cast<std::uint32_t>(n * 1.2)) != 0;
-  dt::SaveDocument(document, path);
+  const bool saved = SaveOrSay(document, path);
   dt::CloseDocument(document);
-  if (go) dt::OpenDocument(path, false);
+  if (go && saved) dt::OpenDocument(path, false);
   GaugeFinish();
   if (failed) dt::Message(kHardwareErrors);
 }

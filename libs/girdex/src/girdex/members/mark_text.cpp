@@ -1,5 +1,6 @@
 #include "girdex/members/mark_text.h"
 #include "girdex/base/directions.h"
+#include "libkit/plane_geometry.h"
 
 #include <cmath>
 #include <vector>
@@ -103,7 +104,7 @@ bool TakeMarkText(Profile& m) {
     if (dt::TextPlace(t, x, y, angle)) {
       m.markX = x;
       m.markY = y;
-      m.markAngle = WithinTurn(angle);
+      m.markAngle = libkit::DegreesInTurn(angle);
     }
     DeleteWithAttrs(t);
   }
