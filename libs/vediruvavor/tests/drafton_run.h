@@ -15,12 +15,17 @@ struct DraftonRun {
 
 // The script run by the installed drafton (DRAFTON_ROOT, else the one this build installs) into the
 // folder, as a user's session runs.
-inline DraftonRun RunDrafton(const std::filesystem::path& script, const std::filesystem::path& folder, bool trace = false) {
+// `settings` names the settings folder the run takes (a new one, copied from the installation's,
+// when empty).
+inline DraftonRun RunDrafton(const std::filesystem::path& script, const std::filesystem::path& folder, bool trace = false,
+                             const std::filesystem::path& settings = {}) {
   const char* root = std::getenv("DRAFTON_ROOT");
   const std::string program = std::string(root ? root : DRAFTON_ROOT_BUILT) + "/bin/drafton";
   const std::filesystem::path log = folder / "run.log";
   const std::string command = "'" + program + "' run '" + script.string() + "' --strict" + (trace ? " --trace" : "") +
-                              " --out '" + folder.string() + "' > '" + log.string() + "' 2>&1";
+                              " --out '" + folder.string() + "'" +
+                              (settings.empty() ? std::string() : " --settings '" + settings.string() + "'") + " > '" +
+                              log.string() + "' 2>&1";
   DraftonRun run;
   run.status = std::system(command.c_str());
   std::ifstream text(log);

@@ -103,6 +103,7 @@ const std::unordered_map<int, const char*>& Table() {
       {ids::kFile, "Файл"},
       {ids::kAttrLibraryFilter, "ДРАФТОН-библиотека типов атрибутов"},
       {ids::kNoDatabase, "Не найдена База Данных!"},
+      {ids::kDamagedConfig, "Файл настроек повреждён, взяты настройки по умолчанию:"},
       {ids::kDatabaseFilter, "Проект Базы Данных"},
       {ids::kNotFound, "не найден!"},
       {ids::kPosition, "Должность"},

@@ -54,6 +54,7 @@ inline constexpr int kOutOfRange = 556;         // "Значение выход�
 inline constexpr int kFile = 623;               // "Файл"
 inline constexpr int kAttrLibraryFilter = 663;  // "ДРАФТОН-библиотека типов атрибутов"
 inline constexpr int kNoDatabase = 664;         // "Не найдена База Данных!"
+inline constexpr int kDamagedConfig = 6090;     // the settings file read as defaults, named after it
 inline constexpr int kDatabaseFilter = 665;     // "Проект Базы Данных"
 inline constexpr int kNotFound = 666;           // "не найден!"
 inline constexpr int kPosition = 667;           // "Должность"

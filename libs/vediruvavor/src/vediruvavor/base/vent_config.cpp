@@ -188,7 +188,9 @@ bool VentConfig::Read(std::span<const std::uint8_t> bytes) {
   char marker[kMarkerField] = {};
   ok = ok && ReadText(in, editor) && ReadText(in, marker, sizeof marker) &&
        in.Bytes(fresh.menuPlacement, sizeof fresh.menuPlacement);
-  if (!ok) {
+  // Every writer starts the file with its version: a file without it (zeros over a whole file) is
+  // no configuration, however its lengths happen to read.
+  if (!ok || std::memcmp(version, kVersion, sizeof kVersion) != 0) {
     SetDefaults();
     return false;
   }
@@ -256,6 +258,8 @@ void VentConfig::Load(const std::string& path) {
     return;
   }
   if (!Read(bytes)) {
+    // The user is told which file was replaced, so settings that vanish are never a mystery.
+    Host().Error(textOf_(ids::kDamagedConfig) + " " + path);
     Save(path);
     return;
   }

@@ -23,6 +23,7 @@ namespace vent {
 namespace {
 
 VentHost* g_host = nullptr;
+FileDialog g_fileDialog = nullptr;
 
 }  // namespace
 
@@ -124,5 +125,11 @@ VentHost& Host() {
 }
 
 void SetVentHost(VentHost* host) { g_host = host; }
+
+void SetFileDialog(FileDialog dialog) { g_fileDialog = dialog; }
+
+bool VentHost::OpenFile(int kind, const std::string& subFolder, const std::string& filter, std::string& file) {
+  return g_fileDialog != nullptr && g_fileDialog(kind, subFolder, filter, file);
+}
 
 }  // namespace vent

@@ -67,11 +67,9 @@ class VentHost {
   virtual void RefreshViews();
   // The host reference of the current sheet object (kept across saving and loading).
   virtual std::int32_t CurrentSheetRef() const { return 0; }
-  // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled.
-  virtual bool OpenFile(int kind, const std::string& subFolder, const std::string& filter, std::string& file) {
-    (void)kind, (void)subFolder, (void)filter, (void)file;
-    return false;
-  }
+  // The host's file-open dialog started in a folder kind and sub-folder; false when cancelled. The
+  // default shows the dialog the forms installed (`SetFileDialog`); without one it is cancelled.
+  virtual bool OpenFile(int kind, const std::string& subFolder, const std::string& filter, std::string& file);
   // Brings a running copy of the database editor to the front; false when none runs.
   virtual bool RaiseRunningEditor();
   // Starts a program file with the given arguments and does not wait for it; false when it could
@@ -82,5 +80,8 @@ class VentHost {
 // The host in use; a default one answers until SetVentHost installs another (nullptr restores it).
 VentHost& Host();
 void SetVentHost(VentHost* host);
+// The file-open dialog the default host shows: the forms' own, which the model cannot reach.
+using FileDialog = bool (*)(int kind, const std::string& subFolder, const std::string& filter, std::string& file);
+void SetFileDialog(FileDialog dialog);
 
 }  // namespace vent

@@ -138,8 +138,6 @@ bool CMainVent::BaseExists() const {
   return !path.empty() && Host().FileExists(path + ".pbd");
 }
 
-bool CMainVent::DatabaseNamed() const { return frame_.Config().record.project.database[0] != '\0'; }
-
 std::string CMainVent::GetTypeName(int type, int viewSystemKind) const {
   const int id = TypeNameId(type);
   if (id == 0) return " ";

@@ -46,8 +46,6 @@ class CMainVent : public RunningCommand {
   int ProjectAttrIO(vent::ProjectSettings& block, bool read);
   void SaveProjectSettings();
   bool BaseExists() const;
-  // Whether the project names a database at all.
-  bool DatabaseNamed() const;
 
   // `viewSystemKind` is the system kind of the current view's record (a grille's name tells it).
   std::string GetTypeName(int type, int viewSystemKind = kSystemExhaust) const;

@@ -8,6 +8,8 @@
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
 #include "hostapi/dialogs.h"
+#include "hostapi/types.h"
+#include "vediruvavor/dialogs/form_input.h"
 
 namespace vent {
 namespace {
@@ -30,11 +32,18 @@ class LibraryDialogHost : public dialogs::DialogHost {
   bool YesNo(const std::string& text, const std::string&) override { return Host().YesNo(text) == 1; }
 };
 
+// The dialogs' file chooser, started in the host folder of the kind.
+bool ChooseFile(int kind, const std::string& subFolder, const std::string& filter, std::string& file) {
+  const char* keyword = kind == dt::kFolderLibs ? "libs" : kind == dt::kFolderSettings ? "bin" : "";
+  return dialogs::OpenFileDlg(keyword, subFolder, filter, file) && !file.empty();
+}
+
 }  // namespace
 
 void InstallDialogHost() {
   static LibraryDialogHost host;
   dialogs::SetDialogHost(&host);
+  SetFileDialog(&ChooseFile);
 }
 
 }  // namespace vent

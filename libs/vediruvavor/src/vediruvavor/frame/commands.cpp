@@ -56,10 +56,10 @@ void RunOperation(Frame& frame, int command, int checked) {
     default:
       // An element command: the number is the element type.
       frame.systemChanged = 1;
-      // Its sizes come from the project's database: one named and not found is said by name (and
-      // another may be chosen) before a form shows empty lists.
-      if (command >= cmd::kFirstElementType && command <= cmd::kLastElementType && c.DatabaseNamed() &&
-          !c.BaseExists() && !CheckBase(frame.Config(), frame.Dic()))
+      // Its sizes come from the project's database: one not found, or none named, is said (by name
+      // when there is one, and another may be chosen) before a form shows empty lists.
+      if (command >= cmd::kFirstElementType && command <= cmd::kLastElementType && !c.BaseExists() &&
+          !CheckBase(frame.Config(), frame.Dic()))
         return;
       c.RunElement(command);
       return;
