@@ -1,8 +1,10 @@
 #include <cstring>
 #include <limits>
+#include <string>
 #include <tuple>
 
 #include "valvia/base/command_table.h"
+#include "valvia/base/number_text.h"
 #include "valvia/base/resource_ids.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
@@ -293,9 +295,9 @@ TEST(CockViews, TheSelectionsOfEveryLine) {
 namespace valvia::testing {
 namespace {
 
-// Every key of the three tables selects an outline.
-TEST_F(Cock, EveryRowOfTheLineThreeToFiveTablesDrawsAnOutline) {
-  for (int line = 3; line <= 5; ++line) {
+// Every row a line's table offers is drawn: its key selects an outline that draws something.
+TEST_F(Cock, EveryRowOfEveryLinesTableIsDrawn) {
+  for (int line = 0; line < kCockLines; ++line) {
     CCock cock;
     cock.Rec().line = line;
     ASSERT_TRUE(cock.OpenTable()) << line;
@@ -303,10 +305,18 @@ TEST_F(Cock, EveryRowOfTheLineThreeToFiveTablesDrawsAnOutline) {
     int rows = 0;
     std::uint8_t row[kCockRowBytes] = {};
     while (dt::ReadRecord(cock.Db(), cock.Relation(), row, static_cast<int>(sizeof row)) == static_cast<int>(sizeof row)) {
-      CockParams r{};
-      std::memcpy(&r, row, sizeof row);
-      const char* name = CockSelection(line, r);
-      EXPECT_NE(name, nullptr) << "line " << line << " Dy " << r.dy << " P " << r.p << " H " << r.h;
+      CCock placed;
+      placed.Rec().line = line;
+      std::memcpy(&placed.Rec(), row, sizeof row);
+      const CockParams& r = placed.Rec();
+      const std::string key = "line " + std::to_string(line) + " Dy " + DoubleToStr(r.dy) + " P " + DoubleToStr(r.p) +
+                              " H " + DoubleToStr(r.h) + " drive " + std::to_string(r.drive);
+      EXPECT_NE(CockSelection(line, r), nullptr) << key;
+      const dt::reference group = dt::NewGroup(1);
+      placed.Draw(0);
+      dt::EndGroup();
+      EXPECT_FALSE(dt::GroupObjects(group).empty()) << key << " draws nothing";
+      dt::DeleteGroup(group);
       ++rows;
     }
     EXPECT_GT(rows, 0) << line;
