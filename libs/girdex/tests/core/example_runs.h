@@ -145,6 +145,21 @@ inline const char* const kNodes[] = {"girdex-joint-simple", "girdex-joint-butt",
 inline const nlohmann::json kDetailing = nlohmann::json::parse(R"([
     {"form": "Деталировка", "check": "#403", "value": true}, {"check": "#404", "value": false}, {"click": "#1"}])");
 
+// The example without the detailing it ends with.
+inline void WithoutDetailing(nlohmann::json& script) {
+  nlohmann::json commands = nlohmann::json::array(), input = nlohmann::json::array();
+  for (const nlohmann::json& c : script["commands"])
+    if (c != 8) commands.push_back(c);
+  bool detailing = false;
+  for (const nlohmann::json& step : script["input"]) {
+    if (step.value("form", "") == "Деталировка") detailing = true;
+    if (!detailing) input.push_back(step);
+    if (detailing && step.value("click", "") == "#1") detailing = false;
+  }
+  script["commands"] = commands;
+  script["input"] = input;
+}
+
 // Commands 57 (CNC files of every member) and 8 (every detail, documents not opened) with their answers.
 inline const nlohmann::json kCncAndDetails = nlohmann::json::array({57, 8});
 inline nlohmann::json CncAndDetailsInput() {

@@ -213,20 +213,6 @@ std::vector<std::vector<double>> MacroParts(const nlohmann::json& doc) {
   return parts;
 }
 
-// The example without the detailing it ends with.
-void WithoutDetailing(nlohmann::json& script) {
-  nlohmann::json commands = nlohmann::json::array(), input = nlohmann::json::array();
-  for (const nlohmann::json& c : script["commands"])
-    if (c != 8) commands.push_back(c);
-  bool detailing = false;
-  for (const nlohmann::json& step : script["input"]) {
-    if (step.value("form", "") == "Деталировка") detailing = true;
-    if (!detailing) input.push_back(step);
-    if (detailing && step.value("click", "") == "#1") detailing = false;
-  }
-  script["commands"] = commands;
-  script["input"] = input;
-}
 
 int LibraryMacros(const nlohmann::json& doc) {
   int n = 0;

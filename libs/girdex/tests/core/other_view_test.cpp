@@ -93,5 +93,49 @@ TEST_F(ExampleRuns, ControlAndListsWithAnotherViewCurrentFindWhatTheyFindInTheSy
   }
 }
 
+
+// The drawing's objects moved into a view turned on the sheet, made current: the example is drawn
+// in it as in the system view.
+std::function<void(nlohmann::json&)> InTurnedView(double angle) {
+  return [angle](nlohmann::json& doc) {
+    constexpr int kRef = 100000;
+    doc["views"].push_back({{"angle", angle}, {"name", "Вид 2"}, {"number", 1}, {"ref", kRef}, {"scale", 0.5},
+                            {"state", 1}, {"x", 210.0}, {"y", 150.0}});
+    for (nlohmann::json& o : doc["objects"]) o["view"] = kRef;
+    doc["currentView"] = kRef;
+  };
+}
+
+// The texts of a saved drawing that a reader must turn the sheet for: their direction on the sheet
+// (their own plus their view's turn) past 90 and short of 270 degrees.
+std::vector<std::string> TextsNotUpright(const nlohmann::json& doc) {
+  std::map<int, double> turn;
+  for (const nlohmann::json& v : doc["views"]) turn[v["ref"].get<int>()] = v["number"] == 0 ? 0 : v["angle"].get<double>();
+  std::vector<std::string> found;
+  for (const nlohmann::json& o : doc["objects"]) {
+    if (o["kind"] != "text") continue;
+    const double a = std::fmod(std::fmod(o["data"].value("angle", 0.0) + turn[o["view"].get<int>()], 360.0) + 360.0, 360.0);
+    std::string words;
+    for (const nlohmann::json& line : o["data"]["lines"])
+      for (const nlohmann::json& item : line["items"]) words += item.value("text", "");
+    if (a > 90.5 && a < 269.5) found.push_back(words + " at " + std::to_string(a));
+  }
+  return found;
+}
+
+// Every joint kind's node drawn in a view turned on the sheet: its members' mark texts read from the
+// bottom or the right of the sheet, whatever the view's turn.
+TEST_F(ExampleRuns, TextsOfANodeInATurnedViewReadUprightOnTheSheet) {
+  for (const char* node : kNodes)
+    for (const double angle : {30.0, 120.0, 210.0, 300.0}) {
+      SCOPED_TRACE(std::string(node) + " in a view turned " + std::to_string(angle));
+      drawingEdit = InTurnedView(angle);
+      const auto run = Run("turned", node, {}, nlohmann::json::array(), nlohmann::json::array(), WithoutDetailing);
+      ASSERT_TRUE(run.ok) << run.error;
+      const nlohmann::json doc = ReadJson(folder / "out.hdw");
+      EXPECT_EQ(TextsNotUpright(doc), std::vector<std::string>{});
+    }
+}
+
 }  // namespace
 }  // namespace girdex::testing

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "hostapi/documents.h"
+#include "hostapi/object_picking.h"
+#include "hostapi/records.h"
 #include "libkit/plane_geometry.h"
 
 namespace girdex {
@@ -18,6 +21,14 @@ double SteadyDirection(double degrees) {
   const double quarter = std::round(a / 90) * 90;
   if (std::fabs(a - quarter) < kQuarterSlack) a = quarter;
   return a >= 360 ? a - 360 : a;
+}
+
+double ViewTurn(dt::reference object) {
+  if (dt::DocumentType(dt::ActiveDocument()) == dt::kDocFragment) return 0;
+  const dt::reference view = object != 0 ? dt::ObjectView(object) : dt::CurrentView();
+  dt::ViewRecord r{};
+  if (view == 0 || !dt::GetViewParam(view, r) || r.number == 0 || !std::isfinite(r.angle)) return 0;
+  return r.angle;
 }
 
 }  // namespace girdex

@@ -37,10 +37,12 @@ dt::reference MakeMarkText(double x, double y, double angle, const std::string& 
 
 void PlaceMarkText(Profile& m) {
   const ProfileStruct& b = m.block;
-  const double a = SteadyDirection(std::atan2(b.y2 - b.y1, b.x2 - b.x1) / kTextDegree);
+  const double a = std::atan2(b.y2 - b.y1, b.x2 - b.x1) / kTextDegree;
   const double half = std::hypot(b.x2 - b.x1, b.y2 - b.y1) / 2;
-  // Over the middle of the member at the distance `height`, reading from left to right.
-  const bool back = a >= 90 && a < 270;
+  // Over the middle of the member at the distance `height`, reading from left to right on the
+  // sheet, whatever the turn of the member's view.
+  const double onSheet = SteadyDirection(a + ViewTurn(m.markingLine));
+  const bool back = onSheet >= 90 && onSheet < 270;
   const double ox = back ? b.x2 : b.x1, oy = back ? b.y2 : b.y1, frame = back ? a - 180 : a;
   const double c = std::cos(frame * kTextDegree), s = std::sin(frame * kTextDegree);
   const double lx = half, ly = b.height;

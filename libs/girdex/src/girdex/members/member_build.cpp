@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "girdex/base/ids.h"
+#include "girdex/base/directions.h"
 #include "girdex/base/records.h"
 #include "girdex/base/strings.h"
 #include "girdex/commands/element_commands.h"
@@ -216,8 +217,9 @@ bool Profile::Build(bool rebuild, int type, void* parent) {
   }
   CollectAttrMarks(true);
   BuildHoles(false);
-  const dt::reference label1 = dt::Text(block.x1, block.y1, 0, kEndLabelHeight, 1.0, 0, "1");
-  const dt::reference label2 = dt::Text(block.x2, block.y2, 0, kEndLabelHeight, 1.0, 0, "2");
+  const double level = -ViewTurn(markingLine);  // the end labels level on the sheet
+  const dt::reference label1 = dt::Text(block.x1, block.y1, level, kEndLabelHeight, 1.0, 0, "1");
+  const dt::reference label2 = dt::Text(block.x2, block.y2, level, kEndLabelHeight, 1.0, 0, "2");
   if (outlineGroup) dt::LightObj(outlineGroup, 1);
   if (holeGroup) dt::LightObj(holeGroup, 1);
   const bool ok = Dialogs().profile != nullptr && Dialogs().profile(*this, parent, type == 0);

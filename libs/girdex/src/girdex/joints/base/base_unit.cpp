@@ -22,6 +22,7 @@
 #include "hostapi/objects.h"
 #include "hostapi/processes.h"
 #include "hostapi/record_attributes.h"
+#include "girdex/base/directions.h"
 #include "girdex/base/ids.h"
 #include "girdex/base/strings.h"
 #include "girdex/joints/base/designation.h"
@@ -608,7 +609,8 @@ void BaseUnit::PlaceNumberLabels() {
     const double ux = len > 0 ? (fx - X()) / len : 0, uy = len > 0 ? (fy - Y()) / len : 0;
     char text[16];
     std::snprintf(text, sizeof text, "%i", static_cast<int>(i + 1));
-    numberLabels.push_back(dt::Text(X() + L * ux, Y() + L * uy, 0, kNumberLabelHeight * s, 1.0, 0, text));
+    // Level on the sheet, whatever the turn of the view.
+    numberLabels.push_back(dt::Text(X() + L * ux, Y() + L * uy, -ViewTurn(0), kNumberLabelHeight * s, 1.0, 0, text));
   }
 }
 
