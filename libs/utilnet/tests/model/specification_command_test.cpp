@@ -256,6 +256,20 @@ TEST_F(SpecificationCommand, ALockedSpecificationIsRefusedAndNothingChanges) {
   EXPECT_EQ(AllObjects(), 1u);
 }
 
+TEST_F(SpecificationCommand, AStyleLibraryThatIsGoneIsNamedAndTheObjectsStay) {
+  const dt::reference pipe = DocCommunication({{0, 0}, {1000, 0}}, [](CSegmentPar& p) {
+    p.specMap.bySpecStyle[kEquipmentStyle] = Columns({"Труба"});
+  });
+  ASSERT_TRUE(UpdateSpecification(DocItem));
+  ASSERT_EQ(AllObjects(), 1u);
+  const std::string gone = (folder_ / "libs" / "Utilnet" / "Utilnet.lyx").string();
+  utilnet::Settings().libProp.specStyleFile = gone;
+  EXPECT_FALSE(UpdateSpecification(DocItem));
+  EXPECT_EQ(CountTraced("Невозможно открыть файл стилей спецификаций " + gone), 1);
+  EXPECT_EQ(CountTraced("Обработано"), 1) << "only the first run counted objects";
+  EXPECT_EQ(Objects(pipe, kEquipmentStyle).size(), 1u) << "the object made with the library stays";
+}
+
 TEST(CommunicationQuantity, TheAllowanceIsAddedAndRoundedToHundredths) {
   CSegmentPar p;
   p.pieces = {testing::DocPiece({0, 0}, {12000, 0}, 0, 0), testing::DocPiece({12000, 0}, {12000, 0}, 0, 345)};

@@ -109,6 +109,8 @@ double CommunicationQuantity(const CSegmentPar& par, double lengthPercent) {
 bool UpdateSpecification() { return UpdateSpecification(&CreateItem); }
 
 bool UpdateSpecification(const ItemMaker& make) {
+  // Without its style library no object could be made again: the drawing's objects stay as they are.
+  if (!Settings().CheckSpecStyles()) return false;
   SpecPermission permission;
   if (!dt::SpcEditPermitted()) {
     if (!dt::PermitSpcEdit(1)) {

@@ -84,6 +84,8 @@ class CLibParam {
   // when it cannot be opened.
   bool CheckLineStyles();
   bool RegisterLineStyles();
+  // Whether the specification-style library can be read; false with a message naming it otherwise.
+  bool CheckSpecStyles() const;
 
   CPart* FindPart(const std::string& name);
   int FindPartIndex(const std::string& name) const;

@@ -14,6 +14,7 @@ namespace utilnet {
 namespace {
 
 constexpr int kLineStyleType = 1;
+constexpr const char* kCannotOpenSpecStyles = "Невозможно открыть файл стилей спецификаций ";
 
 bool Readable(const std::string& path) {
   if (path.empty()) return false;
@@ -30,6 +31,12 @@ bool CLibParam::CheckLineStyles() {
   }
   RegisterLineStyles();
   return true;
+}
+
+bool CLibParam::CheckSpecStyles() const {
+  if (Readable(libProp.specStyleFile)) return true;
+  LibMessage(kCannotOpenSpecStyles + libProp.specStyleFile, ui::MB_ICONERROR);
+  return false;
 }
 
 bool CLibParam::RegisterLineStyles() {
