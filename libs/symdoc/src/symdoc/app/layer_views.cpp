@@ -302,7 +302,7 @@ void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline
   if (doc->Exists(outline)) doc->DeleteObject(outline);
 }
 
-int CreateView(double x, double y, double scale, const std::string& name) {
+int CreateView(double x, double y, double scale, const std::string& name, double degrees) {
   const auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
   const auto view = host && doc ? host->NewParamStruct(param::kView) : nullptr;
@@ -311,7 +311,7 @@ int CreateView(double x, double y, double scale, const std::string& name) {
   const double current = GetSymdocApp().viewScale;
   view->SetProperty(kViewX, x * current);
   view->SetProperty(kViewY, y * current);
-  view->SetProperty(kViewAngle, 0.0);
+  view->SetProperty(kViewAngle, degrees);
   view->SetProperty(kViewScale, scale);
   view->SetProperty(kViewKind, std::int32_t{kNewViewKind});
   view->SetProperty(kViewName, name);
@@ -331,6 +331,15 @@ bool GetCurrentViewOrigin(Vec2* origin) {
   const auto x = s->Property(kViewX), y = s->Property(kViewY);
   origin->x = std::holds_alternative<double>(x) ? std::get<double>(x) : 0;
   origin->y = std::holds_alternative<double>(y) ? std::get<double>(y) : 0;
+  return true;
+}
+
+bool PointOnSheet(Vec2 point, Vec2* sheet) {
+  Vec2 origin;
+  if (!sheet || !GetCurrentViewOrigin(&origin)) return false;
+  const double s = DrawingScale(), a = ViewTurnOf(ViewNumberOf(0));
+  RotateVector(point, a);
+  *sheet = {origin.x + point.x * s, origin.y + point.y * s};
   return true;
 }
 

@@ -65,9 +65,13 @@ void TrimToOutline(std::int32_t holder, const std::function<void()>& drawOutline
 // they are drawn, so the copies stay there; the placement (x, y, angle) is the macro's own.
 void ExplodeMacro(double x, double y, double angle, std::int32_t macro, std::int32_t group);
 
-// A new view at (x, y) times the current view's scale, of that scale and name; its number, -1 refused.
-int CreateView(double x, double y, double scale, const std::string& name);
+// A new view at (x, y) times the current view's scale, of that scale and name, turned on the sheet by
+// `degrees`; its number, -1 refused.
+int CreateView(double x, double y, double scale, const std::string& name, double degrees = 0);
 bool GetCurrentViewOrigin(Vec2* origin);
+// Where a point of the current view stands on the sheet (its origin, turn and scale); false when the
+// view's origin cannot be read.
+bool PointOnSheet(Vec2 point, Vec2* sheet);
 bool SetViewScale(double scale, std::int32_t view);
 // Makes the document of a reference the working one (made active as well when asked).
 bool ActivateDocument(std::int32_t document, bool activate);

@@ -65,7 +65,9 @@ int ViewNumberOf(std::int32_t object) {
   return doc ? doc->CurrentViewNumber(object) : 0;
 }
 
-double ViewTurnOf(int viewNumber) {
+double ViewTurnOf(int viewNumber) { return ViewDegreesOf(viewNumber) * kRadiansPerDegreeOfView; }
+
+double ViewDegreesOf(int viewNumber) {
   if (DocumentType() == dt::kDocFragment) return 0;
   auto& host = appbase::GetDraftonObject();
   auto& doc = appbase::GetDocument2D();
@@ -76,7 +78,7 @@ double ViewTurnOf(int viewNumber) {
   if (!doc->ReadParams(view, *s, -1)) return 0;
   const auto v = s->Property(kViewAngleProperty);
   const auto* d = std::get_if<double>(&v);
-  return d && std::isfinite(*d) ? *d * kRadiansPerDegreeOfView : 0;
+  return d && std::isfinite(*d) ? *d : 0;
 }
 
 std::int32_t EditedObject() {

@@ -14,7 +14,9 @@ double GetViewScaleOf(int viewNumber);
 double EntryViewScale();
 // The number of the view an object lies in (object 0: the current view's).
 int ViewNumberOf(std::int32_t object);
-// How far a view is turned on the sheet (radians); 0 when it cannot be read.
+// How far a view is turned on the sheet, in degrees as the view keeps it and in radians; 0 when it
+// cannot be read.
+double ViewDegreesOf(int viewNumber);
 double ViewTurnOf(int viewNumber);
 // The library macro the host is editing; 0 when none.
 std::int32_t EditedObject();

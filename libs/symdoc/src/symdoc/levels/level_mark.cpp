@@ -419,7 +419,10 @@ void dtOrdDim::Build() {
   doc->BeginMacro(0);
   // Drawn in the edited frame, the texts are laid out for the mark as the sheet shows it: the note
   // under the shelf on the side it runs to.
-  const SheetFrame frame = hostEditing ? SheetFrame{placeAngle * kRadiansPerDegree, placeMirrored} : SheetFrame{};
+  // The mark's view may be turned on the sheet: its texts read upright there.
+  const double viewTurn = ViewTurnOf(ViewNumberOf(0));
+  const SheetFrame frame = hostEditing ? SheetFrame{placeAngle * kRadiansPerDegree, placeMirrored, viewTurn}
+                                       : SheetFrame{0, false, viewTurn};
   if (!s.markNote.empty() && s.markNote != " ") {
     const double x2 = frame.ShownX(s.leaderX), yd = frame.ShownY(side.yd);
     const bool above = (frame.ShownY(1) > 0) == side.above;

@@ -11,6 +11,7 @@
 #include "symdoc/base/ids.h"
 #include "symdoc/base/strings.h"
 #include "appbase/binding/host_binding.h"
+#include "symdoc/base/host_ops.h"
 #include "symdoc/symbols/upright_texts.h"
 #include "symdoc/symbols/marker_ee.h"
 
@@ -388,11 +389,12 @@ void CExternalElement::CreateDetailView(double x, double y) {
   char name[256];
   std::snprintf(name, sizeof name, "%s %i", TableText(kStrEeRefViewName).c_str(), static_cast<int>(d.number));
   const double s = DrawingScale();
-  Vec2 origin;
+  Vec2 at;
   // Without an origin, or with a scale the host cannot take, nothing is pasted: the copy would land in
-  // the current view.
-  const bool made = GetCurrentViewOrigin(&origin) && d.detailScale > 0 &&
-                    (d.viewNumber = CreateView(origin.x / s + x, origin.y / s + y, d.detailScale, name)) != -1;
+  // the current view. The new view's origin stands at the picked place of the sheet, turned as the
+  // current view is: the detail shows its region as the sheet does.
+  const bool made = PointOnSheet({x, y}, &at) && d.detailScale > 0 &&
+                    (d.viewNumber = CreateView(at.x / s, at.y / s, d.detailScale, name, ViewDegreesOf(ViewNumberOf(0)))) != -1;
   if (made) {
     doc->MakeViewCurrent(d.viewNumber);
     if (FillDetailView()) LockAllLayers();

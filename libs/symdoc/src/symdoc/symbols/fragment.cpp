@@ -341,10 +341,14 @@ void CFragment::PlaceFragmentView(double x, double y) {
   const double S = DrawingScale();
   // A scale that parses to nothing would divide every size: it is the smallest the lists offer.
   if (d.fragmentScale <= 0) d.fragmentScale = kFragmentFallbackScale;
-  Vec2 origin;
-  // Without an origin nothing is pasted: the copy would land in the current view.
-  const bool made = GetCurrentViewOrigin(&origin) &&
-                    (d.viewNumber = CreateView(origin.x / S + x, origin.y / S + y, d.fragmentScale, FrViewName(d.fragmentNumber))) != -1;
+  Vec2 at;
+  // Without an origin nothing is pasted: the copy would land in the current view. The new view's
+  // origin stands at the picked place of the sheet, turned as the current view is (the fragment shows
+  // its region as the sheet does); a fragment turned to lay its brace level stands unturned, so that
+  // the brace lies level on the sheet.
+  const double turn = d.rotateFragment ? 0 : ViewDegreesOf(ViewNumberOf(0));
+  const bool made = PointOnSheet({x, y}, &at) &&
+                    (d.viewNumber = CreateView(at.x / S, at.y / S, d.fragmentScale, FrViewName(d.fragmentNumber), turn)) != -1;
   if (made) {
     doc->MakeViewCurrent(d.viewNumber);
     if (FillFragmentView()) LockAllLayers();
@@ -556,9 +560,11 @@ void CFragment::AddBreakLinesAndMarker(const FragmentViewLayout& layout) {
       const double e = d.rotateFragment ? h : std::max(std::fabs(-h * c + w * sn), std::fabs(h * c + w * sn));
       // The text's box over the frame, carried where the host's steps took the layout, reading upright.
       const dt::MathPoint centre = frame.ToDocument(0, kFrMarkerGapMm / s + e + height / 2);
-      const dt::UprightText upright = dt::UprightTextIn({{0, 0}, frame.angle, false}, 0);
-      const double r = upright.angle * kRadiansPerDegree;
-      if (std::fabs(std::remainder(upright.angle, 360.0)) > 1e-9) doc->RotateObject(t, 0, 0, upright.angle);
+      // Upright on the sheet: the view may be turned there too.
+      const double view = ViewDegreesOf(ViewNumberOf(0));
+      const double turn = libkit::DegreesInTurn(dt::UprightTextIn({{0, 0}, frame.angle + view, false}, 0).angle - view);
+      const double r = turn * kRadiansPerDegree;
+      if (std::fabs(std::remainder(turn, 360.0)) > 1e-9) doc->RotateObject(t, 0, 0, turn);
       doc->MoveObject(t, centre.x - (length / 2 * std::cos(r) - height / 2 * std::sin(r)),
                       centre.y - (length / 2 * std::sin(r) + height / 2 * std::cos(r)));
     }

@@ -194,11 +194,13 @@ void CSectionEE::Draw() {
   doc->ReopenMacro(macro);
   const double W = std::max(w1, w2), a = d.sizeA * k, b = d.sizeB * k;
   const double c1 = w1 < w2 ? (w2 - w1) / 2 : 0, c2 = w1 > w2 ? (w1 - w2) / 2 : 0;
-  // The sides are chosen on the angle within one turn: the input's may be negative, the host's summed past one.
-  const double x0 = LeaderStart(), H = d.font.height * k, an = libkit::RadiansInTurn(d.angle);
   // In a frame the host's mirror turned over, the texts are laid out for the reflected symbol as the
   // drawing shows it, then reflected back: they read as in any frame and keep their sides.
   const SheetFrame frame = SheetFrame::Of(d);
+  // The sides are chosen on the stroke's direction on the sheet within one turn (the input's angle may
+  // be negative, the host's summed past one, the view turned): the texts read from the bottom or the
+  // right of the sheet.
+  const double x0 = LeaderStart(), H = d.font.height * k, an = frame.OnSheet();
   const bool mirrored = frame.mirrored;
   const auto reflect = [&](std::int32_t text) { TakeOutOfMirror(text, frame); };
   if (d.markOrientation != kMarkVertical) {

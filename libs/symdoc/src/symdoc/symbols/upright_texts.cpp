@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "appbase/binding/host_binding.h"
+#include "libkit/plane_geometry.h"
+#include "symdoc/base/host_ops.h"
 #include "hostapi/macro_frame.h"
 #include "hostapi/objects.h"
 #include "hostapi/symmetry.h"
@@ -11,9 +13,10 @@
 namespace symdoc {
 namespace {
 
-// The frame as the host keeps it (degrees): its upright-text rule is the one every library shares.
+// The frame as the sheet shows it (degrees): its view's turn with it. The host's upright-text rule is
+// the one every library shares.
 dt::MacroFrame HostFrame(const SheetFrame& frame) {
-  return {{0, 0}, frame.angle * kDegreesPerRadian, frame.mirrored};
+  return {{0, 0}, (frame.angle + frame.viewAngle) * kDegreesPerRadian, frame.mirrored};
 }
 
 }  // namespace
@@ -22,10 +25,13 @@ SheetFrame SheetFrame::Of(const CElementData& d) {
   SheetFrame f;
   f.angle = d.angle;
   f.mirrored = d.obj > 0 && dt::GetMacroMirrored(static_cast<dt::reference>(d.obj));
+  f.viewAngle = ViewTurnOf(ViewNumberOf(d.obj > 0 ? d.obj : 0));
   return f;
 }
 
 bool SheetFrame::Turned() const { return dt::UprightTextIn(HostFrame(*this), 0).turned; }
+
+double SheetFrame::OnSheet() const { return libkit::RadiansInTurn(angle + viewAngle); }
 
 Vec2 SheetFrame::Shown(Vec2 p) const { return {ShownX(p.x), ShownY(p.y)}; }
 

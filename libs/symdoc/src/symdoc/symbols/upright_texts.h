@@ -14,15 +14,22 @@ class CElementData;
 // reflects a text's base point and direction, never its letters. Symbols lay their texts out for the
 // frame as it is shown ("shown" coordinates: x to the reader's right, y up the sheet) and put them
 // there upright.
+//
+// The view the symbol lies in may itself be turned on the sheet: a text reads from the bottom or the
+// right of the sheet, so what decides whether it is turned is the view's turn plus the frame's.
 struct SheetFrame {
   double angle = 0;
   bool mirrored = false;
+  double viewAngle = 0;  // the turn of the symbol's view on the sheet (radians)
 
-  // The frame of the symbol's stored object (none yet: a plain frame at the record's angle).
+  // The frame of the symbol's stored object in its view (none yet: a plain frame at the record's angle
+  // in the current view).
   static SheetFrame Of(const CElementData& d);
   bool Plain() const { return !mirrored && !Turned(); }
   // The x axis runs leftwards on the sheet (a direction straight down counts, straight up does not).
   bool Turned() const;
+  // The angle (radians) of the frame's x axis on the sheet, within one turn.
+  double OnSheet() const;
   // The frame's y axis runs down the sheet once its texts read upright.
   bool ShownDown() const { return mirrored != Turned(); }
   // A point of the frame in shown coordinates, and back: the map is its own inverse.
