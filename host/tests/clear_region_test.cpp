@@ -2,25 +2,30 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "fragment_fixture.h"
+#include "sheet_fixture.h"
 #include "host/inspect.h"
 #include "hostapi/api2d.h"
+#include "host/region/document_clear.h"
 
 namespace {
 
+// The square from (x0, y0) to (x1, y1) as an outline group of four segments.
+dt::reference Square(double x0, double y0, double x1, double y1) {
+  const dt::reference g = dt::NewGroup(1);
+  dt::LineSeg(x0, y0, x1, y0, 1);
+  dt::LineSeg(x1, y0, x1, y1, 1);
+  dt::LineSeg(x1, y1, x0, y1, 1);
+  dt::LineSeg(x0, y1, x0, y0, 1);
+  dt::EndGroup();
+  return g;
+}
+
 class ClearRegion : public FragmentFixture {
  protected:
-  // The square from (x0, y0) to (x1, y1) as an outline group of four segments.
-  static dt::reference Square(double x0, double y0, double x1, double y1) {
-    const dt::reference g = dt::NewGroup(1);
-    dt::LineSeg(x0, y0, x1, y0, 1);
-    dt::LineSeg(x1, y0, x1, y1, 1);
-    dt::LineSeg(x1, y1, x0, y1, 1);
-    dt::LineSeg(x0, y1, x0, y0, 1);
-    dt::EndGroup();
-    return g;
-  }
 
   template <class Data>
   static std::vector<const Data*> Parts(dt::reference macro) {
@@ -197,6 +202,89 @@ TEST_F(ClearRegion, NurbsAreClampedToTheirEndsAndJoinAHatchBoundary) {
   const dt::reference hatch = dt::EndObj();
   const auto& h = std::get<host::HatchData>(host::inspect::FindObject(hatch)->data);
   EXPECT_GT(h.boundary.size(), 10u);
+}
+
+// A sheet of a main view and a detail at 1:2 at (250, 150), turned 30 degrees: a region drawn in the
+// detail cuts what lies under it there.
+class ClearRegionInViews : public SheetFixture {
+ protected:
+  void SetUp() override {
+    SheetFixture::SetUp();
+    main_ = dt::CurrentView();
+    dt::ViewRecord v;
+    dt::ZeroRecord(v);
+    v.x = 250;
+    v.y = 150;
+    v.scale = 0.5;
+    v.angle = 30;
+    v.state = 1;
+    detail_ = dt::CreateSheetView(v);
+    ASSERT_NE(detail_, 0);
+  }
+  // The segment's x extent, or nothing when it is gone.
+  static std::optional<std::pair<double, double>> Span(dt::reference segment) {
+    const host::Object* o = host::inspect::FindObject(segment);
+    if (!o) return std::nullopt;
+    const auto& s = std::get<host::SegmentData>(o->data);
+    return std::pair{std::min(s.a.x, s.b.x), std::max(s.a.x, s.b.x)};
+  }
+  // The segments of the view lying on y = 0 of it, by their x extents.
+  static std::vector<std::pair<double, double>> OnAxis(dt::reference view) {
+    std::vector<std::pair<double, double>> spans;
+    for (const auto& o : host::inspect::ActiveDocument()->objects) {
+      const auto* s = std::get_if<host::SegmentData>(&o.data);
+      if (s && o.view.value() == view && std::abs(s->a.y) < 1e-6 && std::abs(s->b.y) < 1e-6)
+        spans.emplace_back(std::min(s->a.x, s->b.x), std::max(s->a.x, s->b.x));
+    }
+    std::sort(spans.begin(), spans.end());
+    return spans;
+  }
+  dt::reference main_ = 0, detail_ = 0;
+};
+
+TEST_F(ClearRegionInViews, TheWholeDrawingIsCutOnlyInTheViewTheOutlineLiesIn) {
+  // The same line at the same numbers of both views; the outline drawn in the detail.
+  ASSERT_TRUE(dt::MakeViewCurrent(main_));
+  const dt::reference mainLine = dt::LineSeg(-10, 0, 10, 0, 1);
+  ASSERT_TRUE(dt::MakeViewCurrent(detail_));
+  dt::LineSeg(-10, 0, 10, 0, 1);
+  const dt::reference outline = Square(-2, -2, 2, 2);
+  // The main view current while the library clears (it redraws an element of the detail).
+  ASSERT_TRUE(dt::MakeViewCurrent(main_));
+  ASSERT_TRUE(dt::ClearRegionOfDocument(outline, dt::kClearInside));
+  EXPECT_EQ(Span(mainLine), (std::pair<double, double>{-10, 10})) << "the main view's line stays whole";
+  const auto cut = OnAxis(detail_);
+  ASSERT_EQ(cut.size(), 2u);
+  EXPECT_NEAR(cut[0].second, -2, 1e-6);
+  EXPECT_NEAR(cut[1].first, 2, 1e-6);
+}
+
+TEST_F(ClearRegionInViews, AGroupOfSeveralViewsIsCutWhereTheRegionLiesOnTheSheet) {
+  // The detail's square of side 4 at its origin is (250, 150) on the sheet, 2 mm round it turned 30
+  // degrees; a main view line through that point along the detail's x axis loses 2 mm each way.
+  ASSERT_TRUE(dt::MakeViewCurrent(main_));
+  const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+  const dt::reference group = dt::NewGroup(1);
+  const dt::reference across = dt::LineSeg(250 - 20 * c, 150 - 20 * s, 250 + 20 * c, 150 + 20 * s, 1);
+  const dt::reference clear = dt::LineSeg(0, 0, 10, 0, 1);
+  dt::EndGroup();
+  ASSERT_TRUE(dt::MakeViewCurrent(detail_));
+  const dt::reference outline = Square(-2, -2, 2, 2);
+  ASSERT_TRUE(dt::ClearRegion(group, outline, dt::kClearInside));
+  dt::StoreTmpGroup(group);
+  EXPECT_EQ(Span(clear), (std::pair<double, double>{0, 10}));
+  std::vector<double> ends;
+  for (const auto& o : host::inspect::ActiveDocument()->objects) {
+    const auto* seg = std::get_if<host::SegmentData>(&o.data);
+    if (!seg || o.ref.value() == clear || o.view.value() != main_) continue;
+    for (const host::Pt p : {seg->a, seg->b}) ends.push_back((p.x - 250) * c + (p.y - 150) * s);
+  }
+  std::sort(ends.begin(), ends.end());
+  ASSERT_EQ(ends.size(), 4u) << "the line through the region split in two: " << across;
+  EXPECT_NEAR(ends[0], -20, 1e-6);
+  EXPECT_NEAR(ends[1], -1, 1e-6) << "the region is 1 mm round the point on the sheet";
+  EXPECT_NEAR(ends[2], 1, 1e-6);
+  EXPECT_NEAR(ends[3], 20, 1e-6);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
+#include <algorithm>
+#include <map>
+#include <memory>
 #include <unordered_set>
 
 #include "host/api_model.h"
 #include "hostapi/clear_region.h"
 #include "host/region/document_clear.h"
 #include "host/region/region_clip.h"
+#include "host/motion/object_stretch.h"
+#include "host/motion/view_carry.h"
 
 namespace dt {
 namespace {
@@ -23,11 +28,35 @@ std::vector<host::ObjectRef> RootsOf(reference groupOrObject) {
   return roots;
 }
 
-// The outline's region and the objects it is drawn of, which are never cut.
+// The outline's region and the objects it is drawn of, which are never cut. The region lies in the
+// view of the outline's first piece (a piece of another view is carried into it through the sheet).
 struct Outline {
   std::vector<const host::Object*> edges;
   std::unordered_set<host::ObjectRef> own;
+  const host::Document* document = nullptr;
+  host::ViewRef view;
+  std::vector<host::Object> carried;  // pieces of other views, in the outline's view
 };
+
+// The pieces of the outline as objects of the view `into`; none where one cannot be carried there.
+std::vector<host::Object> CarriedEdges(const Outline& outline, host::ViewRef into) {
+  std::vector<host::Object> edges;
+  for (const host::Object* e : outline.edges) {
+    host::Object piece = *e;
+    if (e->view != into && outline.document &&
+        !host::TransformObjectData(piece, host::FrameBetweenViews(*outline.document, e->view, into)))
+      continue;
+    piece.view = into;
+    edges.push_back(std::move(piece));
+  }
+  return edges;
+}
+
+std::vector<const host::Object*> Pointers(const std::vector<host::Object>& objects) {
+  std::vector<const host::Object*> out;
+  for (const auto& o : objects) out.push_back(&o);
+  return out;
+}
 
 Outline OutlineOf(const std::vector<host::ObjectRef>& roots) {
   Outline out;
@@ -35,20 +64,42 @@ Outline OutlineOf(const std::vector<host::ObjectRef>& roots) {
     out.edges.push_back(o);
     out.own.insert(o->ref);
   }
+  if (out.edges.empty()) return out;
+  out.document = api::Docs().Locate(out.edges.front()->ref).document;
+  out.view = out.edges.front()->view;
+  if (std::ranges::any_of(out.edges, [&](const host::Object* e) { return e->view != out.view; })) {
+    out.carried = CarriedEdges(out, out.view);
+    out.edges = Pointers(out.carried);
+  }
   return out;
 }
 
-void CutAll(const host::region::Region& region, const std::unordered_set<host::ObjectRef>& own,
-            const std::vector<host::ObjectRef>& roots, int mode) {
+// Cuts the region out of the objects (parts included) of the roots, each where the region stands in
+// its own view; with `onlyItsView` the objects of other views than the outline's are left.
+void CutAll(const Outline& outline, const host::region::Region& region, const std::vector<host::ObjectRef>& roots,
+            int mode, bool onlyItsView) {
   auto& docs = api::Docs();
   std::vector<host::ObjectRef> targets;
   for (const host::Object* o : docs.WithParts(roots)) {
-    if (o->type != MACRO_OBJ && !own.count(o->ref)) targets.push_back(o->ref);
+    if (o->type != MACRO_OBJ && !outline.own.count(o->ref) && (!onlyItsView || o->view == outline.view))
+      targets.push_back(o->ref);
   }
+  // The region as it lies in each other view the objects are drawn in, made once per view.
+  std::map<host::ViewRef, std::unique_ptr<host::region::Region>> elsewhere;
+  std::vector<std::vector<host::Object>> carriedEdges;
+  const auto regionIn = [&](host::ViewRef view) -> const host::region::Region& {
+    if (view == outline.view || !outline.document) return region;
+    auto& made = elsewhere[view];
+    if (!made) {
+      carriedEdges.push_back(CarriedEdges(outline, view));
+      made = std::make_unique<host::region::Region>(Pointers(carriedEdges.back()));
+    }
+    return *made;
+  };
   for (host::ObjectRef ref : targets) {
     host::Object* o = docs.FindObject(ref);
     if (!o) continue;
-    auto left = region.Cut(*o, mode == kKeepInside);
+    auto left = regionIn(o->view).Cut(*o, mode == kKeepInside);
     if (!left) continue;
     docs.GeometryChanged(ref);
     if (left->empty()) {
@@ -67,11 +118,13 @@ void CutAll(const host::region::Region& region, const std::unordered_set<host::O
   }
 }
 
-// Whether any object of the list (not the outline's own, no macro) meets the outline's box.
-bool AnyMeets(const host::region::OutlineBox& box, const std::unordered_set<host::ObjectRef>& own,
-              const std::vector<host::Object*>& objects) {
+// Whether any object of the list (not the outline's own, no macro) meets the outline's box; an object
+// of another view is taken as meeting it (its view may place it anywhere).
+bool AnyMeets(const Outline& outline, const std::vector<host::Object*>& objects) {
+  const host::region::OutlineBox box(outline.edges);
   for (const host::Object* obj : objects) {
-    if (obj->type != MACRO_OBJ && !own.count(obj->ref) && box.Meets(*obj)) return true;
+    if (obj->type != MACRO_OBJ && !outline.own.count(obj->ref) && (obj->view != outline.view || box.Meets(*obj)))
+      return true;
   }
   return false;
 }
@@ -87,13 +140,15 @@ bool ClearRegion(reference group, reference outline, int mode) {
   const std::vector<host::ObjectRef> roots = RootsOf(group);
   // Clearing the inside leaves every object clear of the outline's box as it is: when that is all of
   // them, no region is built (the polygon work is the cost of a clearing).
-  if (mode == kClearInside && !AnyMeets(host::region::OutlineBox(o.edges), o.own, docs.WithParts(roots))) return true;
+  if (mode == kClearInside && !AnyMeets(o, docs.WithParts(roots))) return true;
   const host::region::Region region(o.edges);
   if (region.Empty()) return true;
-  CutAll(region, o.own, roots, mode);
+  CutAll(o, region, roots, mode, false);
   return true;
 }
 
+// The whole drawing is cut only in the view the outline lies in: a break line of a detail view leaves
+// the main view's lines under it on the sheet, or at the same numbers of their own view, whole.
 bool ClearRegionOfDocument(reference outline, int mode) {
   auto& docs = api::Docs();
   const host::Document* doc = docs.Active();
@@ -111,7 +166,7 @@ bool ClearRegionOfDocument(reference outline, int mode) {
     const host::region::OutlineBox box(o.edges);
     const auto mayCut = [&](const host::ObjectList& list) {
       for (const auto& obj : list) {
-        if (obj.type != MACRO_OBJ && !o.own.count(obj.ref) && box.Meets(obj)) return true;
+        if (obj.type != MACRO_OBJ && obj.view == o.view && !o.own.count(obj.ref) && box.Meets(obj)) return true;
       }
       return false;
     };
@@ -126,7 +181,7 @@ bool ClearRegionOfDocument(reference outline, int mode) {
   for (const auto& obj : doc->objects) {
     if (!obj.owner) tops.push_back(obj.ref);
   }
-  CutAll(region, o.own, tops, mode);
+  CutAll(o, region, tops, mode, true);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,40 @@ TEST(CurrentViewExamples, ACommandRunInTheViewMadeCurrentPlacesItsSymbolThere) {
       if (part.owner == macros[i]->ref) EXPECT_EQ(part.view, macros[i]->view) << "a part of macro " << i + 1;
   }
   EXPECT_EQ(doc->currentView, doc->views.back().ref) << "\"Вид 2\" made current again, by its number";
+}
+
+// The segments of a view (by name) by their ends, in the order saved.
+std::vector<std::pair<host::Pt, host::Pt>> SegmentsOf(const host::Document& doc, const std::string& view) {
+  std::vector<std::pair<host::Pt, host::Pt>> out;
+  for (const auto& o : doc.objects) {
+    const auto* s = std::get_if<host::SegmentData>(&o.data);
+    if (s && !o.owner && ViewOf(doc, o) && ViewOf(doc, o)->name == view) out.emplace_back(s->a, s->b);
+  }
+  return out;
+}
+
+TEST(CurrentViewExamples, ABreakLineInTheDetailCutsTheDetailAndLeavesTheMainViewWhole) {
+  // Both views hold the lines (60, 200)-(200, 200) and (60, 100)-(200, 120) at their own numbers; the
+  // break line picked over (100..160, 230) of "Вид 2" with its area down to y = 180 there.
+  const auto doc = drafton_examples::SavedByName("symdoc-11-breakline-other-view");
+  ASSERT_TRUE(doc);
+  using Segments = std::vector<std::pair<host::Pt, host::Pt>>;
+  const Segments whole = {{{60, 200}, {200, 200}}, {{60, 100}, {200, 120}}};
+  EXPECT_EQ(SegmentsOf(*doc, "Системный вид"), whole);
+  Segments detail = SegmentsOf(*doc, "Вид 2");
+  ASSERT_EQ(detail.size(), 3u);
+  EXPECT_EQ(detail[1], whole[1]) << "the slanted line lies below the area";
+  std::vector<double> ends;
+  for (const auto& [a, b] : {detail[0], detail[2]}) {
+    EXPECT_EQ(a.y, 200);
+    EXPECT_EQ(b.y, 200);
+    ends.push_back(a.x), ends.push_back(b.x);
+  }
+  std::sort(ends.begin(), ends.end());
+  EXPECT_EQ(ends, (std::vector<double>{60, 99, 161, 200})) << "cut 1 mm beyond the break line's ends";
+  const auto macros = Macros(*doc);
+  ASSERT_EQ(macros.size(), 1u);
+  EXPECT_EQ(ViewOf(*doc, *macros[0])->name, "Вид 2");
 }
 
 }  // namespace

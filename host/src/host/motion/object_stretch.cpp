@@ -209,4 +209,11 @@ bool TransformWithParts(const Documents& documents, const std::vector<ObjectRef>
   return !objects.empty();
 }
 
+bool TransformObjectData(Object& object, const Transform& frame) {
+  const Stretcher stretcher{frame};
+  if (!stretcher.CanStretch(object)) return false;
+  stretcher.Stretch(object);
+  return true;
+}
+
 }  // namespace host

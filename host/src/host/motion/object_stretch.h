@@ -12,5 +12,8 @@ namespace host {
 // elliptic arcs, and a hatch's round boundary pieces become chords; an ellipse whose axes do not lie
 // along the stretch cannot be stretched, and then nothing moves. False when nothing moved.
 bool TransformWithParts(const Documents& documents, const std::vector<ObjectRef>& roots, const Transform& frame);
+// The same for one object's own record (a copy carried into another frame); false, and the object as
+// it was, where it cannot be stretched.
+bool TransformObjectData(Object& object, const Transform& frame);
 
 }  // namespace host

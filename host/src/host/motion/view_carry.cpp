@@ -62,4 +62,15 @@ ViewCarry CarryFromSheet(const Document& document, ViewRef into) {
   return Between({}, render::ViewMapFor(document, into));
 }
 
+Transform FrameBetweenViews(const Document& document, ViewRef from, ViewRef into) {
+  const render::ViewMap a = render::ViewMapFor(document, from), b = render::ViewMapFor(document, into);
+  Transform t;
+  const Pt shift = render::ViewMap{{}, 1, -b.angle}.Turn(a.origin - b.origin) * (1 / b.scale);
+  t.x = shift.x;
+  t.y = shift.y;
+  t.angle = a.angle - b.angle;
+  t.scale = a.scale / b.scale;
+  return t;
+}
+
 }  // namespace host

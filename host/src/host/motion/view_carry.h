@@ -5,6 +5,7 @@
 
 #include "host/model/document.h"
 #include "host/model/document_set.h"
+#include "host/model/transform.h"
 #include "host/render/view_map.h"
 
 namespace host {
@@ -33,5 +34,8 @@ ViewCarry CarryInto(const Documents& documents, ObjectRef object);
 ViewCarry CarryOntoSheet(const Document& document);
 // From the sheet into the view `into`.
 ViewCarry CarryFromSheet(const Document& document, ViewRef into);
+// The frame that puts a point of view `from` where it stands on the sheet in view `into`'s
+// coordinates (a turn, a scale and a shift; views are never mirrored).
+Transform FrameBetweenViews(const Document& document, ViewRef from, ViewRef into);
 
 }  // namespace host
