@@ -246,29 +246,43 @@ TEST(FlangeTables, GasketsSitInTheirFaces) {
 }
 
 // The engineering-systems catalogue's gaskets and gate valves are the ones these tables give: a
-// gasket "А" for 1.6 MPa fills the raised face up to the bolts (D1 - d of that pressure's set).
+// gasket "А" for 1.6 MPa fills the raised face up to the bolts (D1 - d of that pressure's set), as
+// thick and heavy as 15180's; a gate valve is as long and as heavy as the 1.6 MPa valve of its bore.
 TEST(FlangeTables, TheCatalogueAgreesWithTheTables) {
-  std::map<double, double> insideBolts, gasketA16;  // by bore
+  std::map<double, double> insideBolts, gasketA16, gasketThickness, gasketMass;  // by bore
   for (const auto& r : Table("12815.loa").num)
     if (r[0] == 1.6) insideBolts[r[1]] = r[3] - r[13];
   for (const auto& r : Table("ZKL.loa").num)
     if (r[0] == 1.6) insideBolts[r[1]] = r[4] - r[10];
   for (const auto& g : Table("15180.loa").num)
-    if (g[7] == 1 && g[1] <= 1.6 && 1.6 <= g[2]) gasketA16[g[0]] = g[3];
+    if (g[7] == 1 && g[1] <= 1.6 && 1.6 <= g[2]) {
+      gasketA16[g[0]] = g[3];
+      gasketThickness[g[0]] = g[6];
+      gasketMass[g[0]] = g[5] / 1000;
+    }
   const auto gaskets = CatalogueRows("05 Прочие элементы/Прокладки ГОСТ 15180-86/Прокладки ГОСТ 15180-86.qvb", "0501");
   for (std::size_t i = 0; i < gaskets.num.size(); ++i) {
     const std::string& choice = gaskets.text[i][8];  // "А-50"
     const double dy = std::atof(choice.substr(choice.find('-') + 1).c_str());
     ASSERT_TRUE(insideBolts.count(dy)) << choice;
     EXPECT_EQ(gaskets.num[i][5], insideBolts[dy]) << choice << ": outer diameter";
-    if (gasketA16.count(dy)) EXPECT_EQ(gaskets.num[i][5], gasketA16[dy]) << choice << ": against 15180";
+    if (!gasketA16.count(dy)) continue;
+    EXPECT_EQ(gaskets.num[i][5], gasketA16[dy]) << choice << ": against 15180";
+    EXPECT_EQ(gaskets.num[i][7], gasketThickness[dy]) << choice << ": thickness";
+    EXPECT_NEAR(gaskets.num[i][16], gasketMass[dy], 0.0006) << choice << ": mass";
   }
-  std::map<double, double> valveLength;  // gate valve for 1.6 MPa, by bore
+  std::map<double, std::pair<double, double>> valveOf;  // gate valve for 1.6 MPa by bore: length, mass
   for (const auto& r : Table("ZKL.loa").num)
-    if (r[0] == 1.6) valveLength[r[1]] = r[2];
+    if (r[0] == 1.6) valveOf[r[1]] = {r[2], r[13]};
   const auto valves = CatalogueRows("02 Трубопроводная арматура/Задвижки/Задвижки.qvb", "0201");
-  for (const auto& r : valves.num)
-    if (valveLength.count(r[5])) EXPECT_EQ(r[7], valveLength[r[5]]) << "gate valve Dy " << r[5];
+  double lighter = 0;
+  for (const auto& r : valves.num) {
+    EXPECT_GT(r[16], lighter) << "gate valve Dy " << r[5] << " weighs more than the bore before it";
+    lighter = r[16];
+    if (!valveOf.count(r[5])) continue;
+    EXPECT_EQ(r[7], valveOf[r[5]].first) << "gate valve Dy " << r[5];
+    EXPECT_EQ(r[16], valveOf[r[5]].second) << "gate valve Dy " << r[5] << ": mass";
+  }
 }
 
 // --- the flange types' masses

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <string>
 #include <variant>
 
 #include "example_runs.h"
@@ -60,7 +61,32 @@ TEST(UtilnetDocuments, TheSpecificationHoldsThePipesLengthAndTheValvesCountAndMa
   EXPECT_EQ(Spc(pipe).columns.at(3).items.at(0).text, "0.26") << "0.24 m and 10 %, not the catalogue's 4,62";
   EXPECT_EQ(Spc(pipe).columns.at(4).items.at(0).text, "4.62");
   EXPECT_EQ(Spc(valve).columns.at(3).items.at(0).text, "1") << "an element counts once";
-  EXPECT_EQ(Spc(valve).columns.at(4).items.at(0).text, "15") << "the catalogue's mass of Ду50";
+  EXPECT_EQ(Spc(valve).columns.at(4).items.at(0).text, "22") << "the catalogue's mass of Ду50";
+}
+
+TEST(UtilnetDocuments, EveryBendOfTheCatalogueIsBilledTheMassOfItsTubeOverItsArc) {
+  // In style 700 the name is column 3 and the unit mass column 5; a bend "90-DхS" of radius R weighs
+  // pi (D - S) S x R pi / 2 in steel (7850 kg/m³), R as the catalogue gives it.
+  const std::map<std::string, double> radius = {{"90-57х3", 76},    {"90-76х3,5", 95},  {"90-89х3,5", 114},
+                                                {"90-108х4", 152},  {"90-159х4,5", 229}, {"90-219х6", 305}};
+  const host::Document doc = Saved("utilnet-7-every-bend");
+  std::map<std::string, int> billed;
+  for (const host::Object* o : OfType(doc, 80)) {
+    const host::SpcObjectData& spc = Spc(o);
+    if (spc.style != 700) continue;
+    const std::string name = spc.columns.at(2).items.at(0).text;  // "Отвод 90-57х3"
+    const std::string size = name.substr(name.find(' ') + 1);
+    ASSERT_TRUE(radius.count(size)) << name;
+    const std::string rest = size.substr(size.find('-') + 1);
+    const std::size_t x = rest.find("х");
+    std::string wall = rest.substr(x + std::string("х").size());
+    std::replace(wall.begin(), wall.end(), ',', '.');
+    const double D = std::stod(rest.substr(0, x)), S = std::stod(wall);
+    const double mass = 7.85e-6 * M_PI * (D - S) * S * radius.at(size) * M_PI / 2;
+    EXPECT_NEAR(std::stod(spc.columns.at(4).items.at(0).text), mass, 0.005 + 0.005 * mass) << name;
+    ++billed[size];
+  }
+  for (const auto& [size, r] : radius) EXPECT_EQ(billed[size], 1) << size;
 }
 
 TEST(UtilnetDocuments, AValveAndAStrainerInFrontViewLeaveTheirLengthOfPipe) {
