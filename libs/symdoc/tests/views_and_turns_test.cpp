@@ -222,35 +222,39 @@ TEST_F(ViewsAndTurnsTest, ARebuildWithAnyViewCurrentDrawsEverySymbolAgainInItsOw
   }
 }
 
-// A break line drawn in a view at 0.5 clears under its removal area in that view alone: the lines and
-// break lines of the drawing's view at the same view coordinates, 50 mm and more away on the sheet,
-// stay whole.
+// A break line drawn in another view (one at 0.5, a detail view at 2:1) clears under its removal area in
+// that view alone: the lines and break lines of the drawing's view at the same view coordinates, 50 mm
+// and more away on the sheet, stay whole.
 TEST_F(ViewsAndTurnsTest, ABreakLineInAnotherViewLeavesTheDrawingsViewWhole) {
   struct Case {
     const char* name;
-    json drawing;  // the main view's lines
-    json picks;    // the line's two points and its depth, in the 0.5 view
+    json drawing;      // the drawing's view as it stands
+    const char* view;  // the view the line is drawn in
+    json picks;        // the line's two points and its depth, in that view
   };
   std::ifstream lines(std::string(SYMDOC_EXAMPLES_DIR) + "/symdoc-17-lines.hdw");
-  const json plain = json::parse(lines);
-  const json breakLines = Run(Example("symdoc-11-breakline"), "two-break-lines").doc;
+  const json plain = WithView(json::parse(lines), 0.5, 250, 150, 0);
+  const json breakLines = WithView(Run(Example("symdoc-11-breakline"), "two-break-lines").doc, 0.5, 250, 150, 0);
+  const json detail = Run(Example("symdoc-5-detailref"), "detail").doc;
   const Case cases[] = {
-      {"lines", plain, {{100, 210}, {160, 210}, {130, 190}}},
-      {"break-lines", breakLines, {{50, 155}, {300, 155}, {150, 140}}},
+      {"lines", plain, "Вид 2", {{100, 210}, {160, 210}, {130, 190}}},
+      {"break-lines", breakLines, "Вид 2", {{50, 155}, {300, 155}, {150, 140}}},
+      {"detail-view", detail, "Выносной элемент 1", {{-20, -5}, {20, -5}, {0, -12}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const json drawing = WithView(c.drawing, 0.5, 250, 150, 0);
-    std::ofstream(Folder(std::string(c.name) + "-as-it-was") / "drawing.hdw") << drawing.dump();
+    std::ofstream(Folder(std::string(c.name) + "-as-it-was") / "drawing.hdw") << c.drawing.dump();
     const Sheet unbroken = Read(Folder(std::string(c.name) + "-as-it-was") / "drawing.hdw");
     json input = {{{"form", "CDialogCutLine"}}, {{"click", "#1"}}};
     for (const json& p : c.picks) input.push_back({{"request", "cursor"}, {"value", {{"pick", p}}}});
-    const Sheet cut = RunOn(drawing, json::array({{{"currentView", "Вид 2"}}, 11}), input, std::string(c.name) + "-cut");
-    EXPECT_EQ(cut.macrosInView.at("Вид 2"), 1);
-    // The drawing's view as it was: everything but the new break line's own parts.
-    Sheet rest = cut;
-    std::erase_if(rest.drawn, [](const Drawn& d) { return d.key.rfind("Вид 2 11 ", 0) == 0; });
-    EXPECT_EQ(Differences(unbroken, rest), "");
+    const Sheet cut = RunOn(c.drawing, json::array({{{"currentView", c.view}}, 11}), input, std::string(c.name) + "-cut");
+    EXPECT_EQ(cut.macrosInView.at(c.view), unbroken.macrosInView.count(c.view) ? unbroken.macrosInView.at(c.view) + 1 : 1);
+    // Outside the line's view the drawing is as it was.
+    const auto outside = [&](Sheet sheet) {
+      std::erase_if(sheet.drawn, [&](const Drawn& d) { return d.key.rfind(std::string(c.view) + " ", 0) == 0; });
+      return sheet;
+    };
+    EXPECT_EQ(Differences(outside(unbroken), outside(cut)), "");
   }
 }
 
