@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +136,35 @@ TEST_F(ExampleRuns, TextsOfANodeInATurnedViewReadUprightOnTheSheet) {
       const nlohmann::json doc = ReadJson(folder / "out.hdw");
       EXPECT_EQ(TextsNotUpright(doc), std::vector<std::string>{});
     }
+}
+
+
+// Every object of a saved drawing by its kind, its data rounded and the number of its view.
+std::multiset<std::string> DrawingByView(const nlohmann::json& doc) {
+  std::map<int, int> number;
+  for (const nlohmann::json& v : doc["views"]) number[v["ref"].get<int>()] = v["number"].get<int>();
+  std::multiset<std::string> objects;
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] != "macro")
+      objects.insert(nlohmann::json{number[o["view"].get<int>()], o["kind"], Rounded(o["data"])}.dump());
+  return objects;
+}
+
+// Command 16 picked where the joint stands on the sheet, another view current: the joint goes and
+// its members are drawn again in their own view, as with the system view current.
+TEST_F(ExampleRuns, DeletingAJointPickedOnTheSheetWithAnotherViewCurrentIsThatOfTheSystemView) {
+  drawingEdit = AddView;
+  ASSERT_TRUE(Run("plain", "girdex-joint-delete", {}, {}, {}).ok);
+  const std::multiset<std::string> expected = DrawingByView(ReadJson(folder / "out.hdw"));
+  const auto run = Run("view", "girdex-joint-delete", {}, {}, {}, [](nlohmann::json& script) {
+    nlohmann::json& commands = script["commands"];
+    commands.insert(commands.end() - 1, kOtherView);
+    // The joint's point (220, 95) as Вид 2 (0.5, turned 30 at (250, 150)) has it under the cursor.
+    const double a = 30 * std::numbers::pi / 180, dx = (220 - 250) / 0.5, dy = (95 - 150) / 0.5;
+    script["input"].back()["value"]["pick"] = {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
+  });
+  ASSERT_TRUE(run.ok) << run.error;
+  EXPECT_EQ(DrawingByView(ReadJson(folder / "out.hdw")), expected);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "girdex/joints/base/joint_attr_row.h"
+#include "girdex/base/view_scope.h"
 #include "girdex/joints/base/mark_rewrite.h"
 #include "girdex/joints/delete_joint.h"
 
@@ -88,6 +89,34 @@ void RemoveJointAttrs(double jointId, double key, int objectType, bool all, bool
 
 namespace {
 
+// A joint of another view whose attach point stands on the sheet where the point of the current
+// view does (within the pick distance of the current view); the nearest.
+dt::reference JointOfAnotherViewAt(dt::reference current, double x, double y) {
+  double sx = 0, sy = 0;
+  const ViewPlace here = ViewPlace::Of(current);
+  here.ToSheet(x, y, sx, sy);
+  dt::reference best = 0;
+  double bestDistance = 0;
+  const dt::reference it = dt::CreateDocAttrIterator(static_cast<dt::attr_key>(attr::kJoint));
+  if (it == 0) return 0;
+  for (dt::reference a = dt::MoveAttrIterator(it, dt::kFirstObject); a != 0; a = dt::MoveAttrIterator(it, dt::kNextObject)) {
+    const dt::reference o = dt::AttrOwner(a);
+    Pt at;
+    const dt::reference own = dt::ObjectView(o);
+    if (own == current || dt::ObjectType(o) != dt::MACRO_OBJ || !MacroAttachPoint(o, at)) continue;
+    double ax = 0, ay = 0;
+    ViewPlace::Of(own).ToSheet(at.x, at.y, ax, ay);
+    const double distance = std::hypot(ax - sx, ay - sy) / here.scale;
+    if (distance > kJointPickDistance) continue;
+    if (best == 0 || distance < bestDistance || (distance == bestDistance && o < best)) {
+      best = o;
+      bestDistance = distance;
+    }
+  }
+  dt::DeleteAttrIterator(it);
+  return best;
+}
+
 // The joint at the picked point: the one whose attach point lies there (the nearest, the first by
 // reference on a tie), whatever else lies on the point and in whatever order the document keeps
 // it; else the object nearest the point, when a joint's (its leader picked).
@@ -107,6 +136,7 @@ dt::reference JointAt(double x, double y) {
       bestDistance = distance;
     }
   }
+  if (best == 0 && view != 0) best = JointOfAnotherViewAt(view, x, y);
   return best != 0 ? best : dt::FindObjectNear(x, y, kJointPickDistance);
 }
 

@@ -1,4 +1,5 @@
 #include "girdex/base/macro_frame.h"
+#include "girdex/base/view_scope.h"
 #include "girdex/base/records.h"
 #include "girdex/members/member_attrs.h"
 #include "girdex/joints/base/mark_rewrite.h"
@@ -532,6 +533,8 @@ bool Profile::PartsKeepPlaces() const {
 
 void Profile::RefreshHoles(bool keepPlaces) {
   if (macro == 0) return;
+  // Drawn again in its own view, whichever view the command runs in.
+  const ViewScope inItsView(macro);
   // A member redrawn by a joint keeps its parts where they stand in the drawing's order: drawn as
   // they were (one kind for each, segments, circles, arcs and points), each is written over the one
   // in its place, so an unchanged redraw moves nothing. Otherwise the parts are drawn anew.
