@@ -388,8 +388,21 @@ TEST_F(ViewsAndTurnsTest, ASymbolOfAnotherViewEditedOrDeletedWithTheMainViewCurr
   EXPECT_EQ(Differences(placed, dragged), "");
   const Sheet deleted = RunOn(placed.doc, json::array({{{"delete", {1}}}}), json::array(), "deleted");
   EXPECT_EQ(deleted.macrosInView.at("Вид 2"), 1);
-  const Sheet rebuilt = RunOn(placed.doc, json::array({4}), json::array(), "rebuilt");
-  EXPECT_EQ(Differences(placed, rebuilt), "");
+  // Rebuilt with the drawing's view current, every kind the rebuild draws again stays in the turned view.
+  const json turned = SheetWithView(0.5, 200, 100, 30, "sheet-30");
+  for (const char* example : {"symdoc-6-sectionref", "symdoc-31-levelmarks", "symdoc-10-changemarker",
+                              "symdoc-18-unimarker", "symdoc-8-markeree", "symdoc-11-breakline"}) {
+    SCOPED_TRACE(example);
+    json kind = Example(example);
+    std::ofstream(Folder(std::string(example) + "-placed") / "drawing.hdw") << turned.dump();
+    kind["document"] = {{"open", "drawing.hdw"}};
+    kind["commands"].insert(kind["commands"].begin(), json::object({{"currentView", "Вид 2"}}));
+    const Sheet drawn = Run(kind, std::string(example) + "-placed");
+    EXPECT_GT(drawn.macrosInView.count("Вид 2"), 0u);
+    const Sheet rebuilt = RunOn(drawn.doc, json::array({{{"currentView", 0}}, 4}), json::array(), std::string(example) + "-rebuilt");
+    EXPECT_EQ(rebuilt.macrosInView, drawn.macrosInView);
+    EXPECT_EQ(Differences(drawn, rebuilt), "");
+  }
 }
 
 }  // namespace
