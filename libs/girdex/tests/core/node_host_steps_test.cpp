@@ -495,9 +495,14 @@ TEST_F(ExampleRuns, DetailingNamesAJointWhoseMembersItCannotFind) {
 }
 
 
-// The whole drawing turned about one point in steps, each a turn of the whole selection.
-nlohmann::json TurnedInSteps(const std::vector<double>& angles) {
+// The whole drawing turned about one point in steps, each a turn of the whole selection (mirrored in
+// a slanted line first when asked).
+nlohmann::json TurnedInSteps(const std::vector<double>& angles, bool mirrored = false) {
   nlohmann::json steps = nlohmann::json::array();
+  if (mirrored) {
+    steps.push_back({{"select", "all"}});
+    steps.push_back({{"mirror", MirrorLines()[2]}});
+  }
   for (const double a : angles) {
     steps.push_back({{"select", "all"}});
     steps.push_back({{"rotate", "selection"}, {"about", {220, 96}}, {"angle", a}});
@@ -505,12 +510,18 @@ nlohmann::json TurnedInSteps(const std::vector<double>& angles) {
   return steps;
 }
 
-// Turns summing past a full turn, and the one turn to the same place.
+// Turns summing past a full turn, and the one turn to the same place (after a mirror, 180 twice is
+// the mirror alone).
 struct StepsAndOne {
   std::vector<double> steps;
-  double once;
+  std::vector<double> once;
+  bool mirrored = false;
 };
-const StepsAndOne kPastAFullTurn[] = {{{-180, -270}, 270}, {{180, 270}, 90}, {{90, 90, 90, 90, 90}, 90}, {{-450}, 270}};
+const StepsAndOne kPastAFullTurn[] = {{{-180, -270}, {270}},
+                                      {{180, 270}, {90}},
+                                      {{90, 90, 90, 90, 90}, {90}},
+                                      {{-450}, {270}},
+                                      {{180, 180}, {}, true}};
 
 // Turned in steps past a full turn, each member and then the joint edited with OK twice over: every
 // joint kind draws what one turn to the same place and the same edits draw (a vertical marking line
@@ -530,8 +541,8 @@ TEST_F(MirroredNodes, TurnedInStepsPastAFullTurnAndEditedDrawWhatOneTurnDraws) {
       return MacroParts(ReadJson(folder / "out.hdw"));
     };
     for (const StepsAndOne& turn : kPastAFullTurn) {
-      SCOPED_TRACE(nlohmann::json(turn.steps).dump());
-      EXPECT_EQ(edited("steps", TurnedInSteps(turn.steps)), edited("once", TurnedInSteps({turn.once})));
+      SCOPED_TRACE(nlohmann::json(turn.steps).dump() + (turn.mirrored ? " after a mirror" : ""));
+      EXPECT_EQ(edited("steps", TurnedInSteps(turn.steps, turn.mirrored)), edited("once", TurnedInSteps(turn.once, turn.mirrored)));
     }
   }
 }
