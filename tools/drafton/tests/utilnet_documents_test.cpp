@@ -89,6 +89,39 @@ TEST(UtilnetDocuments, EveryBendOfTheCatalogueIsBilledTheMassOfItsTubeOverItsArc
   for (const auto& [size, r] : radius) EXPECT_EQ(billed[size], 1) << size;
 }
 
+// With "Вид 2" (at 0.5, its origin at (250, 20)) current, the valve and the pipe of the system view
+// are picked where they show on the sheet: each leader goes into their view at the points the run
+// with the system view current gives, and "Вид 2" stays current.
+TEST(UtilnetDocuments, WithAnotherViewCurrentPositionsAndAnnotationsGoIntoTheElementsView) {
+  struct Expected {
+    const char* example;
+    std::vector<std::pair<host::Pt, host::Pt>> leaders;  // origin, end
+  };
+  for (const Expected& e : {Expected{"utilnet-22-annotations-other-view",
+                                     {{{180, 120}, {210, 150}}, {{200, 200}, {230, 230}}}}}) {
+    SCOPED_TRACE(e.example);
+    const host::Document doc = Saved(e.example);
+    ASSERT_EQ(doc.views.size(), 2u);
+    const host::ViewRef system = doc.views[0].ref;
+    EXPECT_EQ(doc.currentView, doc.views[1].ref);
+    std::vector<std::pair<host::Pt, host::Pt>> found;
+    for (const host::Object& o : doc.objects) {
+      const auto* leader = std::get_if<host::LeaderData>(&o.data);
+      if (!leader || o.owner) continue;
+      EXPECT_EQ(o.view, system) << "the leader lies in its element's view";
+      ASSERT_EQ(leader->points.size(), 1u);
+      found.push_back({leader->origin, leader->points[0]});
+    }
+    ASSERT_EQ(found.size(), e.leaders.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_NEAR(found[i].first.x, e.leaders[i].first.x, 1e-9);
+      EXPECT_NEAR(found[i].first.y, e.leaders[i].first.y, 1e-9);
+      EXPECT_NEAR(found[i].second.x, e.leaders[i].second.x, 1e-9);
+      EXPECT_NEAR(found[i].second.y, e.leaders[i].second.y, 1e-9);
+    }
+  }
+}
+
 TEST(UtilnetDocuments, AValveAndAStrainerInFrontViewLeaveTheirLengthOfPipe) {
   const host::Document doc = Saved("utilnet-6-front-views");
   // Ду50 is 180 long, ФС-50 230: the pipe goes on where each element ends.

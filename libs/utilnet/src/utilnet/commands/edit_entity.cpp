@@ -8,6 +8,7 @@
 #include "utilnet/host/identity.h"
 #include "utilnet/host/services.h"
 #include "utilnet/host/string_ids.h"
+#include "utilnet/items/view_points.h"
 #include "hostapi/layers.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
@@ -118,7 +119,8 @@ int CEditEntity::OnPick(double x, double y, int dynamic) {
   if (kind == -1 || (wantedKind != -1 && wantedKind != kind)) return 1;
   foundKind = kind;
   foundObject = object;
-  pickPoint = {x, y};
+  // The piece is found in the communication's own view.
+  pickPoint = PointInViewOf(object, {x, y});
   found = true;
   return 0;
 }
