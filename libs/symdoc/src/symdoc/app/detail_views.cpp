@@ -5,6 +5,7 @@
 
 #include "symdoc/app/library_binding.h"
 #include "symdoc/app/layer_views.h"
+#include "symdoc/app/own_view.h"
 #include "symdoc/app/symdoc_app.h"
 #include "symdoc/base/host_ops.h"
 #include "appbase/binding/host_binding.h"
@@ -128,6 +129,8 @@ int RebuildExView(std::int32_t object, std::int32_t document, std::int32_t docum
   if (reference->SetObject(object)) {
     d.outsideRebuild = true;
     d.inputType = kInputReplaceView;
+    // Its region is copied in its own view, whichever view of its document is current.
+    const InViewOf own(object);
     RePlaceDetailView(*reference, document2, false);
     result = 1;
   }

@@ -6,22 +6,20 @@
 
 namespace symdoc {
 
-InViewOf::InViewOf(std::int32_t object) {
-  auto& doc = appbase::GetDocument2D();
+InViewOf::InViewOf(std::int32_t object) : doc_(appbase::GetDocument2D()) {
   CSymdocApp& app = GetSymdocApp();
   scale_ = app.viewScale;
-  if (!doc || object == 0 || !doc->Exists(object)) return;
-  previous_ = doc->CurrentViewNumber(0);
-  const int own = doc->CurrentViewNumber(object);
+  if (!doc_ || object == 0 || !doc_->Exists(object)) return;
+  previous_ = doc_->CurrentViewNumber(0);
+  const int own = doc_->CurrentViewNumber(object);
   if (own == previous_) return;
-  moved_ = doc->MakeViewCurrent(own);
+  moved_ = doc_->MakeViewCurrent(own);
   if (moved_) app.viewScale = GetViewScale();
 }
 
 InViewOf::~InViewOf() {
   GetSymdocApp().viewScale = scale_;
-  if (!moved_) return;
-  if (auto& doc = appbase::GetDocument2D()) doc->MakeViewCurrent(previous_);
+  if (moved_) doc_->MakeViewCurrent(previous_);
 }
 
 }  // namespace symdoc

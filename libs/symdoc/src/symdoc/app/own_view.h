@@ -1,13 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "hostapi/automation.h"
 
 namespace symdoc {
 
 // Works in the view an object lies in while it lives: that view is current and the library draws at
-// its scale; the view and scale that were current come back after. A symbol redrawn, edited or
-// dragged with another view current is drawn in its own view, at its own scale, and the regions it
-// copies, pastes and clears are taken there. Object 0 (nothing stored yet) keeps the current view.
+// its scale; the view and scale that were current come back after (in the document it began in). A
+// symbol redrawn, edited or dragged with another view current is drawn in its own view, at its own
+// scale, and the regions it copies, pastes and clears are taken there. Object 0 (nothing stored yet)
+// keeps the current view.
 class InViewOf {
  public:
   explicit InViewOf(std::int32_t object);
@@ -16,6 +20,7 @@ class InViewOf {
   InViewOf& operator=(const InViewOf&) = delete;
 
  private:
+  std::shared_ptr<dt::automation::IDocument2D> doc_;
   int previous_ = 0;
   double scale_ = 0;
   bool moved_ = false;
