@@ -203,8 +203,9 @@ class ViewsAndTurnsTest : public testing::SymdocTest {
 json Rotate(double angle) { return {{"rotate", "selection"}, {"about", {217.4, 144}}, {"angle", angle}}; }
 const json kSelectAll = {{"select", "all"}};
 
-// A sheet of a detail or fragment view rebuilt with each of its views current: every symbol stays where
-// it stands, in its own view, and each view is filled again from its reference's region.
+// A sheet of a detail or fragment view rebuilt, or its symbols dragged, with each of its views current:
+// every symbol stays where it stands, in its own view, and each view is filled again from its
+// reference's region.
 TEST_F(ViewsAndTurnsTest, ARebuildWithAnyViewCurrentDrawsEverySymbolAgainInItsOwnView) {
   for (const char* example : {"symdoc-5-detailref", "symdoc-12-fragment", "symdoc-5-detailref-rotate30-rebuild"}) {
     SCOPED_TRACE(example);
@@ -218,6 +219,15 @@ TEST_F(ViewsAndTurnsTest, ARebuildWithAnyViewCurrentDrawsEverySymbolAgainInItsOw
                                   std::string(example) + "-" + std::to_string(view["number"].get<int>()));
       EXPECT_EQ(rebuilt.macrosInView, placed.macrosInView);
       EXPECT_EQ(Differences(placed, rebuilt), "");
+      // Every symbol's hot points dragged by nothing with that view current: the same sheet.
+      json drags = json::array({{{"currentView", name}}});
+      int macros = 0;
+      for (const auto& [view, count] : placed.macrosInView) macros += count;
+      for (int i = 1; i <= macros; ++i)
+        for (int point : {0, 1, 2}) drags.push_back({{"drag", i}, {"point", point}, {"by", {0, 0}}, {"optional", true}});
+      const Sheet dragged = RunOn(placed.doc, drags, json::array(),
+                                  std::string(example) + "-dragged-" + std::to_string(view["number"].get<int>()));
+      EXPECT_EQ(Differences(placed, dragged), "");
     }
   }
 }

@@ -27,7 +27,9 @@ std::uint32_t CHPProcessor::Release() {
 }
 
 CHPProcessor::~CHPProcessor() {
-  if (symbol_) symbol_->EndHotPointEdit();
+  if (!symbol_) return;
+  const InViewOf own(symbol_->data->obj);
+  symbol_->EndHotPointEdit();
 }
 
 std::int32_t CHPProcessor::BeginEdit(std::int32_t value) { return symbol_ ? symbol_->HotPointOperation3(value) : 1; }
@@ -87,7 +89,11 @@ dt::ILibHPObject* CreateHPProcessor(int command) {
   if (!symbol) return nullptr;
   symbol->Data().inputType = kInputHotPoints;
   if (!symbol->SetObject(EditedObject())) return nullptr;
-  symbol->BeginHotPointEdit();
+  {
+    // What the edit shows meanwhile (a fragment's frame) stands in the symbol's own view.
+    const InViewOf own(EditedObject());
+    symbol->BeginHotPointEdit();
+  }
   auto* processor = new CHPProcessor(std::move(symbol));
   processor->AddRef();
   return processor;
