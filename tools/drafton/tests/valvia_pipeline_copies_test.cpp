@@ -74,5 +74,14 @@ TEST(ValviaPipeLineCopies, ACopyBesideItsOriginalIsAPipeLineOfItsOwn) {
   EXPECT_EQ(heights, (std::set<std::set<double>>{{100}, {200}})) << "each group holds its own elements only";
 }
 
+TEST(ValviaPipeLineCopies, ACopyDeletedAgainTakesItsPipeLineAlong) {
+  const auto doc = SavedByName("valvia-15-pipeline-copy-delete");
+  ASSERT_TRUE(doc);
+  const auto lines = PipeLines(*doc);
+  ASSERT_EQ(lines.size(), 1u) << "the copied bend's pipeline went with the bend";
+  EXPECT_EQ(lines[0].elements, 3);
+  EXPECT_EQ(doc->groups.size(), 1u) << "no empty group is left";
+}
+
 }  // namespace
 }  // namespace drafton_examples

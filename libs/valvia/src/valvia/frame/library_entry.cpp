@@ -10,6 +10,7 @@
 #include "valvia/base/number_text.h"
 #include "valvia/base/resource_ids.h"
 #include "valvia/frame/copy_sink.h"
+#include "valvia/frame/delete_sink.h"
 #include "valvia/frame/library_command.h"
 #include "hostapi/boundary.h"
 #include "hostapi/export.h"
@@ -43,14 +44,17 @@ DT_LIBRARY_EXPORT void LIBRARYENTRY(unsigned command) {
 }
 
 // The host hands the library its automation object once loaded (null takes it back): the library
-// then hears the person's copy of its elements, whether or not a command of it runs.
+// then hears the person's copy and delete of its elements, whether or not a command of it runs.
 DT_LIBRARY_EXPORT bool LibInterfaceNotifyEntry(const std::shared_ptr<dt::automation::IDraftonRoot>* root) {
   return dt::Guarded("LibInterfaceNotifyEntry", false, [&] {
     if (!root || !*root) {
       valvia::UnadviseCopySink();
+      valvia::UnadviseDeleteSink();
       return true;
     }
-    return valvia::AdviseCopySink();
+    const bool copies = valvia::AdviseCopySink();
+    const bool deletes = valvia::AdviseDeleteSink();
+    return copies && deletes;
   });
 }
 
