@@ -4,6 +4,7 @@
 
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
+#include "libkit/copy_pairs.h"
 #include "libkit/macro_sink.h"
 #include "valvia/pipeline/pipeline_copies.h"
 
@@ -17,7 +18,8 @@ class CopySink final : public libkit::MacroSink {
     if (result.type != dt::kObjectMoved || !result.copy || result.newObjects == 0) return true;
     const std::vector<dt::reference> sources = dt::SelectedObjects();
     const std::vector<dt::reference> copies = dt::GroupMembers(result.newObjects);
-    GroupPipeLineCopies(PairCopies(sources, copies, result));
+    // The copy's offset is told on the sheet, as the copies' boxes are measured.
+    GroupPipeLineCopies(libkit::PairCopies(sources, copies, result.x0, result.y0));
     return true;
   }
 };

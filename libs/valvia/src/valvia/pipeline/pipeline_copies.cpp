@@ -1,14 +1,11 @@
 #include "valvia/pipeline/pipeline_copies.h"
 
-#include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "hostapi/attributes.h"
 #include "hostapi/objects.h"
 #include "hostapi/record_attributes.h"
-#include "libkit/macro_sink.h"
 #include "platform/clock.h"
 #include "valvia/base/lib_files.h"
 #include "valvia/pipeline/pipeline.h"
@@ -17,19 +14,6 @@
 namespace valvia {
 
 namespace {
-
-// A copy is its source moved: the same numbers plus the shift, so far apart at most.
-constexpr double kCopyPlaceTolerance = 1e-6;
-
-bool Near(double a, double b) { return std::fabs(a - b) <= kCopyPlaceTolerance * std::max(1.0, std::fabs(b)); }
-
-// The copy stands where its source stands moved by the copy's shift in the copy's view.
-bool MovedMacro(dt::reference source, dt::reference copy, const dt::Object2DNotifyResult& notice) {
-  double sx = 0, sy = 0, sa = 0, cx = 0, cy = 0, ca = 0;
-  if (!dt::GetMacroPlacement(source, sx, sy, sa) || !dt::GetMacroPlacement(copy, cx, cy, ca)) return false;
-  const dt::Object2DNotifyResult shift = libkit::NoticeInViewOf(copy, notice);
-  return Near(sx + shift.x0, cx) && Near(sy + shift.y0, cy) && Near(sa, ca);
-}
 
 struct StoredPipeLine {
   dt::reference group = 0;
@@ -65,39 +49,11 @@ int FreshId(std::unordered_set<int>& ids) {
 
 }  // namespace
 
-std::vector<CopiedObject> PairCopies(const std::vector<dt::reference>& sources,
-                                     const std::vector<dt::reference>& copies,
-                                     const dt::Object2DNotifyResult& notice) {
-  std::vector<CopiedObject> pairs;
-  const bool everyCopyMade = sources.size() == copies.size();
-  std::vector<bool> taken(sources.size(), false);
-  for (std::size_t i = 0; i < copies.size(); ++i) {
-    const dt::reference copy = copies[i];
-    const int type = dt::ObjectType(copy);
-    const auto matches = [&](std::size_t j) {
-      if (taken[j] || dt::ObjectType(sources[j]) != type) return false;
-      return type == dt::MACRO_OBJ ? MovedMacro(sources[j], copy, notice) : everyCopyMade && i == j;
-    };
-    // The copies come in the selection's order: the source at the same place is the first guess.
-    std::size_t found = sources.size();
-    if (i < sources.size() && matches(i)) {
-      found = i;
-    } else if (type == dt::MACRO_OBJ) {
-      for (std::size_t j = 0; j < sources.size() && found == sources.size(); ++j)
-        if (matches(j)) found = j;
-    }
-    if (found == sources.size()) continue;
-    taken[found] = true;
-    pairs.push_back({sources[found], copy});
-  }
-  return pairs;
-}
-
-std::vector<dt::reference> GroupPipeLineCopies(const std::vector<CopiedObject>& copied) {
+std::vector<dt::reference> GroupPipeLineCopies(const std::vector<libkit::CopyPair>& copied) {
   std::vector<dt::reference> made;
   if (copied.empty()) return made;
   std::unordered_map<dt::reference, dt::reference> copyOf;
-  for (const CopiedObject& c : copied) copyOf.emplace(c.source, c.copy);
+  for (const libkit::CopyPair& c : copied) copyOf.emplace(c.source, c.copy);
   std::unordered_set<int> ids;
   const std::vector<StoredPipeLine> pipelines = StoredPipeLines(ids);
   if (pipelines.empty()) return made;
