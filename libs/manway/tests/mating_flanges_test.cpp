@@ -137,14 +137,14 @@ TEST_F(MatingFlangesTest, EveryCoverMeetsTheBoltHolesOfThePartsUnderIt) {
 
 // Every variant, pressure and diameter the selection table of a bolted manhole offers: the covers
 // find the row of that size and every part with a table has its row, so no part is drawn with the
-// sizes of another. The manhole 4051 is left out: its tables hold no shell or cover of its pressures.
+// sizes of another.
 TEST_F(MatingFlangesTest, EveryOfferedSizeHasTheRowsOfItsParts) {
   constexpr int kPressureRow = 1, kDiameterRow = 2;
   const auto listed = [](const std::vector<std::string>& list, double value) {
     return std::find(list.begin(), list.end(), ValueText(value)) != list.end();
   };
   std::ostringstream faults;
-  for (int command = 4045; command <= 4050; ++command) {
+  for (int command = 4045; command <= 4051; ++command) {
     auto assembly = CreateAssembly(command);
     std::vector<std::string> variants, pressures, diameters;
     assembly->SelectionTable.ListVariants(variants);

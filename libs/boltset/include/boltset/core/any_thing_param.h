@@ -21,6 +21,7 @@ struct fAnyThingParam {
   std::uint8_t drawAxis = 0;
   const std::int32_t* parts = nullptr;  // command ids of a joint's parts, top first
   std::int32_t partCount = 0;
+  double threadBeyond = 0;  // a joint's free thread beyond each nut, in pitches; 0: the library's 2 mm
 };
 
 // GETOBJ(out thing, settings, record): the thing (nil for a type it does not build) belongs to the

@@ -25,7 +25,6 @@ constexpr const char* kNoCommonThread =
 constexpr double kUp = 90.0;
 constexpr double kDown = -90.0;
 constexpr double kMinHoleThread = 30.0;
-constexpr double kThreadReserve = 2.0;  // the free thread beyond the last nut
 
 bool IsBaseCommand(std::int32_t command) {
   return command == cmd::kBolt || command == cmd::kStud2039 || command == cmd::kStud2040;
@@ -56,6 +55,14 @@ std::vector<double> SizesForHole(const std::vector<std::string>& list, double x)
 }  // namespace
 
 TAssmFix::TAssmFix() { fields_.baseIndex = -1; }
+
+double TAssmFix::ThreadReserve() const {
+  TBasePart* base = GetBaseElement();
+  if (threadBeyond_ <= 0 || base == nullptr) return kFreeThread;
+  double d = 0, pitch = 0;
+  base->GetThreadSize(d, pitch);
+  return pitch > 0 ? threadBeyond_ * pitch : kFreeThread;
+}
 
 TBasePart* TAssmFix::GetBaseElement() const {
   TabstractThing* base = GetThing(fields_.baseIndex);
@@ -102,7 +109,7 @@ double TAssmFix::LowerThreadReserve() {
   const double below = HeightBelow();
   TBasePart* base = GetBaseElement();
   if (below == 0.0 || base == nullptr) return 0.0;
-  const double a = fields_.holeState == 0 && HasLowerThread() ? kThreadReserve : 0.0;
+  const double a = fields_.holeState == 0 && HasLowerThread() ? ThreadReserve() : 0.0;
   return base->LowerThreadLength() - below - a;
 }
 
@@ -277,8 +284,8 @@ bool TAssmFix::FitElement(std::int32_t index) {
     SetHoleThreadDepth(c);
   }
   const double above = HeightAbove(), below = HeightBelow();
-  const double b = below != 0.0 && f.holeState != 2 && HasLowerThread() ? kThreadReserve : 0.0;
-  const double u = above != 0.0 && f.holeState != 1 ? kThreadReserve : 0.0;
+  const double b = below != 0.0 && f.holeState != 2 && HasLowerThread() ? ThreadReserve() : 0.0;
+  const double u = above != 0.0 && f.holeState != 1 ? ThreadReserve() : 0.0;
   if (!base->FitLength(above + u, below + b, f.packet)) return false;
   if (HasLowerThread()) {
     if (base->SmoothLength() + LowerThreadReserve() > f.packet) f.packet = LowerThreadReserve() + base->SmoothLength();
@@ -337,7 +344,7 @@ void TAssmFix::PlaceBelow(std::int32_t index) {
   for (std::int32_t i = index; i < GetCount(); ++i) h += GetThing(i)->GetHeight();
   double y = 0;
   if (HasLowerThread()) {
-    y = h + (base->SmoothLengthDown() - base->LowerThreadLength()) + kThreadReserve;
+    y = h + (base->SmoothLengthDown() - base->LowerThreadLength()) + ThreadReserve();
   } else {
     y = base->SmoothLengthDown() + h;
   }
@@ -482,6 +489,7 @@ std::int32_t TAssmFix::GetParamSize() { return static_cast<std::int32_t>(kJointF
 void TAssmFix::Assign(const TabstractThing& source) {
   TAssembly::Assign(source);
   std::memcpy(&fields_, &static_cast<const TAssmFix&>(source).fields_, sizeof fields_);
+  threadBeyond_ = static_cast<const TAssmFix&>(source).threadBeyond_;
 }
 
 }  // namespace boltset

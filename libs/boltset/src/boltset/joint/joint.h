@@ -87,6 +87,11 @@ class TAssmFix : public TAssembly {
   // The folder of the set files.
   static std::string SetFolder();
 
+  // The free thread beyond the last nut: 2 mm, or as many pitches of the base as the caller asks.
+  double ThreadReserve() const;
+  void SetThreadBeyond(double pitches) { threadBeyond_ = pitches; }
+  static constexpr double kFreeThread = 2.0;
+
   JointFields& Fields() { return fields_; }
   std::int32_t BaseIndex() const { return fields_.baseIndex; }
   double Packet() const { return fields_.packet; }
@@ -100,6 +105,7 @@ class TAssmFix : public TAssembly {
   void Redraw();
 
   JointFields fields_{};
+  double threadBeyond_ = 0;  // pitches; 0: kFreeThread (not stored: a caller asks again on every build)
 };
 
 // The joint a dialog edits (the dialog reaches it through here).

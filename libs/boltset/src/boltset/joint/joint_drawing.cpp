@@ -30,7 +30,7 @@ double TAssmFix::LowerShift() {
   const double below = HeightBelow();
   if (base == nullptr) return 0;
   if (!HasLowerThread()) return -below;
-  const double a = fields_.holeState != 2 && below != 0.0 ? 2.0 : 0.0;
+  const double a = fields_.holeState != 2 && below != 0.0 ? ThreadReserve() : 0.0;
   return base->LowerThreadLength() - a - below;
 }
 

@@ -148,6 +148,7 @@ void TAssmFix::CreateFromParam(const fAnyThingParam& param) {
   fields_.drawParts = kDrawAbove | kDrawInside | kDrawBelow;
   Common().view = static_cast<std::int16_t>(param.view);
   SetCommand(cmd::kJoint);
+  threadBeyond_ = param.threadBeyond;
   std::vector<std::int32_t> ids;
   if (param.parts != nullptr && param.partCount > 0) ids.assign(param.parts, param.parts + param.partCount);
   BuildFromList(param.central, ids);

@@ -15,6 +15,7 @@ namespace {
 constexpr double kRequestLength = 10.0;
 constexpr std::int32_t kCentralPart = 2;  // the bolt or stud sits third in the stack
 constexpr double kTurnedOver = 180.0;     // fasteners face the cover
+constexpr double kThreadBeyondNuts = 2;   // a manhole's bolt or stud: two pitches past each nut
 
 std::unique_ptr<boltset::TabstractThing> FromBoltset(std::int32_t id, double diameter, double pressure) {
   boltset::fAnyThingParam record{};
@@ -29,6 +30,7 @@ std::unique_ptr<boltset::TabstractThing> FromBoltset(std::int32_t id, double dia
   }
   FillThingParam(id, boltset::kViewMain, central, diameter, kRequestLength, 0.0, record);
   record.drawAxis = 0;
+  if (id == cmd::kBoltJoint || id == cmd::kStudJoint) record.threadBeyond = kThreadBeyondNuts;
   auto thing = GetBoltsetObject(record, parts);
   if (!thing) return nullptr;
   if (id == cmd::kWasher) thing->Common().innerPart = 1;
