@@ -114,7 +114,7 @@ TEST_F(PlanVentTest, ReturningMovesEverythingBackAndDeletesTheSectionView) {
   PickAndLook(500, 350, 200);  // looking from +y
   ASSERT_EQ(plan_->BuildSectionView(), 1) << Failure() << Trace();
   EXPECT_EQ(Record(2).sectionValue, -1);
-  EXPECT_DOUBLE_EQ(Record(2).firstValue, 360);
+  EXPECT_DOUBLE_EQ(Record(2).firstValue, 0);  // half a turn on from 180, within one turn
   Steps(R"([{"message": true, "button": "Yes", "text": "Вернуться на горизонтальную плоскость?"}])");
   ASSERT_EQ(plan_->BuildSectionView(), 1) << Failure() << Trace();
   EXPECT_EQ(Failure(), "");

@@ -7,6 +7,8 @@
 #include "platform/codepage.h"
 #include "vediruvavor/base/resource_ids.h"
 #include "vediruvavor/documents/scheme_items.h"
+#include "vediruvavor/documents/section_geometry.h"
+#include "vediruvavor/base/view_records.h"
 #include "vediruvavor/documents/flow_marks.h"
 #include "vediruvavor/documents/scheme_marking.h"
 
@@ -112,13 +114,12 @@ TEST(CalloutNamesTest, ANameGetsOneCalloutWhateverItsLetterCase) {
 }
 
 TEST(SectionToPlanTest, ASectionElementIsTurnedIntoThePlan) {
-  vent::CElemData r = vent::EmptyElemData();
-  r.conn1.x = 100, r.conn1.y = 3000, r.conn1.z = 0;  // in a section view y is the height
-  vent::SectionToPlan(r, 120);
-  // y and z change places, x is negated from 90 degrees on, then the plan turns by the angle.
-  EXPECT_DOUBLE_EQ(r.conn1.z, 3000);
-  EXPECT_NEAR(r.conn1.x, -100 * dt::CosD(120), 1e-9);
-  EXPECT_NEAR(r.conn1.y, -100 * dt::SinD(120), 1e-9);
+  double x = 100, y = 3000, z = 0;  // in a section view y is the height
+  vent::ToPlan(120, vent::SectionXReversed(120, 1), x, y, z);
+  // y and z change places, x is negated, then the plan turns by the angle.
+  EXPECT_DOUBLE_EQ(z, 3000);
+  EXPECT_NEAR(x, -100 * dt::CosD(120), 1e-9);
+  EXPECT_NEAR(y, -100 * dt::SinD(120), 1e-9);
 }
 
 class SchemeMarkingTest : public DocumentsFixture {

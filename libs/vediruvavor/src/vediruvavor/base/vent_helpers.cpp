@@ -34,6 +34,11 @@ void NormAngle360(double& angle) {
   }
 }
 
+double AngleGap(double a, double b) {
+  const double d = DegreesInTurn(a - b);
+  return d > 180 ? 360 - d : d;
+}
+
 double RoundToStep(double value, double step) {
   if (step == 0) return value;
   const double q = value / step;
@@ -78,7 +83,8 @@ std::string ViewTitle(const ViewRecord& record, const std::string& baseViewName)
   title += " - ";
   if (record.sectionFlag == 0) return title + baseViewName;
   char section[96];
-  std::snprintf(section, sizeof section, "Разрез: Угол %.2f, Коэф. %.2f", record.firstValue, record.secondValue);
+  std::snprintf(section, sizeof section, "Разрез: Угол %.2f, Коэф. %.2f", DegreesInTurn(record.firstValue),
+                record.secondValue);
   return title + section;
 }
 

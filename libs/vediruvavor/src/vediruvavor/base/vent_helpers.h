@@ -10,6 +10,11 @@ namespace vent {
 
 // The angle brought into [0, 360).
 void NormAngle360(double& angle);
+// A stored angle read within one turn, [0, 360) exactly: turns in steps may have summed it past a
+// full one (450, -270). Whatever decides a side or a range from a stored angle reads it through this.
+using libkit::DegreesInTurn;
+// How far apart two directions lie around the circle, [0, 180]: 360 and 0 are the same direction.
+double AngleGap(double a, double b);
 // The point at `length` from (x0, y0) in direction `angle` (degrees); a negative length goes back.
 using libkit::PolarPoint;
 // The value rounded to a multiple of step; step 0 answers the value.

@@ -180,6 +180,11 @@ void MarkViewsOfPlane(Dictionary& dic) {
   MarkViews(current, state, record, dic);
 }
 
+bool SectionXReversed(double storedAngle, std::int32_t direction) {
+  constexpr double kReversedFrom = 90;
+  return direction == -1 || storedAngle >= kReversedFrom;
+}
+
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic) {
   ViewRecord record{};

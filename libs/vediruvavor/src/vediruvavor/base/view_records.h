@@ -35,6 +35,11 @@ void MarkViewsOfPlane(Dictionary& dic);
 void SetViewState(int view, std::int16_t state);
 // Whether the active view is a section view (false outside a loaded library).
 bool ActiveViewIsSection();
+// Whether a section view's x runs against its angle's direction: it does in every section command
+// 106 makes, the viewer's right being the angle turned half round whichever side is looked from.
+// Only a view of direction 1 stored below 90 (made from an angle read unreduced) runs along it, and
+// keeps doing so, so that its elements go back to the plan where they came from.
+bool SectionXReversed(double storedAngle, std::int32_t direction);
 // A section view's record made from its base view's, the section flag toggled.
 void SetSectionRecord(int view, int baseView, double first, double second, float a, float b, std::int32_t section,
                       Dictionary& dic);

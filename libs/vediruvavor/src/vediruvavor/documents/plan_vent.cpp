@@ -7,9 +7,11 @@
 #include "vediruvavor/base/frame.h"
 #include "vediruvavor/base/vent_host.h"
 #include "vediruvavor/base/vent_services.h"
+#include "vediruvavor/base/vent_helpers.h"
 #include "vediruvavor/base/view_records.h"
 #include "vediruvavor/documents/document_helpers.h"
 #include "vediruvavor/documents/document_ids.h"
+#include "vediruvavor/documents/section_records.h"
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/dbfiles/element_types.h"
 #include "hostapi/api2d.h"
@@ -63,43 +65,6 @@ bool PlaneIsCutIn(int type) { return type == types::kRectCutIn || type == types:
 double PlaneDegrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 PlanPoint PlaneXy(const CElemConn& c) { return {c.x, c.y}; }
-
-// Maps every point of the record (insertion, the three connections, the axis point); the record is
-// packed, so the points are copied out and back.
-template <typename F>
-void PlaneForEachPoint(CElemData& r, F&& f) {
-  double p[5][3] = {{r.x, r.y, r.z},
-                    {r.conn1.x, r.conn1.y, r.conn1.z},
-                    {r.conn2.x, r.conn2.y, r.conn2.z},
-                    {r.conn3.x, r.conn3.y, r.conn3.z},
-                    {r.axisX, r.axisY, r.axisZ}};
-  for (auto& q : p) f(q[0], q[1], q[2]);
-  r.x = p[0][0], r.y = p[0][1], r.z = p[0][2];
-  r.conn1.x = p[1][0], r.conn1.y = p[1][1], r.conn1.z = p[1][2];
-  r.conn2.x = p[2][0], r.conn2.y = p[2][1], r.conn2.z = p[2][2];
-  r.conn3.x = p[3][0], r.conn3.y = p[3][1], r.conn3.z = p[3][2];
-  r.axisX = p[4][0], r.axisY = p[4][1], r.axisZ = p[4][2];
-}
-
-bool PlaneRunInSheet(const CElemData& r) { return std::hypot(r.conn2.x - r.conn1.x, r.conn2.y - r.conn1.y) >= 0.1; }
-
-void PlaneSwapSides(CElemConn& c) {
-  const double w = c.width;
-  c.width = c.height, c.height = w;
-}
-
-// Maps the record into the other view; a rectangular element whose points do not carry its sides
-// is turned so that the side facing the sheet there is the one the view sees.
-template <typename F>
-void PlaneMapRecord(CElemData& r, const CElement& element, F&& map) {
-  SheetVector side = HeightSide(PlaneRunInSheet(r));
-  PlaneForEachPoint(r, map);
-  if (element.SectionSideInPoints() || r.conn1.height < 0.1) return;
-  map(side.x, side.y, side.z);
-  if (HeightSideKept(side, PlaneRunInSheet(r))) return;
-  r.orientation = static_cast<std::int16_t>(r.orientation == 1 ? 0 : 1);
-  PlaneSwapSides(r.conn1), PlaneSwapSides(r.conn2), PlaneSwapSides(r.conn3);
-}
 
 bool PlaneDeleteView(int number) {
   const dt::reference view = dt::ViewByNumber(number);
@@ -156,8 +121,7 @@ bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angl
   if (collect && PlaneIsTransition(type) && end != 0) points.push_back(end == 1 ? PlaneXy(r.conn2) : PlaneXy(r.conn1));
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return false;
-  PlaneMapRecord(r, *element, [&](double& x, double& y, double& z) { ToSection(angle, x, y, z); });
-  r.angle = 0;
+  RecordToSection(r, *element, angle, sectionReversed);
   // A cut-in reaching across the plane stays with its duct in the plan.
   if (PlaneIsCutIn(type) && r.axisZ - r.conn1.z > kPlaneCutInDepth) return true;
   if (!element->RebuildFromRecord(object, r, true, -1)) return false;
@@ -166,16 +130,12 @@ bool CPlanVent::MoveToSection(std::int32_t object, PlanPoint origin, double angl
   return true;
 }
 
-bool CPlanVent::MoveToPlan(double angle, std::int32_t object, int type, const CElemData& data) {
+bool CPlanVent::MoveToPlan(double angle, bool reversed, std::int32_t object, int type, const CElemData& data) {
   if (fanInserts.all.contains(object)) return true;
   std::unique_ptr<CElement> element(CreateElementByType(type));
   if (!element) return false;
   CElemData r = data;
-  r.angle = angle;
-  PlaneMapRecord(r, *element, [&](double& x, double& y, double& z) { ToPlan(angle, x, y, z); });
-  // A round riser looks the same at any angle but for its centre lines, which the section's angle
-  // would turn: it comes back drawn square to the sheet.
-  if (!PlaneRunInSheet(r) && r.conn1.height < 0.1) r.angle = 0;
+  RecordToPlan(r, *element, angle, reversed);
   if (!element->RebuildFromRecord(object, r, true, -1)) return false;
   movedObjects.push_back(object);
   TakeInsertsAlong(object, *element);
@@ -334,7 +294,9 @@ int CPlanVent::BuildSectionView() {
     if (direction != -3) break;
   }
   const int sign = direction == -1 ? -1 : 1;
-  if (sign == -1) angle += 180;
+  // The other side's section keeps its angle within a turn too: its name and key read 0, not 360.
+  if (sign == -1) angle = DegreesInTurn(angle + 180);
+  sectionReversed = SectionXReversed(angle, sign);
   linePoint = origin;
   lineAngle = angle;
   PlanPoint foot;
@@ -357,7 +319,7 @@ int CPlanVent::BuildSectionView() {
         int state = kNoRow;
         if (ReadViewRecord(candidate, state, record, dic) != 1 || state != kWithSystem || record.sectionFlag == 0)
           continue;
-        if (std::fabs(record.firstValue - angle) < kPlaneSameAngle && std::fabs(record.secondValue - offset) < kPlaneSameOffset &&
+        if (AngleGap(record.firstValue, angle) < kPlaneSameAngle && std::fabs(record.secondValue - offset) < kPlaneSameOffset &&
             record.sectionValue == sign) {
           pending = candidate;
           break;
@@ -376,7 +338,7 @@ int CPlanVent::BuildSectionView() {
     ViewRecord record{};
     int state = kNoRow;
     const bool sameSection = ReadViewRecord(view, state, record, dic) == 1 && state == kWithSystem &&
-                             record.sectionFlag != 0 && std::fabs(record.firstValue - angle) < kPlaneSameKey &&
+                             record.sectionFlag != 0 && AngleGap(record.firstValue, angle) < kPlaneSameKey &&
                              std::fabs(record.secondValue - offset) < kPlaneSameKey && record.sectionValue == sign;
     SetViewState(view, sameSection ? kPlaneStateOfPlane : kPlaneStateOther);
   }
@@ -396,15 +358,17 @@ int CPlanVent::ReturnToPlan() {
     int view;
     int base;
     double angle;
+    bool reversed;
   };
   std::vector<SectionView> sections;
   for (const int view : Host().ViewNumbers()) {
     ViewRecord record{};
     int state = kNoRow;
     if (ReadViewRecord(view, state, record, dic) != 1 || state != kWithSystem || record.sectionFlag == 0) continue;
-    if (std::fabs(record.firstValue - current.firstValue) < kPlaneSameKey &&
+    if (AngleGap(record.firstValue, current.firstValue) < kPlaneSameKey &&
         std::fabs(record.secondValue - current.secondValue) < kPlaneSameKey)
-      sections.push_back({view, record.baseView, record.firstValue});
+      sections.push_back(
+          {view, record.baseView, record.firstValue, SectionXReversed(record.firstValue, record.sectionValue)});
   }
   incomplete = false;
   for (const SectionView& s : sections) {
@@ -426,7 +390,7 @@ int CPlanVent::ReturnToPlan() {
       if (type < types::kFirstType) continue;
       CElemData r = EmptyElemData();
       ElementParamsOfObject(type, o, r, 1);
-      if (!MoveToPlan(s.angle, o, type, r)) all = false;
+      if (!MoveToPlan(s.angle, s.reversed, o, type, r)) all = false;
     }
     DeleteMovedObjects();
     SetViewState(s.view, kPlaneStateActive);

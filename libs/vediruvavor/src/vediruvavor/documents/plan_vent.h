@@ -33,8 +33,9 @@ class CPlanVent : public CMainVent {
   // be rebuilt. With `collect`, the far ends of transitions met at one end join `points`.
   bool MoveToSection(std::int32_t object, PlanPoint origin, double angle, bool collect,
                      std::vector<PlanPoint>& points);
-  // Copies an element of a section view of `angle` into the current (plan) view.
-  bool MoveToPlan(double angle, std::int32_t object, int type, const CElemData& data);
+  // Copies an element of a section view of `angle` into the current (plan) view; `reversed` as the
+  // view's record gives it (`SectionXReversed`).
+  bool MoveToPlan(double angle, bool reversed, std::int32_t object, int type, const CElemData& data);
   // Deletes the elements copied so far and empties the list.
   void DeleteMovedObjects();
 
@@ -45,6 +46,8 @@ class CPlanVent : public CMainVent {
   std::vector<std::int32_t> movedObjects;
   PlanPoint linePoint;
   double lineAngle = 0;
+  // Whether the section being made runs its x against the line's angle (every new one does).
+  bool sectionReversed = true;
   bool done = false;
   std::int32_t arrow = 0;
   double zoom = 0;

@@ -27,9 +27,6 @@ struct SchemeItem {
 // into the plan axes.
 std::vector<SchemeItem> CollectSchemeItems(Frame& frame, std::int32_t systemKind, std::int32_t systemNumber);
 
-// The record's five points as a section view at the angle shows them, in the plan axes.
-void SectionToPlan(CElemData& r, double sectionAngle);
-
 // The callout names met so far: each name gets one callout, letter case aside (Cyrillic included).
 class CalloutNames {
  public:

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "vediruvavor/base/vent_helpers.h"
+
 namespace vent {
 namespace {
 
@@ -13,11 +15,20 @@ constexpr double kSectionCrossSlack = 0.1;
 constexpr double kSectionFarSide = 179.99999;
 
 double SectionRadians(double degrees) { return degrees * std::numbers::pi / 180.0; }
+// The mapping's sines leave noise in the last digits; points are kept to a nanometre, so a point
+// taken into a section and back is the plan's own (3600, not 3599.9999999999995).
+double Clean(double v) {
+  constexpr double kUnits = 1e9;
+  const double r = std::round(v * kUnits) / kUnits;
+  return std::isfinite(r) ? r + 0.0 : v;
+}
 double SectionDistance(PlanPoint a, PlanPoint b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-double SectionAngle(double a) {
+double SectionAngle(double angle) {
+  // The steps below reach the range only from within one turn.
+  double a = DegreesInTurn(angle);
   if (a < 180) a += 180;
   if (a > 275 && a < 360) a += 180;
   if (a < 180) a += 180;
@@ -62,23 +73,23 @@ int SideOfLine(PlanPoint origin, double angle, PlanPoint point) {
   return localY >= 0 ? 1 : -1;
 }
 
-void ToSection(double angle, double& x, double& y, double& z) {
+void ToSection(double angle, bool reversed, double& x, double& y, double& z) {
   const double c = std::cos(SectionRadians(angle)), s = std::sin(SectionRadians(angle));
   double along = x * c + y * s;
   const double across = -x * s + y * c;
-  if (angle >= 90) along = -along;
-  x = along;
+  if (reversed) along = -along;
+  x = Clean(along);
   y = z;
-  z = across;
+  z = Clean(across);
 }
 
-void ToPlan(double angle, double& x, double& y, double& z) {
+void ToPlan(double angle, bool reversed, double& x, double& y, double& z) {
   const double c = std::cos(SectionRadians(angle)), s = std::sin(SectionRadians(angle));
-  const double along = angle >= 90 ? -x : x;
+  const double along = reversed ? -x : x;
   const double across = z;
   const double height = y;
-  x = along * c - across * s;
-  y = along * s + across * c;
+  x = Clean(along * c - across * s);
+  y = Clean(along * s + across * c);
   z = height;
 }
 

@@ -10,7 +10,8 @@ struct PlanPoint {
   double y = 0;
 };
 
-// A line angle brought into (95, 275] degrees, the range section views are kept in.
+// A line angle, read within one turn, brought into (95, 275] degrees: a section seen from the side
+// of direction 1 is kept at that angle (from the other side half a turn on, within one turn).
 double SectionAngle(double angle);
 // The foot of the perpendicular from `point` onto the line through `origin` at `angle` degrees.
 PlanPoint FootOnLine(PlanPoint origin, double angle, PlanPoint point);
@@ -24,10 +25,11 @@ bool SegmentCrossesLine(PlanPoint origin, double angle, PlanPoint s, PlanPoint c
 // within 0.1 of the line.
 int SideOfLine(PlanPoint origin, double angle, PlanPoint point);
 
-// A plan point (x, y, z) in the section view of angle `angle`: the position along the plane, the height,
-// the depth across it. ToPlan undoes it.
-void ToSection(double angle, double& x, double& y, double& z);
-void ToPlan(double angle, double& x, double& y, double& z);
+// A plan point (x, y, z) in the section view of angle `angle`: the position along the plane (its x
+// against the angle's direction when `reversed`, `SectionXReversed`), the height, the depth across
+// it. ToPlan undoes it.
+void ToSection(double angle, bool reversed, double& x, double& y, double& z);
+void ToPlan(double angle, bool reversed, double& x, double& y, double& z);
 
 // The sheet direction that carries a rectangular section's height (the size not drawn across the
 // run): the depth for a run lying in the sheet, the sheet's x for one seen along its axis.

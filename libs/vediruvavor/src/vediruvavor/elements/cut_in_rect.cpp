@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "vediruvavor/base/vent_helpers.h"
 #include "vediruvavor/base/catalog_rows.h"
 #include "vediruvavor/base/catalog_table.h"
 #include "vediruvavor/elements/fitting_dialog_hooks.h"
@@ -36,15 +37,9 @@ constexpr double kCutAxisMargin = 2;
 constexpr double kCutSideTurn = 1;  // degrees between the cursor's side and the outlet's
 constexpr double kCutLinkFromDuct = 1;
 
-// The difference of two directions folded into 0..180.
-double CutAngleGap(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
-}
-
 bool CutAxial(double angle) {
-  for (double a : {0.0, 90.0, 180.0, 270.0, 360.0})
-    if (std::fabs(angle - a) <= kCutInSame) return true;
+  for (double a : {0.0, 90.0, 180.0, 270.0})
+    if (AngleGap(angle, a) <= kCutInSame) return true;
   return false;
 }
 
@@ -342,7 +337,7 @@ int CCutRect::SnapCore(double x, double y) {
   if (dist > t1) {
     d.axis = 0;
     d.orientation = codeVariant;
-    if (CutAngleGap(phi, outlet()) > kCutSideTurn) d.direction = static_cast<std::int16_t>(d.direction == 1 ? 0 : 1);
+    if (AngleGap(phi, outlet()) > kCutSideTurn) d.direction = static_cast<std::int16_t>(d.direction == 1 ? 0 : 1);
     const dt::MathPoint p = dt::MovePoint(f.x, f.y, phi, w / 2);
     ductPoint[0] = p.x, ductPoint[1] = p.y;
   } else if (round && dist > t2) {
@@ -352,7 +347,7 @@ int CCutRect::SnapCore(double x, double y) {
     if (codeVariant != 1 && d.orientation == 0) d.orientation = 1;
     if (codeVariant == 1 && d.orientation != 0 && d.orientation != 2) d.orientation = 0;
     if (codeVariant != 1 && d.orientation != 1 && d.orientation != 3) d.orientation = 1;
-    if (CutAngleGap(phi, outlet()) > kCutSideTurn) {
+    if (AngleGap(phi, outlet()) > kCutSideTurn) {
       if (codeVariant == 1) {
         d.orientation = static_cast<std::int16_t>(d.orientation == 0 ? 2 : 0);
       } else {
@@ -366,7 +361,7 @@ int CCutRect::SnapCore(double x, double y) {
     d.orientation = static_cast<std::int16_t>(1 - codeVariant);
     keepDirection();
     ductPoint[0] = f.x, ductPoint[1] = f.y;
-    const double along = std::fmod(ductAngle, 180.0);
+    const double along = std::fmod(DegreesInTurn(ductAngle), 180.0);
     if (!round && CutInSectionView() && (along < kCutInSame || along > 180 - kCutInSame) && d.conn2.height > kCutInSame)
       ductPoint[1] -= w / 2 - d.conn2.width / 2;
   }

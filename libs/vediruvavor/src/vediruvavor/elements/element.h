@@ -160,6 +160,8 @@ class CElement {
   virtual bool SameEnd3(const CElemData& record);
   // Tries angles, axes, orientations and directions until the geometry reproduces the record's ends.
   virtual bool MatchRecord(const CElemData& record);
+  // One pass of that search at the tolerance in force.
+  bool SearchRecord(const CElemData& record);
   static void SwapAnchorEnds(CElemData& record);
   // Draws the element anew so that it reproduces the record; false (and `data` the record) when no
   // combination does. Unless `keep` the new object is deleted again; `layer` 0 or more is applied.

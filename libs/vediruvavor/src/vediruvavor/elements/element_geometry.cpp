@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "vediruvavor/elements/element.h"
+#include "vediruvavor/base/vent_helpers.h"
+#include "vediruvavor/base/view_records.h"
 #include "hostapi/geometry.h"
 #include "hostapi/local_points.h"
 #include "hostapi/objects.h"
@@ -87,8 +89,9 @@ void CElement::TurnPointsYZ(double angle) {
 double CElement::InstallationHeight(ViewRecord& view) const {
   if (view.sectionFlag == 0) return data.z;
   const double angle = view.firstValue, c = view.secondValue;
-  for (double a : {450.0, 90.0, 270.0}) {
-    if (std::fabs(angle - a) < kAngleMatch) {
+  // A section across the plan's y, at whatever turn its angle was stored.
+  for (double a : {90.0, 270.0}) {
+    if (AngleGap(angle, a) < kAngleMatch) {
       if (view.sectionValue == 0) view.sectionValue = 1;
       return view.sectionValue * static_cast<double>(view.sectionA);
     }
@@ -96,7 +99,7 @@ double CElement::InstallationHeight(ViewRecord& view) const {
   dt::MathPoint p = dt::MovePoint(0, 0, angle + 90, std::fabs(c));
   const double dir = dt::AngleOf(0, 0, p.x, p.y);
   if ((c > 0 && dir >= 180) || (c < 0 && dir < 180)) p = dt::MovePoint(0, 0, angle - 90, std::fabs(c));
-  const double r = angle >= 90 ? angle : angle + 180;
+  const double r = SectionXReversed(angle, view.sectionValue) ? angle : angle + 180;
   dt::Mtr(0, 0, r, 1.0);
   const dt::MathPoint local = dt::PointToLocal(p.x, p.y);
   dt::DeleteMtr();

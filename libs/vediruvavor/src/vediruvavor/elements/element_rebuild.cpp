@@ -13,11 +13,21 @@ namespace vent {
 namespace {
 
 constexpr double kMatchTolerance = 10;
+constexpr double kCloseMatch = 0.5;
+double g_matchTolerance = kMatchTolerance;
 
 bool SameConnPoint(const CElemConn& a, const CElemConn& b) {
-  return std::fabs(a.x - b.x) < kMatchTolerance && std::fabs(a.y - b.y) < kMatchTolerance &&
-         std::fabs(a.z - b.z) < kMatchTolerance;
+  return std::fabs(a.x - b.x) < g_matchTolerance && std::fabs(a.y - b.y) < g_matchTolerance &&
+         std::fabs(a.z - b.z) < g_matchTolerance;
 }
+
+// The tolerance of the ends for one search, back to the loose one on every way out.
+struct MatchToleranceScope {
+  explicit MatchToleranceScope(double tolerance) { g_matchTolerance = tolerance; }
+  ~MatchToleranceScope() { g_matchTolerance = kMatchTolerance; }
+  MatchToleranceScope(const MatchToleranceScope&) = delete;
+  MatchToleranceScope& operator=(const MatchToleranceScope&) = delete;
+};
 
 void SwapConnPoints(CElemConn& a, CElemConn& b) {
   const double x = a.x, y = a.y, z = a.z;
@@ -62,6 +72,18 @@ bool CElement::SameEnds(const CElemData& record) {
 }
 
 bool CElement::MatchRecord(const CElemData& record) {
+  // An element shorter than the loose tolerance allows finds its ends near enough at the next angle
+  // too (a 13 mm duct 45 degrees off): the search looks for the record's own ends closely first.
+  const CElemData begin = data;
+  {
+    const MatchToleranceScope close(kCloseMatch);
+    if (SearchRecord(record)) return true;
+  }
+  data = begin;
+  return SearchRecord(record);
+}
+
+bool CElement::SearchRecord(const CElemData& record) {
   const int angles = axisLimit > 1 ? 9 : 5;
   const double step = axisLimit > 1 ? 45 : 90;
   const double start = data.angle;

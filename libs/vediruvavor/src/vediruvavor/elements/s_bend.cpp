@@ -2,6 +2,7 @@
 // the cursor; also its use from a duct run drawn in code.
 
 #include "vediruvavor/elements/s_bend.h"
+#include "vediruvavor/base/vent_helpers.h"
 
 #include <cmath>
 #include <cstring>
@@ -35,11 +36,6 @@ constexpr int kMenuMeasuring = 847, kMenuRunMeasuring = 874;
 std::string SBendText(int id) {
   Frame* f = LoadedFrame();
   return f && f->HasObjects() ? f->Dic().GetString(id) : OwnText(id);
-}
-
-double Folded(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180 ? 360 - d : d;
 }
 
 CMainVent* SBendCommand() {
@@ -325,7 +321,7 @@ void CTurnSRect::OnDirection(double x, double y, dt::RequestInfo* req) {
   double psi = std::fmod(dt::AngleOf(baseX, baseY, axisPoint.x, axisPoint.y) + 90, 360.0);
   if (psi < 0) psi += 360;
   const double chi = dt::AngleOf(x, y, foot.x, foot.y);
-  const bool left = offset > 0 && Folded(chi, psi) >= kSideGap;
+  const bool left = offset > 0 && AngleGap(chi, psi) >= kSideGap;
   data.direction = static_cast<std::int16_t>(left ? (data.anchor != 2 ? 1 : 0) : (data.anchor == 2 ? 1 : 0));
   rebuild = 1;
   data.x = baseX, data.y = baseY;

@@ -47,12 +47,6 @@ bool IsTeeType(int type) { return type == types::kRectTee || type == types::kRou
 dt::MathPoint ConnPoint(const CElemConn& c) { return {c.x, c.y}; }
 double MoveDistance(dt::MathPoint a, dt::MathPoint b) { return dt::DistancePntPnt(a.x, a.y, b.x, b.y); }
 
-// How far two directions are apart, 0..180: a direction just below 0 is as near to 0 as one just above.
-double MoveAngleGap(double a, double b) {
-  double d = std::fmod(std::fabs(a - b), 360.0);
-  return d > 180.0 ? 360.0 - d : d;
-}
-
 // The in-plane connections of an element that take part in a move: the first; the second unless the
 // element is a ceiling diffuser; the third of tees only.
 std::vector<int> TestedConnections(int type, const CElemData& data) {
@@ -196,7 +190,7 @@ std::int32_t RebuildElement(int type, std::int32_t object, const CElemData& reco
 bool CMoveVent::WasAttached(dt::MathPoint p, dt::MathPoint q, dt::MathPoint o, double moved, double axisDirection) {
   double a = dt::AngleOf(p.x, p.y, o.x, o.y);
   NormAngle360(a);
-  double gap = MoveAngleGap(a, axisDirection);
+  double gap = AngleGap(a, axisDirection);
   if (std::fabs(gap - 180.0) < kOppositeTolerance) gap = 0;  // the opposite direction is the same axis
   if (std::fabs(MoveDistance(p, o) - moved) >= kAttachRadius || gap >= kAttachAngle) return false;
   const double b = dt::AngleOf(p.x, p.y, q.x, q.y);
@@ -323,12 +317,12 @@ void CMoveVent::StretchDuct(std::int32_t duct, CElemData ductData, const CElemDa
     if (ductData.anchor == anchorAtJoint) ductData.x = n.x, ductData.y = n.y;
     ductData.length = MoveDistance(n, farEnd);
   };
-  if (MoveAngleGap(a1, facing) < kOnAxis && MoveAngleGap(a2, facing) < kOnAxis) {
+  if (AngleGap(a1, facing) < kOnAxis && AngleGap(a2, facing) < kOnAxis) {
     if (MoveDistance(n, e2) < MoveDistance(n, e1))
       reachTo(e1, 2);
     else
       reachTo(e2, 1);
-  } else if (MoveAngleGap(a1, facing) < kOnAxis) {
+  } else if (AngleGap(a1, facing) < kOnAxis) {
     reachTo(e1, 2);
   } else {
     reachTo(e2, 1);
