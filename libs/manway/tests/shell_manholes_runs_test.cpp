@@ -170,6 +170,56 @@ std::vector<Stud> Studs(const Drawing& drawing, long manhole) {
   return studs;
 }
 
+// The stud a neck flange's hole takes (the listed size below the hole) and the room its nut needs at
+// the bolt circle: across corners or its washer, whichever is wider.
+struct StudOfHole {
+  double hole, thread, room;
+};
+constexpr StudOfHole kStuds[] = {{23, 20, 37}, {27, 24, 44}, {30, 27, 50}, {33, 30, 56}, {39, 36, 66}};
+
+const StudOfHole* StudIn(double hole) {
+  for (const StudOfHole& s : kStuds)
+    if (s.hole == hole) return &s;
+  return nullptr;
+}
+
+// Every row of the neck flanges' tables as Part 1020 (variants 1 and 3) and 1021 draw them: the raised
+// face, its chamfer's foot included, stays inside the bolt holes (the sealing surface 2 mm inside),
+// and each nut with its washer seats on the plate's back clear of the neck and inside the rim.
+TEST(NeckFlangeTables, EveryFaceClearsTheHolesAndEveryNutItsNeck) {
+  int rows = 0;
+  // 28759_3.loa, 0-based: 0 Py, 2 Dv, 3 D, 4 bolt circle, 6 raised face, 11 neck at the plate,
+  // 12 plate, 13 height, 14 hole.
+  for (const auto& r : Rows("28759_3.loa", 17)) {
+    const std::string at = "1020 P " + Text(r[0]) + " Dv " + Text(r[2]);
+    const double edge = r[4] / 2 - r[14] / 2;
+    const StudOfHole* stud = StudIn(r[14]);
+    ASSERT_TRUE(stud) << at << ": no stud for the hole " << r[14];
+    for (int variant : {1, 3}) {
+      const double surface = variant == 1 ? r[6] / 2 - 3 : r[6] / 2, foot = variant == 1 ? r[6] / 2 : r[6] / 2 + 3;
+      EXPECT_LE(foot, edge) << at << " variant " << variant << ": the raised face runs into the holes";
+      EXPECT_LE(surface, edge - 2) << at << " variant " << variant;
+    }
+    EXPECT_GE(r[4] / 2 - stud->room / 2, r[11] / 2) << at << ": the nut stands on the neck";
+    EXPECT_LE(r[4] / 2 + stud->room / 2, r[3] / 2) << at << ": the nut overhangs the rim";
+    ++rows;
+  }
+  // 28759_4.loa, 0-based: 0 Py, 1 Dv, 2 D, 3 bolt circle, 5 raised face, 6 neck's free end,
+  // 8 plate, 9 height, 13 hole. The neck rises 1 in 3 from its free end to the plate's back and meets
+  // it in a fillet of 7.
+  for (const auto& r : Rows("28759_4.loa", 15)) {
+    const std::string at = "1021 P " + Text(r[0]) + " Dv " + Text(r[1]);
+    const double edge = r[3] / 2 - r[13] / 2, neck = r[6] / 2 + (r[9] - r[8]) / 3 + 7;
+    const StudOfHole* stud = StudIn(r[13]);
+    ASSERT_TRUE(stud) << at << ": no stud for the hole " << r[13];
+    EXPECT_LE(r[5] / 2 + 3, edge) << at << ": the raised face runs into the holes";
+    EXPECT_GE(r[3] / 2 - stud->room / 2, neck) << at << ": the nut stands on the neck";
+    EXPECT_LE(r[3] / 2 + stud->room / 2, r[2] / 2) << at << ": the nut overhangs the rim";
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
+
 class ShellManholesRuns : public libkit::testing::DamagedInputTest {
  protected:
   ShellManholesRuns() : DamagedInputTest("manway-shell-manholes") {}
