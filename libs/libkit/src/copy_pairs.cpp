@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 #include "hostapi/object_extent.h"
+#include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
+#include "libkit/macro_sink.h"
 
 namespace libkit {
 
@@ -14,11 +17,12 @@ namespace {
 // A copy is its source moved: the same numbers plus the offset, so far apart at most.
 constexpr double kCopyPlaceTolerance = 1e-6;
 
+// A box as the object's own view holds it.
 struct Box {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-std::optional<Box> SheetBox(dt::reference object) {
+std::optional<Box> ViewBox(dt::reference object) {
   Box b;
   if (!dt::GetObjGabaritRect(object, b.x1, b.y1, b.x2, b.y2)) return std::nullopt;
   return b;
@@ -33,19 +37,28 @@ bool Moved(const Box& from, const Box& to, double dx, double dy) {
 }  // namespace
 
 std::vector<CopyPair> PairCopies(const std::vector<dt::reference>& sources, const std::vector<dt::reference>& copies,
-                                 double dx, double dy, const std::function<bool(dt::reference)>& wanted) {
+                                 const dt::Object2DNotifyResult& onSheet,
+                                 const std::function<bool(dt::reference)>& wanted) {
   std::vector<CopyPair> pairs;
+  std::map<dt::reference, dt::Object2DNotifyResult> inView;
+  const auto shiftFor = [&](dt::reference copy) -> const dt::Object2DNotifyResult& {
+    const dt::reference view = dt::ObjectView(copy);
+    auto it = inView.find(view);
+    if (it == inView.end()) it = inView.emplace(view, NoticeInViewOf(copy, onSheet)).first;
+    return it->second;
+  };
   std::vector<bool> taken(sources.size(), false);
   std::vector<std::optional<std::optional<Box>>> sourceBoxes(sources.size());
   const auto sourceBox = [&](std::size_t j) -> const std::optional<Box>& {
-    if (!sourceBoxes[j]) sourceBoxes[j] = SheetBox(sources[j]);
+    if (!sourceBoxes[j]) sourceBoxes[j] = ViewBox(sources[j]);
     return *sourceBoxes[j];
   };
   for (std::size_t i = 0; i < copies.size(); ++i) {
     const dt::reference copy = copies[i];
     if (wanted && !wanted(copy)) continue;
-    const std::optional<Box> at = SheetBox(copy);
+    const std::optional<Box> at = ViewBox(copy);
     if (!at) continue;
+    const double dx = shiftFor(copy).x0, dy = shiftFor(copy).y0;
     const int type = dt::ObjectType(copy);
     const auto matches = [&](std::size_t j) {
       if (taken[j] || dt::ObjectType(sources[j]) != type) return false;

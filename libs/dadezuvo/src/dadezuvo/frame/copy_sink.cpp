@@ -28,7 +28,7 @@ class CopySink final : public libkit::MacroSink {
       const int type = dt::ObjectType(o);
       return type == dt::MACRO_OBJ || type == dt::TEXT_OBJ;
     };
-    OwnCopies(libkit::PairCopies(sources, copies, result.x0, result.y0, kept), result);
+    OwnCopies(libkit::PairCopies(sources, copies, result, kept), result);
     return true;
   }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "appbase/binding/host_binding.h"
+#include "libkit/copy_pairs.h"
 #include "zavizadu/formwork/formwork_attrs.h"
 
 // An element copied with the host's own copy is an element of its own. The host copies objects, their
@@ -14,16 +15,10 @@
 // the original's designation and an identity of its own.
 namespace zavizadu {
 
-struct CopiedObject {
-  dt::reference source = 0;
-  dt::reference copy = 0;
-};
+using CopiedObject = libkit::CopyPair;
 
-// The copies of one host copy by their sources: the copies are made in the order of the selection,
-// each moved by (dx, dy); a pair is taken only where the copy stands at its source's place moved.
-// Only what the library groups is paired: its element macros and points.
-std::vector<CopiedObject> PairCopies(const appbase::DocumentDriver& document, const std::vector<dt::reference>& sources,
-                                     const std::vector<dt::reference>& copies, double dx, double dy);
+// What the library groups, and so pairs with its copy: its element macros and points.
+bool IsLibraryGrouped(const appbase::DocumentDriver& document, dt::reference object);
 
 // Gives the copied elements groups of their own, as their sources lie in: one for each of the
 // library's groups (a view's, a formwork's) holding a copied element macro, with the copies of that
