@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "edit_answers.h"
+#include "pictures/picture_geometry.h"
 
 namespace road {
 namespace {
@@ -260,11 +261,25 @@ Findings ChangedAloneFindings(const Canon& before, const Canon& after, int chang
 std::vector<StepFound> CopyAllSteps(const Runner& runner, const fs::path& document, const Canon& reopened, double dx) {
   std::vector<StepFound> steps{{"copy all", {}, ""}, {"copies deleted", {}, ""}, {"copy changed", {}, ""}};
   const int n = static_cast<int>(reopened.libraryMacros.size());
+  const std::string ext = document.extension().string();
+  std::string pictureError;
+  const auto original = PictureOf(document, &pictureError);
+  // Every object copied, the host's own too: the copied picture is the original's beside itself moved.
+  const auto copiedPicture = [&](const fs::path& copied, StepFound& step) {
+    const auto picture = PictureOf(copied, &pictureError);
+    if (!original || !picture) step.found.push_back({"picture", "the picture", "unread", "    " + pictureError + "\n"});
+    else Add(step.found, CopiedFindings(*original, *picture, dx, 0, "copied picture"));
+  };
   if (n == 0) {
-    for (StepFound& s : steps) s.notRun = "no library macro";
+    // The host's own objects alone: copied, and nothing of a library to delete or change.
+    json script = OpenedSaving(document, "copied-all" + ext);
+    script["commands"] = json::array({{{"select", "all"}}, {{"copy", {dx, 0}}}});
+    const RunOutcome run = Run(runner, "copy-all", script);
+    if (!run.ok) steps[0].found.push_back({"run", "the run", "failed", "    " + run.error + "\n"});
+    else copiedPicture(runner.work / "copy-all" / ("copied-all" + ext), steps[0]);
+    steps[1].notRun = steps[2].notRun = "no library macro";
     return steps;
   }
-  const std::string ext = document.extension().string();
   json copies = json::array();
   for (int i = n + 1; i <= 2 * n; ++i) copies.push_back(i);
   const json all = "all";
@@ -296,6 +311,7 @@ std::vector<StepFound> CopyAllSteps(const Runner& runner, const fs::path& docume
     return steps;
   }
   steps[0].found = CopiedDrawingFindings(reopened, *copied, dx, 0);
+  copiedPicture(dir / ("copied-all" + ext), steps[0]);
 
   // The copies deleted: the originals as they were, the bill the original's.
   StepFound& del = steps[1];

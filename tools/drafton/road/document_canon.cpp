@@ -85,6 +85,22 @@ void Collect(const json& a, const json& b, const std::string& path, std::vector<
     std::string s = v.dump();
     return s.size() > 120 ? s.substr(0, 117) + "..." : s;
   };
+  // Two long texts (a block of stored parameters) by where they differ: the characters from the
+  // first that differs to the last, at their place.
+  if (a.is_string() && b.is_string() && (a.get_ref<const std::string&>().size() > 117 || b.get_ref<const std::string&>().size() > 117)) {
+    const std::string& x = a.get_ref<const std::string&>();
+    const std::string& y = b.get_ref<const std::string&>();
+    std::size_t first = 0, tail = 0;
+    while (first < x.size() && first < y.size() && x[first] == y[first]) ++first;
+    while (tail < x.size() - first && tail < y.size() - first && x[x.size() - 1 - tail] == y[y.size() - 1 - tail]) ++tail;
+    const auto part = [&](const std::string& t) {
+      const std::string middle = t.substr(first, t.size() - first - tail);
+      return "\"" + (middle.size() > 80 ? middle.substr(0, 77) + "..." : middle) + "\"";
+    };
+    out.emplace_back(path, path + " at " + std::to_string(first) + ": " + part(x) + " -> " + part(y) + " (of " +
+                               std::to_string(x.size()) + " -> " + std::to_string(y.size()) + ")");
+    return;
+  }
   // A list of records grown or shrunk differs in its count of them.
   if (a.is_array() && b.is_array() && a.size() != b.size() && (records(a) || records(b))) {
     out.emplace_back(path + ".count", path + ": " + std::to_string(a.size()) + " records -> " + std::to_string(b.size()));
@@ -228,7 +244,8 @@ Findings DocumentFindings(const Canon& before, const Canon& after, const std::st
   if (before.objects.size() != after.objects.size())
     found.push_back({check, "objects", KindsChanged(before.objects, after.objects),
                      "    " + std::to_string(before.objects.size()) + " objects (" + Kinds(before.objects) + ") became " +
-                         std::to_string(after.objects.size()) + " (" + Kinds(after.objects) + ")\n"});
+                         std::to_string(after.objects.size()) + " (" + Kinds(after.objects) + ")\n",
+                     KindsChanged(before.objects, after.objects)});
   Add(found, ObjectFindings(before, after, std::min(before.objects.size(), after.objects.size()), check));
   for (auto it = before.rest.begin(); it != before.rest.end(); ++it) {
     const json& other = after.rest.contains(it.key()) ? after.rest.at(it.key()) : json();
@@ -238,7 +255,14 @@ Findings DocumentFindings(const Canon& before, const Canon& after, const std::st
       // A record of a list (a view, a layer) is the object; the path inside it the difference.
       const auto inside = path.find('.', path.find(']') == std::string::npos ? 0 : path.find(']'));
       const std::string object = inside == std::string::npos ? path : path.substr(0, inside);
-      found.push_back({check, object, inside == std::string::npos ? "value" : path.substr(inside), "    " + shown + "\n"});
+      const std::string what = inside == std::string::npos ? "value" : path.substr(inside);
+      // A list of records grown or shrunk by how many records (its other records are their own findings).
+      std::string how;
+      if (path == it.key() + ".count" && it.value().is_array() && other.is_array()) {
+        const long long more = static_cast<long long>(other.size()) - static_cast<long long>(it.value().size());
+        how = (more > 0 ? "+" : "") + std::to_string(more) + " records";
+      }
+      found.push_back({check, object, what, "    " + shown + "\n", how});
     }
   }
   for (auto it = after.rest.begin(); it != after.rest.end(); ++it)

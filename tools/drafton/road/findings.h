@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // What a check of a road step finds, one difference a finding: the check, the object it is found
@@ -10,11 +11,21 @@
 namespace road {
 
 struct Finding {
+  Finding() = default;
+  Finding(std::string check, std::string object, std::string what, std::string text, std::string how = "")
+      : check(std::move(check)), object(std::move(object)), what(std::move(what)), text(std::move(text)), how(std::move(how)) {}
   std::string check;   // the check that found it: "document", "edited picture", "bill", ...
   std::string object;  // what it is found on: "macro 2", "object 14 (line)", "views[1]", "the copy"
   std::string what;    // the kind of difference: "texts placed otherwise", ".data.params", "count"
   std::string text;    // what it shows, lines of "    ..." each ending in a newline
+  // Precisely what differs, which an entry that accepts the finding names: where a check sums up a
+  // difference too long to show whole (a picture's changed items: how they moved, the box they take,
+  // the words they read), that sum; else the text shown, on one line (Precisely).
+  std::string how;
 };
+
+// The finding's `how`, else its text on one line (its lines joined by "; ").
+std::string Precisely(const Finding& f);
 
 using Findings = std::vector<Finding>;
 

@@ -14,7 +14,11 @@ Verdict Judge(const std::string& step, const Findings& found, const std::vector<
   std::ostringstream known;
   for (const Finding& f : found) {
     std::size_t k = 0;
-    while (k < entries.size() && !(f.check == entries[k]->check && f.object == entries[k]->object && f.what == entries[k]->what)) ++k;
+    const std::string how = Precisely(f);
+    const auto accepts = [&](const Accepted& e) {
+      return f.check == e.check && f.object == e.object && f.what == e.what && how == (e.how ? e.how : "");
+    };
+    while (k < entries.size() && !accepts(*entries[k])) ++k;
     if (k == entries.size()) {
       failing.push_back(f);
       continue;
@@ -29,14 +33,14 @@ Verdict Judge(const std::string& step, const Findings& found, const std::vector<
   for (std::size_t k = 0; k < entries.size(); ++k) {
     if (used[k]) continue;
     const Accepted& e = *entries[k];
-    stale << "  its entry (" << e.check << ", " << e.object << ", " << e.what << ": \"" << e.reason
-          << "\") no longer holds: remove it\n";
+    stale << "  its entry (" << e.check << ", " << e.object << ", " << e.what << ", precisely " << (e.how ? e.how : "")
+          << ": \"" << e.reason << "\") no longer holds: remove it\n";
     v.ok = false;
   }
   if (found.empty() && stale.str().empty())
     v.shown = step + ": " + (notRun.empty() ? "ok" : "not run: " + notRun) + "\n";
   else
-    v.shown = step + ": " + (v.ok ? "ok, its differences as expected" : "FAILS") + "\n" + Shown(failing, 40) +
+    v.shown = step + ": " + (v.ok ? "ok, its differences as expected" : "FAILS") + "\n" + Shown(failing, 400) +
               stale.str() + known.str();
   return v;
 }

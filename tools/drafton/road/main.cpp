@@ -34,6 +34,7 @@
 #include "edit_answers.h"
 #include "expected_steps.h"
 #include "judging.h"
+#include "other_view_steps.h"
 #include "pictures/picture_geometry.h"
 #include "rebuild_steps.h"
 #include "turn_steps.h"
@@ -157,6 +158,7 @@ class Road {
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
       for (Step& s : Turns()) steps_.push_back(std::move(s));
+      steps_.push_back(OtherView());
       for (road::StepFound& s : road::CopyAllSteps(runner_, original_, *reopened_, width_ + std::max(50.0, width_ / 2)))
         steps_.push_back(Step{s.name, std::move(s.found), s.notRun});
     }
@@ -397,6 +399,38 @@ class Road {
     bool edits;  // the macros are edited with OK after this mirror
   };
 
+  // The box of everything the reopened drawing draws (the sheet's frame and title block aside), in
+  // its current view, where the host's steps take their numbers.
+  Box DrawingBox() {
+    std::string error;
+    const auto picture = road::PictureOf(reopenedPath_, &error);
+    Box box{1e300, 1e300, -1e300, -1e300, false};
+    if (!picture) return box;
+    const double a = -picture->viewAngle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const auto take = [&](host::Pt p) {
+      const double x = p.x - picture->viewX, y = p.y - picture->viewY;
+      const double u = (x * c - y * s) / picture->viewScale, v = (x * s + y * c) / picture->viewScale;
+      box = {std::min(box.x0, u), std::min(box.y0, v), std::max(box.x1, u), std::max(box.y1, v), true};
+    };
+    for (const auto& d : picture->list.items) {
+      if (!picture->viewOf.count(d.object)) continue;
+      const host::render::Path* path = nullptr;
+      if (const auto* st = std::get_if<host::render::Stroke>(&d.shape)) path = &st->path;
+      else if (const auto* f = std::get_if<host::render::Fill>(&d.shape)) path = &f->path;
+      else if (const auto* t = std::get_if<host::render::TextRun>(&d.shape)) take(t->p);
+      if (!path) continue;
+      for (const auto& op : path->ops) {
+        if (op.kind == host::render::PathOp::kArc) {
+          take({op.centre.x - op.r, op.centre.y - op.r});
+          take({op.centre.x + op.r, op.centre.y + op.r});
+        } else if (op.kind != host::render::PathOp::kClose) {
+          take(op.p);
+        }
+      }
+    }
+    return box;
+  }
+
   // Lines through the middle of the drawing's macros: one along y (a mirror in x), one along x (a
   // mirror in y), one at 30 degrees. The edits, the longest part of a run, follow the mirror in x and
   // the slanted one (a turn and a mirror at once).
@@ -407,6 +441,8 @@ class Road {
       if (!b.ok) continue;
       all = all.ok ? Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0), std::max(all.x1, b.x1), std::max(all.y1, b.y1), true} : b;
     }
+    // A drawing of no library macro (the host's own lines, texts and dimensions) by what it draws.
+    if (!all.ok) all = DrawingBox();
     if (!all.ok) return {};
     const double cx = (all.x0 + all.x1) / 2, cy = (all.y0 + all.y1) / 2;
     width_ = all.x1 - all.x0;
@@ -474,6 +510,7 @@ class Road {
       return step;
     }
     const fs::path dir = runner_.work / folder;
+    if (line.name == "mirror in x") mirroredInX_ = dir;
     std::string error;
     const bool editedAny = line.edits && !okEdits_.empty();
     const auto mirrored = road::PictureOf(dir / ("mirrored" + ext), &error);
@@ -532,21 +569,43 @@ class Road {
   }
 
   // The whole drawing selected and turned as one by 30, 90 and 180 degrees about a point right of it
-  // and below its middle, then every macro edited with OK and the library's rebuild run.
+  // and below its middle, then every macro edited with OK and the library's rebuild run; then in
+  // steps that sum past a full turn (180 and 270, -90 five times, a mirror in x and 180 twice), each
+  // against one turn to the same place.
   std::vector<Step> Turns() {
     std::vector<Step> steps;
     if (!middle_) {
-      steps.push_back(Step{"turn", {}, "no library macro has an extent"});
+      steps.push_back(Step{"turn", {}, "the drawing has no extent"});
       return steps;
     }
     std::vector<road::OkAnswers> edits;
     for (const OkEdit& e : okEdits_) edits.push_back({e.macro, e.input});
     const std::size_t count = reopened_->libraryMacros.size();
     const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
-    for (road::StepFound& s : road::TurnSteps(runner_, original_, *reopened_, edits, library, middle_->first + width_ + 100,
-                                              middle_->second - 100, {30, 90, 180}))
+    const auto [cx, cy] = *middle_;
+    const std::vector<road::TurnRun> turns{
+        {"turn 30", {30}, std::nullopt},
+        {"turn 90", {90}, std::nullopt},
+        {"turn 180", {180}, std::nullopt},
+        {"turn 180+270", {180, 270}, std::nullopt},
+        {"turn -90x5", {-90, -90, -90, -90, -90}, std::nullopt},
+        {"mirror, turn 180+180", {180, 180}, std::vector<double>{cx, cy, cx, cy + 100}},
+    };
+    for (road::StepFound& s : road::TurnSteps(runner_, original_, *reopened_, edits, library, cx + width_ + 100, cy - 100,
+                                              turns, mirroredInX_))
       steps.push_back(Step{s.name, std::move(s.found), s.notRun});
     return steps;
+  }
+
+  // The drawing given a view of its own at another scale, place and angle, made current: the edits
+  // and the rebuild there leave the drawing as they leave it with the main view current.
+  Step OtherView() {
+    std::vector<road::OkAnswers> edits;
+    for (const OkEdit& e : okEdits_) edits.push_back({e.macro, e.input});
+    const std::size_t count = reopened_->libraryMacros.size();
+    const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
+    road::StepFound s = road::OtherViewStep(runner_, original_, edits, library);
+    return Step{s.name, std::move(s.found), s.notRun};
   }
 
   struct OkEdit {
@@ -569,7 +628,8 @@ class Road {
   double width_ = 0;             // of the box of every macro
   std::optional<std::pair<double, double>> middle_;  // of that box
   std::optional<Copied> copied_;
-  std::optional<fs::path> unmovedBill_;  // the unmoved drawing rebuilt, once a line asked for it
+  std::optional<fs::path> unmovedBill_;
+  fs::path mirroredInX_;                  // the run of the mirror in x, once it ran  // the unmoved drawing rebuilt, once a line asked for it
   std::vector<Step> steps_;
   std::vector<std::string> notes_;
 };

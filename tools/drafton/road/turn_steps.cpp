@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "edit_answers.h"
+#include "pictures/picture_geometry.h"
 #include "rebuild_steps.h"
 
 namespace road {
@@ -105,11 +106,6 @@ json TurnScript(const fs::path& document, const std::string& save) {
   return {{"document", {{"open", fs::absolute(document).string()}}}, {"save", save}};
 }
 
-std::string Degrees(double a) {
-  std::ostringstream s;
-  s << a;
-  return s.str();
-}
 
 }  // namespace
 
@@ -244,16 +240,44 @@ Findings TurnedPositionFindings(const Canon& before, const Canon& turned, const 
   return found;
 }
 
+namespace {
+
+// The host's plain objects (lines, texts, dimensions, hatches, leaders of no library macro) of a
+// picture's findings: a library draws its own macros anew after an edit, never these.
+Findings OfNoMacro(Findings found) {
+  Findings kept;
+  for (Finding& f : found)
+    if (f.object == "no macro") kept.push_back(std::move(f));
+  return kept;
+}
+
+}  // namespace
+
 std::vector<StepFound> TurnSteps(const Runner& runner, const fs::path& document, const Canon& reopened,
                                  const std::vector<OkAnswers>& okEdits, const std::string& library, double x, double y,
-                                 const std::vector<double>& angles) {
+                                 const std::vector<TurnRun>& turns, const fs::path& mirrored) {
   std::vector<StepFound> steps;
   const std::string ext = document.extension().string();
   const Rebuild* rebuild = RebuildOf(library);
-  for (const double angle : angles) {
-    StepFound step{"turn " + Degrees(angle), {}, ""};
-    json commands = json::array({{{"select", "all"}}, {{"rotate", "selection"}, {"about", {x, y}}, {"angle", angle}},
-                                 {{"save", "turned" + ext}}});
+  std::string pictureError;
+  const auto unturned = PictureOf(document, &pictureError);
+  for (const TurnRun& run : turns) {
+    StepFound step{run.name, {}, ""};
+    if (run.mirror && mirrored.empty()) {
+      step.notRun = "no mirrored drawing to compare with";
+      steps.push_back(std::move(step));
+      continue;
+    }
+    json commands = json::array({{{"select", "all"}}});
+    if (run.mirror) commands.push_back({{"mirror", *run.mirror}});
+    double angle = 0;
+    for (const double a : run.angles) {
+      // Selected anew before each step, as a user does: a library may have drawn its macros anew.
+      if (commands.size() > 1) commands.push_back({{"select", "all"}});
+      commands.push_back({{"rotate", "selection"}, {"about", {x, y}}, {"angle", a}});
+      angle += a;
+    }
+    commands.push_back({{"save", "turned" + ext}});
     json input = json::array();
     for (const OkAnswers& e : okEdits) {
       commands.push_back({{"edit", e.macro}});
@@ -266,7 +290,9 @@ std::vector<StepFound> TurnSteps(const Runner& runner, const fs::path& document,
       input.insert(input.end(), rebuild->input.begin(), rebuild->input.end());
     }
     script["commands"] = commands;
-    const std::string folder = "turn-" + Degrees(angle);
+    std::string folder = run.name;
+    for (char& c : folder)
+      if (c == ' ' || c == '+' || c == ',') c = '-';
     const Answered a = AnswerWithOk(runner, folder, script, input);
     if (!a.ok) {
       step.found.push_back({"run", "the run", a.asksMore ? "an edit asks more than OK" : "failed", "    " + a.question + "\n"});
@@ -281,13 +307,41 @@ std::vector<StepFound> TurnSteps(const Runner& runner, const fs::path& document,
       steps.push_back(std::move(step));
       continue;
     }
+    // A mirror turned by whole turns is compared with the mirror alone, edited and rebuilt as it was;
+    // a turn in steps with the unturned drawing turned once.
+    std::optional<Canon> mirrorAlone, mirrorEdited;
+    if (run.mirror) {
+      mirrorAlone = ReadCanon(mirrored / ("mirrored" + ext), &error);
+      mirrorEdited = ReadCanon(mirrored / ("edited" + ext), &error);
+      if (!mirrorAlone || !mirrorEdited) {
+        step.found.push_back({"document", "the mirrored document", "unread", "    " + error + "\n"});
+        steps.push_back(std::move(step));
+        continue;
+      }
+    }
+    const Canon& before = run.mirror ? *mirrorAlone : reopened;
+    const Canon& beforeEdited = run.mirror ? *mirrorEdited : reopened;
     const TurnAbout turn{x, y, angle};
-    Add(step.found, TurnedPositionFindings(reopened, *turned, turn, "turned"));
-    if (!okEdits.empty() || rebuild) Add(step.found, TurnedPositionFindings(reopened, *edited, turn, "edited and rebuilt"));
-    if (const std::string d = BillDifferences(reopened, *turned); !d.empty())
+    Add(step.found, TurnedPositionFindings(before, *turned, turn, "turned"));
+    if (!okEdits.empty() || rebuild) Add(step.found, TurnedPositionFindings(beforeEdited, *edited, turn, "edited and rebuilt"));
+    // Every object of the drawing, the host's own too, where the turn puts it on the sheet; after the
+    // edits the host's own objects still so.
+    // (A mirror's by the mirror alone, edited as it was: a library fills a mirrored view anew.)
+    const auto unturnedPicture = run.mirror ? PictureOf(mirrored / ("mirrored" + ext), &pictureError) : unturned;
+    const auto uneditedPicture = run.mirror ? PictureOf(mirrored / ("edited" + ext), &pictureError) : unturned;
+    const auto turnedPicture = PictureOf(runner.work / folder / ("turned" + ext), &pictureError);
+    const auto editedPicture = PictureOf(runner.work / folder / ("edited" + ext), &pictureError);
+    if (!unturnedPicture || !uneditedPicture || !turnedPicture || !editedPicture) {
+      step.found.push_back({"picture", "the picture", "unread", "    " + pictureError + "\n"});
+    } else {
+      Add(step.found, TurnedFindings(*unturnedPicture, *turnedPicture, x, y, angle, "turned picture"));
+      Add(step.found, OfNoMacro(TurnedFindings(*uneditedPicture, *editedPicture, x, y, angle, "edited picture")));
+    }
+    const Canon& billed = run.mirror ? *mirrorAlone : reopened;
+    if (const std::string d = BillDifferences(billed, *turned); !d.empty())
       step.found.push_back({"bill", "the bill", "rows", "    the bill of the turned drawing is not the unturned one's:\n" + d});
     if (!rebuild || !rebuild->makesBill)
-      if (const std::string d = BillDifferences(reopened, *edited); !d.empty())
+      if (const std::string d = BillDifferences(billed, *edited); !d.empty())
         step.found.push_back({"bill", "the bill", "rows after the edits", "    the bill of the turned and edited drawing is not the unturned one's:\n" + d});
     steps.push_back(std::move(step));
   }

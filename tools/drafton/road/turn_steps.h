@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,24 @@ struct OkAnswers {
   nlohmann::json input;
 };
 
-// One run for each angle: the reopened drawing selected whole and turned about `about`, saved; every
-// macro whose edit asks only OK edited with OK and the library's rebuild run (where it has one the
-// road can answer), saved. A step "turn N" each, both documents checked by their macros' positions
-// and the bill kept.
+// A run of turns: the whole drawing turned by each angle in turn (after a mirror in the line where
+// one is given), named by its step ("turn 90", "turn 180+270", "mirror, turn 180+180").
+struct TurnRun {
+  std::string name;
+  std::vector<double> angles;
+  std::optional<std::vector<double>> mirror;  // x0, y0, x1, y1 of its line, in the current view
+};
+
+// One run for each TurnRun: the reopened drawing selected whole, mirrored and turned about (x, y) as
+// it says, saved; every macro whose edit asks only OK edited with OK and the library's rebuild run
+// (where it has one the road can answer), saved. A step each, both documents checked by their macros'
+// positions, every object of the turned picture (the host's own too) and those of no macro of the
+// edited one where the unturned drawing turned once by the sum puts them, and the bill kept. A run
+// with a mirror is compared with the mirror alone as the run in the folder `mirrored` saved it
+// ("mirrored" and "edited"), turned by the sum.
 std::vector<StepFound> TurnSteps(const Runner& runner, const std::filesystem::path& document, const Canon& reopened,
                                  const std::vector<OkAnswers>& okEdits, const std::string& library,
-                                 double x, double y, const std::vector<double>& angles);
+                                 double x, double y, const std::vector<TurnRun>& turns,
+                                 const std::filesystem::path& mirrored = {});
 
 }  // namespace road

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -297,6 +298,146 @@ std::string GeometryDifferences(const DisplayList& before, const DisplayList& af
 
 namespace {
 
+// What the document draws, not the sheet's frame and title block, which stay; what the host lays
+// out anew by what defines it.
+std::vector<Item> Drawn(const Picture& p) {
+  std::set<dt::reference> laidOut;
+  std::map<dt::reference, std::multiset<std::string>> words;
+  for (const Picture::Measured& d : p.measured) laidOut.insert(d.object);
+  for (const DisplayItem& o : p.outlines) laidOut.insert(o.object);
+  // A text as a whole, by the middle of all it draws in its own frame: the host keeps its lines in
+  // reading order and its symbols upright where the mirror put its box.
+  struct Box {
+    double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, height = 0;
+  };
+  std::map<dt::reference, Box> boxes;
+  const auto extend = [&](dt::reference object, Pt q) {
+    const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
+    Box& b = boxes[object];
+    const double u = q.x * c + q.y * s, v = -q.x * s + q.y * c;
+    b.u0 = std::min(b.u0, u), b.u1 = std::max(b.u1, u), b.v0 = std::min(b.v0, v), b.v1 = std::max(b.v1, v);
+  };
+  const auto point = [&](dt::reference object, const PathOp& op) {
+    if (op.kind == PathOp::kArc) {
+      for (const double a : {op.a1, op.a2}) extend(object, OnCircle(op.centre, op.r, a));
+    } else if (op.kind != PathOp::kClose) {
+      extend(object, op.p);
+    }
+  };
+  DisplayList list;
+  for (const DisplayItem& d : p.list.items) {
+    if (!p.viewOf.count(d.object)) continue;  // the sheet's own: its frame, title block, requirements
+    const auto* t = std::get_if<host::render::TextRun>(&d.shape);
+    if (p.textTurns.count(d.object)) {
+      if (t) {
+        if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+        words[d.object].insert(t->text);
+        boxes[d.object].height = std::max(boxes[d.object].height, t->height);
+        const double c = std::cos(t->angle * kDegree), s = std::sin(t->angle * kDegree);
+        for (const auto& [u, v] : {std::pair{0.0, 0.0}, {t->width, 0.0}, {0.0, t->height}, {t->width, t->height}})
+          extend(d.object, {t->p.x + u * c - v * s, t->p.y + u * s + v * c});
+      } else if (const auto* stroke = std::get_if<host::render::Stroke>(&d.shape)) {
+        for (const PathOp& op : stroke->path.ops) point(d.object, op);
+      } else if (const auto* fill = std::get_if<host::render::Fill>(&d.shape)) {
+        for (const PathOp& op : fill->path.ops) point(d.object, op);
+      }
+    } else if (!laidOut.count(d.object)) {
+      list.items.push_back(d);
+    } else if (t && t->text.find_first_not_of(' ') != std::string::npos) {
+      words[d.object].insert(t->text);
+    }
+  }
+  list.items.insert(list.items.end(), p.outlines.begin(), p.outlines.end());
+  std::vector<Item> items;
+  for (Item& item : Geometry(list))
+    if (item.object != 0) items.push_back(std::move(item));
+  const auto named = [&](std::string kind, dt::reference object) {
+    kind += " \"";
+    for (const std::string& w : words[object]) kind += w + "\" \"";
+    kind.pop_back(), kind.pop_back();
+    return kind;
+  };
+  for (const Picture::Measured& d : p.measured) {
+    Item item{named("points " + d.what, d.object), {}, kSame, d.object, {}};
+    for (const Pt& q : d.points) item.v.insert(item.v.end(), {q.x, q.y});
+    items.push_back(Moved(item, Rigid{}));
+  }
+  for (const auto& [object, b] : boxes) {
+    if (b.u0 > b.u1) continue;
+    const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
+    const double u = (b.u0 + b.u1) / 2, v = (b.v0 + b.v1) / 2;
+    const auto box = p.paragraphs.find(object);
+    const Pt middle = box != p.paragraphs.end() ? box->second : Pt{u * c - v * s, u * s + v * c};
+    items.push_back({named("points text", object), {middle.x, middle.y}, std::max(kSame, b.height / 2), object, {}});
+  }
+  return items;
+}
+
+}  // namespace
+
+namespace {
+
+// The points an item takes on the sheet: a line's ends, a circle's box, an arc's ends and middle, a
+// curve's or a text's points.
+std::vector<Pt> PointsOf(const Item& item) {
+  std::vector<Pt> points;
+  const std::vector<double>& v = item.v;
+  if (Starts(item.kind, "circle ") && v.size() >= 3) {
+    points = {{v[0] - v[2], v[1] - v[2]}, {v[0] + v[2], v[1] + v[2]}};
+  } else {
+    for (std::size_t k = Starts(item.kind, "arc ") ? 3 : 0; k + 1 < v.size(); k += 2) points.push_back({v[k], v[k + 1]});
+  }
+  return points;
+}
+
+std::string Fixed(double v) {
+  std::ostringstream s;
+  s.setf(std::ios::fixed);
+  s.precision(2);
+  s << (std::abs(v) < 0.005 ? 0.0 : v);
+  return s.str();
+}
+
+// Precisely how one side's items became the other's: all of them moved by one offset, or the box
+// each side's items take and their count.
+std::string HowDrawn(const std::vector<const Item*>& before, const std::vector<const Item*>& after) {
+  struct Box {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void Take(const std::vector<const Item*>& items) {
+      for (const Item* item : items)
+        for (const Pt& p : PointsOf(*item)) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    std::string Shown() const {
+      if (x0 > x1) return "";
+      return " in (" + Fixed(x0) + ", " + Fixed(y0) + ")-(" + Fixed(x1) + ", " + Fixed(y1) + ")";
+    }
+  } a, b;
+  a.Take(before), b.Take(after);
+  if (!before.empty() && before.size() == after.size()) {
+    const double dx = (b.x0 + b.x1 - a.x0 - a.x1) / 2, dy = (b.y0 + b.y1 - a.y0 - a.y1) / 2;
+    std::vector<Item> moved, others;
+    for (const Item* item : before) moved.push_back(Moved(*item, Rigid{1, 0, dx, dy, false}));
+    for (const Item* item : after) others.push_back(*item);
+    const Unmatched u = Match(moved, others, false);
+    if (u.before.empty() && u.after.empty())
+      return std::to_string(before.size()) + " items moved by (" + Fixed(dx) + ", " + Fixed(dy) + ")";
+  }
+  return std::to_string(before.size()) + " items" + a.Shown() + " -> " + std::to_string(after.size()) + " items" + b.Shown();
+}
+
+// The words only one side reads, each side's in order.
+std::string HowWords(const std::multiset<std::string>& before, const std::multiset<std::string>& after) {
+  std::vector<std::string> gone, come;
+  std::set_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(gone));
+  std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(come));
+  const auto joined = [](const std::vector<std::string>& words) {
+    std::string s;
+    for (const std::string& w : words) s += (s.empty() ? "" : ", ") + w;
+    return s.empty() ? std::string("nothing") : s;
+  };
+  return joined(gone) + " -> " + joined(come);
+}
+
 // The unmatched items by the library macro they are part of, and by what differs in each: its texts
 // placed otherwise (the same words and heights on both sides), its texts changed, or its drawing.
 Findings Grouped(const Unmatched& u, const Picture& before, const Picture& after, const std::string& check,
@@ -317,15 +458,42 @@ Findings Grouped(const Unmatched& u, const Picture& before, const Picture& after
   for (const auto& [macro, sides] : macros) {
     const std::string object = macro ? "macro " + std::to_string(macro) : "no macro";
     if (!sides.drawnBefore.empty() || !sides.drawnAfter.empty())
-      found.push_back({check, object, "drawn otherwise", Report({sides.drawnBefore, sides.drawnAfter}, most)});
+      found.push_back({check, object, "drawn otherwise", Report({sides.drawnBefore, sides.drawnAfter}, most),
+                       HowDrawn(sides.drawnBefore, sides.drawnAfter)});
     if (sides.textsBefore.empty() && sides.textsAfter.empty()) continue;
     std::multiset<std::string> words, wordsAfter;
     for (const Item* t : sides.textsBefore) words.insert(t->kind);
     for (const Item* t : sides.textsAfter) wordsAfter.insert(t->kind);
-    found.push_back({check, object, words == wordsAfter ? "texts placed otherwise" : "texts changed",
-                     Report({sides.textsBefore, sides.textsAfter}, most)});
+    const bool placed = words == wordsAfter;
+    found.push_back({check, object, placed ? "texts placed otherwise" : "texts changed", Report({sides.textsBefore, sides.textsAfter}, most),
+                     placed ? HowDrawn(sides.textsBefore, sides.textsAfter) : HowWords(words, wordsAfter)});
   }
   return found;
+}
+
+}  // namespace
+
+namespace {
+
+// Where `after` is not `before` carried on the sheet by `r` (every view's drawing as the sheet shows
+// it, the sheet's own parts left out), with `copied` the carried drawing beside `before` as it was.
+Findings CarriedFindings(const Picture& before, const Picture& after, const Rigid& r, bool copied, const std::string& check,
+                         std::size_t most) {
+  std::vector<Item> carried = Drawn(before);
+  const std::size_t count = carried.size();
+  for (std::size_t k = 0; k < count; ++k) {
+    Item moved = Moved(carried[k], r);
+    if (copied) carried.push_back(std::move(moved));
+    else carried[k] = std::move(moved);
+  }
+  return Grouped(Match(carried, Drawn(after), true), before, after, check, most);
+}
+
+// The sheet's place of a point the current view of `p` gives.
+Pt OnSheetOf(const Picture& p, double x, double y) {
+  const double turn = p.viewAngle * kDegree;
+  return {p.viewX + (x * std::cos(turn) - y * std::sin(turn)) * p.viewScale,
+          p.viewY + (x * std::sin(turn) + y * std::cos(turn)) * p.viewScale};
 }
 
 }  // namespace
@@ -333,93 +501,28 @@ Findings Grouped(const Unmatched& u, const Picture& before, const Picture& after
 Findings ReflectedFindings(const Picture& unmirrored, const Picture& mirrored, double x0, double y0, double x1, double y1,
                            const std::string& check, std::size_t most) {
   // The line is given in the current view's frame, as a user picks it; the sheet is mirrored in it.
-  const double turn = unmirrored.viewAngle * kDegree;
-  const auto onSheet = [&](double x, double y) {
-    return Pt{unmirrored.viewX + (x * std::cos(turn) - y * std::sin(turn)) * unmirrored.viewScale,
-              unmirrored.viewY + (x * std::sin(turn) + y * std::cos(turn)) * unmirrored.viewScale};
-  };
-  const Pt a = onSheet(x0, y0), b = onSheet(x1, y1);
+  const Pt a = OnSheetOf(unmirrored, x0, y0), b = OnSheetOf(unmirrored, x1, y1);
   const double along = 2 * std::atan2(b.y - a.y, b.x - a.x);
   Rigid r{std::cos(along), std::sin(along), 0, 0, true};
   const Pt at = r.Apply(a);
   r.dx = a.x - at.x, r.dy = a.y - at.y;
-  // What the document draws, not the sheet's frame and title block, which stay; what the host lays
-  // out anew by what defines it.
-  const auto drawn = [](const Picture& p) {
-    std::set<dt::reference> laidOut;
-    std::map<dt::reference, std::multiset<std::string>> words;
-    for (const Picture::Measured& d : p.measured) laidOut.insert(d.object);
-    for (const DisplayItem& o : p.outlines) laidOut.insert(o.object);
-    // A text as a whole, by the middle of all it draws in its own frame: the host keeps its lines in
-    // reading order and its symbols upright where the mirror put its box.
-    struct Box {
-      double u0 = 1e300, u1 = -1e300, v0 = 1e300, v1 = -1e300, height = 0;
-    };
-    std::map<dt::reference, Box> boxes;
-    const auto extend = [&](dt::reference object, Pt q) {
-      const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
-      Box& b = boxes[object];
-      const double u = q.x * c + q.y * s, v = -q.x * s + q.y * c;
-      b.u0 = std::min(b.u0, u), b.u1 = std::max(b.u1, u), b.v0 = std::min(b.v0, v), b.v1 = std::max(b.v1, v);
-    };
-    const auto point = [&](dt::reference object, const PathOp& op) {
-      if (op.kind == PathOp::kArc) {
-        for (const double a : {op.a1, op.a2}) extend(object, OnCircle(op.centre, op.r, a));
-      } else if (op.kind != PathOp::kClose) {
-        extend(object, op.p);
-      }
-    };
-    DisplayList list;
-    for (const DisplayItem& d : p.list.items) {
-      if (!p.viewOf.count(d.object)) continue;  // the sheet's own: its frame, title block, requirements
-      const auto* t = std::get_if<host::render::TextRun>(&d.shape);
-      if (p.textTurns.count(d.object)) {
-        if (t) {
-          if (t->text.find_first_not_of(' ') == std::string::npos) continue;
-          words[d.object].insert(t->text);
-          boxes[d.object].height = std::max(boxes[d.object].height, t->height);
-          const double c = std::cos(t->angle * kDegree), s = std::sin(t->angle * kDegree);
-          for (const auto& [u, v] : {std::pair{0.0, 0.0}, {t->width, 0.0}, {0.0, t->height}, {t->width, t->height}})
-            extend(d.object, {t->p.x + u * c - v * s, t->p.y + u * s + v * c});
-        } else if (const auto* stroke = std::get_if<host::render::Stroke>(&d.shape)) {
-          for (const PathOp& op : stroke->path.ops) point(d.object, op);
-        } else if (const auto* fill = std::get_if<host::render::Fill>(&d.shape)) {
-          for (const PathOp& op : fill->path.ops) point(d.object, op);
-        }
-      } else if (!laidOut.count(d.object)) {
-        list.items.push_back(d);
-      } else if (t && t->text.find_first_not_of(' ') != std::string::npos) {
-        words[d.object].insert(t->text);
-      }
-    }
-    list.items.insert(list.items.end(), p.outlines.begin(), p.outlines.end());
-    std::vector<Item> items;
-    for (Item& item : Geometry(list))
-      if (item.object != 0) items.push_back(std::move(item));
-    const auto named = [&](std::string kind, dt::reference object) {
-      kind += " \"";
-      for (const std::string& w : words[object]) kind += w + "\" \"";
-      kind.pop_back(), kind.pop_back();
-      return kind;
-    };
-    for (const Picture::Measured& d : p.measured) {
-      Item item{named("points " + d.what, d.object), {}, kSame, d.object, {}};
-      for (const Pt& q : d.points) item.v.insert(item.v.end(), {q.x, q.y});
-      items.push_back(Moved(item, Rigid{}));
-    }
-    for (const auto& [object, b] : boxes) {
-      if (b.u0 > b.u1) continue;
-      const double turn = p.textTurns.at(object) * kDegree, c = std::cos(turn), s = std::sin(turn);
-      const double u = (b.u0 + b.u1) / 2, v = (b.v0 + b.v1) / 2;
-      const auto box = p.paragraphs.find(object);
-      const Pt middle = box != p.paragraphs.end() ? box->second : Pt{u * c - v * s, u * s + v * c};
-      items.push_back({named("points text", object), {middle.x, middle.y}, std::max(kSame, b.height / 2), object, {}});
-    }
-    return items;
-  };
-  std::vector<Item> reflected = drawn(unmirrored);
-  for (Item& item : reflected) item = Moved(item, r);
-  return Grouped(Match(reflected, drawn(mirrored), true), unmirrored, mirrored, check, most);
+  return CarriedFindings(unmirrored, mirrored, r, false, check, most);
+}
+
+Findings TurnedFindings(const Picture& unturned, const Picture& turned, double x, double y, double angle,
+                        const std::string& check, std::size_t most) {
+  // The point is given in the current view's frame; the sheet turns about its place there.
+  const Pt c = OnSheetOf(unturned, x, y);
+  Rigid r{std::cos(angle * kDegree), std::sin(angle * kDegree), 0, 0, false};
+  const Pt at = r.Apply(c);
+  r.dx = c.x - at.x, r.dy = c.y - at.y;
+  return CarriedFindings(unturned, turned, r, false, check, most);
+}
+
+Findings CopiedFindings(const Picture& original, const Picture& copied, double dx, double dy, const std::string& check,
+                        std::size_t most) {
+  const Pt o = OnSheetOf(original, 0, 0), d = OnSheetOf(original, dx, dy);
+  return CarriedFindings(original, copied, Rigid{1, 0, d.x - o.x, d.y - o.y, false}, true, check, most);
 }
 
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most) {
@@ -609,10 +712,10 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
   if (!doc) return std::nullopt;
   Picture picture;
   try {
-    // A step may take part of the drawing off the sheet (a mirror of another view's objects): it is
-    // read there too.
+    // A step may take part of the drawing off the sheet (a mirror of another view's objects, a turn
+    // about a point right of the drawing, a drawing at full size): it is read there too.
     host::RenderOptions options;
-    options.pagesAround = 2;
+    options.pagesAround = 40;
     picture.list = host::render::BuildDisplayList(*doc, options);
   } catch (const std::exception& e) {
     if (error) *error = document.filename().string() + ": " + e.what();
@@ -625,6 +728,8 @@ std::optional<Picture> PictureOf(const std::filesystem::path& document, std::str
   const host::render::ViewMap current = SheetMapOf(*doc, doc->currentView);
   picture.viewX = current.origin.x, picture.viewY = current.origin.y, picture.viewScale = current.scale, picture.viewAngle = current.angle;
   doc->objects.ForEach([&](const host::Object& o) {
+    // The bill's rows are drawn where the sheet lists them, no part of the drawing a step takes.
+    if (std::holds_alternative<host::SpcObjectData>(o.data)) return;
     AddLaidOut(picture, o, SheetMapOf(*doc, o.view));
     owners[o.ref.value()] = o.owner.value();
     views[o.ref.value()] = o.view.value();

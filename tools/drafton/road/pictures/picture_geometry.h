@@ -83,6 +83,15 @@ Findings StepFindings(const Picture& before, const Picture& after, bool mirrored
 Findings ReflectedFindings(const Picture& unmirrored, const Picture& mirrored, double x0, double y0, double x1, double y1,
                            const std::string& check, std::size_t most = 6);
 
+// Where `turned`, the whole drawing turned by the host about (x, y) of the current view of `unturned`
+// by `angle` degrees, is not `unturned` so turned on the sheet; read as ReflectedFindings reads.
+Findings TurnedFindings(const Picture& unturned, const Picture& turned, double x, double y, double angle,
+                        const std::string& check, std::size_t most = 6);
+// Where `copied`, the whole drawing copied by the host by (dx, dy) of the current view of `original`,
+// is not `original` beside itself moved so on the sheet; read as ReflectedFindings reads.
+Findings CopiedFindings(const Picture& original, const Picture& copied, double dx, double dy, const std::string& check,
+                        std::size_t most = 6);
+
 // The findings shown.
 std::string StepDifferences(const Picture& before, const Picture& after, bool mirroredBefore, std::size_t most = 6);
 
