@@ -6,6 +6,7 @@
 #include "host/object_notices.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
+#include "host/motion/view_carry.h"
 #include "host/render/layout.h"
 #include "host/render/sheet_layout.h"
 #include "platform/codepage.h"
@@ -189,6 +190,15 @@ host::View* FindView(reference view) {
 }
 
 }  // namespace
+
+bool PointInView(reference from, reference into, double& x, double& y) {
+  const host::Document* doc = api::Docs().Active();
+  if (!doc || (from && !doc->FindView(api::ViewRef(from))) || (into && !doc->FindView(api::ViewRef(into)))) return false;
+  const host::Pt p = host::FrameBetweenViews(*doc, api::ViewRef(from), api::ViewRef(into)).Apply({x, y});
+  x = p.x;
+  y = p.y;
+  return true;
+}
 
 int ViewNumber(reference view) {
   const host::View* v = FindView(view);

@@ -7,6 +7,7 @@
 #include "hostapi/object_picking.h"
 #include "hostapi/view_params.h"
 #include "host/pick_index.h"
+#include "host/pick_views.h"
 
 namespace dt {
 namespace {
@@ -78,22 +79,12 @@ void GeometryChanging(reference objectOrGroup) {
 
 namespace {
 
-reference NearestObject(double x, double y, double distance, bool indexed) {
-  const host::Document* doc = api::Docs().Active();
-  if (!doc) return 0;
-  // Objects of active views lying on the current view's placement can be pointed at too.
-  const host::View* current = nullptr;
-  for (const auto& v : doc->views) {
-    if (v.ref == doc->currentView) current = &v;
-  }
-  std::vector<host::ViewRef> views{doc->currentView};
-  for (const auto& v : doc->views) {
-    if (current && v.ref != doc->currentView && v.state == dt::kViewActive && v.x == current->x && v.y == current->y &&
-        v.scale == current->scale && v.angle == current->angle)
-      views.push_back(v.ref);
-  }
+// The object of the views nearest to the point within the distance (both in those views' units): of
+// equals the latest (the index) or the first (the scan); its distance in *best.
+reference NearestIn(const host::Document* doc, const host::PickView& views, host::Pt p, double distance, bool indexed,
+                    double* best) {
   reference found = 0;
-  double best = distance;
+  *best = distance;
   if (indexed && std::isfinite(distance) && distance >= 0) {
     // The index's candidates, taken as the scan would: the nearest, and of equals the latest. A far
     // reach is looked at in widening squares: whatever lies within a square's half side of the point
@@ -101,19 +92,18 @@ reference NearestObject(double x, double y, double distance, bool indexed) {
     const host::PickIndex& index = host::PickIndex::For(*doc);
     for (double reach = std::min(distance, 4 * index.CellSize());; reach = std::min(distance, 4 * reach)) {
       bool all = false;
-      const std::vector<host::ObjectRef> candidates = index.Near(x, y, reach, &all);
-      best = all ? distance : reach;
+      const std::vector<host::ObjectRef> candidates = index.Near(p.x, p.y, reach, &all);
+      *best = all ? distance : reach;
       std::size_t bestOrder = 0;
       for (const host::ObjectRef ref : candidates) {
         const host::ObjectPlace at = api::Docs().Locate(ref);
         const host::Object* o = at.object;
-        if (!o || at.document != doc || at.group) continue;
-        if (std::find(views.begin(), views.end(), o->view) == views.end()) continue;
-        const double d = DistanceTo(*o, {x, y});
-        if (!(d <= best)) continue;
+        if (!o || at.document != doc || at.group || !views.Holds(o->view)) continue;
+        const double d = DistanceTo(*o, p);
+        if (!(d <= *best)) continue;
         const std::size_t order = doc->objects.OrderOf(*o);
-        if (d < best || found == 0 || order > bestOrder) {
-          best = d;
+        if (d < *best || found == 0 || order > bestOrder) {
+          *best = d;
           bestOrder = order;
           found = ref.value();
         }
@@ -122,12 +112,30 @@ reference NearestObject(double x, double y, double distance, bool indexed) {
     }
   } else {
     for (const auto& o : doc->objects) {
-      if (std::find(views.begin(), views.end(), o.view) == views.end()) continue;
-      const double d = DistanceTo(o, {x, y});
-      if (d <= best) {
-        best = d;
+      if (!views.Holds(o.view)) continue;
+      const double d = DistanceTo(o, p);
+      if (d <= *best) {
+        *best = d;
         found = o.ref.value();
       }
+    }
+  }
+  return found;
+}
+
+reference NearestObject(double x, double y, double distance, bool indexed) {
+  const host::Document* doc = api::Docs().Active();
+  if (!doc) return 0;
+  // The point is picked on the sheet: each view is looked at where the point lies in it, and the
+  // nearest there on the sheet wins; of equals, the current view's (it is looked at first).
+  reference found = 0;
+  double best = distance;
+  for (const host::PickView& views : host::PickViews(*doc)) {
+    double d = 0;
+    const reference near = NearestIn(doc, views, views.carry.Point({x, y}), best * views.lengthIn, indexed, &d);
+    if (near && (!found || d / views.lengthIn < best)) {
+      found = near;
+      best = d / views.lengthIn;
     }
   }
   // A part of a macro object answers for the macro it belongs to (the outermost one).

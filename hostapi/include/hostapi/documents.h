@@ -45,6 +45,12 @@ DT_API int ViewNumber(reference view);
 DT_API reference ViewByNumber(int number);
 DT_API bool GetViewParam(reference view, ViewRecord& record);
 DT_API bool SetViewParam(reference view, const ViewRecord& record);
+// A point of view `from` in the numbers of view `into`, where it stands on the sheet (0 for either:
+// the sheet itself; the system view is the sheet). What a command adds to an element goes into the
+// element's view (ObjectView, then MakeViewCurrent for the drawing and back): a point the person
+// picked in the current view is carried there by this. False, the point as it was, when the active
+// document lacks a view named.
+DT_API bool PointInView(reference from, reference into, double& x, double& y);
 // A fragment's stand-in for a view: a stored group made from a temporary group, placed and scaled.
 DT_API reference MakeViewObject(reference group, double x, double y, double x0, double y0, double scale,
                                 double angle);

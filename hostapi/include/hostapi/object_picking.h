@@ -9,8 +9,10 @@
 
 namespace dt {
 
-// The top-level object of the current view, or of an active view (state word 0) placed as the current
-// one, nearest to the point (view coordinates) within the distance; 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
+// The top-level object nearest to the point (current view coordinates) within the distance, where they
+// stand on the sheet: of the current view, an active view (state word 0) placed as it is, or a view
+// placed elsewhere that is not set aside (each looked at where the point lies in it; of equals the
+// current view's); 0 when none. Segments, arcs, circles, curves, polylines, points and leaders (position
 // leaders too) are found.
 DT_API reference FindObjectNear(double x, double y, double distance);
 // A library that asks for many objects near points in a row (a rebuild looks at every end of every

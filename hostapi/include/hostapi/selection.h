@@ -26,11 +26,12 @@ DT_API reference StoreSelection(const std::string& name);
 // The active document's group last stored under `name`, a reopened drawing's too; 0 when none is.
 DT_API reference NamedGroup(const std::string& name);
 
-// Fills a group. Mode 1 takes the top-level objects of the current view that lie wholly inside the
-// window (x1, y1)-(x2, y2); mode 2 every top-level object of the views whose state word is 0 or 1,
-// the window then being only a token; mode 3 the top-level objects of the current view whose extent
-// meets the window (a window of +-1e300 takes them all). Group 0 is the document's selection: the
-// objects are selected. Other modes: false.
+// Fills a group. Mode 1 takes the top-level objects that lie wholly inside the window (x1, y1)-(x2, y2)
+// of the current view, on the sheet (the views a pick looks in, FindObjectNear: each object's extent
+// carried into the current view); mode 2 every top-level object of the views whose state word is 0
+// or 1, the window then being only a token; mode 3 those whose extent meets the window (a window of
+// +-1e300 takes them all). Group 0 is the document's selection: the objects are selected, the current
+// view's first. Other modes: false.
 inline constexpr int kFillInside = 1;
 inline constexpr int kFillWholeView = 2;
 inline constexpr int kFillCrossing = 3;

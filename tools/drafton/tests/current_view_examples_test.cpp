@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <optional>
-#include <utility>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "example_runs.h"
 #include "host/model/document.h"
@@ -87,6 +95,53 @@ TEST(CurrentViewExamples, ABreakLineInTheDetailCutsTheDetailAndLeavesTheMainView
   const auto macros = Macros(*doc);
   ASSERT_EQ(macros.size(), 1u);
   EXPECT_EQ(ViewOf(*doc, *macros[0])->name, "Вид 2");
+}
+
+// What a saved drawing holds outside its system view, by view name, kind and record, in no order.
+std::multiset<std::string> OutsideTheSystemView(const std::filesystem::path& drawing) {
+  std::multiset<std::string> out;
+  const nlohmann::json doc = nlohmann::json::parse(drafton_examples::FileText(drawing));
+  std::map<int, std::string> names;
+  for (const auto& v : doc.at("views"))
+    if (v.at("number") != 0) names[v.at("ref").get<int>()] = v.at("name").get<std::string>();
+  for (const auto& o : doc.at("objects")) {
+    const auto name = names.find(o.at("view").get<int>());
+    if (name != names.end()) out.insert(name->second + " " + o.at("kind").dump() + " " + o.at("data").dump());
+  }
+  return out;
+}
+
+// Runs a script of tests/current_view with the drawings beside it in a folder of its own; the folder.
+std::filesystem::path RunHere(const std::string& script) {
+  namespace fs = std::filesystem;
+  const fs::path work = fs::temp_directory_path() / ("drafton-current-view-" + std::to_string(::getpid()));
+  fs::remove_all(work);
+  fs::create_directories(work);
+  fs::copy(fs::path(CURRENT_VIEW_SCRIPTS), work, fs::copy_options::recursive);
+  const char* root = std::getenv("DRAFTON_ROOT");
+  if (!root) return {};
+  const std::string command = "cd '" + work.string() + "' && '" + root + "/bin/drafton' run " + script +
+                              " --strict --out out > run.log 2>&1";
+  if (std::system(command.c_str()) != 0) ADD_FAILURE() << drafton_examples::FileText(work / "run.log");
+  return work;
+}
+
+TEST(CurrentViewExamples, ADuctPickedWhereItStandsInTheMainViewIsDevelopedAsWithTheMainViewCurrent) {
+  // The duct of the main view picked at (110, 150) of the sheet with "Вид 2" (1:2 at (250, 150))
+  // current, at (-280, 0) of it: the development's views as when picked with the main view current.
+  const std::filesystem::path work = RunHere("vediruvavor-113-other-view.json");
+  ASSERT_FALSE(work.empty()) << "DRAFTON_ROOT names the installation";
+  std::multiset<std::string> developed;
+  for (const std::string& o : OutsideTheSystemView(work / "out" / "developed.hdw"))
+    if (!o.starts_with("Вид 2 ")) developed.insert(o);
+  std::filesystem::remove_all(work);
+  std::filesystem::path saved;
+  for (const auto& e : drafton_examples::Examples())
+    if (e.name == "vediruvavor-113-development") saved = e.document;
+  ASSERT_TRUE(std::filesystem::exists(saved)) << "the example vediruvavor-113-development ran";
+  const auto control = OutsideTheSystemView(saved);
+  ASSERT_FALSE(control.empty());
+  EXPECT_EQ(developed, control);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/api_model.h"
 #include "host/curve_objects.h"
 #include "host/pick_index.h"
+#include "host/pick_views.h"
 #include "host/automation/document_calls.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_contour.h"
@@ -69,18 +70,23 @@ dt::reference ObjectAtPoint(dt::reference document, double x, double y, double t
   if (const dt::reference on = dt::FindObjectNear(x, y, std::min(tolerance, kOnThePoint))) return on;
   const Document* doc = dt::api::Docs().Active();
   if (!doc) return 0;
-  // Of the hatches covering the point, the latest drawn; only those whose extent holds it can.
-  const Object* found = nullptr;
-  for (const ObjectRef ref : PickIndex::For(*doc).TopMeeting(x, y, x, y)) {
-    const ObjectPlace at = dt::api::Docs().Locate(ref);
-    const Object* o = at.object;
-    if (!o || at.document != doc || at.group) continue;
-    const auto* hatch = std::get_if<HatchData>(&o->data);
-    if (!hatch || o->owner || o->view != doc->currentView || hatch->boundary.empty()) continue;
-    if (found && doc->objects.OrderOf(*o) < doc->objects.OrderOf(*found)) continue;
-    if (Inside(PolygonOf(*hatch), x, y)) found = o;
+  // Of the hatches covering the point, the latest drawn; only those whose extent holds it can. The
+  // point lies on the sheet: each view's hatches are looked at where it lies in that view, the current
+  // view's first.
+  for (const PickView& views : PickViews(*doc)) {
+    const Pt p = views.carry.Point({x, y});
+    const Object* found = nullptr;
+    for (const ObjectRef ref : PickIndex::For(*doc).TopMeeting(p.x, p.y, p.x, p.y)) {
+      const ObjectPlace at = dt::api::Docs().Locate(ref);
+      const Object* o = at.object;
+      if (!o || at.document != doc || at.group) continue;
+      const auto* hatch = std::get_if<HatchData>(&o->data);
+      if (!hatch || o->owner || !views.Holds(o->view) || hatch->boundary.empty()) continue;
+      if (found && doc->objects.OrderOf(*o) < doc->objects.OrderOf(*found)) continue;
+      if (Inside(PolygonOf(*hatch), p.x, p.y)) found = o;
+    }
+    if (found) return found->ref.value();
   }
-  if (found) return found->ref.value();
   return dt::FindObjectNear(x, y, tolerance);
 }
 
