@@ -18,8 +18,7 @@ class CopySink final : public libkit::MacroSink {
     if (result.type != dt::kObjectMoved || !result.copy || result.newObjects == 0) return true;
     const std::vector<dt::reference> sources = dt::SelectedObjects();
     const std::vector<dt::reference> copies = dt::GroupMembers(result.newObjects);
-    // The copy's offset is told on the sheet, as the copies' boxes are measured.
-    GroupPipeLineCopies(libkit::PairCopies(sources, copies, result.x0, result.y0));
+    GroupPipeLineCopies(libkit::PairCopies(sources, copies, result));
     return true;
   }
 };
