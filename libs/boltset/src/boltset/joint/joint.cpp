@@ -451,11 +451,17 @@ bool TAssmFix::AgreeThreads(bool baseLeads) {
     undoNuts();
     if (stud != nullptr) stud->TakePitch(own);
   }
-  double pitch = 0;
+  CutHolesToBase();
+  return agreed;
+}
+
+void TAssmFix::CutHolesToBase() {
+  TBasePart* base = GetBaseElement();
+  if (base == nullptr) return;
+  double d = 0, pitch = 0;
   base->GetThreadSize(d, pitch);
   for (std::int32_t i = 0; i < GetCount(); ++i)
     if (TApperture* hole = HoleAt(i)) hole->SetThreadPitch(pitch);
-  return agreed;
 }
 
 void TAssmFix::SetDrawAxisAll(bool on) {

@@ -72,6 +72,8 @@ class TAssmFix : public TAssembly {
   // holes take the base's pitch. False, with the stack unchanged but for the holes, when the nuts and
   // the base have no pitch in common.
   bool AgreeThreads(bool baseLeads = false);
+  // Every hole is cut to the base's pitch (a joint read back: its holes' own field is only a record).
+  void CutHolesToBase();
   void SetDrawAxisAll(bool on);
 
   // --- The stored block and the sets ---

@@ -100,6 +100,7 @@ bool TAssmFix::UnpackJointBlock(const std::vector<std::uint8_t>& bytes) {
     added.Common().view = view;
   }
   if (fields_.baseIndex >= GetCount()) fields_.baseIndex = -1;
+  CutHolesToBase();
   Update();
   return true;
 }

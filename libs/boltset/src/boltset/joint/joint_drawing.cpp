@@ -37,6 +37,7 @@ double TAssmFix::LowerShift() {
 void TAssmFix::Draw(dt::reference& group) {
   group = 0;
   if (GetCount() == 0) return;
+  CutHolesToBase();  // however the holes came (a copy, a block read back), as the base's thread
   group = dt::NewGroup(1);
   dt::Macro(0);
   MacroHandle = dt::EndObj();
@@ -95,6 +96,7 @@ void TAssmFix::Draw(dt::reference& group) {
 void TAssmFix::DrawOutline(dt::reference& group) {
   TBasePart* base = GetBaseElement();
   if (base != nullptr) base->OutlineRequest = 1;
+  CutHolesToBase();
   TAssembly::Draw(group);
   if (base != nullptr) base->OutlineRequest = 0;
   if (group == 0 || Common().innerPart != 1 || View() == kViewTop) return;
