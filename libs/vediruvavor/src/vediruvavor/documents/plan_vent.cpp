@@ -171,12 +171,23 @@ void CPlanVent::DrawArrow(PlanPoint foot, double direction) {
   arrow = dt::EndObj();
 }
 
+PlanPoint CPlanVent::InLineView(double x, double y) const {
+  if (lineView != cursorView) dt::PointInView(cursorView, lineView, x, y);
+  return {x, y};
+}
+
+PlanPoint CPlanVent::InCursorView(PlanPoint p) const {
+  if (lineView != cursorView) dt::PointInView(lineView, cursorView, p.x, p.y);
+  return p;
+}
+
 int CPlanVent::OnDirectionStep(double x, double y, int dynamic) {
   if (dynamic == 0) {
     done = true;
     return 0;
   }
-  const PlanPoint foot = FootOnLine(linePoint, lineAngle, {x, y});
+  // The line is its element's; the cursor and the arrow stand in the current view.
+  const PlanPoint foot = InCursorView(FootOnLine(linePoint, lineAngle, InLineView(x, y)));
   if (std::hypot(x - foot.x, y - foot.y) > kPlaneMoveArrow || arrow == 0)
     DrawArrow(foot, PlaneDegrees(std::atan2(y - foot.y, x - foot.x)));
   return 1;
@@ -194,8 +205,9 @@ int CPlanVent::PickViewDirection(PlanPoint origin, double angle) {
   done = false;
   zoom = 1;
   const double c = std::cos(angle * std::numbers::pi / 180.0), s = std::sin(angle * std::numbers::pi / 180.0);
-  const dt::reference line = dt::LineSeg(origin.x - kPlaneAuxLineHalf * c, origin.y - kPlaneAuxLineHalf * s,
-                                         origin.x + kPlaneAuxLineHalf * c, origin.y + kPlaneAuxLineHalf * s, dt::kStyleThin);
+  const PlanPoint from = InCursorView({origin.x - kPlaneAuxLineHalf * c, origin.y - kPlaneAuxLineHalf * s});
+  const PlanPoint to = InCursorView({origin.x + kPlaneAuxLineHalf * c, origin.y + kPlaneAuxLineHalf * s});
+  const dt::reference line = dt::LineSeg(from.x, from.y, to.x, to.y, dt::kStyleThin);
   dt::LightObj(line, 1);
   double x = origin.x, y = origin.y;
   {
@@ -212,7 +224,7 @@ int CPlanVent::PickViewDirection(PlanPoint origin, double angle) {
   if (arrow != 0 && dt::ExistObj(arrow)) dt::DeleteObj(arrow);
   arrow = 0;
   if (!done) return -3;
-  return SideOfLine(origin, angle, {x, y});
+  return SideOfLine(origin, angle, InLineView(x, y));
 }
 
 int CPlanVent::MoveViewIntoSection(int view, int target, double angle, double offset, PlanPoint foot,
@@ -265,6 +277,7 @@ int CPlanVent::BuildSectionView() {
   request.prompt = kPlanePrompt;
   request.menu = {{kPlaneMenuPickDuct, kPlanePickDuct, 0}, {kPlaneMenuSectionPoints, kPlaneSectionPoints, 0}};
   RefreshConnections();
+  cursorView = lineView = dt::CurrentView();
   PlanPoint origin;
   double angle = 0;
   int direction = 0;
@@ -284,9 +297,13 @@ int CPlanVent::BuildSectionView() {
       ElementParamsOfObject(type, object, r, 1);
       origin = {r.x, r.y};
       angle = r.angle;
+      // Picked where it shows on the sheet, the element stands in its own view: the line is drawn
+      // through its points there, and the eye picked in the current view is carried into it.
+      lineView = dt::ObjectView(object);
       picked = true;
     } else if (answer == kPlaneMenuSectionPoints) {
       picked = PlanePickSectionLine(origin, angle);
+      lineView = cursorView;
     }
     if (!picked) continue;
     angle = SectionAngle(angle);
@@ -303,6 +320,13 @@ int CPlanVent::BuildSectionView() {
   const double offset = SectionOffset(origin, angle, &foot);
 
   const std::vector<int> views = Host().ViewNumbers();
+  const int pickedView = lineView != 0 ? dt::ViewNumber(lineView) : start;
+  bool startIsPlan = false;
+  {
+    int view = start, flag = 0;
+    double first = 0, second = 0;
+    startIsPlan = GetViewKind(view, flag, first, second, dic) == kPlanePlanViewKind;
+  }
   int pending = -1;
   int shown = start;
   incomplete = false;
@@ -328,7 +352,8 @@ int CPlanVent::BuildSectionView() {
       if (pending < 0) pending = docs::FreeViewNumber();
     }
     if (MoveViewIntoSection(view, pending, angle, offset, foot, sign) > 0) {
-      if (view == start) shown = pending;
+      // Picked from a view of no plan (a detail, a scratch view), the picked element's section shows.
+      if (view == start || (view == pickedView && !startIsPlan)) shown = pending;
       pending = -1;
     }
   }

@@ -48,6 +48,8 @@ class CPlanVent : public CMainVent {
   double lineAngle = 0;
   // Whether the section being made runs its x against the line's angle (every new one does).
   bool sectionReversed = true;
+  // The view the section line stands in (the picked element's) and the one the cursor picks in.
+  std::int32_t lineView = 0, cursorView = 0;
   bool done = false;
   std::int32_t arrow = 0;
   double zoom = 0;
@@ -58,6 +60,9 @@ class CPlanVent : public CMainVent {
 
  private:
   int OnDirectionStep(double x, double y, int dynamic);
+  // A point of the current view in the line's view, and back.
+  PlanPoint InLineView(double x, double y) const;
+  PlanPoint InCursorView(PlanPoint p) const;
   void DrawArrow(PlanPoint foot, double direction);
   int MoveViewIntoSection(int view, int target, double angle, double offset, PlanPoint foot, int direction);
   // A fan drawn anew in the current view: its old inserts go, new ones stand at its connections.
