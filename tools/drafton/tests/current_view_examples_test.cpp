@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -14,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drafton_run.h"
 #include "example_runs.h"
 #include "host/model/document.h"
 
@@ -111,30 +109,14 @@ std::multiset<std::string> OutsideTheSystemView(const std::filesystem::path& dra
   return out;
 }
 
-// Runs a script of tests/current_view with the drawings beside it in a folder of its own; the folder.
-std::filesystem::path RunHere(const std::string& script) {
-  namespace fs = std::filesystem;
-  const fs::path work = fs::temp_directory_path() / ("drafton-current-view-" + std::to_string(::getpid()));
-  fs::remove_all(work);
-  fs::create_directories(work);
-  fs::copy(fs::path(CURRENT_VIEW_SCRIPTS), work, fs::copy_options::recursive);
-  const char* root = std::getenv("DRAFTON_ROOT");
-  if (!root) return {};
-  const std::string command = "cd '" + work.string() + "' && '" + root + "/bin/drafton' run " + script +
-                              " --strict --out out > run.log 2>&1";
-  if (std::system(command.c_str()) != 0) ADD_FAILURE() << drafton_examples::FileText(work / "run.log");
-  return work;
-}
-
 TEST(CurrentViewExamples, ADuctPickedWhereItStandsInTheMainViewIsDevelopedAsWithTheMainViewCurrent) {
   // The duct of the main view picked at (110, 150) of the sheet with "Вид 2" (1:2 at (250, 150))
   // current, at (-280, 0) of it: the development's views as when picked with the main view current.
-  const std::filesystem::path work = RunHere("vediruvavor-113-other-view.json");
-  ASSERT_FALSE(work.empty()) << "DRAFTON_ROOT names the installation";
+  drafton_examples::DraftonRun run("current-view");
+  ASSERT_TRUE(run.Run("vediruvavor-113-other-view.json"));
   std::multiset<std::string> developed;
-  for (const std::string& o : OutsideTheSystemView(work / "out" / "developed.hdw"))
+  for (const std::string& o : OutsideTheSystemView(run.Out("developed.hdw")))
     if (!o.starts_with("Вид 2 ")) developed.insert(o);
-  std::filesystem::remove_all(work);
   std::filesystem::path saved;
   for (const auto& e : drafton_examples::Examples())
     if (e.name == "vediruvavor-113-development") saved = e.document;

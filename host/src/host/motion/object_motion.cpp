@@ -9,6 +9,25 @@ namespace host {
 namespace {
 
 constexpr double kMotionDegToRad = 3.14159265358979323846 / 180.0;
+// A direction this near to upright has no side of its own.
+constexpr double kUpright = 1e-9;
+
+// A leader's shelf lies along its view's x axis, its texts upright on it; after a turn or a mirror it
+// runs on the side its line arrives going to (away from the line, never folding back over it and its
+// texts), or, for a line arriving upright or none, the side the turned shelf points to.
+void KeepShelfAway(LeaderData& d, Pt turnedShelf) {
+  if (d.points.empty()) {
+    if (std::fabs(turnedShelf.x) > kUpright) d.shelfDirection = turnedShelf.x > 0 ? 1 : -1;
+    return;
+  }
+  const Pt last = d.points.back(), from = d.points.size() > 1 ? d.points[d.points.size() - 2] : d.origin;
+  const double ax = last.x - from.x, length = std::hypot(ax, last.y - from.y);
+  if (length > 0 && std::fabs(ax) > kUpright * length) {
+    d.shelfDirection = ax > 0 ? 1 : -1;
+  } else if (std::fabs(turnedShelf.x) > kUpright) {
+    d.shelfDirection = turnedShelf.x > 0 ? 1 : -1;
+  }
+}
 
 }  // namespace
 
@@ -74,6 +93,7 @@ void MoveObjectData(Object& object, const Motion& m) {
           move(d.origin);
           for (auto& p : d.points) move(p);
           for (auto& p : d.branches) move(p);
+          if (m.angle != 0) KeepShelfAway(d, m.ApplyVector({static_cast<double>(d.shelfDirection >= 0 ? 1 : -1), 0}));
         } else if constexpr (std::is_same_v<T, LevelMarkData>) {
           move(d.point);
           move(d.shelfEnd);
@@ -160,6 +180,7 @@ void MirrorObjectData(Object& object, const Mirror& m) {
           move(d.origin);
           for (auto& p : d.points) move(p);
           for (auto& p : d.branches) move(p);
+          KeepShelfAway(d, m.ApplyVector({static_cast<double>(d.shelfDirection >= 0 ? 1 : -1), 0}));
         } else if constexpr (std::is_same_v<T, LevelMarkData>) {
           move(d.point);
           move(d.shelfEnd);
