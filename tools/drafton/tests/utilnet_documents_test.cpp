@@ -97,7 +97,8 @@ TEST(UtilnetDocuments, WithAnotherViewCurrentPositionsAndAnnotationsGoIntoTheEle
     const char* example;
     std::vector<std::pair<host::Pt, host::Pt>> leaders;  // origin, end
   };
-  for (const Expected& e : {Expected{"utilnet-22-annotations-other-view",
+  for (const Expected& e : {Expected{"utilnet-21-positions-other-view", {{{200, 200}, {170, 260}}}},
+                            Expected{"utilnet-22-annotations-other-view",
                                      {{{180, 120}, {210, 150}}, {{200, 200}, {230, 230}}}}}) {
     SCOPED_TRACE(e.example);
     const host::Document doc = Saved(e.example);
@@ -120,6 +121,20 @@ TEST(UtilnetDocuments, WithAnotherViewCurrentPositionsAndAnnotationsGoIntoTheEle
       EXPECT_NEAR(found[i].second.y, e.leaders[i].second.y, 1e-9);
     }
   }
+}
+
+TEST(UtilnetDocuments, WithAnotherViewCurrentABreakCutsThePipeWhereItWasPicked) {
+  // Picked at (130, 120) of the sheet with "Вид 2" current: the pipe of the system view is broken
+  // there, both parts in its view.
+  const host::Document doc = Saved("utilnet-11-break-other-view");
+  ASSERT_EQ(doc.views.size(), 2u);
+  const std::int32_t first = MacroWithSegment(doc, {60, 120}, {130, 120});
+  const std::int32_t second = MacroWithSegment(doc, {130, 120}, {300, 120});
+  ASSERT_NE(first, 0);
+  ASSERT_NE(second, 0);
+  EXPECT_NE(first, second);
+  for (const host::Object* m : OfType(doc, 27))
+    if (m->ref.value() == first || m->ref.value() == second) EXPECT_EQ(m->view, doc.views[0].ref);
 }
 
 TEST(UtilnetDocuments, AValveAndAStrainerInFrontViewLeaveTheirLengthOfPipe) {

@@ -1,6 +1,5 @@
 #include "utilnet/commands/annotation_panel.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "utilnet/commands/documentation_ids.h"
@@ -8,15 +7,12 @@
 #include "utilnet/host/host_application.h"
 #include "utilnet/host/services.h"
 #include "utilnet/host/string_ids.h"
-#include "utilnet/items/view_points.h"
 #include "hostapi/boundary.h"
 #include "hostapi/documents.h"
 #include "hostapi/layers.h"
 #include "hostapi/object_picking.h"
-#include "hostapi/object_extent.h"
 #include "hostapi/objects.h"
 #include "hostapi/selection.h"
-#include "hostapi/view_params.h"
 #include "utilnet/items/panel_ids.h"
 #include "platform/numtext.h"
 #include "ui/messagebox.h"
@@ -168,39 +164,6 @@ void CAnndPanel::SelectInFrame(const coord& first, const coord& second) {
   }
   // The group holds document objects: forget it, never delete what it holds.
   dt::ClearGroup(group);
-  AddOtherViewsInFrame(first, second);
-}
-
-void CAnndPanel::AddOtherViewsInFrame(const coord& first, const coord& second) {
-  // The frame is drawn on the sheet in the current view; the elements of the other views a person
-  // picks in are taken where they show on the sheet, each by its box carried into the current view.
-  const dt::reference current = dt::CurrentView();
-  const double left = std::min(first.x, second.x), right = std::max(first.x, second.x);
-  const double bottom = std::min(first.y, second.y), top = std::max(first.y, second.y);
-  const auto taken = [&](dt::reference o) {
-    return std::any_of(items.begin(), items.end(), [&](const auto& item) { return item->Object() == o; });
-  };
-  const dt::reference views = dt::CreateIterator(dt::VIEW_OBJ, 0);
-  for (dt::reference view = dt::MoveIterator(views, dt::kFirstObject); view != 0;
-       view = dt::MoveIterator(views, dt::kNextObject)) {
-    dt::ViewStateParam state{};
-    if (view == current || (dt::GetViewStateParam(view, state) && state.state == dt::kViewSetAside)) continue;
-    const dt::reference macros = dt::CreateIterator(dt::MACRO_OBJ, view);
-    for (dt::reference o = dt::MoveIterator(macros, dt::kFirstObject); o != 0; o = dt::MoveIterator(macros, dt::kNextObject)) {
-      const int command = GetObjectCommand(o, -1);
-      double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-      if (command == -1 || taken(o) || !dt::GetObjGabaritRect(o, x1, y1, x2, y2)) continue;
-      double l = kAnndEverywhere, b = kAnndEverywhere, r = -kAnndEverywhere, t = -kAnndEverywhere;
-      for (const coord& corner : {coord(x1, y1), coord(x2, y1), coord(x1, y2), coord(x2, y2)}) {
-        const coord c = PointInView(corner, 0, current);
-        l = std::min(l, c.x), r = std::max(r, c.x), b = std::min(b, c.y), t = std::max(t, c.y);
-      }
-      if (r < left || l > right || t < bottom || b > top) continue;
-      if (auto item = make(command, o); item && item->Object() != 0) items.push_back(std::move(item));
-    }
-    dt::DeleteIterator(macros);
-  }
-  dt::DeleteIterator(views);
 }
 
 void CAnndPanel::SelectAll() {
@@ -309,7 +272,9 @@ void CAnndPanel::MakeLeaders() {
   for (const auto& item : items) {
     // Picked in the view current then; the leader goes into the element's own view.
     const dt::reference own = dt::ObjectView(item->Object());
-    coord s = PointInView(points.typedStart, view, own), e = PointInView(points.typedEnd, view, own);
+    coord s = points.typedStart, e = points.typedEnd;
+    dt::PointInView(view, own, s.x, s.y);
+    dt::PointInView(view, own, e.x, e.y);
     if (method != kAnnotateByPick) {
       s = AnndStart(*item);
       const double k = CBasePar::ViewScale(item->Object());

@@ -42,8 +42,6 @@ class CAnndPanel : public PropertyManagerObject {
   void ClearPointState();
   void ClearItems();
   void SelectInFrame(const coord& first, const coord& second);
-  // The elements of the other views (but those set aside) whose boxes on the sheet meet the frame.
-  void AddOtherViewsInFrame(const coord& first, const coord& second);
   void SelectAll();
   // A leader for every selected item (step 9 of a pass), the view and layer kept; the count shown
   // for frames and all.

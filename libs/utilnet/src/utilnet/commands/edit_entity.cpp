@@ -8,8 +8,8 @@
 #include "utilnet/host/identity.h"
 #include "utilnet/host/services.h"
 #include "utilnet/host/string_ids.h"
-#include "utilnet/items/view_points.h"
 #include "hostapi/layers.h"
+#include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 #include "utilnet/items/segment.h"
@@ -120,7 +120,8 @@ int CEditEntity::OnPick(double x, double y, int dynamic) {
   foundKind = kind;
   foundObject = object;
   // The piece is found in the communication's own view.
-  pickPoint = PointInViewOf(object, {x, y});
+  pickPoint = {x, y};
+  dt::PointInView(dt::CurrentView(), dt::ObjectView(object), pickPoint.x, pickPoint.y);
   found = true;
   return 0;
 }
