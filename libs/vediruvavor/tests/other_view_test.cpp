@@ -88,4 +88,18 @@ TEST_F(OtherViewTest, TheDevelopmentOfADuctPickedFromAnotherViewIsThePlans) {
   EXPECT_EQ(other, plan);
 }
 
+TEST_F(OtherViewTest, MarksPickedOnASchemeFromAnotherViewGoIntoTheSchemesView) {
+  // Designations (111) and height marks (112) on the scheme of a system, the same places picked on
+  // the sheet with the scheme's view and with "Вид 2" current.
+  for (const char* example : {"vediruvavor-111-designations", "vediruvavor-112-height-marks"}) {
+    SCOPED_TRACE(example);
+    const std::string other = std::string(example) + "-other-view";
+    const auto plan = vediruvavor::testing::ObjectsByView(ReadDrawing(Run(example) / (std::string(example) + ".hdw")));
+    const auto marked = vediruvavor::testing::ObjectsByView(ReadDrawing(Run(other) / (other + ".hdw")));
+    ASSERT_TRUE(plan.contains("В1 - Этаж 1"));
+    EXPECT_FALSE(marked.contains("Вид 2"));
+    EXPECT_EQ(marked, plan);
+  }
+}
+
 }  // namespace

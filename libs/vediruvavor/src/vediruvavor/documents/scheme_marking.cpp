@@ -8,6 +8,7 @@
 #include "vediruvavor/documents/vent_callouts.h"
 #include "vediruvavor/elements/element.h"
 #include "vediruvavor/dbfiles/element_types.h"
+#include "hostapi/documents.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/objects.h"
 
@@ -64,11 +65,24 @@ int SchemeMarking::OnSchemeMarkPick(int command, double x, double y, int dynamic
   const int mode = state ? static_cast<int>(*state) : static_cast<int>(kMarkNone);
   if (MayMarkOnScheme(type, r, mode)) {
     r.optionFlag = 1;  // a straight duct shows its callout
-    if (mode == kMarkHeights) {
-      PlaceSchemeHeightMark(settings, shift, type, r, dt::MathPoint{x, y});
-    } else {
-      DrawCallout(settings, shift, type, r, kCalloutOnScheme, true, dt::MathPoint{x, y});
+    // Picked where it shows on the sheet, the element's mark goes into the element's view, at the
+    // picked place carried there and at that view's scale.
+    const dt::reference own = dt::ObjectView(object), current = dt::CurrentView();
+    const bool elsewhere = own != 0 && current != 0 && own != current;
+    dt::MathPoint at{x, y};
+    SchemeSettings in = settings;
+    if (elsewhere) {
+      dt::PointInView(current, own, at.x, at.y);
+      dt::ViewRecord view{};
+      if (dt::GetViewParam(own, view) && view.scale > 0) in.scale = view.scale;
+      dt::MakeViewCurrent(own);
     }
+    if (mode == kMarkHeights) {
+      PlaceSchemeHeightMark(in, shift, type, r, at);
+    } else {
+      DrawCallout(in, shift, type, r, kCalloutOnScheme, true, at);
+    }
+    if (elsewhere) dt::MakeViewCurrent(current);
     return 1;
   }
   dt::LightObj(object, 1);
