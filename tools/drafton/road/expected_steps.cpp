@@ -21,9 +21,12 @@ constexpr EditLeftOut kEditsAskingMore[] = {
     // These examples save a floor plan or an axonometric scheme, where an element's form (TConRectDlg,
     // TThreeRectDlg, TShiftRectDlg, TCutRectDlg, TReshetkaDlg, TVentCnlDlg) only shows the element.
     {"vediruvavor-107-scheme", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-107-scheme-in-section", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-108-floor-plans", "Vediruvavor", 0, "on a plan the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-111-designations", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-111-designations-other-view", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     {"vediruvavor-112-height-marks", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
+    {"vediruvavor-112-height-marks-other-view", "Vediruvavor", 0, "on a scheme the element's form is view-only: OK stays disabled, Cancel closes it"},
     // The point is the position leader's, asked of an element whose specification object has none.
     {"", "Ziru", 20, "asks for a point: request cursor \"Укажите точку на детали\""},
     {"ziru-21-elliptic-head", "Ziru", 21, "asks for a point: request cursor \"Укажите точку на детали\""},
@@ -420,6 +423,14 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
      "2 items in (216.02, 120.09)-(268.85, 172.91) -> 2 items in (211.94, 116.00)-(272.94, 177.00)"},
     {"utilnet-2-segment-mirror", "mirror slanted", "dragged picture", "macro 1", "drawn otherwise", kRiserAxesAlongTheSheet,
      "2 items in (131.15, 109.09)-(183.98, 161.91) -> 2 items in (127.06, 105.00)-(188.06, 166.00)"},
+    {"vediruvavor-106-axial-fan-section-from-each-element", "copy", "library macros", "the copy", "3 more", kAxialFanInserts,
+     "macro 1 copied by (345.000000, 0): 3 library macros became 6"},
+    {"vediruvavor-106-axial-fan-section-from-each-element", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy,
+     "views[3].state: 1 -> 3"},
+    {"vediruvavor-106-cut-in-section-turned", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy,
+     "views[1].state: 2 -> 1"},
+    {"vediruvavor-106-cut-in-section-turned", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy,
+     "views[2].state: 1 -> 3"},
     {"vediruvavor-106-radial-fan-90-section-and-back", "copy", "library macros", "the copy", "3 more", kRadialFanInserts,
      "macro 1 copied by (660.000000, 0): 3 library macros became 6"},
     {"vediruvavor-106-radial-fan-90-section-and-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy,
@@ -486,6 +497,12 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
      "views[1].state: 2 -> 1"},
     {"vediruvavor-106-run-section-and-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy,
      "views[2].state: 1 -> 3"},
+    {"vediruvavor-106-section-other-view", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy,
+     "views[1].state: 2 -> 1"},
+    {"vediruvavor-106-section-other-view", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy,
+     "views[2].state: 2 -> 3"},
+    {"vediruvavor-106-section-other-view", "delete", "document", "views[4]", ".state", kViewsMarkedByTheCopy,
+     "views[4].state: 1 -> 2"},
     {"vediruvavor-106-tee-mirror-section-back", "delete", "document", "views[1]", ".state", kViewsMarkedByTheCopy,
      "views[1].state: 2 -> 1"},
     {"vediruvavor-106-tee-mirror-section-back", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy,
@@ -500,6 +517,14 @@ constexpr Accepted kStepsThatRightlyDiffer[] = {
      "views[2].state: 1 -> 2"},
     {"vediruvavor-113-development", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy,
      "views[3].state: 1 -> 2"},
+    {"vediruvavor-113-development-other-view", "delete", "document", "attributes[1]", ".data", kViewsMarkedByTheCopy,
+     "attributes[1].data: [\"0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000... -> [\"0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000..."},
+    {"vediruvavor-113-development-other-view", "delete", "document", "views[2]", ".state", kViewsMarkedByTheCopy,
+     "views[2].state: 1 -> 2"},
+    {"vediruvavor-113-development-other-view", "delete", "document", "views[3]", ".state", kViewsMarkedByTheCopy,
+     "views[3].state: 1 -> 2"},
+    {"vediruvavor-113-development-other-view", "delete", "document", "views[4]", ".state", kViewsMarkedByTheCopy,
+     "views[4].state: 1 -> 2"},
     {"vediruvavor-15-radial-fan", "copy", "library macros", "the copy", "3 more", kRadialFanInserts,
      "macro 1 copied by (1559.265000, 0): 3 library macros became 6"},
     {"vediruvavor-15-radial-fan-edit-size", "copy", "library macros", "the copy", "3 more", kRadialFanInserts,
@@ -697,8 +722,19 @@ const char* MemberAttributes(int count) {
 constexpr const char* kMemberLinesReason = "the copied member's line and mark text, objects of their own, stay with their attributes";
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
-// listed in the open issue until its library is mended, and then goes. None is open.
-constexpr std::span<const Accepted> kOpenFaults{};
+// listed in the open issue until its library is mended, and then goes.
+// The lighting plan in a view of its own copied whole, the originals deleted: the copy's group line
+// calculated lays no cable, so the cable bill finds none to bill.
+constexpr const char* kCopiedPlanInAViewLaysNoCable =
+    "a copy of a plan drawn in a view other than the sheet's: its group line calculated lays no cable (109: \"Кабель не разложен или не рассчитан\")";
+constexpr Accepted kOpenFaults[] = {
+    {"dadezuvo-108-marking-other-view", "groups of the copy", "run", "the copy", "failed", kCopiedPlanInAViewLaysNoCable,
+     "message \"Кабель не разложен или не рассчитан\" caption \"Сообщение библиотеки\" [warning] OK is not answered by the script (strict mode); the next step is {\"form\":\"Создать объект спецификации\"}"},
+    {"dadezuvo-108-marking-plan-1-50", "groups of the copy", "run", "the copy", "failed", kCopiedPlanInAViewLaysNoCable,
+     "message \"Кабель не разложен или не рассчитан\" caption \"Сообщение библиотеки\" [warning] OK is not answered by the script (strict mode); the next step is {\"form\":\"Создать объект спецификации\"}"},
+    {"dadezuvo-108-marking-plan-view-moved", "groups of the copy", "run", "the copy", "failed", kCopiedPlanInAViewLaysNoCable,
+     "message \"Кабель не разложен или не рассчитан\" caption \"Сообщение библиотеки\" [warning] OK is not answered by the script (strict mode); the next step is {\"form\":\"Создать объект спецификации\"}"},
+};
 
 }  // namespace
 

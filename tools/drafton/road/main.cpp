@@ -13,7 +13,7 @@
 // bill; the whole drawing copied bills every macro twice, each copy by its own entries, the copies
 // deleted bill it once again, and a copy and its original each change alone.
 //
-//   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--keep 1]
+//   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--library NAME] [--keep 1]
 //
 // Exit 0 when every step ends as expected_steps.cpp expects.
 
@@ -33,6 +33,7 @@
 #include "drafton_runs.h"
 #include "edit_answers.h"
 #include "expected_steps.h"
+#include "group_steps.h"
 #include "judging.h"
 #include "other_view_steps.h"
 #include "pictures/picture_geometry.h"
@@ -141,8 +142,9 @@ std::vector<Box> MacroBoxes(const fs::path& document) {
 
 class Road {
  public:
-  Road(road::Runner runner, std::string example, fs::path original)
-      : runner_(std::move(runner)), example_(std::move(example)), original_(std::move(original)) {}
+  Road(road::Runner runner, std::string example, fs::path original, std::string scriptLibrary)
+      : runner_(std::move(runner)), example_(std::move(example)), original_(std::move(original)),
+        scriptLibrary_(std::move(scriptLibrary)) {}
 
   bool Walk() {
     std::string error;
@@ -161,6 +163,7 @@ class Road {
       steps_.push_back(OtherView());
       for (road::StepFound& s : road::CopyAllSteps(runner_, original_, *reopened_, width_ + std::max(50.0, width_ / 2)))
         steps_.push_back(Step{s.name, std::move(s.found), s.notRun});
+      steps_.push_back(Groups());
     }
     bool asExpected = true;
     for (const Step& s : steps_) asExpected = Judged(s) && asExpected;
@@ -608,6 +611,16 @@ class Road {
     return Step{s.name, std::move(s.found), s.notRun};
   }
 
+  // The whole drawing copied, its originals deleted: the library's commands that walk its groups
+  // find on the copy what they find on the original.
+  Step Groups() {
+    const std::size_t count = reopened_->libraryMacros.size();
+    const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
+    road::StepFound s = road::GroupStep(runner_, original_, *reopened_, scriptLibrary_.empty() ? library : scriptLibrary_,
+                                        width_ + std::max(50.0, width_ / 2));
+    return Step{s.name, std::move(s.found), s.notRun};
+  }
+
   struct OkEdit {
     int macro;
     json input;
@@ -619,6 +632,7 @@ class Road {
   road::Runner runner_;
   std::string example_;
   fs::path original_;
+  std::string scriptLibrary_;  // the library the example's script ran (its group commands' library)
   fs::path reopenedPath_;
   std::optional<road::Canon> reopened_;
   std::optional<road::Picture> unmirrored_;  // the reopened drawing's picture, read once a mirror needs it
@@ -649,7 +663,7 @@ int main(int argc, char** argv) {
     road::Runner runner{args["--drafton"], args["--work"], args["--settings"]};
     fs::remove_all(runner.work);
     fs::create_directories(runner.work);
-    Road road(runner, args["--example"], args["--document"]);
+    Road road(runner, args["--example"], args["--document"], args["--library"]);
     if (!road.Walk()) return 1;
     // The runs of a road that holds are of no further use (but asked to be kept, --keep 1); a failing
     // one keeps them to be looked at.
