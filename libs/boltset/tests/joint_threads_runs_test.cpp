@@ -159,5 +159,78 @@ TEST_F(JointThreadsRuns, EveryStudAndNutShareOneThreadInEitherOrder) {
   }
 }
 
+// The thread the user gives an edited stud or nut leads: the other elements take it where they have
+// it (the nuts ОСТ 26-2041 come fine or coarse), else the form says so and the joint keeps a thread
+// they all share. Each case: stud, nut above, washer, and a washer and a second nut below or a hole;
+// then the element at `row` edited to the fine pitch (the form of a stud ОСТ 26-2039 offers no
+// pitch: it is edited through its nut).
+TEST_F(JointThreadsRuns, AnEditedStudOrNutLeadsWhereTheOthersFollow) {
+  struct Case {
+    const char *stud, *nutAbove, *nutBelow;  // no nut below: a hole
+    int row;                                 // 0 the nut above, 2 the stud
+    const char* form;                        // its dialog, and the dialog's OK
+    const char* ok;
+    bool refused;
+    double pitch;  // of every threaded element afterwards (M24: coarse 3, fine 2)
+  };
+  constexpr const char* k2041 = "Гайки ОСТ 26-2041-96";
+  constexpr const char* k2038 = "Гайки ОСТ 26-2038-96";
+  const Case cases[] = {
+      {"Шпильки ОСТ 26-2040-96", k2041, k2041, 2, "Шпильки ОСТ 26-2040-96", "Button1", false, 2},
+      {"Шпильки ОСТ 26-2040-96", k2041, k2038, 2, "Шпильки ОСТ 26-2040-96", "Button1", true, 3},
+      {"Шпильки ОСТ 26-2039-96", k2041, nullptr, 0, k2041, "btnOk", false, 2},
+      {"Шпильки ОСТ 26-2040-96", k2041, k2038, 0, k2041, "btnOk", true, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stud) + " + " + c.nutAbove + " / " + (c.nutBelow ? c.nutBelow : "hole") + ", row " +
+                 std::to_string(c.row) + " made fine");
+    json input = json::array({{{"form", "Крепежный элемент"}}});
+    const auto add = [&](const char* node, int button) {
+      for (const json& s : Add(node, button)) input.push_back(s);
+    };
+    add(c.stud, 2);
+    input.push_back({{"choose", "cmbDm"}, {"item", "24"}});
+    add(c.nutAbove, 2);
+    add("Шайбы ОСТ 26-2042-96", 2);
+    if (c.nutBelow) {
+      add("Шайбы ОСТ 26-2042-96", 3);
+      add(c.nutBelow, 3);
+    } else {
+      add("Отверстие", 3);
+    }
+    for (const json& s : json::array({{{"select", "lsvListItem"}, {"index", c.row}},
+                                      {{"dblclick", "lsvListItem"}},
+                                      {{"form", c.form}},
+                                      {{"check", "chbStepType"}},
+                                      {{"click", c.ok}}}))
+      input.push_back(s);
+    if (c.refused) {
+      input.push_back({{"form", "TfRgnDialog"}});
+      input.push_back({{"click", "OK"}});
+    }
+    for (const json& s : json::array({{{"form", "Крепежный элемент"}},
+                                      {{"click", "btbOk"}},
+                                      {{"request", "cursor"}, {"value", {{"pick", {80, 60}}}}},
+                                      {{"request", "cursor"}, {"value", {{"pick", {80, 190}}}}},
+                                      {{"request", "cursor"}, {"cancel", true}}}))
+      input.push_back(s);
+    const json script = {{"document", {{"new", "fragment"}}}, {"library", "Boltset"}, {"command", cmd::kJoint},
+                         {"input", input}, {"save", "edited.hfr"}};
+    const auto run = libkit::testing::RunScriptJson(Out() / "edited.json", script, Out());
+    ASSERT_TRUE(run.ok) << run.error;
+    const json doc = json::parse(libkit::testing::ReadBytes(Out() / "edited.hfr"));
+    int joints = 0;
+    for (const json& o : doc["objects"]) {
+      if (o["kind"] != "macro" || o["owner"] != 0 || o["data"]["command"] != cmd::kJoint) continue;
+      ++joints;
+      const std::vector<Child> children = Children(Bytes(o["data"]["params"]));
+      ASSERT_EQ(children.size(), c.nutBelow ? 5u : 4u);
+      for (const Child& e : children)
+        if (e.command != cmd::kWasher2042) EXPECT_EQ(e.pitch, c.pitch) << "element " << e.command;
+    }
+    EXPECT_EQ(joints, 1);
+  }
+}
+
 }  // namespace
 }  // namespace boltset::joint_threads_runs

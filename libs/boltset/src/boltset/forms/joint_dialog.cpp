@@ -7,6 +7,7 @@
 #include "boltset/forms/message_dialog.h"
 #include "boltset/core/module_state.h"
 #include "boltset/core/number_text.h"
+#include "boltset/core/nut.h"
 #include "boltset/core/resource_ids.h"
 #include "boltset/core/stored_thing.h"
 #include "hostapi/dialogs.h"
@@ -429,12 +430,18 @@ void TfrmAssem::EditSelected() {
   TabstractThing* thing = joint_.GetThing(row);
   if (thing != nullptr && thing->Edit()) {
     if (TBasePart* base = joint_.GetBaseElement()) {
-      // An edited base leads: its nuts take its thread where they have it; else it takes theirs.
-      const bool baseEdited = row == joint_.BaseIndex();
-      joint_.SetAllDiameters(base->GetNominalDiameter(), baseEdited);
-      if (!joint_.CheckElementSizes(false)) {
-        ShowErrorMessage("Гайки и базовый элемент не имеют общего шага резьбы\n\rдля диаметра Dm=" +
-                             NumberText(base->GetNominalDiameter()) + ".",
+      // The thread the user gave the edited stud or nut leads: the others take it where they have
+      // it; where one has not, the form says so and the joint goes back to a thread all share.
+      double d = 0, wanted = 0;
+      if (row == joint_.BaseIndex()) {
+        base->GetThreadSize(d, wanted);
+      } else if (const std::int32_t c = thing->Common().command; c >= cmd::kNut2038 && c <= cmd::kNut9064) {
+        wanted = static_cast<TGayka*>(thing)->Pitch();
+      }
+      joint_.SetAllDiameters(base->GetNominalDiameter());
+      if (wanted > 0 && !joint_.AgreeThreads(wanted)) {
+        ShowErrorMessage("Гайки и базовый элемент не имеют общего шага резьбы " + NumberText(wanted) +
+                             "\n\rдля диаметра Dm=" + NumberText(base->GetNominalDiameter()) + ".",
                          nullptr, 20, 2);
         joint_.AgreeThreads();
       }

@@ -382,13 +382,13 @@ bool TAssmFix::SetDiameter(double x) {
   return false;
 }
 
-void TAssmFix::SetAllDiameters(double d, bool baseLeads) {
+void TAssmFix::SetAllDiameters(double d) {
   Common().jointDiameter = d;
   for (std::int32_t i = 0; i < GetCount(); ++i) {
     GetThing(i)->SetDiameter(d);
     GetThing(i)->Recalc();
   }
-  AgreeThreads(baseLeads);
+  AgreeThreads();
   Update();
 }
 
@@ -407,7 +407,7 @@ bool TAssmFix::CheckElementSizes(bool remove) {
   return all;
 }
 
-bool TAssmFix::AgreeThreads(bool baseLeads) {
+bool TAssmFix::AgreeThreads(double wanted) {
   TBasePart* base = GetBaseElement();
   if (base == nullptr) return true;
   // Every child is made here by CreateThing: a nut or stud command means that class.
@@ -422,18 +422,22 @@ bool TAssmFix::AgreeThreads(bool baseLeads) {
       nuts.push_back(static_cast<TGayka*>(thing));
   }
   Shpilka* stud = base->Common().command == cmd::kBolt ? nullptr : static_cast<Shpilka*>(base);
-  // The pitches to try, best first: the one the nuts share, the base's own, any other a nut has.
+  // The pitches to try, best first: the one asked for alone; else the one the nuts share, the base's
+  // own, any other a nut has (a bolt: its own).
   std::vector<double> pitches;
   const auto offer = [&](double p) {
     if (p > 0 && std::find(pitches.begin(), pitches.end(), p) == pitches.end()) pitches.push_back(p);
   };
-  const bool led = baseLeads || stud == nullptr;
-  if (!led && !nuts.empty() &&
-      std::all_of(nuts.begin(), nuts.end(), [&](TGayka* n) { return n->Pitch() == nuts.front()->Pitch(); }))
-    offer(nuts.front()->Pitch());
-  offer(own);
-  if (!led)
-    for (TGayka* nut : nuts) offer(nut->Pitch());
+  if (wanted > 0) {
+    offer(wanted);
+  } else {
+    if (stud != nullptr && !nuts.empty() &&
+        std::all_of(nuts.begin(), nuts.end(), [&](TGayka* n) { return n->Pitch() == nuts.front()->Pitch(); }))
+      offer(nuts.front()->Pitch());
+    offer(own);
+    if (stud != nullptr)
+      for (TGayka* nut : nuts) offer(nut->Pitch());
+  }
   std::vector<NutPart> before;
   for (TGayka* nut : nuts) before.push_back(nut->Part());
   const auto undoNuts = [&] {

@@ -65,13 +65,13 @@ class TAssmFix : public TAssembly {
   bool HasUpperThread();
   bool HasLowerThread();
   // Every element at diameter d, on one thread (`AgreeThreads`).
-  void SetAllDiameters(double d, bool baseLeads = false);
+  void SetAllDiameters(double d);
   bool CheckElementSizes(bool remove);
-  // One thread for the base, its nuts and its holes. A stud takes the pitch its nuts share (or, when
-  // `baseLeads`, the nuts take the stud's where they have it); a bolt's nuts take the bolt's. The
-  // holes take the base's pitch. False, with the stack unchanged but for the holes, when the nuts and
-  // the base have no pitch in common.
-  bool AgreeThreads(bool baseLeads = false);
+  // One thread for the base, its nuts and its holes. A stud takes the pitch its nuts share (or, with
+  // `wanted`, base and nuts take that pitch: the one an edited element was given); a bolt's nuts take
+  // the bolt's. The holes take the base's pitch. False, with the stack unchanged but for the holes,
+  // when the nuts and the base have no pitch in common.
+  bool AgreeThreads(double wanted = 0);
   // Every hole is cut to the base's pitch (a joint read back: its holes' own field is only a record).
   void CutHolesToBase();
   void SetDrawAxisAll(bool on);
