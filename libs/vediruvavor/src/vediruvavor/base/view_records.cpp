@@ -153,7 +153,7 @@ void MarkViews(int referenceView, int mode, const ViewRecord& reference, Diction
         mark = same ? kReference : kOfPlane;
       }
     } else if (state == kWithSystem && mode == 1 && record.sectionFlag != 0) {
-      const bool same = std::fabs(record.firstValue - reference.firstValue) < kSame &&
+      const bool same = AngleGap(record.firstValue, reference.firstValue) < kSame &&
                         std::fabs(record.secondValue - reference.secondValue) < kSame &&
                         record.sectionValue == reference.sectionValue && record.sectionFlag == reference.sectionFlag;
       if (same) mark = view == referenceView ? kReference : kOfPlane;

@@ -1,4 +1,5 @@
 #include "vediruvavor/elements/conn_array.h"
+#include "vediruvavor/base/vent_helpers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -252,7 +253,8 @@ bool CArrVent::CollectViewMarked() {
       if (view == own) continue;
       ViewRecord other;
       ReadRecord(view, other);
-      if (std::fabs(other.firstValue - mine.firstValue) > 0.1 || other.sectionValue != mine.sectionValue ||
+      // Section views of one plane: the angle compared around the circle (an older view kept 360).
+      if (AngleGap(other.firstValue, mine.firstValue) > 0.1 || other.sectionValue != mine.sectionValue ||
           std::fabs(other.secondValue - mine.secondValue) > 0.1 || other.systemKind != mine.systemKind ||
           other.systemNumber != mine.systemNumber)
         continue;
