@@ -8,9 +8,13 @@ using road::Accepted;
 using road::Finding;
 
 // A level mark whose value rightly follows its level: the entry names that mark and that difference.
-const Accepted kValue{"symbols", "mirror in y", "dragged picture", "macro 2", "texts changed", "its value follows its level"};
+const Accepted kValue{"symbols", "mirror in y", "dragged picture", "macro 2", "texts changed", "its value follows its level",
+                      "text \"+1.500\" 3.5 -> text \"-1.500\" 3.5"};
 
-Finding Of(const char* check, const char* object, const char* what) { return {check, object, what, "    ...\n"}; }
+Finding Of(const char* check, const char* object, const char* what,
+           const char* how = "text \"+1.500\" 3.5 -> text \"-1.500\" 3.5") {
+  return {check, object, what, "    ...\n", how};
+}
 
 TEST(RoadJudging, AnEntryAcceptsItsOneDifferenceOfItsOneObjectAndNoOther) {
   struct Case {
@@ -25,6 +29,8 @@ TEST(RoadJudging, AnEntryAcceptsItsOneDifferenceOfItsOneObjectAndNoOther) {
       {"and its drawing", {Of("dragged picture", "macro 2", "texts changed"), Of("dragged picture", "macro 2", "drawn otherwise")}, false},
       {"and another macro", {Of("dragged picture", "macro 2", "texts changed"), Of("dragged picture", "macro 3", "texts changed")}, false},
       {"and another check", {Of("dragged picture", "macro 2", "texts changed"), Of("moved boxes", "macro 2", "texts changed")}, false},
+      // The same kind of difference of the same mark, otherwise: a wrong height is not its difference.
+      {"another value", {Of("dragged picture", "macro 2", "texts changed", "text \"+1.500\" 3.5 -> text \"-1.400\" 3.5")}, false},
       // An entry that accepts nothing no longer holds.
       {"nothing to accept", {}, false},
   };
@@ -38,7 +44,8 @@ TEST(RoadJudging, AnEntryAcceptsItsOneDifferenceOfItsOneObjectAndNoOther) {
 }
 
 TEST(RoadJudging, AnOpenFaultIsShownAndPassesUntilMended) {
-  const Accepted open{"pipes", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", "the move joins again"};
+  const Accepted open{"pipes", "mirror in x", "moved boxes", "macro 1", "not moved with the drawing", "the move joins again",
+                      "text \"+1.500\" 3.5 -> text \"-1.500\" 3.5"};
   const road::Verdict shown = road::Judge("mirror in x", {Of("moved boxes", "macro 1", "not moved with the drawing")}, {}, {open});
   EXPECT_TRUE(shown.ok);
   EXPECT_NE(shown.shown.find("an open fault (the move joins again)"), std::string::npos) << shown.shown;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "host/inspect.h"
+#include "judging.h"
 #include "hostapi/api2d.h"
 #include "hostapi/documents.h"
 #include "hostapi/draw.h"
@@ -282,6 +283,67 @@ TEST(RoadSteps, AMirroredTextOfTwoLinesReadsInItsReflectedBox) {
   // Its box from 54.5 to 63.5, reflected from 16.5 to 25.5.
   EXPECT_EQ(found(twoLines(22)), "");
   EXPECT_NE(found(twoLines(60)), "");
+}
+
+// The host's own lines turned with the sheet: a plain line (no macro's) turned 3 degrees too far is
+// found beside a macro's line turned right; every object of a copy is its original's moved.
+TEST(RoadSteps, APlainLineTurnedTooFarAndACopyLeftBehindAreFound) {
+  const auto sketch = [](double plainTurn, double macroTurn) {
+    // About (100, 0): the plain line from (150, 0) to (200, 0), the macro's from (150, 20) to (200, 20).
+    const auto at = [](double x, double y, double degrees) {
+      const double a = degrees * M_PI / 180;
+      return std::pair{100 + (x - 100) * std::cos(a) - y * std::sin(a), (x - 100) * std::sin(a) + y * std::cos(a)};
+    };
+    Sketch s;
+    const auto [a0, a1] = at(150, 0, plainTurn);
+    const auto [b0, b1] = at(200, 0, plainTurn);
+    s.Line(3, a0, a1, b0, b1);
+    const auto [c0, c1] = at(150, 20, macroTurn);
+    const auto [d0, d1] = at(200, 20, macroTurn);
+    s.Line(kMacroParts, c0, c1, d0, d1);
+    return s;
+  };
+  const Sketch before = sketch(0, 0);
+  for (const double angle : {30.0, 90.0, 180.0, 450.0}) {
+    EXPECT_EQ(road::Shown(road::TurnedFindings(before.picture, sketch(angle, angle).picture, 100, 0, angle, "t")), "") << angle;
+    const road::Findings f = road::TurnedFindings(before.picture, sketch(angle + 3, angle).picture, 100, 0, angle, "t");
+    ASSERT_EQ(f.size(), 1u) << angle << road::Shown(f);
+    EXPECT_EQ(f[0].object, "no macro");
+    EXPECT_EQ(f[0].what, "drawn otherwise");
+  }
+  // Copied by (0, -50): both lines twice; the plain line's copy missing is found.
+  Sketch copied = before, half = before;
+  copied.Line(4, 150, -50, 200, -50), copied.Line(kMacroParts + 1, 150, -30, 200, -30);
+  half.Line(kMacroParts + 1, 150, -30, 200, -30);
+  EXPECT_EQ(road::Shown(road::CopiedFindings(before.picture, copied.picture, 0, -50, "c")), "");
+  const road::Findings f = road::CopiedFindings(before.picture, half.picture, 0, -50, "c");
+  ASSERT_EQ(f.size(), 1u) << road::Shown(f);
+  EXPECT_EQ(f[0].object, "no macro");
+}
+
+// A joint drawn again one size smaller about its own middle is a difference an entry names precisely:
+// the same joint drawn 1 mm off (its middle moved) is another difference, which the entry does not
+// accept; one moved as a whole is named by its move.
+TEST(RoadSteps, ADifferenceIsNamedPreciselyAJointDrawnOffIsAnother) {
+  const auto joint = [](double x0, double x1, double y0, double y1) {
+    Sketch s;
+    s.Line(kMacroParts, x0, y0, x1, y0), s.Line(kMacroParts + 1, x1, y0, x1, y1);
+    s.Line(kMacroParts + 2, x1, y1, x0, y1), s.Line(kMacroParts + 3, x0, y1, x0, y0);
+    return s;
+  };
+  const Sketch before = joint(38, 82, 40, 180);
+  const road::Findings smaller = road::StepFindings(before.picture, joint(41.5, 78.5, 46, 176).picture, false, "dragged picture");
+  const road::Findings off = road::StepFindings(before.picture, joint(42.5, 79.5, 46, 176).picture, false, "dragged picture");
+  ASSERT_EQ(smaller.size(), 1u);
+  ASSERT_EQ(off.size(), 1u);
+  EXPECT_EQ(smaller[0].how, "4 items in (38.00, 40.00)-(82.00, 180.00) -> 4 items in (41.50, 46.00)-(78.50, 176.00)");
+  const road::Accepted entry{"boltset", "mirror in y", "dragged picture", "macro 1", "drawn otherwise", "one size smaller",
+                             "4 items in (38.00, 40.00)-(82.00, 180.00) -> 4 items in (41.50, 46.00)-(78.50, 176.00)"};
+  EXPECT_TRUE(road::Judge("mirror in y", smaller, {entry}, {}).ok);
+  EXPECT_FALSE(road::Judge("mirror in y", off, {entry}, {}).ok);
+  const road::Findings moved = road::StepFindings(before.picture, joint(39, 83, 40, 180).picture, false, "dragged picture");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].how, "4 items moved by (1.00, 0.00)");
 }
 
 }  // namespace
