@@ -10,8 +10,12 @@
 // sheet and keeps its bill;
 // moved whole, each macro's box moves with it; the whole drawing turned as one, then each macro edited
 // with OK and the library's rebuild run, stands where the unturned drawing turned puts it and keeps its
-// bill; the whole drawing copied bills every macro twice, each copy by its own entries, the copies
-// deleted bill it once again, and a copy and its original each change alone.
+// bill, every object of it (the host's own too) where the turn puts it, in steps past a full turn as
+// well as once; the edits and the rebuild with another view current leave the drawing as with the
+// main one; the whole drawing copied bills every macro twice, each copy by its own entries, draws
+// every object twice, the copies deleted bill it once again, a copy and its original each change
+// alone, and with the originals deleted the library's group commands find on the copy what they
+// find on the original.
 //
 //   drafton_road --drafton PROGRAM --example NAME --document SAVED --settings DIR --work DIR [--library NAME] [--keep 1]
 //
