@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -295,7 +297,8 @@ TEST(CockViews, TheSelectionsOfEveryLine) {
 namespace valvia::testing {
 namespace {
 
-// Every row a line's table offers is drawn: its key selects an outline that draws something.
+// Every row a line's table offers is drawn: its key selects an outline that draws something, from
+// its first connection point to its second, L along the axis.
 TEST_F(Cock, EveryRowOfEveryLinesTableIsDrawn) {
   for (int line = 0; line < kCockLines; ++line) {
     CCock cock;
@@ -316,6 +319,18 @@ TEST_F(Cock, EveryRowOfEveryLinesTableIsDrawn) {
       placed.Draw(0);
       dt::EndGroup();
       EXPECT_FALSE(dt::GroupObjects(group).empty()) << key << " draws nothing";
+      // The outline runs from the first connection point at (0, 0) to the second at (L, 0): its
+      // farthest line across the pipe's axis is the end face what joins the valve there meets.
+      double face = -std::numeric_limits<double>::infinity();
+      for (const dt::reference o : dt::GroupObjects(group)) {
+        dt::LineSegParam seg{};
+        if (dt::GetObjParam(o, &seg, sizeof seg, 0) != dt::LINESEG_OBJ || seg.style == 3) continue;
+        if (std::fabs(seg.x1 - seg.x2) < 1e-6 && std::min(seg.y1, seg.y2) < 0 && std::max(seg.y1, seg.y2) > 0)
+          face = std::max(face, seg.x1);
+      }
+      BasePosition second{};
+      ASSERT_TRUE(placed.GetBasePos(1, second)) << key;
+      EXPECT_NEAR(second.x, face, 0.005) << key << " face " << face;
       dt::DeleteGroup(group);
       ++rows;
     }
