@@ -18,6 +18,7 @@
 #include "hostapi/selection.h"
 #include "host/api_model.h"
 #include "host/library_loader.h"
+#include "host/motion/dimension_measure.h"
 #include "host/motion/object_copy.h"
 #include "host/motion/object_motion.h"
 #include "host/motion/text_mirror.h"
@@ -347,12 +348,15 @@ int ScaleSelection(double kx, double ky, double xc, double yc) {
              return false;
            }
            const Pt c = carry.Point({xc, yc});
+           // A dimension whose text no user typed measures the scaled drawing.
+           const auto measured = MeasuredDimensions(dt::api::Docs(), {ObjectRef{o}});
            dt::MoveObj(o, -c.x, -c.y);
            if (dt::Mtr(0, 0, 0, k->first, k->second)) {
              dt::TransformObj(o);
              dt::DeleteMtr();
            }
            dt::MoveObj(o, c.x, c.y);
+           RemeasureDimensions(dt::api::Docs(), measured);
            return true;
          }).changed;
 }
