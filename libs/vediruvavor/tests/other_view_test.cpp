@@ -62,19 +62,24 @@ SectionElements InSection(const json& d) {
 }
 
 TEST_F(OtherViewTest, TheSectionPickedFromAnotherViewIsThePlansAndIsShown) {
-  // The same system and the same picks on the sheet, the plan current and "Вид 2" current.
+  // The same system and the same places on the sheet, the plan current and "Вид 2" current: an
+  // element of the run picked, or the line given by two points (the menu).
   const json plan = ReadDrawing(Run("vediruvavor-106-run-section-and-back") / "section.hdw");
-  const json other = ReadDrawing(Run("vediruvavor-106-section-other-view") / "section.hdw");
-  const SectionElements a = InSection(plan), b = InSection(other);
+  const SectionElements a = InSection(plan);
   EXPECT_EQ(a.view, "В1 - Разрез: Угол 180.00, Коэф. 150.00");
-  EXPECT_EQ(b.view, a.view);
   ASSERT_GE(a.elements.size(), 6u);  // the run: ducts, the tee, the damper and the duct fan
-  EXPECT_EQ(b.elements, a.elements);
-  // Made from a view of no plan, the picked element's section is the view shown.
-  std::string current;
-  for (const json& v : other["views"])
-    if (v["ref"] == other["currentView"]) current = v["name"];
-  EXPECT_EQ(current, a.view);
+  for (const char* example : {"vediruvavor-106-section-other-view", "vediruvavor-106-section-points-other-view"}) {
+    SCOPED_TRACE(example);
+    const json other = ReadDrawing(Run(example) / "section.hdw");
+    const SectionElements b = InSection(other);
+    EXPECT_EQ(b.view, a.view);
+    EXPECT_EQ(b.elements, a.elements);
+    // Made from a view of no plan, the picked element's section is the view shown.
+    std::string current;
+    for (const json& v : other["views"])
+      if (v["ref"] == other["currentView"]) current = v["name"];
+    EXPECT_EQ(current, a.view);
+  }
 }
 
 TEST_F(OtherViewTest, TheDevelopmentOfADuctPickedFromAnotherViewIsThePlans) {

@@ -171,6 +171,32 @@ void CPlanVent::DrawArrow(PlanPoint foot, double direction) {
   arrow = dt::EndObj();
 }
 
+void CPlanVent::CarryLineIntoPlan(PlanPoint& origin, double& angle) {
+  Dictionary& dic = frame_.Dic();
+  const auto isPlan = [&dic](int number) {
+    int view = number, flag = 0;
+    double first = 0, second = 0;
+    return GetViewKind(view, flag, first, second, dic) == kPlanePlanViewKind;
+  };
+  if (isPlan(Host().CurrentView())) return;
+  for (const int number : Host().ViewNumbers()) {
+    if (!isPlan(number)) continue;
+    const dt::reference plan = dt::ViewByNumber(number);
+    if (plan == 0) return;
+    const double a = angle * std::numbers::pi / 180.0;
+    constexpr double kBaseline = 1000;  // a long baseline keeps the direction's noise small
+    double x1 = origin.x, y1 = origin.y;
+    double x2 = origin.x + kBaseline * std::cos(a), y2 = origin.y + kBaseline * std::sin(a);
+    if (!dt::PointInView(cursorView, plan, x1, y1) || !dt::PointInView(cursorView, plan, x2, y2)) return;
+    origin = {x1, y1};
+    // Carried through the views' turns the direction gathers noise: kept to 1e-9 degrees, so a line
+    // along the plan's x stays at 0 exactly.
+    angle = std::round(PlaneDegrees(std::atan2(y2 - y1, x2 - x1)) * 1e9) / 1e9 + 0.0;
+    lineView = plan;
+    return;
+  }
+}
+
 PlanPoint CPlanVent::InLineView(double x, double y) const {
   if (lineView != cursorView) dt::PointInView(cursorView, lineView, x, y);
   return {x, y};
@@ -304,6 +330,9 @@ int CPlanVent::BuildSectionView() {
     } else if (answer == kPlaneMenuSectionPoints) {
       picked = PlanePickSectionLine(origin, angle);
       lineView = cursorView;
+      // Points picked in a view of no plan are where the plan shows on the sheet: the line goes
+      // into the first plan view's numbers, which the plan views of the drawing share.
+      if (picked) CarryLineIntoPlan(origin, angle);
     }
     if (!picked) continue;
     angle = SectionAngle(angle);

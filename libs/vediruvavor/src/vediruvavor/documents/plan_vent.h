@@ -60,6 +60,8 @@ class CPlanVent : public CMainVent {
 
  private:
   int OnDirectionStep(double x, double y, int dynamic);
+  // A line picked by its points in a view of no plan, taken into the first plan view.
+  void CarryLineIntoPlan(PlanPoint& origin, double& angle);
   // A point of the current view in the line's view, and back.
   PlanPoint InLineView(double x, double y) const;
   PlanPoint InCursorView(PlanPoint p) const;
