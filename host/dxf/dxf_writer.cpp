@@ -1,6 +1,8 @@
 #include "dxf/dxf_writer.h"
 
 #include "dxf/dxf_buffer.h"
+#include "platform/files.h"
+#include "platform/paths.h"
 
 #include <dxflib/dl_dxf.h>
 #include <sys/stat.h>
@@ -269,9 +271,10 @@ bool WriteDxf(const Document& doc, const std::string& path) {
   dw.dxfEOF();
   // dxflib's header gives a fixed seed; a reader adding objects must start above the last handle.
   dw.SetHandleSeed();
-  // Written whole beside the target under a name made new, then put in its place.
-  std::string temp = path + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  // Written whole beside the target under a name made new (a short one where the target's is too
+  // long to carry its marks), then put in its place.
+  std::string temp;
+  const int fd = platform::OpenTemporaryBeside(platform::ExtractFileDir(path), platform::ExtractFileName(path), temp, {});
   if (fd < 0) return false;
   const mode_t mask = ::umask(0);
   ::umask(mask);

@@ -95,6 +95,19 @@ constexpr std::size_t kTempLetters = 10;
 // A temporary untouched this long belongs to a writer that was stopped: no write lasts so long.
 constexpr std::chrono::minutes kStaleTemporaryAge{10};
 
+// A name no folder is known to hold longer than (bytes), where the file system does not say.
+constexpr long kLongestNameAnywhere = 255;
+
+// The name a temporary of `name` is made under in the folder: the name itself, or for a name too long
+// to take the marks beside it (the file system's limit), a short stand-in, so any name the folder
+// takes can be written; the temporary lies in the same folder all the same.
+std::string TemporaryStem(const std::string& folder, const std::string& name, std::string_view suffix) {
+  long longest = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+  if (longest <= 0) longest = kLongestNameAnywhere;
+  const std::size_t marked = 1 + name.size() + kTempMark.size() + kTempLetters + suffix.size();
+  return marked <= static_cast<std::size_t>(longest) ? name : std::string("long-name");
+}
+
 bool IsTempLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 // Whether `entry` is a temporary this layer names for `name`: "." name ".tmp" and ten letters, then
@@ -141,13 +154,14 @@ int OpenTemporaryBeside(const std::string& folder, const std::string& name, std:
                         std::string_view suffix) {
   static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   static constexpr int kTries = 100;
-  RemoveStaleTemporaries(folder, name, suffix);
+  const std::string stem = TemporaryStem(folder, name, suffix);
+  RemoveStaleTemporaries(folder, stem, suffix);
   std::random_device random;
   std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
   for (int attempt = 0; attempt < kTries; ++attempt) {
     std::string letters;
     for (std::size_t i = 0; i < kTempLetters; ++i) letters.push_back(kLetters[pick(random)]);
-    temp = JoinPath(folder.empty() ? "." : folder, "." + name + std::string(kTempMark) + letters + std::string(suffix));
+    temp = JoinPath(folder.empty() ? "." : folder, "." + stem + std::string(kTempMark) + letters + std::string(suffix));
     const int fd = OpenNewFile(temp);
     if (fd >= 0 || errno != EEXIST) return fd;
   }

@@ -84,6 +84,22 @@ TEST(Files, AWriteRemovesTheStaleTemporariesOfItsOwnName) {
                                       ".Lib.ini.tmpabcdefghij.dbf", ".Other.ini.tmpABCDEFGHIJ", "Lib.ini", "target"}));
 }
 
+// Any name the file system takes can be written, the longest too (its temporary takes a short name
+// beside it); a name longer than that fails and leaves nothing behind.
+TEST(Files, AnyNameTheFolderTakesIsWrittenAndALongerOneFails) {
+  TempFolder dir;
+  for (const std::size_t length : {240u, 241u, 249u, 255u}) {
+    const std::string name(length, 'x');
+    ASSERT_TRUE(platform::WriteFileAtomic(dir / name, "whole")) << length << " bytes";
+    std::string back;
+    ASSERT_TRUE(platform::ReadFile(dir / name, back));
+    EXPECT_EQ(back, "whole");
+    std::filesystem::remove(dir / name);
+  }
+  EXPECT_FALSE(platform::WriteFileAtomic(dir / std::string(256, 'x'), "lost"));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 TEST(Files, FailedWriteKeepsTheOldFile) {
   TempFolder dir;
   dir.Put("settings.ini", "keep me");

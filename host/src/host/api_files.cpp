@@ -4,6 +4,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/object_notify.h"
 #include "host/persist/document_json.h"
+#include "ui/driver.h"
 
 namespace dt {
 
@@ -26,7 +27,11 @@ bool SaveDocument(reference document, const std::string& path) {
   if (!doc) return false;
   std::string error;
   api::Docs().SnapshotGroups(*doc);
-  if (!host::SaveDocumentFile(*doc, path, &error)) return false;
+  if (!host::SaveDocumentFile(*doc, path, &error)) {
+    // The library names the file to its user; the trace says why it could not be written.
+    ui::TheDriver().Trace("save: " + error);
+    return false;
+  }
   doc->path = path;
   return true;
 }

@@ -60,7 +60,8 @@ class PLATFORM_API AtomicFile {
 };
 
 // A fresh temporary beside a file to be replaced, named "." name ".tmp", ten letters nobody can
-// guess and `suffix` (for writers that need an ending of their own), opened as OpenNewFile does;
+// guess and `suffix` (for writers that need an ending of their own; a name too long for the file
+// system to take those marks beside it is "long-name" there), opened as OpenNewFile does;
 // -1 when none can be made. The first time in a process it removes the stale temporaries of the
 // same name (a writer stopped mid-write leaves its temporary behind).
 PLATFORM_API int OpenTemporaryBeside(const std::string& folder, const std::string& name, std::string& temp,

@@ -31,17 +31,24 @@ class DraftonRun {
   // Runs the script of the drawings' folder, or the text given, saved as `script`; false, with a test
   // failure holding the run's words, when it fails.
   bool Run(const std::string& script, const std::string& text = "") {
+    std::string log;
+    if (Attempt(script, text, log)) return true;
+    ADD_FAILURE() << script << ": " << log;
+    return false;
+  }
+  // The same for a run that may fail: whether it did not, and what it said.
+  bool Attempt(const std::string& script, const std::string& text, std::string& log) {
     if (!text.empty()) std::ofstream(work_ / script) << text;
     const char* root = std::getenv("DRAFTON_ROOT");
     if (!root) {
-      ADD_FAILURE() << "DRAFTON_ROOT names the installation";
+      log = "DRAFTON_ROOT names no installation";
       return false;
     }
     const std::string command = "cd '" + work_.string() + "' && '" + root + "/bin/drafton' run '" + script +
                                 "' --strict --out out > run.log 2>&1";
-    if (std::system(command.c_str()) == 0) return true;
-    ADD_FAILURE() << script << ": " << FileText(work_ / "run.log");
-    return false;
+    const bool ok = std::system(command.c_str()) == 0;
+    log = FileText(work_ / "run.log");
+    return ok;
   }
   std::filesystem::path Out(const std::string& file) const { return work_ / "out" / file; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/files.h"
 #include "host/persist/document_json.h"
 #include "host/persist/json_text.h"
 #include "host/persist/json_writer.h"
@@ -43,9 +44,10 @@ bool SaveDocumentFile(const Document& doc, const std::filesystem::path& path, st
     SetError(error, "cannot save " + path.string() + ": " + e.what());
     return false;
   }
-  // The temporary file is made new (never an existing file or a planted link) beside the target.
-  std::string temp = path.string() + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
+  // The temporary file is made new (never an existing file or a planted link) beside the target, so
+  // the rename is atomic; under a short name where the target's is too long to carry its marks.
+  std::string temp;
+  const int fd = platform::OpenTemporaryBeside(path.parent_path().string(), path.filename().string(), temp, {});
   if (fd < 0) {
     SetError(error, "cannot write " + path.string() + ": " + std::strerror(errno));
     return false;
