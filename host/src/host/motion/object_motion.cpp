@@ -14,19 +14,16 @@ constexpr double kUpright = 1e-9;
 
 // A leader's shelf lies along its view's x axis, its texts upright on it; after a turn or a mirror it
 // runs on the side its line arrives going to (away from the line, never folding back over it and its
-// texts), or, for a line arriving upright or none, the side the turned shelf points to.
+// texts). A line arriving upright, along the shelf's axis (a slope's arrow under its text: it crosses
+// no text whichever way the shelf runs) or none leaves the shelf the side the motion turned it to.
 void KeepShelfAway(LeaderData& d, Pt turnedShelf) {
-  if (d.points.empty()) {
-    if (std::fabs(turnedShelf.x) > kUpright) d.shelfDirection = turnedShelf.x > 0 ? 1 : -1;
-    return;
+  int side = std::fabs(turnedShelf.x) > kUpright ? (turnedShelf.x > 0 ? 1 : -1) : d.shelfDirection;
+  if (!d.points.empty()) {
+    const Pt last = d.points.back(), from = d.points.size() > 1 ? d.points[d.points.size() - 2] : d.origin;
+    const double ax = last.x - from.x, ay = last.y - from.y, length = std::hypot(ax, ay);
+    if (std::fabs(ax) > kUpright * length && std::fabs(ay) > kUpright * length) side = ax > 0 ? 1 : -1;
   }
-  const Pt last = d.points.back(), from = d.points.size() > 1 ? d.points[d.points.size() - 2] : d.origin;
-  const double ax = last.x - from.x, length = std::hypot(ax, last.y - from.y);
-  if (length > 0 && std::fabs(ax) > kUpright * length) {
-    d.shelfDirection = ax > 0 ? 1 : -1;
-  } else if (std::fabs(turnedShelf.x) > kUpright) {
-    d.shelfDirection = turnedShelf.x > 0 ? 1 : -1;
-  }
+  d.shelfDirection = side;
 }
 
 }  // namespace
