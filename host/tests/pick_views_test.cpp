@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "hostapi/automation.h"
 #include "hostapi/documents.h"
+#include "hostapi/object_extent.h"
 #include "hostapi/object_picking.h"
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
@@ -81,6 +83,29 @@ TEST_F(PickViews, AWindowTakesTheObjectsOfAnotherViewItCoversOnTheSheet) {
   dt::ClearSelection();
   ASSERT_TRUE(dt::FillGroup(0, dt::kFillCrossing, 0, 140, 95, 160, 105));
   EXPECT_TRUE(dt::SelectedObjects().empty()) << "the line's own numbers are elsewhere on the sheet";
+}
+
+// A region round a point is made of the current view's curves alone: another view's square at the
+// same numbers, elsewhere on the sheet, bounds nothing there.
+TEST_F(PickViews, TheBoundaryRoundAPointIsTheCurrentViewsOwn) {
+  const auto square = [](double x0, double x1) {
+    dt::LineSeg(x0, x0, x1, x0, 1), dt::LineSeg(x1, x0, x1, x1, 1);
+    dt::LineSeg(x1, x1, x0, x1, 1), dt::LineSeg(x0, x1, x0, x0, 1);
+  };
+  square(0, 10);  // the detail's
+  ASSERT_TRUE(dt::MakeViewCurrent(main_));
+  square(4, 6);
+  ASSERT_TRUE(dt::MakeViewCurrent(detail_));
+  const auto document = dt::automation::CreateDraftonObject()->ActiveDocument2D();
+  ASSERT_NE(document, nullptr);
+  const dt::reference boundary = document->BoundaryAroundPoint(0, 5, 5);
+  ASSERT_NE(boundary, 0);
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  ASSERT_TRUE(dt::GetObjGabaritRect(boundary, x0, y0, x1, y1));
+  EXPECT_NEAR(x0, 0, 1e-9);
+  EXPECT_NEAR(y0, 0, 1e-9);
+  EXPECT_NEAR(x1, 10, 1e-9);
+  EXPECT_NEAR(y1, 10, 1e-9);
 }
 
 TEST_F(PickViews, APointIsCarriedBetweenViewsAndTheSheet) {

@@ -9,6 +9,7 @@
 #include "host/curve_objects.h"
 #include "host/pick_index.h"
 #include "host/pick_views.h"
+#include "host/render/view_map.h"
 #include "host/automation/document_calls.h"
 #include "hostapi/draw.h"
 #include "hostapi/group_contour.h"
@@ -110,6 +111,13 @@ dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
   if (!doc) return 0;
   auto& docs = dt::api::Docs();
   const Pt inner = dt::api::Current().Apply({x, y});
+  // The point lies in the current view: only the curves drawn at its numbers there bound it (those of
+  // views placed as it is), never another view's at the same numbers elsewhere on the sheet.
+  const render::ViewMap here = render::ViewMapFor(*doc, doc->currentView);
+  const auto inView = [&](const Object& o) {
+    const render::ViewMap m = render::ViewMapFor(*doc, o.view);
+    return m.origin == here.origin && m.scale == here.scale && m.angle == here.angle;
+  };
   // First the curves near the point, in a square that grows: a contour lying well inside the square
   // is bounded by the curves that meet it (those past it cut only each other out there), so it is the
   // contour all the drawing's curves give. The curves are taken from a square twice as wide, so that
@@ -123,7 +131,8 @@ dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
     std::vector<std::pair<std::size_t, const Object*>> ordered;
     for (const ObjectRef ref : near) {
       const ObjectPlace at = docs.Locate(ref);
-      if (at.object && at.document == doc && !at.group) ordered.emplace_back(doc->objects.OrderOf(*at.object), at.object);
+      if (at.object && at.document == doc && !at.group && inView(*at.object))
+        ordered.emplace_back(doc->objects.OrderOf(*at.object), at.object);
     }
     std::sort(ordered.begin(), ordered.end());
     std::vector<const Object*> curves;
@@ -140,7 +149,7 @@ dt::reference BoundaryAroundPoint(dt::reference document, double x, double y) {
   }
   std::vector<ObjectRef> roots;
   for (const auto& o : doc->objects) {
-    if (!o.owner) roots.push_back(o.ref);
+    if (!o.owner && inView(o)) roots.push_back(o.ref);
   }
   const std::vector<Object*> parts = docs.WithParts(roots);
   const dt::reference pieces = ContourPiecesAround({parts.begin(), parts.end()}, {inner});

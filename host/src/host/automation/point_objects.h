@@ -11,8 +11,9 @@ namespace host {
 // it (the one drawn last when several do), else the top-level object within the tolerance. 0 when
 // there is none.
 dt::reference ObjectAtPoint(dt::reference document, double x, double y, double tolerance);
-// The smallest closed contour round the point among the curves of the document's views (the parts of
-// macros included), made as one new macro object of its pieces; 0 when no closed contour encloses it.
+// The smallest closed contour round the point among the curves of the current view and the views
+// placed as it is (the parts of macros included), made as one new macro object of its pieces; 0 when
+// no closed contour encloses it.
 dt::reference BoundaryAroundPoint(dt::reference document, double x, double y);
 // A new top-level colour fill bounded by the segments, arcs and circles of a contour object (its parts
 // with it); 0 when it has none.
