@@ -73,6 +73,26 @@ const json* GroupCommandsOf(const std::string& library) {
   return it == commands.end() ? nullptr : &it->second;
 }
 
+Findings SnapshotFindings(const json& input, const fs::path& before, const fs::path& after, const std::string& check) {
+  Findings found;
+  for (const json& i : input) {
+    if (!i.contains("snapshot")) continue;
+    const std::string shot = i["snapshot"].get<std::string>();
+    const auto was = FormTexts(before / (shot + ".texts"));
+    const auto is = FormTexts(after / (shot + ".texts"));
+    if (was == is) continue;
+    std::multiset<std::string> gone, come;
+    for (const std::string& w : was)
+      if (!is.count(w)) gone.insert(w);
+    for (const std::string& w : is)
+      if (!was.count(w)) come.insert(w);
+    const std::string command = shot.substr(0, shot.find('.'));
+    found.push_back({check, "command " + command, "texts otherwise",
+                     "    its form reads " + Joined(come) + " where it read " + Joined(gone) + "\n", Joined(gone) + " -> " + Joined(come)});
+  }
+  return found;
+}
+
 StepFound GroupStep(const Runner& runner, const fs::path& document, const Canon& reopened, const std::string& library,
                     double dx) {
   StepFound step{"groups of the copy", {}, ""};
@@ -101,22 +121,7 @@ StepFound GroupStep(const Runner& runner, const fs::path& document, const Canon&
     step.found.push_back({"run", "the copy", "failed", "    " + copy.error + "\n"});
     return step;
   }
-  for (const json& i : (*walk)["input"]) {
-    if (!i.contains("snapshot")) continue;
-    const std::string shot = i["snapshot"].get<std::string>();
-    const auto was = FormTexts(runner.work / "groups-original" / (shot + ".texts"));
-    const auto is = FormTexts(runner.work / "groups-copy" / (shot + ".texts"));
-    if (was == is) continue;
-    std::multiset<std::string> gone, come;
-    for (const std::string& w : was)
-      if (!is.count(w)) gone.insert(w);
-    for (const std::string& w : is)
-      if (!was.count(w)) come.insert(w);
-    const std::string command = shot.substr(0, shot.find('.'));
-    step.found.push_back({"form", "command " + command, "texts otherwise",
-                          "    on the copy its form reads " + Joined(come) + " where the original's reads " + Joined(gone) + "\n",
-                          Joined(gone) + " -> " + Joined(come)});
-  }
+  Add(step.found, SnapshotFindings((*walk)["input"], runner.work / "groups-original", runner.work / "groups-copy", "form"));
   const auto messages = Messages(original.log), copyMessages = Messages(copy.log);
   if (messages != copyMessages) {
     std::string shown, how;

@@ -18,6 +18,11 @@ namespace road {
 // it) and close it; null when it has none.
 const nlohmann::json* GroupCommandsOf(const std::string& library);
 
+// Where the forms the runs in `before` and `after` snapshotted (the snapshots `input` names) read
+// otherwise, a finding of `check` on "command N" each.
+Findings SnapshotFindings(const nlohmann::json& input, const std::filesystem::path& before,
+                          const std::filesystem::path& after, const std::string& check);
+
 // Two runs: the original drawing and its copy (select all, copy by (dx, 0), the n originals deleted),
 // each with the library's group commands. Every form each shows reads the same texts, the same
 // messages come, and the bills are alike. The step "groups of the copy"; not run where the original

@@ -164,10 +164,11 @@ class Road {
       steps_.push_back(Delete());
       for (const Line& line : MirrorLines()) steps_.push_back(Mirror(line));
       for (Step& s : Turns()) steps_.push_back(std::move(s));
-      steps_.push_back(OtherView());
       for (road::StepFound& s : road::CopyAllSteps(runner_, original_, *reopened_, width_ + std::max(50.0, width_ / 2)))
         steps_.push_back(Step{s.name, std::move(s.found), s.notRun});
       steps_.push_back(Groups());
+      // The group commands the drawing takes run with the added view current too.
+      steps_.push_back(OtherView(steps_.back().notRun.empty()));
     }
     bool asExpected = true;
     for (const Step& s : steps_) asExpected = Judged(s) && asExpected;
@@ -606,12 +607,13 @@ class Road {
 
   // The drawing given a view of its own at another scale, place and angle, made current: the edits
   // and the rebuild there leave the drawing as they leave it with the main view current.
-  Step OtherView() {
+  Step OtherView(bool groupsWalk) {
     std::vector<road::OkAnswers> edits;
     for (const OkEdit& e : okEdits_) edits.push_back({e.macro, e.input});
     const std::size_t count = reopened_->libraryMacros.size();
     const std::string library = count ? LibraryName(reopened_->objects[reopened_->libraryMacros.front()]) : "";
-    road::StepFound s = road::OtherViewStep(runner_, original_, edits, library);
+    const std::string groupLibrary = groupsWalk ? (scriptLibrary_.empty() ? library : scriptLibrary_) : "";
+    road::StepFound s = road::OtherViewStep(runner_, original_, edits, library, groupLibrary);
     return Step{s.name, std::move(s.found), s.notRun};
   }
 

@@ -27,10 +27,12 @@ nlohmann::json WithAddedView(nlohmann::json document, double x, double y, int* n
 // place, and every record of the document but which view is current.
 Findings OtherViewFindings(const Canon& mainCurrent, const Canon& otherCurrent, const std::string& check);
 
-// One run of the reopened drawing with the added view: every macro whose edit asks only OK edited
-// with OK and the library's rebuild run, saved; the added view made current ({"currentView": N}),
-// the same again, saved; compared. The step "other view current".
+// Two runs of the reopened drawing with the added view, one with the main view current and one with
+// the added one ({"currentView": N}): every macro whose edit asks only OK edited with OK, the
+// library's rebuild run and, where `groupLibrary` names a library whose group commands the drawing
+// takes (the groups step ran them), those, saved; the documents and the forms compared. The step
+// "other view current".
 StepFound OtherViewStep(const Runner& runner, const std::filesystem::path& document, const std::vector<OkAnswers>& okEdits,
-                        const std::string& library);
+                        const std::string& library, const std::string& groupLibrary);
 
 }  // namespace road
