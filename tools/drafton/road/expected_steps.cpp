@@ -761,6 +761,8 @@ constexpr Accepted kOpenFaults[] = {
      "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
     {"vediruvavor-free-pick-in-system", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
      "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
+    {"vediruvavor-106-section-points-other-view", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
+     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
 };
 
 }  // namespace
