@@ -6,6 +6,7 @@
 #include "hostapi/documents.h"
 #include "hostapi/object_extent.h"
 #include "hostapi/object_picking.h"
+#include "hostapi/object_snap.h"
 #include "hostapi/selection.h"
 #include "hostapi/view_params.h"
 #include "sheet_fixture.h"
@@ -83,6 +84,16 @@ TEST_F(PickViews, AWindowTakesTheObjectsOfAnotherViewItCoversOnTheSheet) {
   dt::ClearSelection();
   ASSERT_TRUE(dt::FillGroup(0, dt::kFillCrossing, 0, 140, 95, 160, 105));
   EXPECT_TRUE(dt::SelectedObjects().empty()) << "the line's own numbers are elsewhere on the sheet";
+}
+
+TEST_F(PickViews, APointSnapsOntoTheLineOfAnotherViewWhereItStandsOnTheSheet) {
+  const dt::MathPoint near = InDetail(150, 100.3), on = InDetail(150, 100);
+  double x = near.x, y = near.y;
+  ASSERT_TRUE(dt::SnapToObject(x, y));
+  EXPECT_NEAR(x, on.x, 1e-9);
+  EXPECT_NEAR(y, on.y, 1e-9);
+  x = 150, y = 100.3;
+  EXPECT_FALSE(dt::SnapToObject(x, y)) << "the line's own numbers are elsewhere on the sheet";
 }
 
 // A region round a point is made of the current view's curves alone: another view's square at the

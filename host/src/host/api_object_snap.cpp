@@ -2,9 +2,11 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <vector>
 
 #include "host/api_model.h"
 #include "hostapi/object_snap.h"
+#include "host/pick_views.h"
 
 namespace dt {
 namespace {
@@ -47,19 +49,27 @@ std::optional<host::Pt> NearestOnCircle(host::Pt p, host::Pt c, double r, const 
 bool SnapToObject(double& x, double& y) {
   const host::Document* doc = api::Docs().Active();
   if (!doc) return false;
-  const host::Pt p{x, y};
+  // The point is picked on the sheet: a line of another view snaps where it stands there, the nearest
+  // on the sheet winning (of equals the current view's).
   double best = kSnapReach;
   std::optional<host::Pt> found;
-  const auto consider = [&](std::optional<host::Pt> q) {
-    if (!q) return;
-    const double d = std::hypot(q->x - p.x, q->y - p.y);
-    if (d <= best) best = d, found = q;
-  };
-  for (const auto& o : doc->objects) {
-    if (o.view != doc->currentView) continue;
-    if (const auto* s = std::get_if<host::SegmentData>(&o.data)) consider(NearestOnSegment(p, s->a, s->b));
-    if (const auto* a = std::get_if<host::ArcData>(&o.data)) consider(NearestOnCircle(p, a->c, a->r, a));
-    if (const auto* c = std::get_if<host::CircleData>(&o.data)) consider(NearestOnCircle(p, c->c, c->r, nullptr));
+  const std::vector<host::PickView> pickViews = host::PickViews(*doc);
+  for (const host::PickView& views : pickViews) {
+    const bool current = &views == &pickViews.front();
+    const host::Pt p = views.carry.Point({x, y});
+    const host::ViewCarry back{views.carry.to, views.carry.from, views.carry.same};
+    const auto consider = [&](std::optional<host::Pt> q) {
+      if (!q) return;
+      const double d = std::hypot(q->x - p.x, q->y - p.y) / views.lengthIn;
+      // In the current view the latest of equals, as ever; another view's only when nearer.
+      if (current ? d <= best : d < best) best = d, found = current ? *q : back.Point(*q);
+    };
+    for (const auto& o : doc->objects) {
+      if (!views.Holds(o.view)) continue;
+      if (const auto* s = std::get_if<host::SegmentData>(&o.data)) consider(NearestOnSegment(p, s->a, s->b));
+      if (const auto* a = std::get_if<host::ArcData>(&o.data)) consider(NearestOnCircle(p, a->c, a->r, a));
+      if (const auto* c = std::get_if<host::CircleData>(&o.data)) consider(NearestOnCircle(p, c->c, c->r, nullptr));
+    }
   }
   if (!found) return false;
   x = found->x, y = found->y;
