@@ -150,6 +150,12 @@ std::multiset<std::string> DrawingByView(const nlohmann::json& doc) {
   return objects;
 }
 
+// A point of the system view as Вид 2 (0.5, turned 30 at (250, 150)) has it under the cursor.
+nlohmann::json InView2(double x, double y) {
+  const double a = 30 * std::numbers::pi / 180, dx = (x - 250) / 0.5, dy = (y - 150) / 0.5;
+  return {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
+}
+
 // Command 16 picked where the joint stands on the sheet, another view current: the joint goes and
 // its members are drawn again in their own view, as with the system view current.
 TEST_F(ExampleRuns, DeletingAJointPickedOnTheSheetWithAnotherViewCurrentIsThatOfTheSystemView) {
@@ -159,9 +165,32 @@ TEST_F(ExampleRuns, DeletingAJointPickedOnTheSheetWithAnotherViewCurrentIsThatOf
   const auto run = Run("view", "girdex-joint-delete", {}, {}, {}, [](nlohmann::json& script) {
     nlohmann::json& commands = script["commands"];
     commands.insert(commands.end() - 1, kOtherView);
-    // The joint's point (220, 95) as Вид 2 (0.5, turned 30 at (250, 150)) has it under the cursor.
-    const double a = 30 * std::numbers::pi / 180, dx = (220 - 250) / 0.5, dy = (95 - 150) / 0.5;
-    script["input"].back()["value"]["pick"] = {dx * std::cos(a) + dy * std::sin(a), -dx * std::sin(a) + dy * std::cos(a)};
+    nlohmann::json& pick = script["input"].back()["value"]["pick"];
+    pick = InView2(pick[0].get<double>(), pick[1].get<double>());
+  });
+  ASSERT_TRUE(run.ok) << run.error;
+  EXPECT_EQ(DrawingByView(ReadJson(folder / "out.hdw")), expected);
+}
+
+// Command 61 with another view current: the leader picked, its shelf's start and direction given
+// where the joint stands on the sheet, the leader is drawn in the joint's view where the same picks
+// put it with the system view current; the joint then edited with OK draws it there from what it
+// stored.
+TEST_F(ExampleRuns, MovingALeaderPickedOnTheSheetWithAnotherViewCurrentIsThatOfTheSystemView) {
+  drawingEdit = AddView;
+  const nlohmann::json editJoint = nlohmann::json::array({{{"edit", 3}}});
+  const nlohmann::json ok = nlohmann::json::array({{{"form", "Простое соединение"}, {"click", "#1"}}});
+  ASSERT_TRUE(Run("plain", "girdex-joint-designation", {}, editJoint, ok).ok);
+  const std::multiset<std::string> expected = DrawingByView(ReadJson(folder / "out.hdw"));
+  const auto run = Run("view", "girdex-joint-designation", {}, editJoint, ok, [](nlohmann::json& script) {
+    nlohmann::json& commands = script["commands"];
+    commands.insert(commands.end() - 1, kOtherView);
+    // The leader, its shelf's start and its direction: the last three picks before the cancel.
+    nlohmann::json& input = script["input"];
+    for (std::size_t k = input.size() - 4; k + 1 < input.size(); ++k) {
+      nlohmann::json& pick = input[k]["value"]["pick"];
+      pick = InView2(pick[0].get<double>(), pick[1].get<double>());
+    }
   });
   ASSERT_TRUE(run.ok) << run.error;
   EXPECT_EQ(DrawingByView(ReadJson(folder / "out.hdw")), expected);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "girdex/commands/element_commands.h"
+#include "girdex/base/view_scope.h"
 #include "girdex1/attr_types.h"
 #include "hostapi/attributes.h"
 #include "hostapi/draw.h"
@@ -77,8 +78,10 @@ void MoveLeader(dt::reference object) {
   if (!unit) return;
   const std::vector<dt::reference> parts = dt::MacroParts(object);
   const std::size_t at = LeaderPlace(parts);
-  if (at == parts.size() || !unit->PickLeader()) return;
+  // Picked where the joint stands on the sheet, whichever view is current; drawn in its own view.
+  if (at == parts.size() || !unit->PickLeader(dt::ObjectView(object))) return;
   unit->leaderLines = ReadLeaderLines(parts[at]);
+  const ViewScope own(object);
   if (ReplaceLeader(object, parts, at, [&] { unit->DrawLeader(); })) unit->SaveBlock();
 }
 

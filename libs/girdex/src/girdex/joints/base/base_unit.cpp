@@ -496,22 +496,32 @@ bool BaseUnit::PickPoint() {
   return PickLeader();
 }
 
-bool BaseUnit::PickLeader() {
+bool BaseUnit::PickLeader(dt::reference own) {
+  // The attach point where the person sees it, and the picks back into the joint's own view.
+  const dt::reference current = dt::CurrentView();
+  const bool carried = own != 0 && own != current;
+  double ax = X(), ay = Y();
+  if (carried) dt::PointInView(own, current, ax, ay);
+  const auto intoOwn = [&](double& x, double& y) {
+    if (carried) dt::PointInView(current, own, x, y);
+  };
   // Our host has no rubber-line phantoms: the attach point and the leader's first leg are shown as
   // temporary objects while the shelf is picked.
-  const dt::reference mark = dt::Point(X(), Y(), kStylePoint);
+  const dt::reference mark = dt::Point(ax, ay, kStylePoint);
   dt::RequestInfo request;
   request.prompt = Text(ids::kStrPickShelfStart);
   double x = 0, y = 0;
   bool ok = dt::Cursor(request, x, y, nullptr) != 0;
   if (ok) {
+    const dt::reference rubber = dt::LineSeg(ax, ay, x, y, kStyleTemporaryLeader);
+    intoOwn(x, y);
     base.leaderDx = x - X();
     base.leaderDy = y - Y();
-    const dt::reference rubber = dt::LineSeg(X(), Y(), x, y, kStyleTemporaryLeader);
     dt::RequestInfo direction;
     direction.prompt = Text(ids::kStrPickShelfDirection);
     double dx = 0, dy = 0;
     ok = dt::Cursor(direction, dx, dy, nullptr) != 0;
+    intoOwn(dx, dy);
     if (ok) base.shelfDx = dx - X();
     if (rubber != 0) dt::DeleteObj(rubber);
   }

@@ -124,7 +124,9 @@ class BaseUnit {
   // turned alone, its line left where it was).
   bool MembersHeldInFrame();
   bool CheckPointFree(double x, double y, dt::reference ownMacro);
-  bool PickLeader();
+  // The shelf picked in the current view; for a joint of another view (`own`) the points are carried
+  // into that view, where the joint stands on the sheet.
+  bool PickLeader(dt::reference own = 0);
   void DrawLeader();
   void Highlight(bool on);
   void RebuildProfileGroups();
