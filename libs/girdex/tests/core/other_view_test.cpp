@@ -196,5 +196,37 @@ TEST_F(ExampleRuns, MovingALeaderPickedOnTheSheetWithAnotherViewCurrentIsThatOfT
   EXPECT_EQ(DrawingByView(ReadJson(folder / "out.hdw")), expected);
 }
 
+// A stored drawing as a person and the library read it, whatever the ids: every object by its view,
+// kind and data (its stored angle as stored), every attribute by its key and row.
+std::multiset<std::string> StoredDrawing(const nlohmann::json& doc) {
+  std::multiset<std::string> stored = DrawingByView(doc);
+  std::map<int, int> number;
+  for (const nlohmann::json& v : doc["views"]) number[v["ref"].get<int>()] = v["number"].get<int>();
+  for (const nlohmann::json& o : doc["objects"])
+    if (o["kind"] == "macro") stored.insert(nlohmann::json{number[o["view"].get<int>()], "macro", Rounded(o["data"])}.dump());
+  for (const nlohmann::json& a : doc["attributes"]) stored.insert(nlohmann::json{"attribute", a["key"], a["raw"]}.dump());
+  return stored;
+}
+
+// Two members mirrored in a slanted line (a frame of -16 degrees), then each edited with OK and the
+// view's members rebuilt (6), with the system view or another view current: the stored drawing is
+// the one the mirror left, its angles as stored and each member's attributes once.
+TEST_F(ExampleRuns, AnUnchangedEditAndTheRebuildAfterAMirrorLeaveTheStoredDrawingWhicheverViewIsCurrent) {
+  drawingEdit = AddView;
+  const auto mirrored = [&] { return StoredDrawing(ReadJson(folder / "mirrored.hdw")); };
+  ASSERT_TRUE(Run("rebuilt", "girdex-rebuild-view-mirror-slanted", {}, {}, {}).ok);
+  EXPECT_EQ(StoredDrawing(ReadJson(folder / "out.hdw")), mirrored());
+  const nlohmann::json ok = nlohmann::json::array({{{"form", "Профиль"}, {"click", "#1"}}, {{"form", "Профиль"}, {"click", "#1"}}});
+  for (const bool other : {false, true}) {
+    SCOPED_TRACE(other ? "another view current" : "the system view current");
+    nlohmann::json commands = nlohmann::json::array();
+    if (other) commands.push_back(kOtherView);
+    for (const nlohmann::json& c : {nlohmann::json{{"edit", 1}}, nlohmann::json{{"edit", 2}}, nlohmann::json(6)}) commands.push_back(c);
+    const auto run = Run("edited", "girdex-rebuild-view-mirror-slanted", {}, commands, ok);
+    ASSERT_TRUE(run.ok) << run.error;
+    EXPECT_EQ(StoredDrawing(ReadJson(folder / "out.hdw")), mirrored());
+  }
+}
+
 }  // namespace
 }  // namespace girdex::testing

@@ -22,8 +22,10 @@ MacroFrame FrameOf(dt::reference macro) {
   const dt::MacroFrame host = dt::MacroFrame::Of(macro);
   frame.x = host.origin.x;
   frame.y = host.origin.y;
-  // Kept within a turn: a macro placed in the frame again stores no angle past a full turn.
+  // Read within a turn; the stored angle is kept for placing the macro again at the same turn, so an
+  // edit that changes nothing rewrites no placement (-16 stays -16, not 344).
   frame.angle = libkit::DegreesInTurn(host.angle);
+  frame.storedAngle = host.angle;
   frame.mirrored = host.mirrored;
   frame.used = frame.mirrored || std::fabs(std::remainder(frame.angle, 360.0)) > kTurnTolerance;
   return frame;
@@ -58,8 +60,14 @@ bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, 
   return near(FramePoint(frame, storedA), nowA) && near(FramePoint(frame, storedB), nowB);
 }
 
+double PlacingAngle(const MacroFrame& frame) {
+  return std::isfinite(frame.storedAngle) && std::fabs(std::remainder(frame.storedAngle - frame.angle, 360.0)) <= kTurnTolerance
+             ? frame.storedAngle
+             : frame.angle;
+}
+
 void PlaceInFrame(dt::reference made, const MacroFrame& frame) {
-  if (made != 0 && frame.used) dt::SetMacroPlacement(made, frame.x, frame.y, frame.angle, dt::kPlaceAbsolute);
+  if (made != 0 && frame.used) dt::SetMacroPlacement(made, frame.x, frame.y, PlacingAngle(frame), dt::kPlaceAbsolute);
 }
 
 FrameScope::FrameScope(dt::reference macro) : FrameScope(macro, FrameOf(macro)) {}

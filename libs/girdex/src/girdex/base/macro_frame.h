@@ -14,7 +14,9 @@ namespace girdex {
 struct MacroFrame {
   bool used = false;      // mirrored or turned
   bool mirrored = false;
-  double x = 0, y = 0, angle = 0;
+  double x = 0, y = 0, angle = 0;  // angle read within a turn
+  // The angle as the host stores it: placed again at the same turn, the macro keeps it.
+  double storedAngle = 0;
 
   dt::MacroFrame Host() const;
 };
@@ -39,6 +41,9 @@ FramePt FrameLocal(const MacroFrame& frame, FramePt p);
 // mirrored or turned whole): its ends stand where the frame puts the ends the macro keeps (stored
 // when it was drawn). A line the frame maps onto itself (on the mirror's line) counts as carried.
 bool LinesCarryFrame(const MacroFrame& frame, FramePt storedA, FramePt storedB, FramePt nowA, FramePt nowB);
+
+// The angle a macro is placed at in the frame: the stored one while it is the frame's turn.
+double PlacingAngle(const MacroFrame& frame);
 
 // Puts a macro drawn in document positions into a used frame (nothing for one not used); taking the
 // edited macro's place, a mirrored one is turned over in that frame by the host. Called before it

@@ -1,6 +1,5 @@
 #include "girdex/members/mark_text.h"
 #include "girdex/base/directions.h"
-#include "libkit/plane_geometry.h"
 
 #include <cmath>
 #include <vector>
@@ -106,7 +105,7 @@ bool TakeMarkText(Profile& m) {
     if (dt::TextPlace(t, x, y, angle)) {
       m.markX = x;
       m.markY = y;
-      m.markAngle = libkit::DegreesInTurn(angle);
+      m.markAngle = angle;  // as stored: a text put back unchanged is the text it was
     }
     DeleteWithAttrs(t);
   }

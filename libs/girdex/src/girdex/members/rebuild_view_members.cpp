@@ -47,9 +47,10 @@ bool RebuildProfileById(double id, dt::reference& macro) {
   }
   macro = made;
   const std::string lib = AttrLibrary(true);
+  // A macro that took the old one's place holds its attributes already: written over, never twice.
   if (!lib.empty()) {
-    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
-    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
+    SetRealAttr(made, attr::kMemberId, member.block.id, lib);
+    SetRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
   }
   member.SaveBlock();
   return true;
