@@ -75,12 +75,15 @@ void AddText(Extent& e, const host::TextData& t) {
 }
 
 // A leader reaches from its tips to its shelf, and its texts on and under the shelf, which are sheet
-// millimetres along its view's axes.
-void AddLeader(Extent& e, const host::LeaderData& l, double viewScale) {
+// millimetres along its view's axes (laid for the sheet: on the view's -y side in a view turned so
+// that its x axis reads upside down).
+void AddLeader(Extent& e, const host::LeaderData& l, const host::render::ViewMap& view) {
+  const double viewScale = view.scale;
   e.Add(l.origin);
   for (const auto& p : l.points) e.Add(p);
   for (const auto& b : l.branches) e.Add(b);
-  const host::render::LeaderShelfExtent shelf = host::render::LeaderShelf(l, api::Session().dimensionSettings.textHeight);
+  const host::render::LeaderShelfExtent shelf =
+      host::render::LeaderShelf(l, api::Session().dimensionSettings.textHeight, view.angle);
   if (shelf.empty || !(viewScale > 0)) return;
   const host::Pt last = l.points.empty() ? l.origin : l.points.back();
   e.Add({last.x + shelf.from / viewScale, last.y + shelf.bottom / viewScale});
@@ -115,7 +118,7 @@ void AddObject(Extent& e, const host::Object& o) {
     AddText(e, *t);
   } else if (const auto* l = std::get_if<host::LeaderData>(&o.data)) {
     const host::ObjectPlace at = api::Docs().Locate(o.ref);
-    AddLeader(e, *l, at && at.document ? host::render::ViewMapFor(*at.document, o.view).scale : 1.0);
+    AddLeader(e, *l, at && at.document ? host::render::ViewMapFor(*at.document, o.view) : host::render::ViewMap{});
   }
 }
 

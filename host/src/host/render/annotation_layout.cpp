@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "host/render/object_layout.h"
 #include "host/render/text_codes.h"
@@ -95,8 +96,11 @@ void DrawText(Canvas& canvas, const TextData& text, const ViewMap& map) {
     canvas.TextLine(line.items, first + down * line.down, angle, height, widthFactor);
 }
 
-LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight) {
-  const double height = textHeight > 0 ? textHeight : kDefaultTextHeight;
+namespace {
+
+// A leader's shelf and texts laid along the way its texts read (`side`: the shelf runs that way along
+// it), the texts upright on the shelf.
+LeaderShelfExtent ReadingShelf(const LeaderData& leader, double height, int side) {
   const auto above = BreakLines(leader.onShelf);
   const auto below = BreakLines(leader.underShelf);
   double textWidth = 0;
@@ -106,7 +110,7 @@ LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight) {
   if (textWidth <= 0) return e;
   e.empty = false;
   const double shelf = textWidth + 2 * kAnnotationTextGap;
-  e.from = leader.shelfDirection >= 0 ? 0 : -shelf;
+  e.from = side >= 0 ? 0 : -shelf;
   e.to = e.from + shelf;
   // Laid as DrawLeader lays them: the lines on the shelf stacked up from it, those under it hanging.
   double up = kAnnotationTextGap;
@@ -122,6 +126,31 @@ LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight) {
     e.bottom = down;
     down -= TextLineHeight(l, height) * (kLinePitch - 1);
   }
+  return e;
+}
+
+// Into [0, 360).
+double SheetTurn(double degrees) {
+  const double t = std::fmod(degrees, 360);
+  return t < 0 ? t + 360 : t;
+}
+
+}  // namespace
+
+bool ReadsTurnedOnSheet(double viewAngle) {
+  const double a = SheetTurn(viewAngle);
+  return a > 90.5 && a < 269.5;
+}
+
+LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight, double viewAngle) {
+  const double height = textHeight > 0 ? textHeight : kDefaultTextHeight;
+  const int side = leader.shelfDirection >= 0 ? 1 : -1;
+  if (!ReadsTurnedOnSheet(viewAngle)) return ReadingShelf(leader, height, side);
+  // Read along the view's -x: the same shelf on the sheet, the texts on it towards the view's -y.
+  const LeaderShelfExtent r = ReadingShelf(leader, height, -side);
+  LeaderShelfExtent e = r;
+  e.from = -r.to, e.to = -r.from;
+  e.bottom = -r.top, e.top = -r.bottom;
   return e;
 }
 
@@ -149,23 +178,28 @@ void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, co
   }
 
   const double height = options.dimensions.textHeight > 0 ? options.dimensions.textHeight : kDefaultTextHeight;
-  const LeaderShelfExtent extent = LeaderShelf(leader, height);
+  // The texts read along the view's x axis, or turned half round where that reads upside down or from
+  // the left on the sheet; the shelf runs to the same side of the sheet either way.
+  const bool turned = ReadsTurnedOnSheet(map.angle);
+  const double reading = turned ? SheetTurn(map.angle) - 180 : map.angle;
+  const int side = (leader.shelfDirection >= 0 ? 1 : -1) * (turned ? -1 : 1);
+  const LeaderShelfExtent extent = ReadingShelf(leader, height, side);
   if (extent.empty) return;
   const auto above = BreakLines(leader.onShelf);
   const auto below = BreakLines(leader.underShelf);
-  const Pt u = Dir(map.angle), v = Perp(u);
-  canvas.Segment(last, last + u * (leader.shelfDirection >= 0 ? extent.to : extent.from), ThinPen());
+  const Pt u = turned ? -Dir(map.angle) : Dir(map.angle), v = Perp(u);
+  canvas.Segment(last, last + u * (side >= 0 ? extent.to : extent.from), ThinPen());
   const Pt left = last + u * (extent.from + kAnnotationTextGap);
   // On the shelf the last line sits on it; under it the first line hangs below.
   Pt baseline = left + v * kAnnotationTextGap;
   for (auto it = above.rbegin(); it != above.rend(); ++it) {
-    canvas.TextLine(*it, baseline, map.angle, height, 1);
+    canvas.TextLine(*it, baseline, reading, height, 1);
     baseline = baseline + v * (TextLineHeight(*it, height) * kLinePitch);
   }
   baseline = left - v * kAnnotationTextGap;
   for (const auto& l : below) {
     baseline = baseline - v * TextLineHeight(l, height);
-    canvas.TextLine(l, baseline, map.angle, height, 1);
+    canvas.TextLine(l, baseline, reading, height, 1);
     baseline = baseline - v * (TextLineHeight(l, height) * (kLinePitch - 1));
   }
 }

@@ -34,14 +34,20 @@ struct TextExtent {
 };
 TextExtent TextSetExtent(const TextData& text);
 // Where a leader's shelf and its texts reach from the shelf's start (its last point), in sheet mm
-// along the view's axes: the shelf from `from` to `to` along x, its texts from `bottom` (the last line
-// under it) to `top` (the first line on it's capitals); `empty` for a leader with no text, which
-// draws no shelf.
+// along the axes of its view, turned `viewAngle` on the sheet: the shelf from `from` to `to` along x,
+// its texts between `bottom` and `top` along y (the last line under the shelf and the first line on
+// it's capitals); `empty` for a leader with no text, which draws no shelf. The shelf runs along the
+// view's x axis to the side `shelfDirection` gives; its texts read from the bottom or the right of
+// the sheet, so in a view whose x axis reads upside down or from the left on the sheet they are laid
+// turned half round, the texts on the shelf on the view's -y side.
 struct LeaderShelfExtent {
   bool empty = true;
   double from = 0, to = 0, bottom = 0, top = 0;
 };
-LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight);
+LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight, double viewAngle = 0);
+// Whether texts along the x axis of a view turned `viewAngle` on the sheet would read upside down or
+// from the left: its direction on the sheet past 90.5 and before 269.5 degrees.
+bool ReadsTurnedOnSheet(double viewAngle);
 void DrawLeader(Canvas& canvas, const LeaderData& leader, const ViewMap& map, const RenderOptions& options);
 void DrawSign(Canvas& canvas, const SignData& sign, const ViewMap& map, const RenderOptions& options);
 void DrawLevelMark(Canvas& canvas, const LevelMarkData& mark, const ViewMap& map, const RenderOptions& options);
