@@ -713,10 +713,6 @@ constexpr const char* kMemberLinesReason = "the copied member's line and mark te
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
 // listed in the open issue until its library is mended, and then goes.
-// The ducts' specification (109) run with a view current other than the one the system is drawn in
-// finds no system; with the system's view current it bills it.
-constexpr const char* kVentSystemOnlyInTheCurrentView =
-    "with another view current the ducts' specification (109) finds no system: \"Система вентиляции не определена!\"";
 // Both members edited with OK in one run with the drawing's view current keep their lines' and
 // marks' attributes twice (19 records where the drawing has 15); with another view current they keep
 // them once.
@@ -725,44 +721,6 @@ constexpr const char* kMemberAttributesTwice =
 constexpr Accepted kOpenFaults[] = {
     {"girdex-joint-simple-mirror-slanted-edit-twice", "other view current", "other view current", "attributes", ".count", kMemberAttributesTwice,
      "-4 records"},
-    {"vediruvavor-103-system-duct", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-105-heights", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-106-axial-fan-section-from-each-element", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-106-section-other-view", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-106-section-turned-edit-ok", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-106-view-plane", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-116-estimate", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-15-radial-fan-section-four-views", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-15-radial-fan-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-23-axial-fan-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-24-roof-fan-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-25-duct-fan-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-26-duct-fan-round-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-27-fire-damper-break-section", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-3-tee-mirror-edit", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-3-tee-mirror-move", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-edit-ok-in-run", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-free-pick-in-system", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
-    {"vediruvavor-106-section-points-other-view", "other view current", "run", "the added view current", "failed", kVentSystemOnlyInTheCurrentView,
-     "message \"Система вентиляции не определена!\" caption \"Ошибка\" [error] OK is not answered by the script (strict mode); the next step is {\"form\":\"TNBuilDlg\"}"},
 };
 
 }  // namespace

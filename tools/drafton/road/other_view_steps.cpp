@@ -28,6 +28,12 @@ long long HighestRef(const json& v) {
   return most;
 }
 
+// The ventilation's documents are made of the system of the current view: a view holding no system
+// has none to bill, and its commands say so ("Система вентиляции не определена!") after reading the
+// view's record, which adds one for it. With the added view current they have nothing to walk, so
+// this step runs them with neither view current.
+bool DocumentsOfTheCurrentViewsSystem(const std::string& library) { return library == "Vediruvavor"; }
+
 }  // namespace
 
 json WithAddedView(json document, double x, double y, int* number) {
@@ -153,7 +159,9 @@ StepFound OtherViewStep(const Runner& runner, const fs::path& document, const st
                         const std::string& library, const std::string& groupLibrary) {
   StepFound step{"other view current", {}, ""};
   const Rebuild* rebuild = RebuildOf(library);
-  const json* walk = groupLibrary.empty() ? nullptr : GroupCommandsOf(groupLibrary);
+  const json* walk = groupLibrary.empty() || DocumentsOfTheCurrentViewsSystem(groupLibrary)
+                         ? nullptr
+                         : GroupCommandsOf(groupLibrary);
   if (okEdits.empty() && !rebuild && !walk) {
     step.notRun = "no edit asking only OK and no rebuild";
     return step;
