@@ -163,9 +163,10 @@ void RescaleProfile(dt::reference line, const AssemblyScale& s, const SheetMap& 
     dt::PutInPlaceOf(made, old);
   }
   const std::string lib = AttrLibrary(false);
+  // Put in the old macro's place it holds the old one's attributes: written over, never twice.
   if (!lib.empty()) {
-    WriteRealAttr(made, attr::kMemberId, member.block.id, lib);
-    WriteRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
+    SetRealAttr(made, attr::kMemberId, member.block.id, lib);
+    SetRealAttr(made, attr::kLinkId, GetAttrDouble(line, attr::kLinkId), lib);
   }
   member.SaveBlock();
   // Each hole where it stands on the member, as far across it as the member is drawn across: the
