@@ -713,15 +713,7 @@ constexpr const char* kMemberLinesReason = "the copied member's line and mark te
 
 // Faults the road found that are not mended yet. They are faults, not right differences: each stays
 // listed in the open issue until its library is mended, and then goes.
-// Both members edited with OK in one run with the drawing's view current keep their lines' and
-// marks' attributes twice (19 records where the drawing has 15); with another view current they keep
-// them once.
-constexpr const char* kMemberAttributesTwice =
-    "the members edited in one run keep their lines' and marks' attributes twice with the drawing's view current";
-constexpr Accepted kOpenFaults[] = {
-    {"girdex-joint-simple-mirror-slanted-edit-twice", "other view current", "other view current", "attributes", ".count", kMemberAttributesTwice,
-     "-4 records"},
-};
+constexpr std::span<const Accepted> kOpenFaults{};
 
 }  // namespace
 
