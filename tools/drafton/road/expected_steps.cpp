@@ -124,7 +124,16 @@ constexpr const char* kDetailViewOverItsRegion =
 // object of one example's step (findings.h names them), with why. Every other finding of the step
 // fails it; an entry that accepts nothing fails the test too: what it explained has changed, so it
 // goes.
+// A sectional slope mark lays its slope on a shelf running right of the mark, whatever frame it is
+// drawn in; the host's mirror in a slanted line gives the shelf of that leader, whose line runs along
+// it, the mirror's side.
+constexpr const char* kSlopeShelfRunsRight =
+    "the slope's shelf and its text, laid by the mirror on its other side, are drawn again right of the mark";
 constexpr Accepted kStepsThatRightlyDiffer[] = {
+    {"symdoc-17-slope-mirror-slanted-move", "mirror slanted", "edited picture", "macro 1", "drawn otherwise", kSlopeShelfRunsRight,
+     "1 items moved by (15.84, 0.00)"},
+    {"symdoc-17-slope-mirror-slanted-move", "mirror slanted", "edited picture", "macro 1", "texts placed otherwise",
+     kSlopeShelfRunsRight, "1 items moved by (15.84, 0.00)"},
     {"boltset-4003-mirror", "edit", "macro 1 edited", "macro 1", ".data.params", kMirroredPlacementStored,
      "object 0 (macro): .data.params at 10: \"00000000000000000054400000000000005e\" -> \"8066400100000000406f40ffffffffffff5d\" (of 368 -> 368)"},
     {"boltset-4003-mirror", "edit", "macro 2 edited", "macro 2", ".data.params", kMirroredPlacementStored,
