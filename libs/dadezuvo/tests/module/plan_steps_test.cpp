@@ -61,7 +61,7 @@ class PlanStepsTest : public libkit::testing::HostTest {
   fs::path Run(const std::string& name, const json& script) {
     const fs::path at = folder_ / name;
     fs::create_directories(at);
-    for (const char* drawing : {"dadezuvo-plan.hdw", "dadezuvo-plan-view90.hdw"})
+    for (const char* drawing : {"dadezuvo-plan.hdw", "dadezuvo-plan-a1.hdw", "dadezuvo-plan-view90.hdw"})
       fs::copy_file(fs::path(DADEZUVO_EXAMPLES) / drawing, at / drawing);
     std::ofstream(at / "script.json") << script.dump(1);
     const std::string root = std::getenv("DRAFTON_ROOT") ? std::getenv("DRAFTON_ROOT") : DRAFTON_ROOT_BUILT;
@@ -239,7 +239,7 @@ TEST_F(PlanStepsTest, WallMarksReadUprightInATurnedView) {
 TEST_F(PlanStepsTest, ARoomNameTooLongForAFolderStillGetsItsResults) {
   const fs::path out = RunExample("dadezuvo-104-long-room-name");
   std::vector<fs::path> folders;
-  for (const auto& e : fs::directory_iterator(out / "dadezuvo-plan")) folders.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(out / "dadezuvo-plan-a1")) folders.push_back(e.path());
   ASSERT_EQ(folders.size(), 1u);
   EXPECT_LE(folders[0].filename().string().size(), 255u);
   EXPECT_TRUE(fs::is_regular_file(folders[0] / "Dovozoze_Work_Surface.hdw"));
@@ -248,10 +248,10 @@ TEST_F(PlanStepsTest, ARoomNameTooLongForAFolderStillGetsItsResults) {
   json script = Example("dadezuvo-104-long-room-name");
   const fs::path at = folder_ / "blocked" / "out";
   fs::create_directories(at);
-  std::ofstream(at / "dadezuvo-plan") << "a file of the user's\n";
+  std::ofstream(at / "dadezuvo-plan-a1") << "a file of the user's\n";
   const fs::path blocked = Run("blocked", script);
   EXPECT_NE(Log(blocked).find("Не удается записать"), std::string::npos) << Log(blocked);
-  EXPECT_EQ(Bytes(blocked / "dadezuvo-plan"), "a file of the user's\n");
+  EXPECT_EQ(Bytes(blocked / "dadezuvo-plan-a1"), "a file of the user's\n");
 }
 
 }  // namespace dadezuvo_plan_steps
