@@ -16,7 +16,7 @@
 // Leaders with texts on and under their shelves in views turned on the sheet (the system view, 90,
 // 120, 180, 210 and 270) and a pipe's position leader placed with a view turned half round at 1:2
 // current; then, with the system view current, the whole drawing turned 180, 270 more, -90 back and
-// mirrored. In every picture each leader's texts read from the bottom or the right of the sheet along
+// mirrored; or a chain leader placed with the view at 180 current. In every picture each leader's texts read from the bottom or the right of the sheet along
 // its shelf, those on it above it and those under it below, in their order; the shelf runs away from
 // the leader's line, and no leader's line or shelf strikes through a text. Read from the picture as it
 // is drawn (the display list).
@@ -79,9 +79,11 @@ std::vector<ShownLeader> Leaders(const host::Document& doc) {
     const Pt from = l->points.size() > 1 ? l->points[l->points.size() - 2] : l->origin;
     s.start = map.Apply(last);
     s.arrives = Minus(s.start, map.Apply(from));
-    for (const auto& line : l->onShelf) s.lines.push_back(Words(line));
+    for (const auto& line : l->onShelf)
+      if (!Words(line).empty()) s.lines.push_back(Words(line));
     s.onShelf = s.lines.size();
-    for (const auto& line : l->underShelf) s.lines.push_back(Words(line));
+    for (const auto& line : l->underShelf)
+      if (!Words(line).empty()) s.lines.push_back(Words(line));
     found[s.ref] = std::move(s);
   }
   for (const host::render::DisplayItem& item : host::render::BuildDisplayList(doc, {}).items) {
@@ -98,8 +100,7 @@ std::vector<ShownLeader> Leaders(const host::Document& doc) {
     }
   }
   std::vector<ShownLeader> leaders;
-  for (auto& [ref, s] : found)
-    if (!s.lines.empty()) leaders.push_back(std::move(s));
+  for (auto& [ref, s] : found) leaders.push_back(std::move(s));
   return leaders;
 }
 
@@ -136,6 +137,7 @@ bool Crosses(const ShownText& t, std::pair<Pt, Pt> piece) {
 std::vector<std::string> Faults(const std::vector<ShownLeader>& leaders) {
   std::vector<std::string> faults;
   for (const ShownLeader& l : leaders) {
+    if (l.lines.empty()) continue;  // a piece of a chain: a line alone
     const auto fault = [&](const std::string& what) { faults.push_back("leader " + std::to_string(l.ref) + ": " + what); };
     // The shelf: the piece of line that starts where the leader's line ends.
     const std::pair<Pt, Pt>* shelf = nullptr;
@@ -192,32 +194,35 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-// Twelve host leaders in six views and the pipe's position leader.
-constexpr std::size_t kLeaders = 13;
-
 TEST(TurnedViewLeaders, TextsReadUprightOnTheSheetClearOfEveryLine) {
-  const std::string turns = std::string(EXAMPLE_RUNS_DIR) + "/example.host-leaders-turned-views-turns/";
-  const auto placed = drafton_examples::SavedByName("host-leaders-turned-views");
-  ASSERT_TRUE(placed);
-  // The drawing holds views that read along their x axis upside down or from the left on the sheet.
-  int turned = 0;
-  for (const host::View& v : placed->views) {
-    const double a = std::fmod(std::fmod(v.angle, 360) + 360, 360);
-    turned += a > 90.5 && a < 269.5;
-  }
-  EXPECT_EQ(turned, 4);
-  std::vector<std::pair<std::string, host::Document>> pictures{{"placed", *placed}};
-  for (const char* step : {"turned-180", "turned-450", "turned-360", "mirrored"}) {
+  // Each drawing holds twelve host leaders in six views and a library's: the pipe's position leader
+  // (in a view at 180, 1:2) or a chain leader (in the view at 180).
+  const struct {
+    const char* example;
+    const char* drawing;
+  } pictures[] = {
+      {"host-leaders-turned-views", "placed"},         {"host-leaders-turned-views-turns", "turned-180"},
+      {"host-leaders-turned-views-turns", "turned-450"}, {"host-leaders-turned-views-turns", "turned-360"},
+      {"host-leaders-turned-views-turns", "mirrored"},   {"host-leaders-turned-views-chain", "chain"},
+  };
+  for (const auto& p : pictures) {
+    const std::string name = std::string(p.example) + "/" + p.drawing;
     std::string error;
-    auto doc = host::LoadDocumentFile(turns + step + ".hdw", &error);
-    ASSERT_TRUE(doc) << error;
-    pictures.emplace_back(step, std::move(*doc));
-  }
-  for (const auto& [step, doc] : pictures) {
-    const std::vector<ShownLeader> leaders = Leaders(doc);
-    EXPECT_EQ(leaders.size(), kLeaders) << step;
+    const auto doc = host::LoadDocumentFile(
+        std::string(EXAMPLE_RUNS_DIR) + "/example." + p.example + "/" + p.drawing + ".hdw", &error);
+    ASSERT_TRUE(doc) << name << ": " << error;
+    // Views whose x axis reads upside down or from the left on the sheet among them.
+    int turned = 0;
+    for (const host::View& v : doc->views) {
+      const double a = std::fmod(std::fmod(v.angle, 360) + 360, 360);
+      turned += a > 90.5 && a < 269.5;
+    }
+    EXPECT_EQ(turned, 4) << name;
+    const std::vector<ShownLeader> leaders = Leaders(*doc);
+    EXPECT_EQ(std::count_if(leaders.begin(), leaders.end(), [](const ShownLeader& l) { return !l.lines.empty(); }), 13)
+        << name;
     const std::vector<std::string> faults = Faults(leaders);
-    EXPECT_TRUE(faults.empty()) << step << ":\n" << Joined(faults);
+    EXPECT_TRUE(faults.empty()) << name << ":\n" << Joined(faults);
   }
 }
 
