@@ -22,7 +22,7 @@ TEST_F(TurnedViewLeaderBox, HoldsTheTextsOnTheSideTheSheetShowsThem) {
   // From (0, 0) up to (20, 30), the shelf to +x with a title and two lines under it: 3.5 mm texts 1 mm
   // off the shelf, lines 1.6 heights apart, so the title reaches 4.5 from it and the lines under it
   // 10.1.
-  const Case cases[] = {{0, 34.5}, {90, 34.5}, {120, 40.1}, {180, 40.1}, {269, 40.1}, {270, 34.5}, {-150, 40.1}, {540, 40.1}};
+  const Case cases[] = {{0, 34.5}, {90, 34.5}, {120, 40.1}, {180, 40.1}, {269, 40.1}, {270, 40.1}, {-150, 40.1}, {540, 40.1}};
   for (const Case& c : cases) {
     dt::ViewRecord v;
     dt::ZeroRecord(v);

@@ -107,7 +107,7 @@ std::vector<ShownLeader> Leaders(const host::Document& doc) {
 // Read from the bottom or from the right of the sheet.
 bool ReadsUpright(const ShownText& t) {
   const double a = std::fmod(std::fmod(t.angle, 360) + 360, 360);
-  return a <= 90.5 || a >= 269.5;
+  return a <= 90.5 || a >= 270.5;
 }
 
 // Whether a piece of line runs through the text's letters (a tenth of a millimetre left at the edges).
@@ -215,9 +215,9 @@ TEST(TurnedViewLeaders, TextsReadUprightOnTheSheetClearOfEveryLine) {
     int turned = 0;
     for (const host::View& v : doc->views) {
       const double a = std::fmod(std::fmod(v.angle, 360) + 360, 360);
-      turned += a > 90.5 && a < 269.5;
+      turned += a > 90.5 && a < 270.5;
     }
-    EXPECT_EQ(turned, 4) << name;
+    EXPECT_EQ(turned, 5) << name;
     const std::vector<ShownLeader> leaders = Leaders(*doc);
     EXPECT_EQ(std::count_if(leaders.begin(), leaders.end(), [](const ShownLeader& l) { return !l.lines.empty(); }), 13)
         << name;

@@ -138,8 +138,9 @@ double SheetTurn(double degrees) {
 }  // namespace
 
 bool ReadsTurnedOnSheet(double viewAngle) {
+  // As the upright-text rule of macro frames: straight down reads from the left, so it is turned too.
   const double a = SheetTurn(viewAngle);
-  return a > 90.5 && a < 269.5;
+  return a > 90.5 && a < 270.5;
 }
 
 LeaderShelfExtent LeaderShelf(const LeaderData& leader, double textHeight, double viewAngle) {
