@@ -9,17 +9,6 @@
 
 namespace girdex {
 
-ViewScope::ViewScope(dt::reference object) {
-  if (object == 0 || dt::DocumentType(dt::ActiveDocument()) == dt::kDocFragment) return;
-  const dt::reference own = dt::ObjectView(object), current = dt::CurrentView();
-  if (own == 0 || own == current || !dt::MakeViewCurrent(own)) return;
-  previous_ = current;
-}
-
-ViewScope::~ViewScope() {
-  if (previous_ != 0) dt::MakeViewCurrent(previous_);
-}
-
 ViewPlace ViewPlace::Of(dt::reference view) {
   ViewPlace p;
   dt::ViewRecord r{};

@@ -1,23 +1,12 @@
 #pragma once
 
 #include "hostapi/types.h"
+#include "libkit/own_view.h"
 
 namespace girdex {
 
-// The view holding an object made current while an element of it is drawn again, and the view that
-// was current made so again after: what a command redraws stays in its own view, at its own scale,
-// whichever view the person works in. Nothing changes in a fragment or for an object of the
-// current view.
-class ViewScope {
- public:
-  explicit ViewScope(dt::reference object);
-  ~ViewScope();
-  ViewScope(const ViewScope&) = delete;
-  ViewScope& operator=(const ViewScope&) = delete;
-
- private:
-  dt::reference previous_ = 0;
-};
+// An element of another view drawn again in its own view (libkit's, shared with the other libraries).
+using ViewScope = libkit::OwnViewCurrent;
 
 // Where a view stands on the sheet: a point (u, v) of it lies at origin + scale · turn(u, v). The
 // system view is the sheet itself.

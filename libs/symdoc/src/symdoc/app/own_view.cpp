@@ -5,21 +5,20 @@
 #include "symdoc/base/host_ops.h"
 
 namespace symdoc {
+namespace {
 
-InViewOf::InViewOf(std::int32_t object) : doc_(appbase::GetDocument2D()) {
-  CSymdocApp& app = GetSymdocApp();
-  scale_ = app.viewScale;
-  if (!doc_ || object == 0 || !doc_->Exists(object)) return;
-  previous_ = doc_->CurrentViewNumber(0);
-  const int own = doc_->CurrentViewNumber(object);
-  if (own == previous_) return;
-  moved_ = doc_->MakeViewCurrent(own);
-  if (moved_) app.viewScale = GetViewScale();
+// The object when the document holds it; 0 (nothing stored yet) otherwise.
+std::int32_t Stored(std::int32_t object) {
+  const auto& doc = appbase::GetDocument2D();
+  return object != 0 && doc && doc->Exists(object) ? object : 0;
 }
 
-InViewOf::~InViewOf() {
-  GetSymdocApp().viewScale = scale_;
-  if (moved_) doc_->MakeViewCurrent(previous_);
+}  // namespace
+
+InViewOf::InViewOf(std::int32_t object) : scale_(GetSymdocApp().viewScale), view_(Stored(object)) {
+  if (view_.Moved()) GetSymdocApp().viewScale = GetViewScale();
 }
+
+InViewOf::~InViewOf() { GetSymdocApp().viewScale = scale_; }
 
 }  // namespace symdoc

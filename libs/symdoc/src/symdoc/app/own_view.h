@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "hostapi/automation.h"
+#include "libkit/own_view.h"
 
 namespace symdoc {
 
@@ -20,10 +21,8 @@ class InViewOf {
   InViewOf& operator=(const InViewOf&) = delete;
 
  private:
-  std::shared_ptr<dt::automation::IDocument2D> doc_;
-  int previous_ = 0;
   double scale_ = 0;
-  bool moved_ = false;
+  libkit::OwnViewCurrent view_;
 };
 
 }  // namespace symdoc
