@@ -6,30 +6,27 @@
 #include "dadezuvo/app/dovozoze_app.h"
 #include "dadezuvo/copies/plan_copies.h"
 #include "hostapi/objects.h"
-#include "hostapi/selection.h"
-#include "libkit/copy_pairs.h"
-#include "libkit/macro_sink.h"
+#include "libkit/copy_sink.h"
 
 namespace dadezuvo {
 
 namespace {
 
-class CopySink final : public libkit::MacroSink {
- public:
-  bool Notify(dt::reference /*object*/, const dt::Object2DNotifyResult& result) override {
-    if (result.type != dt::kObjectMoved || !result.copy || result.newObjects == 0) return true;
+class CopySink final : public libkit::CopySink {
+ protected:
+  bool Ready() override {
     // The attributes are written from the library's attribute-type file: its settings name it.
-    if (!appbase::BindHost() || !appbase::AttachActiveDocument()) return true;
+    if (!appbase::BindHost() || !appbase::AttachActiveDocument()) return false;
     App().InitOnce();
-    const std::vector<dt::reference> sources = dt::SelectedObjects();
-    const std::vector<dt::reference> copies = dt::GroupMembers(result.newObjects);
-    // Only macros (the plan's objects) and texts (their switching marks) are kept by the library.
-    const auto kept = [](dt::reference o) {
-      const int type = dt::ObjectType(o);
-      return type == dt::MACRO_OBJ || type == dt::TEXT_OBJ;
-    };
-    OwnCopies(libkit::PairCopies(sources, copies, result, kept), result);
     return true;
+  }
+  // Only macros (the plan's objects) and texts (their switching marks) are kept by the library.
+  bool Kept(dt::reference copy) override {
+    const int type = dt::ObjectType(copy);
+    return type == dt::MACRO_OBJ || type == dt::TEXT_OBJ;
+  }
+  void Copied(const std::vector<libkit::CopyPair>& pairs, const dt::Object2DNotifyResult& notice) override {
+    OwnCopies(pairs, notice);
   }
 };
 
