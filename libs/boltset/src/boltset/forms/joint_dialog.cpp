@@ -409,13 +409,17 @@ void TfrmAssem::DiameterChange() {
   const double before = joint_.Common().jointDiameter;
   joint_.SetAllDiameters(d);
   joint_.Update();
-  joint_.FitAll();
-  // An element that does not come in the size (or on the base's thread) keeps the joint at the size
-  // it had: a stud is never left without the nut the user stacked on it.
+  // An element that does not come in the size (or on the base's thread), or a stack no length of the
+  // size can carry, keeps the joint at the size it had: a stud is never left without the nut the
+  // user stacked on it, nor at a length that does not fit.
+  std::string refused;
   if (!joint_.CheckElementSizes(false)) {
-    ShowErrorMessage("Не для всех элементов удалось подобрать\n\rдиаметр Dm=" + NumberText(d) + "." + "\n\r" +
-                         "Диаметр соединения не изменен.",
-                     nullptr, 20, 2);
+    refused = "Не для всех элементов удалось подобрать\n\rдиаметр Dm=" + NumberText(d) + ".";
+  } else if (!joint_.FitNewSize()) {
+    refused = "Не удалось подобрать длину базового элемента!";
+  }
+  if (!refused.empty()) {
+    ShowErrorMessage(refused + "\n\r" + "Диаметр соединения не изменен.", nullptr, 20, 2);
     joint_.SetAllDiameters(before);
     joint_.Update();
     joint_.FitAll();

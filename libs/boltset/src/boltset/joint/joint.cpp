@@ -187,6 +187,12 @@ bool TAssmFix::AddBelow(std::int32_t id) {
   TBasePart* base = GetBaseElement();
   // Nothing is screwed onto a bolt below its head.
   if (base != nullptr && base->Common().command == cmd::kBolt && (IsNutCommand(id) || hole)) return true;
+  // A hole below takes the stud's screwed-in end right under the packet: nothing can sit between
+  // them, nor below the hole.
+  if (base != nullptr && fields_.baseIndex + 1 < GetCount() && (hole || fields_.holeState == 2)) {
+    Refuse(kCannotInsert);
+    return false;
+  }
   auto thing = CreateThing(id);
   if (!thing) return false;
   if (hole && base != nullptr) static_cast<TApperture&>(*thing).SetThreadedDepth(base->LowerThreadLength());
@@ -277,6 +283,9 @@ bool TAssmFix::FitElement(std::int32_t index) {
   TBasePart* base = GetBaseElement();
   if (base == nullptr) return false;
   JointFields& f = fields_;
+  // A hole below holds the screwed-in end: its depth is that end's thread at the base's present size
+  // (a diameter taken since the hole came changes it), not the depth it was given then.
+  if (f.holeState == 2) SetHoleThreadDepth(base->LowerThreadLength());
   if (f.packet == 0.0) f.packet = HasLowerThread() ? base->SmoothLength() : LowerThreadReserve() + base->SmoothLength();
   if (f.holeState == 1) {
     double c = base->UpperThreadLength() - (f.packet - LowerThreadReserve());
@@ -359,6 +368,20 @@ bool TAssmFix::FitAll() {
     if (i != fields_.baseIndex) fitted = FitElement(i);
   }
   if (!fitted && DialogCopy != 0) Refuse(kCannotFitBase);
+  return fitted;
+}
+
+bool TAssmFix::FitNewSize() {
+  const std::uint8_t copy = DialogCopy;
+  DialogCopy = 0;
+  const double packet = fields_.packet;
+  bool fitted = FitAll();
+  if (!fitted && fields_.fixedPacket == 0) {
+    fields_.packet = 0;
+    fitted = FitAll();
+    if (!fitted) fields_.packet = packet;
+  }
+  DialogCopy = copy;
   return fitted;
 }
 

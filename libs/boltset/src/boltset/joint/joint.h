@@ -53,6 +53,10 @@ class TAssmFix : public TAssembly {
   void BuildFromList(std::int32_t baseIndex, const std::vector<std::int32_t>& ids);
   bool FitElement(std::int32_t index);
   bool FitAll();
+  // The stack fitted after the joint took another size, quietly: a packet the user has not fixed
+  // that no length of the size can clamp (it was the old size's) starts again as in a new stack.
+  // False, the packet as it was, when the stack cannot be fitted at all.
+  bool FitNewSize();
   void PlaceAbove(std::int32_t index);
   void PlaceBelow(std::int32_t index);
   double HeightAbove();
