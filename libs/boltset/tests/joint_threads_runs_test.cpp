@@ -108,6 +108,10 @@ std::vector<Child> Children(const std::vector<std::uint8_t>& b) {
         out.push_back({command, At<double>(b, own + offsetof(StudPart, d)), At<double>(b, own + offsetof(StudPart, pitch)), 0});
         at += sizeof(StudBlock);
         break;
+      case cmd::kBolt:
+        out.push_back({command, At<double>(b, own + offsetof(BoltPart, d)), At<double>(b, own + offsetof(BoltPart, pitch)), 0});
+        at += sizeof(BoltBlock);
+        break;
       case cmd::kHole:
         out.push_back({command, At<double>(b, own + offsetof(HolePart, d)), At<double>(b, own + offsetof(HolePart, pitch)), 0});
         at += sizeof(HoleBlock);
@@ -364,26 +368,35 @@ TEST_F(JointThreadsRuns, EveryOrderOfStackingAndSizingPlacesOneJoint) {
 }
 
 // A hole below holds the stud's screwed-in end right under the packet: an element between them or
-// below the hole is refused with the form's message, and the joint is placed as it stood.
+// below the hole is refused with the form's message, and the joint is placed as it stood. So is a
+// base that cannot carry the stack: a bolt for a stud with a hole or a nut below, a stud for a bolt
+// screwed into a hole above.
 TEST_F(JointThreadsRuns, NothingGoesBetweenAStudAndItsHoleNorBelowIt) {
   struct Case {
-    const char* stud;
-    std::vector<const char*> below;  // added below in turn; the last is refused
+    const char* base;
+    std::vector<Step> steps;  // in turn after the base; the last is refused
     std::vector<std::int32_t> placed;
   };
   constexpr const char* kWasher = "Шайбы ОСТ 26-2042-96";
+  constexpr const char* kHole = "Отверстие";
+  constexpr int kAbove = 2, kBelow = 3;
   const Case cases[] = {
-      {"Шпильки ОСТ 26-2040-96", {kWasher, "Отверстие"}, {cmd::kStud2040, cmd::kWasher2042}},
-      {"Шпильки ОСТ 26-2040-96", {"Отверстие", "Гайки ОСТ 26-2041-96"}, {cmd::kStud2040, cmd::kHole}},
-      {"Шпильки ОСТ 26-2039-96", {"Отверстие", kWasher}, {cmd::kStud2039, cmd::kHole}},
-      {"Шпильки ОСТ 26-2039-96", {"Отверстие", "Отверстие"}, {cmd::kStud2039, cmd::kHole}},
+      {"Шпильки ОСТ 26-2040-96", {{kWasher, kBelow}, {kHole, kBelow}}, {cmd::kStud2040, cmd::kWasher2042}},
+      {"Шпильки ОСТ 26-2040-96", {{kHole, kBelow}, {"Гайки ОСТ 26-2041-96", kBelow}}, {cmd::kStud2040, cmd::kHole}},
+      {"Шпильки ОСТ 26-2039-96", {{kHole, kBelow}, {kWasher, kBelow}}, {cmd::kStud2039, cmd::kHole}},
+      {"Шпильки ОСТ 26-2039-96", {{kHole, kBelow}, {kHole, kBelow}}, {cmd::kStud2039, cmd::kHole}},
+      {"Шпильки ОСТ 26-2039-96", {{kHole, kBelow}, {"Болт", kAbove}}, {cmd::kStud2039, cmd::kHole}},
+      {"Шпильки ОСТ 26-2040-96",
+       {{kWasher, kBelow}, {"Гайки ОСТ 26-2038-96", kBelow}, {"Болт", kAbove}},
+       {cmd::kStud2040, cmd::kWasher2042, cmd::kNut2038}},
+      {"Болт", {{kHole, kAbove}, {"Шпильки ОСТ 26-2040-96", kAbove}}, {cmd::kHole, cmd::kBolt}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.stud) + " then " + c.below.front() + ", " + c.below.back());
+    SCOPED_TRACE(std::string(c.base) + " then " + Describe(c.steps));
     json input = json::array({{{"form", "Крепежный элемент"}}});
-    for (const json& s : Add(c.stud, 2)) input.push_back(s);
-    for (const char* node : c.below)
-      for (const json& s : Add(node, 3)) input.push_back(s);
+    for (const json& s : Add(c.base, kAbove)) input.push_back(s);
+    for (const Step& step : c.steps)
+      for (const json& s : Add(step.node, step.button)) input.push_back(s);
     for (const json& s : json::array({{{"form", "TfRgnDialog"}},
                                       {{"click", "OK"}},
                                       {{"form", "Крепежный элемент"}},

@@ -128,6 +128,17 @@ void TAssmFix::SetHoleThreadDepth(double depth) {
 
 bool TAssmFix::SetBaseElement(std::int32_t id) {
   std::int32_t at = fields_.baseIndex;
+  // A new base must carry what is stacked: nothing is screwed onto a bolt below its head, and a stud,
+  // threaded at its lower end, goes into no hole above it.
+  if (GetBaseElement() != nullptr && IsBaseCommand(id)) {
+    bool carried = id != cmd::kBolt ? fields_.holeState != 1 : true;
+    for (std::int32_t i = at + 1; id == cmd::kBolt && i < GetCount(); ++i)
+      if (IsNutCommand(GetThing(i)->Common().command) || GetThing(i)->IsHole()) carried = false;
+    if (!carried) {
+      Refuse(kCannotInsert);
+      return false;
+    }
+  }
   if (GetBaseElement() != nullptr || GetThing(at) != nullptr) {
     DeleteThing(at);
     fields_.baseIndex = -1;
