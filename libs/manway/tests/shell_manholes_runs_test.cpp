@@ -183,8 +183,8 @@ const StudOfHole* StudIn(double hole) {
   return nullptr;
 }
 
-// Every row of the neck flanges' tables as Part 1020 (variants 1 and 3) and 1021 draw them: the raised
-// face, its chamfer's foot included, stays inside the bolt holes (the sealing surface 2 mm inside),
+// Every row of the neck flanges' tables as the manholes' flange parts 1020 (variants 1 and 3) and
+// 1021 draw them: the raised face, its chamfer's foot included, stays inside the bolt holes (the sealing surface 2 mm inside),
 // and each nut with its washer seats on the plate's back clear of the neck and inside the rim.
 TEST(NeckFlangeTables, EveryFaceClearsTheHolesAndEveryNutItsNeck) {
   int rows = 0;
